@@ -1,0 +1,4 @@
+#pragma once
+// The general helper set, compiled into the program and the add-on library.
+#include "common/funzioniListe.h"
+#include "common/funzioniTesto.h"

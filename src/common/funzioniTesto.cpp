@@ -1,0 +1,275 @@
+#include "common/funzioniTesto.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+#include "common/funzioniListe.h"
+
+namespace {
+
+bool isBlanco(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+bool isCifra(char c) { return c >= '0' && c <= '9'; }
+
+std::string numeroGenerale(double v) {
+  char buf[64];
+  auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 6);
+  return std::string(buf, r.ptr);
+}
+
+// The number at the start of a text as atof reads it, decimal forms only:
+// blanks, sign, digits, point, digits, exponent. 0 when there is none.
+double leggiDecimale(const std::string& testo) {
+  const char* p = testo.c_str();
+  const char* fine = p + testo.size();
+  while (p < fine && isBlanco(*p)) ++p;
+  bool negativo = false;
+  if (p < fine && (*p == '+' || *p == '-')) {
+    negativo = *p == '-';
+    ++p;
+  }
+  const char* inizio = p;
+  const char* q = p;
+  bool cifre = false;
+  while (q < fine && isCifra(*q)) { ++q; cifre = true; }
+  if (q < fine && *q == '.') {
+    ++q;
+    while (q < fine && isCifra(*q)) { ++q; cifre = true; }
+  }
+  if (!cifre) return 0.0;
+  if (q < fine && (*q == 'e' || *q == 'E')) {
+    const char* e = q + 1;
+    if (e < fine && (*e == '+' || *e == '-')) ++e;
+    if (e < fine && isCifra(*e)) {
+      while (e < fine && isCifra(*e)) ++e;
+      q = e;
+    }
+  }
+  double v = 0.0;
+  auto r = std::from_chars(inizio, q, v, std::chars_format::general);
+  if (r.ec == std::errc::result_out_of_range) {
+    // Like atof: a value too large gives infinity, one too small gives 0.
+    // The sign of the decimal exponent tells which.
+    const char* c = inizio;
+    long intere = 0;
+    bool significativa = false;
+    while (c < q && isCifra(*c)) {
+      if (*c != '0') significativa = true;
+      if (significativa) ++intere;
+      ++c;
+    }
+    long esponente = 0;
+    const char* e = inizio;
+    while (e < q && *e != 'e' && *e != 'E') ++e;
+    if (e < q) esponente = std::strtol(e + 1, nullptr, 10);
+    v = (intere + esponente > 0) ? std::numeric_limits<double>::infinity() : 0.0;
+  }
+  return negativo ? -v : v;
+}
+
+}  // namespace
+
+std::string intToString(int valore) { return std::to_string(valore); }
+
+std::string floatToString(float valore) { return numeroGenerale(static_cast<double>(valore)); }
+
+std::string doubleToString(double valore) { return numeroGenerale(valore); }
+
+int stringToInt(const std::string& testo) {
+  size_t i = 0;
+  while (i < testo.size() && isBlanco(testo[i])) ++i;
+  bool negativo = false;
+  if (i < testo.size() && (testo[i] == '+' || testo[i] == '-')) {
+    negativo = testo[i] == '-';
+    ++i;
+  }
+  long long v = 0;
+  const long long limite = negativo ? -static_cast<long long>(std::numeric_limits<int>::min())
+                                    : std::numeric_limits<int>::max();
+  for (; i < testo.size() && isCifra(testo[i]); ++i) {
+    v = v * 10 + (testo[i] - '0');
+    if (v > limite) v = limite;
+  }
+  return static_cast<int>(negativo ? -v : v);
+}
+
+double stringToDouble(const std::string& testo) { return leggiDecimale(testo); }
+
+float stringToFloat(const std::string& testo) {
+  double v = leggiDecimale(testo);
+  if (std::isinf(v) || std::fabs(v) > std::numeric_limits<float>::max())
+    return v < 0 ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
+  return static_cast<float>(v);
+}
+
+std::string centesimiInTesto(int centesimi) {
+  long long assoluto = centesimi < 0 ? -static_cast<long long>(centesimi) : centesimi;
+  std::string cifre = std::to_string(assoluto);
+  while (cifre.size() < 3) cifre.insert(cifre.begin(), '0');
+  cifre.insert(cifre.size() - 2, ".");
+  if (centesimi < 0) cifre.insert(cifre.begin(), '-');
+  return cifre;
+}
+
+int testoInCentesimi(const std::string& testo) {
+  double v = leggiDecimale(testo) * 100.0;
+  return arrotondaIntero(static_cast<float>(v));
+}
+
+void correggiMenoZero(std::string& testo, int decimali) {
+  std::string menoZero = "-0,";
+  std::string zero = "0,";
+  for (int i = 0; i < decimali; ++i) {
+    menoZero += '0';
+    zero += '0';
+  }
+  if (testo == menoZero) testo = zero;
+}
+
+std::string formattaImporto(int centesimi) {
+  std::string t = sostituisciTutto(",", ".", centesimiInTesto(centesimi));
+  correggiMenoZero(t, 2);
+  return t + " \x80";
+}
+
+std::string angoloInTesto(float radianti) {
+  float gradi = static_cast<float>(static_cast<double>(radianti) * 180.0 / 3.14159265);
+  int g = static_cast<int>(std::floor(gradi));
+  int m = arrotondaIntero((gradi - static_cast<float>(g)) * 60.0f);
+  if (m == 60) {
+    m = 0;
+    ++g;
+  }
+  return intToString(g) + "\xB0 " + intToString(m) + "'";
+}
+
+bool isNumero(const std::string& testo) {
+  for (size_t i = 0; i < testo.size(); ++i) {
+    char c = testo[i];
+    if (isCifra(c) || c == '.' || (c == '-' && i == 0)) continue;
+    return false;
+  }
+  return true;
+}
+
+bool isIntero(const std::string& testo) {
+  for (size_t i = 0; i < testo.size(); ++i) {
+    char c = testo[i];
+    if (isCifra(c) || (c == '-' && i == 0)) continue;
+    return false;
+  }
+  return true;
+}
+
+std::string sostituisciTutto(const std::string& sostituto, const std::string& modello,
+                             const std::string& testo) {
+  // An empty pattern would match everywhere without end: nothing to replace.
+  if (testo.empty() || modello.empty()) return testo;
+  std::string r;
+  r.reserve(testo.size());
+  size_t da = 0;
+  for (;;) {
+    size_t p = testo.find(modello, da);
+    if (p == std::string::npos) break;
+    r.append(testo, da, p - da);
+    r += sostituto;
+    da = p + modello.size();
+  }
+  r.append(testo, da, std::string::npos);
+  return r;
+}
+
+void eliminaSpaziEsterni(std::string& testo) {
+  auto blanco = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+  size_t fine = testo.size();
+  while (fine > 0 && blanco(testo[fine - 1])) --fine;
+  size_t inizio = 0;
+  while (inizio < fine && blanco(testo[inizio])) ++inizio;
+  testo = testo.substr(inizio, fine - inizio);
+}
+
+void dividi(const std::string& testo, std::vector<std::string>& parti,
+            const std::string& separatore, bool saltaVuote) {
+  parti.clear();
+  if (separatore.empty()) {
+    // No separator to split at: the whole text is the one part.
+    if (!testo.empty() || !saltaVuote) parti.push_back(testo);
+    return;
+  }
+  size_t inizio = 0;
+  for (;;) {
+    size_t p = testo.find(separatore, inizio);
+    size_t fine = p == std::string::npos ? testo.size() : p;
+    if (fine > inizio || !saltaVuote) parti.push_back(testo.substr(inizio, fine - inizio));
+    if (p == std::string::npos) break;
+    inizio = p + separatore.size();
+  }
+}
+
+void dividiCarattere(const std::string& testo, std::vector<std::string>& parti, char separatore,
+                     bool saltaVuote) {
+  dividi(testo, parti, std::string(1, separatore), saltaVuote);
+}
+
+void unisci(std::string& risultato, const std::vector<std::string>& parti,
+            const std::string& separatore) {
+  risultato.clear();
+  for (size_t i = 0; i < parti.size(); ++i) {
+    if (i) risultato += separatore;
+    risultato += parti[i];
+  }
+}
+
+void unisciCarattere(std::string& risultato, const std::vector<std::string>& parti,
+                     char separatore) {
+  unisci(risultato, parti, std::string(1, separatore));
+}
+
+std::string maiuscolo(std::string testo) {
+  for (char& c : testo)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return testo;
+}
+
+namespace {
+std::string normalizzaPerConfronto(std::string t, bool ignoraSpazi) {
+  t = sostituisciTutto("", "'", t);
+  t = sostituisciTutto("", ".", t);
+  t = sostituisciTutto("", "-", t);
+  static const struct {
+    const char* accentata;
+    const char* semplice;
+  } kAccenti[] = {{"\xE0", "a"}, {"\xE2", "a"}, {"\xE8", "e"}, {"\xE9", "e"}, {"\xEA", "e"},
+                  {"\xEC", "i"}, {"\xF2", "o"}, {"\xF4", "o"}, {"\xF9", "u"}, {"\xC0", "A"},
+                  {"\xC2", "A"}, {"\xC8", "E"}, {"\xC9", "E"}, {"\xCA", "E"}, {"\xCC", "I"},
+                  {"\xD2", "O"}, {"\xD9", "U"}};
+  for (const auto& a : kAccenti) t = sostituisciTutto(a.semplice, a.accentata, t);
+  if (ignoraSpazi) t = sostituisciTutto("", " ", t);
+  return maiuscolo(t);
+}
+}  // namespace
+
+int confrontaSenzaAccenti(std::string a, std::string b, bool ignoraSpazi) {
+  a = normalizzaPerConfronto(a, ignoraSpazi);
+  b = normalizzaPerConfronto(b, ignoraSpazi);
+  if (a == b) return 1;
+  if (a.find(b) != std::string::npos || b.find(a) != std::string::npos) return 0;
+  return -1;
+}
+
+bool confrontaDalFondo(const char* caratteri, int numero, const std::string& testo) {
+  // No characters to compare, or no text: no match, and nothing is read.
+  if (numero <= 0 || caratteri == nullptr || testo.empty()) return false;
+  const int L = static_cast<int>(testo.size());
+  const int k = std::min(L - 1, numero - 1);
+  auto segnato = [](char c) { return static_cast<signed char>(c); };
+  for (int j = 0; j < k; ++j)
+    if (testo[L - 1 - j] != caratteri[j]) return false;
+  for (int i = L - 1 - k; i >= 1; --i)
+    if (testo[i] != caratteri[k]) return false;
+  return !(segnato(testo[0]) > segnato(caratteri[k]));
+}

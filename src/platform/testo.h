@@ -1,0 +1,23 @@
+#pragma once
+// Texts at the boundary with the system: Veltaro keeps every text in the
+// Windows code page (Windows-1252); the file system and the GUI speak Unicode.
+#include <string>
+
+namespace piattaforma {
+
+// Unicode code point of one Windows-1252 byte. The five bytes the code page
+// leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the C1 controls of the
+// same value, as Windows does, so every byte survives a round trip.
+char32_t unicodeDaCp1252(unsigned char c);
+
+// Windows-1252 byte of a code point; false when the code page has none.
+bool cp1252DaUnicode(char32_t u, unsigned char& c);
+
+// Windows-1252 text -> UTF-8.
+std::string cp1252InUtf8(const std::string& testo);
+
+// UTF-8 text -> Windows-1252. A code point the code page lacks, or a byte
+// that is not valid UTF-8, becomes "?".
+std::string utf8InCp1252(const std::string& testo);
+
+}  // namespace piattaforma
