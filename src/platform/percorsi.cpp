@@ -52,16 +52,18 @@ std::string percorsoDaSistema(const std::string& percorsoSistema) {
   return utf8InCp1252(percorsoSistema);
 }
 
-std::string cartellaEseguibile() {
+std::string percorsoEseguibile() {
   std::vector<char> buf(4096);
   for (;;) {
     ssize_t n = readlink("/proc/self/exe", buf.data(), buf.size());
     if (n < 0) return std::string();
     if (static_cast<size_t>(n) < buf.size())
-      return cartellaDi(percorsoDaSistema(std::string(buf.data(), static_cast<size_t>(n))));
+      return percorsoDaSistema(std::string(buf.data(), static_cast<size_t>(n)));
     buf.resize(buf.size() * 2);
   }
 }
+
+std::string cartellaEseguibile() { return cartellaDi(percorsoEseguibile()); }
 
 std::string cartellaDatiLocali() {
   const char* xdg = std::getenv("XDG_DATA_HOME");

@@ -29,6 +29,9 @@ std::string nomeDi(const std::string& percorso);
 std::string percorsoDiSistema(const std::string& percorso);
 std::string percorsoDaSistema(const std::string& percorsoSistema);
 
+// The full path of the running executable.
+std::string percorsoEseguibile();
+
 // The folder of the running executable, without a trailing separator.
 std::string cartellaEseguibile();
 

@@ -1,0 +1,95 @@
+#pragma once
+// The application model: one instance for the whole run, never destroyed.
+// The add-on library reads this declaration in place, so the order and the
+// types of the members up to campiModuli are part of the add-on interface.
+#include <string>
+#include <vector>
+
+#include "addon/CampoAnagrafica.h"
+#include "addon/classImpostazione.h"
+#include "addon/classProdottoTevo.h"
+
+class classAnagraficaInfissi;
+class classAnagraficaNodi;
+class classAnagraficaAccessori;
+class classAnagraficaVetri;
+class classAnagraficaOscuranti;
+class classCommessa;
+class moduloAggiuntivo;
+class languageManager;
+class gestoreMessaggi;
+class gestoreFile;
+class GestoreCartellaDati;
+class LanciatoreAggiornamenti;
+
+// One paint finish of "verniciature.txt".
+class classVerniciatura {
+ public:
+  std::string nome;
+  int costo = 0;
+};
+
+class classTotale {
+ public:
+  classTotale();
+  classTotale(const classTotale&) = delete;
+  classTotale& operator=(const classTotale&) = delete;
+
+  virtual bool esisteImpostazione(std::string nome);
+  virtual classImpostazione leggiImpostazione(std::string nome);
+
+  classAnagraficaInfissi* anagraficaInfissi = nullptr;
+  classAnagraficaNodi* anagraficaNodi = nullptr;
+  classAnagraficaAccessori* anagraficaAccessori = nullptr;
+  classAnagraficaVetri* anagraficaVetri = nullptr;
+  classAnagraficaOscuranti* anagraficaOscuranti = nullptr;
+  classCommessa* commessa = nullptr;
+  std::vector<std::string> ulterioriControlli;
+  std::vector<classVerniciatura> verniciature;
+  std::vector<moduloAggiuntivo*> moduliAggiuntivi;
+  std::vector<std::string> nomiTipiInfissi;
+  std::vector<std::string> nomiVisualizzatiTipiInfissi;
+  std::vector<classProdottoTevo> prodottiTevo;
+  std::string cartellaProgramma;
+  std::string cartellaDati;
+  std::string testoCrediti;
+  std::string testoAggiornamenti;
+  std::string versioneSecondaria;
+  std::string versioneProgramma;
+  std::string versioneCommessa;
+  std::string versioneVetri;
+  std::string versioneNodi;
+  std::string versioneInfissi;
+  std::string versioneOscuranti;
+  std::string versioneAccessori;
+  bool inizializzato = false;
+  languageManager* gestoreLingua = nullptr;
+  bool linguaItaliana = false;
+  gestoreMessaggi* messaggi = nullptr;
+  gestoreFile* gestioneFile = nullptr;
+  GestoreCartellaDati* gestoreCartellaDati = nullptr;
+  LanciatoreAggiornamenti* lanciatoreAggiornamenti = nullptr;
+  std::vector<void*> moduliTipiInfissi;  // library handles, parallel to nomiTipiInfissi
+  std::vector<classImpostazione> impostazioni;
+  std::vector<std::vector<CampoAnagrafica>> campiModuli;
+  std::vector<std::vector<CampoAnagrafica>> campiModuliSecondari;
+
+  // Add-on modules and fixture-type plug-ins
+  bool moduloCaricato(std::string nome);
+  void caricaModuliAggiuntivi();
+  void caricaTipiInfissi();
+  int liberaTipiInfissi();
+
+  // Folders
+  void impostaCartelle();
+  std::string trovaCartellaProgramma();
+  std::string trovaCartellaDati();
+};
+
+// The one model, set by the program entry right after it is built.
+extern classTotale* totaleGlobale;
+
+// The full path of the running executable.
+std::string nomeFileProgramma();
+// The Windows major version the program reasons with.
+int versioneWindows();
