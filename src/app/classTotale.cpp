@@ -1,5 +1,6 @@
 #include "addon/classTotale.h"
 
+#include "app/LanciatoreAggiornamenti.h"
 #include "common/funzioniTesto.h"
 #include "platform/percorsi.h"
 
@@ -21,6 +22,7 @@ std::string senzaBinDebug(const std::string& cartella) {
 classTotale::classTotale() {
   versioneProgramma = "1.0";
   impostaCartelle();
+  lanciatoreAggiornamenti = new LanciatoreAggiornamenti(cartellaDati, cartellaProgramma);
 }
 
 std::string nomeFileProgramma() { return piattaforma::percorsoEseguibile(); }
