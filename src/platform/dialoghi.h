@@ -1,0 +1,38 @@
+#pragma once
+// Every question the program asks the user, every notice it shows and every
+// file or folder it lets the user choose goes through this interface. The
+// program installs the Qt implementation; tests install a scripted one.
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace piattaforma {
+
+enum class Pulsanti { Ok, SiNo, SiNoAnnulla };
+enum class Icona { Nessuna, Informazione, Domanda, Avviso, Errore };
+enum class Risposta { Ok, Si, No, Annulla };
+
+// A file-type filter of the file dialogs: description and pattern, as in
+// {"archivi TSL", "*.tsl"}.
+using FiltroFile = std::pair<std::string, std::string>;
+
+class Dialoghi {
+ public:
+  virtual ~Dialoghi() = default;
+  // A message box modal to the main window. Texts are Windows-1252.
+  virtual Risposta messaggio(const std::string& testo, const std::string& titolo, Pulsanti pulsanti,
+                             Icona icona) = 0;
+  // The chosen path, or the empty text when the user cancels.
+  virtual std::string apriFile(const std::vector<FiltroFile>& filtri, const std::string& cartella) = 0;
+  virtual std::string salvaFile(const std::vector<FiltroFile>& filtri, const std::string& cartella,
+                                const std::string& estensionePredefinita) = 0;
+  virtual std::string scegliCartella() = 0;
+};
+
+// The installed implementation. Without one, every question is answered as
+// if the user had closed it (Annulla, no file, no folder).
+Dialoghi& dialoghi();
+// Installs an implementation (not owned); null restores the default.
+void impostaDialoghi(Dialoghi* d);
+
+}  // namespace piattaforma
