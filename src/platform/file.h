@@ -1,6 +1,8 @@
 #pragma once
 // Files and folders: the system calls behind the file utility and the
-// loaders. Paths are Windows-1252 texts (see percorsi.h).
+// loaders. Paths are Windows-1252 texts (see percorsi.h). Where a function
+// takes `int* errore`, a failure stores the system error code (errno) there.
+#include <cstdint>
 #include <string>
 
 namespace piattaforma {
@@ -11,5 +13,67 @@ bool esiste(const std::string& percorso);
 bool isCartella(const std::string& percorso);
 // True when the path is a regular file (links followed).
 bool isFile(const std::string& percorso);
+// True when the path is a symbolic link, whatever it leads to.
+bool isCollegamento(const std::string& percorso);
+// True when the path is a folder or a link that leads to one.
+bool portaACartella(const std::string& percorso);
+
+// Size in bytes of what the path leads to; -1 when nothing is there.
+std::int64_t dimensioneFile(const std::string& percorso);
+
+// Creates one folder; its parent must exist and the name must be free.
+bool creaCartella(const std::string& percorso, int* errore = nullptr);
+// Removes an empty folder (never a link).
+bool eliminaCartellaVuota(const std::string& percorso, int* errore = nullptr);
+// Removes a file; a link is removed itself, never what it leads to.
+bool eliminaFile(const std::string& percorso, int* errore = nullptr);
+
+// Gives a file, folder or link a new name on the same file system. An
+// existing destination is never replaced: the result is then false with
+// EEXIST.
+bool rinominaSenzaSovrascrivere(const std::string& da, const std::string& a,
+                                int* errore = nullptr);
+
+// Puts a finished temporary file in place of the destination in one step,
+// replacing it when it exists: a reader finds the old file or the new one,
+// never a part of either. The temporary is flushed to disk first; it must lie
+// on the destination's file system (best: in the same folder).
+bool sostituisciFile(const std::string& temporaneo, const std::string& destinazione,
+                     int* errore = nullptr);
+
+// Copies a regular file (a link at the source is read through), replacing
+// the destination, and gives the copy the source's modification time. The
+// bytes go to a temporary file beside the destination that then takes its
+// place, so a failed copy leaves an existing destination as it was, and a
+// link at the destination is replaced, never written through. A read-only
+// destination is not replaced (EACCES); a source that is a folder gives
+// EISDIR, any other non-regular source EINVAL.
+bool copiaFile(const std::string& sorgente, const std::string& destinazione,
+               int* errore = nullptr);
+
+// Modification times, in nanoseconds since 1 January 1970 UTC (links
+// followed).
+using IstanteFile = std::int64_t;
+bool leggiDataModifica(const std::string& percorso, IstanteFile& istante);
+bool impostaDataModifica(const std::string& percorso, IstanteFile istante);
+
+enum class EsitoDataModifica {
+  fatto,        // the modification time is now
+  nonAperto,    // not a regular file that can be opened for reading
+  nonImpostato  // opened, but the time could not be set
+};
+// Sets the modification time of an existing file to the current time.
+EsitoDataModifica aggiornaDataModifica(const std::string& percorso);
+
+// The read-only attribute is the owner's write permission. A link is never
+// read-only and is never changed (what it leads to lies elsewhere).
+bool isSolaLettura(const std::string& percorso);
+// Setting it takes every write permission away; clearing it gives the owner
+// write permission back, and for a folder also the permission to list and
+// enter it, so that its content can be removed.
+bool impostaSolaLettura(const std::string& percorso, bool solaLettura);
+
+// Appends bytes to a file, creating it when missing.
+bool accodaAFile(const std::string& percorso, const std::string& testo);
 
 }  // namespace piattaforma
