@@ -1,0 +1,110 @@
+#pragma once
+// What the sample fixture-type plug-ins share: measure lookup, the sash count
+// of the owning fixture type and the placing of a drawing in its box.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "fixtures/TipoInfisso.h"
+#include "fixtures/classInfisso.h"
+
+namespace campione {
+
+using Disegno = std::vector<std::vector<float>>;
+
+constexpr float NERO = 10;
+
+// The value of the measure named nome; without one of that name, the value
+// at posizione; NaN when the list has neither.
+inline float valoreMisura(const std::vector<classMisura>& misure, const std::string& nome,
+                          size_t posizione) {
+  for (const classMisura& m : misure)
+    if (m.nome == nome) return m.valore;
+  if (posizione < misure.size()) return misure[posizione].valore;
+  return std::numeric_limits<float>::quiet_NaN();
+}
+
+inline float altezzaDi(const std::vector<classMisura>& misure) {
+  return valoreMisura(misure, "altezza", 0);
+}
+inline float larghezzaDi(const std::vector<classMisura>& misure) {
+  return valoreMisura(misure, "larghezza", 1);
+}
+
+// Sash count of the owning fixture type: the dividers between the sashes are
+// counted "ante-1", so the owner's count for that position plus one. A probe
+// (no owner) has the smallest count.
+inline int anteDelProprietario(TipoInfisso& tipo, classInfisso* proprietario) {
+  const int minime = tipo.anteMinime();
+  if (!proprietario) return minime;
+  const int divisori =
+      proprietario->numeroNodiPosizione(static_cast<unsigned>(tipo.indicePosizione("divisorio")));
+  return std::clamp(divisori + 1, minime, tipo.anteMassime());
+}
+
+inline void rettangolo(Disegno& d, float x, float y, float w, float h) {
+  d.push_back({0, NERO, x, y, w, h});
+}
+inline void linea(Disegno& d, float x1, float y1, float x2, float y2) {
+  d.push_back({1, NERO, x1, y1, x2, y2});
+}
+
+// Where the outline of a window of width L and height A (mm) goes in a box of
+// larghezzaRiquadro x altezzaRiquadro points: bottom left corner (x, y), size
+// w x h, with room to the left and below for the dimensions when quote.
+struct Impaginazione {
+  bool valida = false;
+  bool quote = false;
+  float x = 0, y = 0, w = 0, h = 0;
+  float altezza = 0;  // height the drawing takes, from the box's bottom edge
+  float scala = 0;    // points per mm
+};
+
+inline Impaginazione impagina(TipoInfisso& tipo, float L, float A, float larghezzaRiquadro,
+                              float altezzaRiquadro, bool conQuote) {
+  Impaginazione imp;
+  if (!(L > 0) || !(A > 0) || !std::isfinite(L) || !std::isfinite(A)) return imp;
+  constexpr float BORDO = 2;
+  // A vertical dimension needs 15 points left of the outline (dimension line
+  // and turned text), a horizontal one 10 below it.
+  constexpr float SPAZIO_SINISTRA = 17, SPAZIO_SOTTO = 12;
+  constexpr float MINIMO_CON_QUOTE = 30;
+  imp.quote = conQuote && larghezzaRiquadro - SPAZIO_SINISTRA - BORDO >= MINIMO_CON_QUOTE &&
+              altezzaRiquadro - SPAZIO_SOTTO - BORDO >= MINIMO_CON_QUOTE;
+  const float sinistra = imp.quote ? SPAZIO_SINISTRA : BORDO;
+  const float sotto = imp.quote ? SPAZIO_SOTTO : BORDO;
+  const float disponibileW = larghezzaRiquadro - sinistra - BORDO;
+  const float disponibileH = altezzaRiquadro - sotto - BORDO;
+  if (!(disponibileW > 0) || !(disponibileH > 0)) return imp;
+  tipo.adattaRiquadro(L, A, imp.w, disponibileW, imp.h, disponibileH);
+  imp.w = std::min(imp.w, disponibileW);
+  imp.h = std::min(imp.h, disponibileH);
+  imp.x = sinistra;
+  imp.y = sotto;
+  imp.altezza = sotto + imp.h + BORDO;
+  imp.scala = imp.w / L;
+  imp.valida = true;
+  return imp;
+}
+
+// Width below and height left of the outline, each where its text fits.
+inline void quote(TipoInfisso& tipo, Disegno& d, const Impaginazione& imp, float L, float A) {
+  if (!imp.quote) return;
+  constexpr float SCARTO = -2;  // the extension lines start 2 points off the outline
+  if (imp.w >= larghezzaTestoQuota(L))
+    tipo.aggiungiQuota(&d, imp.x, imp.y, imp.x + imp.w, imp.y, SCARTO, true, false, L, 1);
+  if (imp.h >= larghezzaTestoQuota(A))
+    tipo.aggiungiQuota(&d, imp.x, imp.y, imp.x, imp.y + imp.h, SCARTO, false, true, A, 1);
+}
+
+// Hinge side of sash i of n: the outer sashes hinge on their own side; a
+// single sash on the left when the opening text says "sinistra", else on the
+// right.
+inline bool cernieraSinistra(int i, int n, const std::string& apertura) {
+  if (n == 1) return apertura.find("sinistra") != std::string::npos;
+  return i < n / 2;
+}
+
+}  // namespace campione
