@@ -1,0 +1,73 @@
+#include "platform/gui/dialoghiQt.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QStringList>
+
+#include "platform/gui/testiQt.h"
+#include "platform/percorsi.h"
+
+namespace piattaforma {
+
+namespace {
+QString filtroQt(const std::vector<FiltroFile>& filtri) {
+  QStringList parti;
+  for (const auto& f : filtri) parti << qs(f.first) + " (" + qs(f.second) + ")";
+  return parti.join(";;");
+}
+
+std::string percorsoScelto(const QString& scelto) {
+  return scelto.isEmpty() ? std::string() : percorsoDaSistema(scelto.toStdString());
+}
+}  // namespace
+
+Risposta DialoghiQt::messaggio(const std::string& testo, const std::string& titolo, Pulsanti pulsanti,
+                               Icona icona) {
+  QMessageBox box(proprietario_.data());
+  box.setWindowModality(Qt::ApplicationModal);
+  box.setText(qs(testo));
+  box.setWindowTitle(qs(titolo));
+  switch (icona) {
+    case Icona::Informazione: box.setIcon(QMessageBox::Information); break;
+    case Icona::Domanda: box.setIcon(QMessageBox::Question); break;
+    case Icona::Avviso: box.setIcon(QMessageBox::Warning); break;
+    case Icona::Errore: box.setIcon(QMessageBox::Critical); break;
+    case Icona::Nessuna: box.setIcon(QMessageBox::NoIcon); break;
+  }
+  switch (pulsanti) {
+    case Pulsanti::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case Pulsanti::SiNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case Pulsanti::SiNoAnnulla:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+      break;
+  }
+  switch (box.exec()) {
+    case QMessageBox::Yes: return Risposta::Si;
+    case QMessageBox::No: return Risposta::No;
+    case QMessageBox::Ok: return Risposta::Ok;
+    default: return pulsanti == Pulsanti::SiNo ? Risposta::No : Risposta::Annulla;
+  }
+}
+
+std::string DialoghiQt::apriFile(const std::vector<FiltroFile>& filtri, const std::string& cartella) {
+  return percorsoScelto(QFileDialog::getOpenFileName(proprietario_.data(), QString(),
+                                                     QString::fromStdString(percorsoDiSistema(cartella)),
+                                                     filtroQt(filtri)));
+}
+
+std::string DialoghiQt::salvaFile(const std::vector<FiltroFile>& filtri, const std::string& cartella,
+                                  const std::string& estensionePredefinita) {
+  QFileDialog d(proprietario_.data(), QString(), QString::fromStdString(percorsoDiSistema(cartella)),
+                filtroQt(filtri));
+  d.setAcceptMode(QFileDialog::AcceptSave);
+  d.setFileMode(QFileDialog::AnyFile);
+  if (!estensionePredefinita.empty()) d.setDefaultSuffix(qs(estensionePredefinita));
+  if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::string();
+  return percorsoScelto(d.selectedFiles().first());
+}
+
+std::string DialoghiQt::scegliCartella() {
+  return percorsoScelto(QFileDialog::getExistingDirectory(nullptr, QString(), QString()));
+}
+
+}  // namespace piattaforma
