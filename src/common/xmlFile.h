@@ -1,0 +1,193 @@
+#pragma once
+// XML files: apriFileXml, the one entry through which every XML file is read,
+// the element handle that readers and writers work with, and the writer of the
+// form in which the program stores its XML files.
+//
+// Every text of a tree (names, attribute values, texts) is held in the Windows
+// code page, whatever the encoding of the file it came from: files declared
+// ISO-8859-1 (the program's own) keep every byte, UTF-8 and UTF-16 files are
+// converted. Handles share their tree: copying a handle is cheap, and the tree
+// lives as long as its last handle.
+//
+// Reading a list:
+//   elementoXml lista = apriFileXml(percorso, "Lista");   // inside try/catch
+//   for (elementoXml voce : lista.figli("voce")) {
+//     std::string codice = voce.attributo("codice");
+//     std::string testo = voce.testo();
+//   }
+// Writing one:
+//   elementoXml lista = elementoXml::nuovaRadice("Lista");
+//   lista.aggiungiAttributo("versione", "3");
+//   lista.aggiungiFiglio("voce").aggiungiAttributo("codice", "A").aggiungiTesto("x");
+//   bool scritto = scriviFileXml(percorso, lista);
+
+#include <cstddef>
+#include <exception>
+#include <iterator>
+#include <memory>
+#include <pugixml.hpp>
+#include <string>
+#include <utility>
+
+// What apriFileXml throws for a file it cannot read: missing, unreadable,
+// empty, not well-formed, an unknown entity, no root or another root. It
+// carries nothing else; a reader that must tell a missing file from a damaged
+// one looks at the file itself.
+class erroreFileXml : public std::exception {
+ public:
+  bool esito = false;
+  const char* what() const noexcept override { return "file XML non leggibile"; }
+};
+
+class elementoXml {
+ public:
+  class intervallo;
+
+  // An empty handle: no name, no children, no attributes, no texts; every
+  // look-up on it gives an empty handle, and additions to it do nothing.
+  elementoXml() = default;
+
+  // The root element of a new tree.
+  static elementoXml nuovaRadice(const std::string& nome);
+
+  bool vuoto() const { return !nodo_; }
+  explicit operator bool() const { return static_cast<bool>(nodo_); }
+  std::string nome() const { return nodo_.name(); }
+  bool haNome(const char* nome) const;
+
+  // Child elements. Names compare exactly (case-sensitive).
+  int numeroFigli() const;
+  int numeroFigli(const char* nome) const;
+  int numeroFigli(const std::string& nome) const { return numeroFigli(nome.c_str()); }
+  // The i-th (from 0) child element of that name, an empty handle when there
+  // is none. Asking for 0, 1, 2, ... in turn costs one step each.
+  elementoXml figlio(const char* nome, int indice = 0) const;
+  elementoXml figlio(const std::string& nome, int indice = 0) const {
+    return figlio(nome.c_str(), indice);
+  }
+  // The next element after this one with that name among its parent's
+  // children; an empty handle at the end.
+  elementoXml successivo(const char* nome) const;
+  elementoXml successivo(const std::string& nome) const { return successivo(nome.c_str()); }
+  // The child elements in document order, all or those of one name:
+  //   for (elementoXml e : radice.figli("voce")) ...
+  intervallo figli() const;
+  intervallo figli(std::string nome) const;
+
+  // Attributes.
+  bool haAttributo(const char* nome) const;
+  bool haAttributo(const std::string& nome) const { return haAttributo(nome.c_str()); }
+  // The value of the first attribute of that name; the empty text when it is
+  // missing.
+  std::string attributo(const char* nome) const;
+  std::string attributo(const std::string& nome) const { return attributo(nome.c_str()); }
+  // As attributo, false and valore untouched when it is missing.
+  bool leggiAttributo(const char* nome, std::string& valore) const;
+  bool leggiAttributo(const std::string& nome, std::string& valore) const {
+    return leggiAttributo(nome.c_str(), valore);
+  }
+  int numeroAttributi() const;
+
+  // Texts: the element's text pieces, entities decoded, without leading or
+  // trailing white space; pieces of white space only are dropped.
+  int numeroTesti() const;
+  // Text i, the empty text when there is none.
+  std::string testo(int indice = 0) const;
+
+  // Building. Children, attributes and texts go after those already there;
+  // attributes are not checked for duplicates.
+  elementoXml aggiungiFiglio(const std::string& nome);
+  elementoXml& aggiungiAttributo(const std::string& nome, const std::string& valore);
+  elementoXml& aggiungiTesto(const std::string& testo);
+
+ private:
+  friend elementoXml apriFileXml(const std::string&, const std::string&);
+  friend std::string testoXml(const elementoXml&);
+  friend std::string testoFileXml(const elementoXml&);
+  friend bool scriviFileXml(const std::string&, const elementoXml&);
+  friend class intervallo;
+
+  elementoXml(std::shared_ptr<pugi::xml_document> albero, pugi::xml_node nodo)
+      : albero_(std::move(albero)), nodo_(nodo) {}
+
+  std::shared_ptr<pugi::xml_document> albero_;
+  pugi::xml_node nodo_;
+  // The last child found by figlio and its index among the children of its
+  // name: the tree only grows at the end, so it stays right.
+  mutable pugi::xml_node ultimoFiglio_;
+  mutable int ultimoIndice_ = 0;
+};
+
+class elementoXml::intervallo {
+ public:
+  class iteratore {
+   public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = elementoXml;
+    using difference_type = std::ptrdiff_t;
+    using pointer = void;
+    using reference = elementoXml;
+
+    iteratore() = default;
+    elementoXml operator*() const { return elementoXml(*albero_, nodo_); }
+    iteratore& operator++();
+    iteratore operator++(int) {
+      iteratore prima = *this;
+      ++*this;
+      return prima;
+    }
+    bool operator==(const iteratore& altro) const { return nodo_ == altro.nodo_; }
+    bool operator!=(const iteratore& altro) const { return nodo_ != altro.nodo_; }
+
+   private:
+    friend class intervallo;
+    iteratore(const std::shared_ptr<pugi::xml_document>* albero, pugi::xml_node nodo,
+              const std::string* nome)
+        : albero_(albero), nodo_(nodo), nome_(nome) {}
+    const std::shared_ptr<pugi::xml_document>* albero_ = nullptr;
+    pugi::xml_node nodo_;
+    const std::string* nome_ = nullptr;  // null: every element
+  };
+
+  iteratore begin() const;
+  iteratore end() const { return iteratore(&albero_, pugi::xml_node(), nullptr); }
+
+ private:
+  friend class elementoXml;
+  intervallo(std::shared_ptr<pugi::xml_document> albero, pugi::xml_node padre, bool tutti,
+             std::string nome)
+      : albero_(std::move(albero)), padre_(padre), tutti_(tutti), nome_(std::move(nome)) {}
+  std::shared_ptr<pugi::xml_document> albero_;
+  pugi::xml_node padre_;
+  bool tutti_;
+  std::string nome_;
+};
+
+// Reads an XML file whose one top-level element is named radice (exactly),
+// and returns that element. Throws erroreFileXml for any failure. The file's
+// encoding is taken from a byte-order mark or its XML declaration; DTDs are
+// skipped and never resolved, and any entity other than the five predefined
+// ones and character references makes the file unreadable.
+elementoXml apriFileXml(const std::string& percorso, const std::string& radice);
+
+// The tree in the program's formatted form: one element per line, one tab per
+// level, attributes in the order they were added, the five XML entities
+// escaped, an empty element closed by "/>", an element with only one text on
+// one line. Lines end in a line feed; there is no declaration line.
+std::string testoXml(const elementoXml& radice);
+
+// The bytes of the file holding the tree: the declaration line
+// <?xml version="1.0" encoding="ISO-8859-1"?> and the tree as above, every
+// line ending in carriage return and line feed.
+std::string testoFileXml(const elementoXml& radice);
+
+// Writes the tree (testoFileXml) to the file: into a temporary file beside it,
+// then renamed into place. False when the file could not be written; the
+// previous file, if any, is then left as it was. An empty handle writes
+// nothing and gives false.
+bool scriviFileXml(const std::string& percorso, const elementoXml& radice);
+
+// Writes bytes to a file the same way: a temporary file beside it (a hidden
+// name ending in ".tmp", which no loader lists), renamed into place; false,
+// with the previous file untouched, when anything fails.
+bool scriviFileSostituendo(const std::string& percorso, const std::string& contenuto);

@@ -1,0 +1,295 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/xmlFile.h"
+#include "support/cartellaTemporanea.h"
+
+namespace {
+
+const std::string kDati = std::string(VELTARO_TEST_DATA) + "/xml/";
+const std::string kProlog = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n";
+
+// The tree of tests/data/xml/scritto.xml, built as a writer builds it.
+elementoXml alberoScritto() {
+  elementoXml lista = elementoXml::nuovaRadice("Lista");
+  lista.aggiungiAttributo("versione", "3").aggiungiAttributo("titolo", "Prova & <co> \"x\" 'y'");
+  lista.aggiungiFiglio("vuoto").aggiungiAttributo("a", "1").aggiungiAttributo("b", "");
+  lista.aggiungiFiglio("nudo");
+  lista.aggiungiFiglio("voce")
+      .aggiungiAttributo("codice", "Niccolò")
+      .aggiungiTesto("Tom & Jerry <\"virgolette\"> 'apici' costa 5€");
+  elementoXml gruppo = lista.aggiungiFiglio("gruppo");
+  gruppo.aggiungiFiglio("voce").aggiungiAttributo("codice", "x").aggiungiTesto("uno");
+  gruppo.aggiungiFiglio("sotto").aggiungiFiglio("località").aggiungiTesto("Città");
+  return lista;
+}
+
+elementoXml leggiTesto(const CartellaTemporanea& t, const std::string& contenuto,
+                       const std::string& radice = "Lista") {
+  return apriFileXml(t.scrivi("f.xml", contenuto), radice);
+}
+
+}  // namespace
+
+TEST(FileXml, ScritturaEsattaByteERiletturaIdentica) {
+  const std::string atteso = leggiTuttoIlFile(kDati + "scritto.xml");
+  ASSERT_FALSE(atteso.empty());
+  // The accented name and the euro sign are single bytes of the code page.
+  ASSERT_NE(atteso.find("Niccol\xF2"), std::string::npos);
+  ASSERT_NE(atteso.find("5\x80<"), std::string::npos);
+
+  EXPECT_EQ(testoFileXml(alberoScritto()), atteso);
+
+  CartellaTemporanea t;
+  const std::string percorso = t / "scritto.xml";
+  ASSERT_TRUE(scriviFileXml(percorso, alberoScritto()));
+  EXPECT_EQ(leggiTuttoIlFile(percorso), atteso);
+  // Nothing is left beside it.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(t.percorso()),
+                          std::filesystem::directory_iterator()),
+            1);
+
+  const elementoXml letto = apriFileXml(kDati + "scritto.xml", "Lista");
+  EXPECT_EQ(testoFileXml(letto), atteso);
+  EXPECT_EQ(letto.attributo("titolo"), "Prova & <co> \"x\" 'y'");
+  EXPECT_EQ(letto.figlio("voce").attributo("codice"), "Niccolò");
+  EXPECT_EQ(letto.figlio("voce").testo(), "Tom & Jerry <\"virgolette\"> 'apici' costa 5€");
+  EXPECT_EQ(letto.figlio("gruppo").figlio("sotto").figlio("località").testo(), "Città");
+}
+
+TEST(FileXml, FormaSenzaDichiarazione) {
+  elementoXml r = elementoXml::nuovaRadice("R");
+  r.aggiungiAttributo("a", "1");
+  r.aggiungiFiglio("vuoto");
+  r.aggiungiFiglio("pieno").aggiungiTesto("x");
+  EXPECT_EQ(testoXml(r), "<R a=\"1\">\n\t<vuoto/>\n\t<pieno>x</pieno>\n</R>\n");
+  // Several texts, or texts beside elements, go on lines of their own.
+  elementoXml misto = elementoXml::nuovaRadice("M");
+  misto.aggiungiTesto("uno").aggiungiFiglio("e");
+  misto.aggiungiTesto("due");
+  EXPECT_EQ(testoXml(misto), "<M>\n\tuno\n\t<e/>\n\tdue\n</M>\n");
+  EXPECT_EQ(testoXml(elementoXml()), "");
+}
+
+TEST(FileXml, OgniByteSopravviveAScritturaELettura) {
+  std::string tutti;
+  for (int c = 1; c < 256; ++c) tutti += static_cast<char>(c);
+  elementoXml r = elementoXml::nuovaRadice("Lista");
+  r.aggiungiFiglio("v").aggiungiAttributo("tutti", tutti).aggiungiTesto("[" + tutti + "]");
+  CartellaTemporanea t;
+  ASSERT_TRUE(scriviFileXml(t / "b.xml", r));
+  const elementoXml letto = apriFileXml(t / "b.xml", "Lista");
+  EXPECT_EQ(letto.figlio("v").attributo("tutti"), tutti);
+  EXPECT_EQ(letto.figlio("v").testo(), "[" + tutti + "]");
+  // Line ends in the file are CRLF; a carriage return of the text is kept
+  // apart from them.
+  const std::string file = leggiTuttoIlFile(t / "b.xml");
+  EXPECT_NE(file.find("&#13;"), std::string::npos);
+  EXPECT_EQ(file.find("\r\r"), std::string::npos);
+}
+
+TEST(FileXml, OgniErroreDaLaStessaEccezione) {
+  const char* casi[] = {"non_esiste.xml",
+                        "vuoto.xml",
+                        "solo_testo.xml",
+                        "radice_minuscola.xml",
+                        "non_chiuso.xml",
+                        "entita_sconosciuta.xml",
+                        "e_commerciale_nudo.xml",
+                        "due_radici.xml",
+                        "testo_dopo_radice.xml",
+                        "entita_esterna.xml",
+                        ""};  // "" is the folder itself
+  for (const char* caso : casi) {
+    try {
+      apriFileXml(kDati + caso, "Lista");
+      ADD_FAILURE() << "letto: " << caso;
+    } catch (const erroreFileXml& e) {
+      EXPECT_FALSE(e.esito);
+    }
+  }
+  // The same file with the right root is fine; the name is case-sensitive.
+  EXPECT_NO_THROW(apriFileXml(kDati + "radice_minuscola.xml", "lista"));
+  EXPECT_THROW(apriFileXml(kDati + "scritto.xml", "lista"), erroreFileXml);
+}
+
+TEST(FileXml, TestiEntitaECommenti) {
+  CartellaTemporanea t;
+  const elementoXml r = leggiTesto(t,
+                                   "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n"
+                                   "<!-- Tom & Jerry: a comment may hold anything -->\n"
+                                   "<Lista a=\"riga1\r\nriga2\tfine\" b=\" spazi \">\n"
+                                   "  <t>  \t spazi attorno \r\n </t>\n"
+                                   "  <t>   </t>\n"
+                                   "  <t>uno<e/>due</t>\n"
+                                   "  <t>&lt;&amp;&gt;&quot;&apos; &#233;&#x20AC;&#8364;</t>\n"
+                                   "  <t>prima <!-- nota & altro --> dopo</t>\n"
+                                   "  <t><![CDATA[ a & <b> ]]></t>\n"
+                                   "</Lista>\n");
+  EXPECT_EQ(r.attributo("a"), "riga1\nriga2\tfine");
+  EXPECT_EQ(r.attributo("b"), " spazi ");
+  EXPECT_EQ(r.numeroFigli("t"), 6);
+  EXPECT_EQ(r.figlio("t", 0).testo(), "spazi attorno");
+  EXPECT_EQ(r.figlio("t", 1).numeroTesti(), 0);
+  EXPECT_EQ(r.figlio("t", 1).testo(), "");
+  EXPECT_EQ(r.figlio("t", 2).numeroTesti(), 2);
+  EXPECT_EQ(r.figlio("t", 2).testo(1), "due");
+  EXPECT_EQ(r.figlio("t", 3).testo(), "<&>\"' \xE9\x80\x80");
+  EXPECT_EQ(r.figlio("t", 4).numeroTesti(), 1);
+  EXPECT_EQ(r.figlio("t", 4).testo(), "prima  dopo");
+  EXPECT_EQ(r.figlio("t", 5).testo(), "a & <b>");
+}
+
+TEST(FileXml, CodificheDelFile) {
+  CartellaTemporanea t;
+  // (bytes of the file, text of <v> in the code page)
+  const std::vector<std::pair<std::string, std::string>> casi = {
+      // Declared UTF-8.
+      {"<?xml version=\"1.0\" "
+       "encoding=\"UTF-8\"?><Lista><v>\xC3\xA8\xE2\x82\xAC\xE2\x80\x9C\xE2\x98\xBA</v></Lista>",
+       "\xE8\x80\x93?"},
+      // Byte-order mark, no declaration.
+      {"\xEF\xBB\xBF<Lista><v>citt\xC3\xA0</v></Lista>", "citt\xE0"},
+      // No declaration, single bytes.
+      {"<Lista><v>citt\xE0 \x80</v></Lista>", "citt\xE0 \x80"},
+      // Declared UTF-8 but single bytes: every byte kept.
+      {"<?xml version=\"1.0\" encoding=\"utf-8\"?><Lista><v>citt\xE0</v></Lista>", "citt\xE0"},
+      // Declared windows-1252: bytes as they are, even where they look like UTF-8.
+      {"<?xml version=\"1.0\" encoding=\"windows-1252\"?><Lista><v>\xC3\xA8</v></Lista>",
+       "\xC3\xA8"},
+      // UTF-16, little-endian with mark and big-endian without.
+      {std::string("\xFF\xFE<\0L\0i\0s\0t\0a\0>\0<\0v\0>\0\xE8\0\xAC\x20<\0/\0v\0>\0<\0/"
+                   "\0L\0i\0s\0t\0a\0>\0",
+                   50),
+       "\xE8\x80"},
+      {std::string("\0<\0L\0i\0s\0t\0a\0>\0<\0v\0>\0\xE0\0<\0/\0v\0>\0<\0/\0L\0i\0s\0t\0a\0>", 46),
+       "\xE0"},
+  };
+  for (const auto& c : casi) {
+    try {
+      EXPECT_EQ(leggiTesto(t, c.first).figlio("v").testo(), c.second) << c.first;
+    } catch (const erroreFileXml&) {
+      ADD_FAILURE() << "non letto: " << c.first;
+    }
+  }
+  // A NUL byte never cuts a text short: the file is damaged.
+  EXPECT_THROW(leggiTesto(t, std::string("<Lista><v>a\0b</v></Lista>", 25)), erroreFileXml);
+}
+
+TEST(FileXml, ElementiFigliEAttributi) {
+  CartellaTemporanea t;
+  elementoXml r = leggiTesto(t,
+                             "<Lista><a n=\"0\"/><b/><a n=\"1\" n=\"dopo\"/><a n=\"2\">"
+                             "<a n=\"interno\"/></a>  testo \r\n</Lista>");
+  EXPECT_EQ(r.nome(), "Lista");
+  EXPECT_EQ(r.numeroFigli(), 4);
+  EXPECT_EQ(r.numeroFigli("a"), 3);
+  EXPECT_EQ(r.numeroFigli("A"), 0);
+  // In order, backwards and past the end.
+  for (int i : {0, 1, 2, 1, 0, 2}) EXPECT_EQ(r.figlio("a", i).attributo("n"), std::to_string(i));
+  EXPECT_TRUE(r.figlio("a", 3).vuoto());
+  EXPECT_TRUE(r.figlio("a", -1).vuoto());
+  EXPECT_EQ(r.figlio("b").nome(), "b");
+  EXPECT_EQ(r.figlio("a").successivo("a").attributo("n"), "1");
+  EXPECT_TRUE(r.figlio("a", 2).successivo("a").vuoto());
+
+  std::vector<std::string> visti;
+  for (elementoXml a : r.figli("a")) visti.push_back(a.attributo("n"));
+  EXPECT_EQ(visti, (std::vector<std::string>{"0", "1", "2"}));
+  std::vector<std::string> nomi;
+  for (elementoXml e : r.figli()) nomi.push_back(e.nome());
+  EXPECT_EQ(nomi, (std::vector<std::string>{"a", "b", "a", "a"}));
+
+  // The first attribute of a name counts; a missing one is no value.
+  const elementoXml a1 = r.figlio("a", 1);
+  EXPECT_EQ(a1.attributo("n"), "1");
+  EXPECT_EQ(a1.numeroAttributi(), 2);
+  std::string valore = "prima";
+  EXPECT_FALSE(a1.leggiAttributo("m", valore));
+  EXPECT_EQ(valore, "prima");
+  EXPECT_FALSE(a1.haAttributo("m"));
+  EXPECT_EQ(a1.attributo("m"), "");
+  EXPECT_EQ(r.testo(), "testo");
+
+  // An empty handle answers everything with nothing.
+  const elementoXml vuoto = r.figlio("manca");
+  EXPECT_FALSE(vuoto);
+  EXPECT_EQ(vuoto.numeroFigli(), 0);
+  EXPECT_EQ(vuoto.numeroTesti(), 0);
+  EXPECT_EQ(vuoto.nome(), "");
+  EXPECT_TRUE(vuoto.figlio("a").vuoto());
+  EXPECT_FALSE(vuoto.haAttributo("n"));
+  EXPECT_TRUE(vuoto.figli().begin() == vuoto.figli().end());
+
+  // A handle keeps its tree alive after the root's handle is gone.
+  elementoXml interno;
+  {
+    const elementoXml radice = leggiTesto(t, "<Lista><a><b>dentro</b></a></Lista>");
+    interno = radice.figlio("a");
+  }
+  EXPECT_EQ(interno.figlio("b").testo(), "dentro");
+}
+
+TEST(FileXml, CostruzioneInCoda) {
+  elementoXml r = elementoXml::nuovaRadice("R");
+  r.aggiungiFiglio("a").aggiungiAttributo("k", "1");
+  EXPECT_EQ(r.figlio("a", 0).attributo("k"), "1");  // the index is remembered ...
+  r.aggiungiFiglio("a").aggiungiAttributo("k", "2");
+  r.aggiungiFiglio("b");
+  r.aggiungiFiglio("a").aggiungiAttributo("k", "3").aggiungiAttributo("k", "doppio");
+  EXPECT_EQ(r.figlio("a", 2).attributo("k"), "3");  // ... and stays right as the tree grows
+  EXPECT_EQ(r.figlio("a", 1).attributo("k"), "2");
+  EXPECT_EQ(testoXml(r),
+            "<R>\n\t<a k=\"1\"/>\n\t<a k=\"2\"/>\n\t<b/>\n\t<a k=\"3\" k=\"doppio\"/>\n</R>\n");
+  elementoXml nessuno;
+  EXPECT_TRUE(nessuno.aggiungiFiglio("x").vuoto());
+  EXPECT_FALSE(scriviFileXml("/non/esiste/affatto.xml", r));
+}
+
+TEST(FileXml, ScritturaFallitaLasciaIlFileIntero) {
+  CartellaTemporanea t;
+  const std::string percorso = t.scrivi("dati.xml", "vecchio contenuto");
+  // The temporary file cannot be made: a folder with something in it stands
+  // at its place.
+  t.scrivi(".dati.xml.tmp/occupato", "x");
+  EXPECT_FALSE(scriviFileXml(percorso, alberoScritto()));
+  EXPECT_EQ(leggiTuttoIlFile(percorso), "vecchio contenuto");
+
+  // The target is a folder: nothing is written over it.
+  std::filesystem::create_directory(t / "cartella.xml");
+  EXPECT_FALSE(scriviFileXml(t / "cartella.xml", alberoScritto()));
+  EXPECT_TRUE(std::filesystem::is_directory(t / "cartella.xml"));
+  EXPECT_FALSE(std::filesystem::exists(t / ".cartella.xml.tmp"));
+
+  // A leftover temporary file from an earlier failure does not stop a write.
+  const std::string altro = t.scrivi("altro.xml", "vecchio");
+  t.scrivi(".altro.xml.tmp", "avanzo");
+  EXPECT_TRUE(scriviFileXml(altro, alberoScritto()));
+  EXPECT_EQ(leggiTuttoIlFile(altro), leggiTuttoIlFile(kDati + "scritto.xml"));
+  EXPECT_FALSE(std::filesystem::exists(t / ".altro.xml.tmp"));
+}
+
+TEST(FileXml, FileGrandiEOstili) {
+  const int livelli = 200000;
+  std::string testo = "<Lista>";
+  for (int i = 0; i < livelli; ++i) testo += "<a>";
+  testo += "\xE9";
+  for (int i = 0; i < livelli; ++i) testo += "</a>";
+  testo += "</Lista>";
+  CartellaTemporanea t;
+  // Read as UTF-8 (no declaration, ASCII start), so the whole tree is walked
+  // to bring its texts to the code page; the lone byte is kept.
+  const elementoXml r = leggiTesto(t, testo);
+  elementoXml e = r;
+  for (int i = 0; i < livelli; ++i) e = e.figlio("a");
+  EXPECT_EQ(e.testo(), "\xE9");
+
+  // One text cut by very many comments is joined in one go.
+  std::string pezzi = "<Lista>";
+  for (int i = 0; i < livelli; ++i) pezzi += "a<!---->";
+  pezzi += "</Lista>";
+  EXPECT_EQ(leggiTesto(t, pezzi).testo(), std::string(livelli, 'a'));
+}
