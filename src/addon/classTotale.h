@@ -32,6 +32,9 @@ class classVerniciatura {
 class classTotale {
  public:
   classTotale();
+  // A model whose program folder is the given one instead of the
+  // executable's folder (a program folder laid out elsewhere, as in tests).
+  explicit classTotale(const std::string& cartellaEseguibile);
   classTotale(const classTotale&) = delete;
   classTotale& operator=(const classTotale&) = delete;
 
@@ -73,6 +76,43 @@ class classTotale {
   std::vector<classImpostazione> impostazioni;
   std::vector<std::vector<CampoAnagrafica>> campiModuli;
   std::vector<std::vector<CampoAnagrafica>> campiModuliSecondari;
+  // The executable's folder, when given to the constructor.
+  std::string cartellaEseguibileScelta;
+
+  // Start-up
+  bool inizializza(std::string rigaComando);
+
+  // Settings store
+  bool scriviImpostazione(std::string nome, std::string valore);
+  void caricaImpostazioni();
+  void salvaImpostazioni();
+  void applicaNuoveImpostazioni();
+  void creaNuoveImpostazioniVuote();
+  void caricaImpostazioniModulo(int indice);
+  // The names of the node lists and of the fixture-type lists, in order: the
+  // rows of per-list module settings.
+  std::vector<std::string> nomiListeNodi() const;
+  std::vector<std::string> nomiListeInfissi() const;
+
+  // Side data files
+  void caricaProdottiTevo();
+  void caricaUlterioriControlli();
+  void caricaVerniciature();
+
+  // The translation of a key (the key itself before the language is loaded).
+  std::string traduci(const std::string& chiave) const;
+  // Queues a message: the text as given, the caption translated.
+  void accoda(const std::string& testo, const std::string& chiaveTitolo, int tipo);
+  // The data folder in use: the data-folder manager's, or <data root>/dati
+  // before it exists.
+  std::string cartellaDatiInUso() const;
+
+ private:
+  bool scriviFileImpostazioni();
+  bool scriviFileImpostazioniModulo(int indice);
+  bool mettiDaParteFileDanneggiato(const std::string& percorso);
+
+ public:
 
   // Add-on modules and fixture-type plug-ins
   bool moduloCaricato(std::string nome);
@@ -84,6 +124,8 @@ class classTotale {
   void impostaCartelle();
   std::string trovaCartellaProgramma();
   std::string trovaCartellaDati();
+  bool preparaCartellaDati(gestoreFile* gestione);
+  bool copiaFileIniziali(const std::vector<std::string>& percorsi, gestoreFile* gestione);
 };
 
 // The one model, set by the program entry right after it is built.

@@ -1,6 +1,7 @@
 #include "platform/percorsi.h"
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -65,7 +66,22 @@ std::string percorsoEseguibile() {
 
 std::string cartellaEseguibile() { return cartellaDi(percorsoEseguibile()); }
 
+namespace {
+// Creates a folder and its missing parents, as the system's folder query does
+// for the application-data folder.
+void creaCartellaConGenitori(const std::string& sistema) {
+  for (size_t p = 1; p <= sistema.size(); ++p)
+    if (p == sistema.size() || sistema[p] == SEPARATORE) mkdir(sistema.substr(0, p).c_str(), 0755);
+}
+}  // namespace
+
 std::string cartellaDatiLocali() {
+  const std::string cartella = cartellaDatiLocaliSenzaCrearla();
+  if (!cartella.empty()) creaCartellaConGenitori(percorsoDiSistema(cartella));
+  return cartella;
+}
+
+std::string cartellaDatiLocaliSenzaCrearla() {
   const char* xdg = std::getenv("XDG_DATA_HOME");
   // The XDG rules ignore a relative value.
   if (xdg && xdg[0] == '/') return percorsoDaSistema(xdg);

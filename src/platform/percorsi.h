@@ -36,8 +36,9 @@ std::string percorsoEseguibile();
 std::string cartellaEseguibile();
 
 // The user's local application-data folder: $XDG_DATA_HOME, otherwise
-// $HOME/.local/share.
+// $HOME/.local/share; created with its parents when missing.
 std::string cartellaDatiLocali();
+std::string cartellaDatiLocaliSenzaCrearla();
 
 // The Windows major version the program reasons with: bitmaps are read from
 // img/<this value> and the data root lies under the application-data folder.

@@ -109,12 +109,14 @@ TEST(Cartelle, EseguibileDatiLocaliVersione) {
 
   const char* vecchioXdg = std::getenv("XDG_DATA_HOME");
   std::string salvato = vecchioXdg ? vecchioXdg : "";
-  setenv("XDG_DATA_HOME", "/tmp/xdg_prova", 1);
-  EXPECT_EQ(cartellaDatiLocali(), "/tmp/xdg_prova");
+  CartellaTemporanea t;
+  setenv("XDG_DATA_HOME", (t / "nuova/share").c_str(), 1);
+  EXPECT_EQ(cartellaDatiLocali(), t / "nuova/share");
+  EXPECT_TRUE(std::filesystem::is_directory(t / "nuova/share"));
   unsetenv("XDG_DATA_HOME");
   const char* home = std::getenv("HOME");
   if (home) {
-    EXPECT_EQ(cartellaDatiLocali(), std::string(home) + "/.local/share");
+    EXPECT_EQ(cartellaDatiLocaliSenzaCrearla(), std::string(home) + "/.local/share");
   }
   if (vecchioXdg) setenv("XDG_DATA_HOME", salvato.c_str(), 1);
 

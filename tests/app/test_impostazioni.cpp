@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "addon/classTotale.h"
+#include "addon/moduloAggiuntivo.h"
+#include "support/modelloProva.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+const std::string kProlog = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n";
+
+classImpostazione record(const std::string& nome, const std::string& valore,
+                         const std::string& nomeParametro = "", const std::string& valoreParametro = "") {
+  classImpostazione i;
+  i.nome = nome;
+  i.valore = valore;
+  i.nomeParametro = nomeParametro;
+  i.valoreParametro = valoreParametro;
+  return i;
+}
+
+class ModuloProva : public moduloAggiuntivo {
+ public:
+  explicit ModuloProva(classTotale* t) : moduloAggiuntivo(t) {
+    nome = "Prova";
+    titolo = "Modulo di prova";
+  }
+};
+
+CampoAnagrafica campo(const std::string& nome, int regola, std::vector<std::string> predefiniti) {
+  CampoAnagrafica c;
+  c.nome = nome;
+  c.tipoAnagrafica = regola;
+  c.valoriDefault = std::move(predefiniti);
+  return c;
+}
+}  // namespace
+
+TEST(Impostazioni, LetturaEScritturaInMemoria) {
+  ModelloProva m;
+  classTotale& t = *m.modello;
+  t.impostazioni = {record("a", "1"), record("b", "x"), record("a", "2")};
+  EXPECT_TRUE(t.esisteImpostazione("a"));
+  EXPECT_FALSE(t.esisteImpostazione("A"));
+  EXPECT_EQ(t.leggiImpostazione("a").valore, "1");
+  EXPECT_TRUE(t.scriviImpostazione("a", "3"));
+  EXPECT_EQ(t.impostazioni[0].valore, "3");
+  EXPECT_EQ(t.impostazioni[2].valore, "3");
+
+  t.scriviImpostazione("k", "x\r\ny");
+  EXPECT_EQ(t.impostazioni.back().valore, "x\xA7lby");
+  EXPECT_EQ(t.leggiImpostazione("k").valore, "x\ny");
+  t.scriviImpostazione("inizio", "\nriga");
+  EXPECT_EQ(t.impostazioni.back().valore, "\xA7lbriga");
+  EXPECT_EQ(t.leggiImpostazione("inizio").valore, "\nriga");
+  EXPECT_EQ(t.leggiImpostazione("manca").nome, "");
+}
+
+TEST(Impostazioni, FileScrittoERiletto) {
+  ModelloProva m;
+  classTotale& t = *m.modello;
+  t.impostazioni = {record("lingua", "IT"), record("spessore", "  25 mm", "misura", "vp"),
+                    record("vuoto", "", "p"), record("testo", "a & <b> \xE8\xA7lbc")};
+  t.salvaImpostazioni();
+  EXPECT_EQ(leggiTuttoIlFile(m.dati("impostazioni.itsl")),
+            kProlog +
+                "<Impostazioni>\r\n"
+                "\t<impostazione nome=\"lingua\">IT</impostazione>\r\n"
+                "\t<impostazione nome=\"spessore\" nomeParametro=\"misura\" parametro=\"25\">  25 mm</impostazione>\r\n"
+                "\t<impostazione nome=\"vuoto\" nomeParametro=\"p\" parametro=\"\"/>\r\n"
+                "\t<impostazione nome=\"testo\">a &amp; &lt;b&gt; \xE8\xA7lbc</impostazione>\r\n"
+                "</Impostazioni>\r\n");
+  t.caricaImpostazioni();
+  ASSERT_EQ(t.impostazioni.size(), 4u);
+  EXPECT_EQ(t.impostazioni[1].nomeParametro, "misura");
+  EXPECT_EQ(t.impostazioni[1].valoreParametro, "");  // never written
+  EXPECT_EQ(t.impostazioni[1].valore, "25 mm");      // texts are read trimmed
+  EXPECT_EQ(t.leggiImpostazione("testo").valore, "a & <b> \xE8\nc");
+}
+
+TEST(Impostazioni, LetturaSaltaSenzaNomeELeggeValoreParametro) {
+  ModelloProva m;
+  m.scriviDati("impostazioni.itsl", kProlog +
+                                        "<Impostazioni><impostazione>orfana</impostazione>"
+                                        "<impostazione nome=\"a\" valoreParametro=\"7\">x</impostazione>"
+                                        "<impostazione nome=\"b\"/></Impostazioni>");
+  classTotale& t = *m.modello;
+  t.caricaImpostazioni();
+  ASSERT_EQ(t.impostazioni.size(), 2u);
+  EXPECT_EQ(t.impostazioni[0].valoreParametro, "7");
+  EXPECT_EQ(t.impostazioni[1].valore, "");
+  EXPECT_TRUE(m.messaggi().testi.empty());
+}
+
+TEST(Impostazioni, FileMancanteCreatoVuoto) {
+  ModelloProva m;
+  classTotale& t = *m.modello;
+  t.impostazioni = {record("x", "1")};
+  t.caricaImpostazioni();
+  EXPECT_TRUE(t.impostazioni.empty());
+  EXPECT_EQ(leggiTuttoIlFile(m.dati("impostazioni.itsl")), kProlog + "<Impostazioni/>\r\n");
+  EXPECT_TRUE(m.messaggi().testi.empty());
+}
+
+TEST(Impostazioni, FileDanneggiatoMessoDaParte) {
+  ModelloProva m;
+  const std::string danneggiato = kProlog + "<Impostazioni><impostazione nome=\"a\">1</impost";
+  m.scriviDati("impostazioni.itsl", danneggiato);
+  classTotale& t = *m.modello;
+  t.caricaImpostazioni();
+  EXPECT_TRUE(t.impostazioni.empty());
+  ASSERT_EQ(m.messaggi().testi.size(), 1u);
+  EXPECT_EQ(m.messaggi().tipi[0], 1);
+  // What the damaged file held is still on disk after the next save.
+  t.scriviImpostazione("nuova", "1");
+  t.salvaImpostazioni();
+  EXPECT_EQ(leggiTuttoIlFile(m.dati("impostazioni.itsl_deleted1.itsl")), danneggiato);
+}
+
+TEST(Impostazioni, ScritturaImpossibileSegnalata) {
+  ModelloProva m;
+  classTotale& t = *m.modello;
+  fs::create_directories(m.dati("impostazioni.itsl"));  // a folder where the file should be
+  t.scriviImpostazione("a", "1");
+  t.salvaImpostazioni();
+  ASSERT_EQ(m.messaggi().testi.size(), 1u);
+  EXPECT_EQ(m.messaggi().tipi[0], 0);
+}
+
+TEST(Impostazioni, NuoveImpostazioniUnite) {
+  ModelloProva m;
+  classTotale& t = *m.modello;
+  t.impostazioni = {record("a", "vecchio")};
+  m.scriviDati("nuoveImpostazioni.itsl",
+               kProlog +
+                   "<Impostazioni>"
+                   "<impostazione nome=\"a\">nuovo</impostazione>"
+                   "<impostazione nome=\"b\" nomeParametro=\"p\" messaggio=\"Nuova opzione b\">2\xA7lb" "3</impostazione>"
+                   "<impostazione nome=\"c\"/>"
+                   "</Impostazioni>");
+  t.applicaNuoveImpostazioni();
+  ASSERT_EQ(t.impostazioni.size(), 2u);
+  EXPECT_EQ(t.impostazioni[0].valore, "vecchio");
+  EXPECT_EQ(t.impostazioni[1].nome, "b");
+  EXPECT_EQ(t.impostazioni[1].valore, "2\xA7lb" "3");
+  ASSERT_EQ(m.messaggi().testi.size(), 1u);
+  EXPECT_EQ(m.messaggi().testi[0], "Nuova opzione b");
+  EXPECT_EQ(m.messaggi().tipi[0], 1);
+  EXPECT_NE(leggiTuttoIlFile(m.dati("impostazioni.itsl")).find("nome=\"b\""), std::string::npos);
+  EXPECT_EQ(leggiTuttoIlFile(m.dati("nuoveImpostazioni.itsl")), kProlog + "<Impostazioni/>\r\n");
+  t.applicaNuoveImpostazioni();
+  EXPECT_EQ(t.impostazioni.size(), 2u);
+
+  // An entry without text adds nothing and the file stays as it is.
+  const std::string senzaTesto = kProlog + "<Impostazioni><impostazione nome=\"z\"/></Impostazioni>";
+  m.scriviDati("nuoveImpostazioni.itsl", senzaTesto);
+  t.applicaNuoveImpostazioni();
+  EXPECT_EQ(t.impostazioni.size(), 2u);
+  EXPECT_EQ(leggiTuttoIlFile(m.dati("nuoveImpostazioni.itsl")), senzaTesto);
+}
+
+TEST(Impostazioni, RigheDeiModuli) {
+  ModelloProva m;
+  classTotale& t = *m.modello;
+  t.moduliAggiuntivi.push_back(new ModuloProva(&t));
+  t.campiModuli.push_back({campo("due", 2, {"a", "b"}), campo("file", -3, {"d"}), campo("liste", -1, {"1"}),
+                           campo("nessuna", -7, {"x"})});
+  // No file: written empty; rule -3 gives no rows.
+  t.caricaImpostazioniModulo(0);
+  EXPECT_EQ(leggiTuttoIlFile(m.dati("impostazioniProva.itsl")), kProlog + "<Impostazioni/>\r\n");
+  auto& campi = t.campiModuli[0];
+  EXPECT_EQ(campi[0].valori, (std::vector<std::vector<std::string>>{{"a", "b"}, {"a", "b"}}));
+  EXPECT_TRUE(campi[1].valori.empty());
+  EXPECT_TRUE(campi[2].valori.empty());  // no node lists
+  EXPECT_TRUE(campi[3].valori.empty());
+
+  m.scriviDati("impostazioniProva.itsl",
+               kProlog +
+                   "<Impostazioni>"
+                   "<due><valore>x</valore><valore/><valore>z</valore></due>"
+                   "<file><valore>1</valore></file><file/><file><valore>3</valore></file>"
+                   "<liste anagrafica=\"Sconosciuta\"><valore>9</valore></liste>"
+                   "<ignoto><valore>1</valore></ignoto>"
+                   "</Impostazioni>");
+  t.caricaImpostazioniModulo(0);
+  EXPECT_EQ(campi[0].valori, (std::vector<std::vector<std::string>>{{"x", ""}, {"a", "b"}}));
+  EXPECT_EQ(campi[1].valori, (std::vector<std::vector<std::string>>{{"1"}, {"d"}, {"3"}}));
+  EXPECT_TRUE(campi[2].valori.empty());
+
+  // Written back: one element per row, one "valore" per value.
+  t.salvaImpostazioni();
+  t.caricaImpostazioniModulo(0);
+  EXPECT_EQ(campi[1].valori, (std::vector<std::vector<std::string>>{{"1"}, {"d"}, {"3"}}));
+  EXPECT_TRUE(m.messaggi().testi.empty());
+}
+
+TEST(Impostazioni, FileDelModuloDanneggiato) {
+  ModelloProva m;
+  classTotale& t = *m.modello;
+  t.moduliAggiuntivi.push_back(new ModuloProva(&t));
+  t.campiModuli.push_back({campo("due", 1, {"a"})});
+  m.scriviDati("impostazioniProva.itsl", "<Impostazioni><due>");
+  t.caricaImpostazioniModulo(0);
+  EXPECT_EQ(t.campiModuli[0][0].valori, (std::vector<std::vector<std::string>>{{"a"}}));
+  ASSERT_EQ(m.messaggi().testi.size(), 1u);
+  EXPECT_EQ(m.messaggi().testi[0],
+            "Il file delle impostazioni del modulo Modulo di prova è danneggiato e non può essere aperto");
+  EXPECT_EQ(m.messaggi().tipi[0], 0);
+  EXPECT_TRUE(fs::exists(m.dati("impostazioniProva.itsl_deleted1.itsl")));
+}
