@@ -6,6 +6,7 @@
 #include "addon/classTotale.h"
 #include "app/LanciatoreAggiornamenti.h"
 #include "common/funzioniData.h"
+#include "common/funzioniListe.h"
 #include "common/funzioniTesto.h"
 #include "common/gestoreFile.h"
 #include "common/gestoreMessaggi.h"
@@ -77,17 +78,6 @@ bool dentroOUguale(const std::string& percorso, const std::string& cartella) {
 std::string senzaSeparatoreFinale(std::string percorso) {
   while (percorso.size() > 1 && percorso.back() == SEP) percorso.pop_back();
   return percorso;
-}
-
-bool leggiFile(const std::string& percorso, std::string& testo) {
-  testo.clear();
-  FILE* f = std::fopen(piattaforma::percorsoDiSistema(percorso).c_str(), "rb");
-  if (!f) return false;
-  char buf[8192];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) testo.append(buf, n);
-  std::fclose(f);
-  return true;
 }
 
 // The translation of a key that stands behind other text and begins with a
@@ -545,7 +535,7 @@ elementoXml GestoreCartellaDati::elencoFileDatiXml() {
 std::vector<std::string> GestoreCartellaDati::leggiLogBackup() const {
   std::vector<std::string> righe;
   std::string testo;
-  if (!leggiFile(percorsoLogBackup(), testo)) return righe;
+  if (!leggiContenutoFile(percorsoLogBackup(), testo)) return righe;
   dividiCarattere(sostituisciTutto("", "\r", testo), righe, '\n', false);
   if (!righe.empty() && righe.back().empty()) righe.pop_back();
   return righe;

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "addon/classTotale.h"
+#include "common/funzioniListe.h"
 #include "common/funzioniTesto.h"
 #include "common/xmlFile.h"
 #include "platform/percorsi.h"
@@ -12,13 +13,7 @@ namespace {
 // The whole text file, carriage returns before a line feed dropped; false
 // when it cannot be opened.
 bool leggiFileTesto(const std::string& percorso, std::string& testo) {
-  testo.clear();
-  FILE* f = std::fopen(piattaforma::percorsoDiSistema(percorso).c_str(), "rb");
-  if (!f) return false;
-  char buf[8192];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) testo.append(buf, n);
-  std::fclose(f);
+  if (!leggiContenutoFile(percorso, testo)) return false;
   testo = sostituisciTutto("\n", "\r\n", testo);
   return true;
 }

@@ -100,6 +100,17 @@ bool copiaContenutoFile(const std::string& destinazione, const std::string& sorg
   return ok;
 }
 
+bool leggiContenutoFile(const std::string& percorso, std::string& contenuto) {
+  contenuto.clear();
+  FILE* f = std::fopen(piattaforma::percorsoDiSistema(percorso).c_str(), "rb");
+  if (!f) return false;
+  char buf[8192];
+  size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) contenuto.append(buf, n);
+  std::fclose(f);
+  return true;
+}
+
 bool isFileLeggibile(const std::string& percorso) {
   FILE* f = std::fopen(piattaforma::percorsoDiSistema(percorso).c_str(), "rb");
   if (!f) return false;

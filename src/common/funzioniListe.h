@@ -26,6 +26,8 @@ int elencaFile(std::vector<std::string>& percorsi, const std::string& cartella,
                const std::string& estensione, bool ricorsivo);
 bool copiaContenutoFile(const std::string& destinazione, const std::string& sorgente);
 bool isFileLeggibile(const std::string& percorso);
+// The file's bytes; false, with the text empty, when it cannot be opened.
+bool leggiContenutoFile(const std::string& percorso, std::string& contenuto);
 
 // Rounding, halves away from zero
 double arrotonda(double x, int decimali);
