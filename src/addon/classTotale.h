@@ -12,6 +12,7 @@
 class classAnagraficaInfissi;
 class classAnagraficaNodi;
 class classAnagraficaAccessori;
+class classLegno;
 class classAnagraficaVetri;
 class classAnagraficaOscuranti;
 class classCommessa;
@@ -81,6 +82,11 @@ class classTotale {
 
   // Start-up
   bool inizializza(std::string rigaComando);
+  // What the updater launcher is handed, and the texts of the updates and
+  // credits boxes.
+  std::string parametriAggiornamento() const;
+  std::string componiTestoAggiornamenti() const;
+  std::string componiTestoCrediti() const;
 
   // Settings store
   bool scriviImpostazione(std::string nome, std::string valore);
@@ -126,6 +132,10 @@ class classTotale {
   std::string trovaCartellaDati();
   bool preparaCartellaDati(gestoreFile* gestione);
   bool copiaFileIniziali(const std::vector<std::string>& percorsi, gestoreFile* gestione);
+
+  // The wood of an id (the last catalogue wood carrying it), or a placeholder
+  // wood for a hardness name or an unknown id; never null, not the caller's.
+  classLegno* cercaLegno(std::string id, std::string nome);
 };
 
 // The one model, set by the program entry right after it is built.

@@ -1,0 +1,117 @@
+#pragma once
+// The accessory catalogue: the accessory items of the seven kinds, each kind
+// with its item list, its list descriptors, its folder and its saved flag.
+// Held by the model for the whole run; other parts read and change the public
+// members directly.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "catalogues/classAccessorio.h"
+#include "catalogues/classLegno.h"
+#include "catalogues/classListaAccessori.h"
+
+class classTotale;
+
+class classAnagraficaAccessori {
+ public:
+  // Folders empty, lists empty, saved flags true.
+  explicit classAnagraficaAccessori(classTotale* totale);
+  // Frees the items of the lists and the items set aside.
+  ~classAnagraficaAccessori();
+  classAnagraficaAccessori(const classAnagraficaAccessori&) = delete;
+  classAnagraficaAccessori& operator=(const classAnagraficaAccessori&) = delete;
+
+  // Kind folders: the data folder + the kind's folder name.
+  std::string cartellaAllumini;
+  std::string cartellaGuarnizioni;
+  std::string cartellaLegni;
+  std::string cartellaFerramenta;
+  std::string cartellaMartelline;
+  std::string cartellaCoprifili;
+  std::string cartellaAltriAccessori;
+
+  // Items, owned.
+  std::vector<classAlluminio*> allumini;
+  std::vector<classLegno*> legni;
+  std::vector<classGuarnizione*> guarnizioni;
+  std::vector<classFerramenta*> ferramenta;
+  std::vector<classMartellina*> martelline;
+  std::vector<classCoprifilo*> coprifili;
+  std::vector<classAltroAccessorio*> altriAccessori;
+
+  // Per kind: the items in memory equal what the list files hold.
+  bool alluminiSalvati = true;
+  bool guarnizioniSalvate = true;
+  bool ferramentaSalvata = true;
+  bool coprifiliSalvati = true;
+  bool martellineSalvate = true;
+  bool altriAccessoriSalvati = true;
+  bool legniSalvati = true;
+
+  // The lists of each kind, in the order they were read.
+  std::vector<classListaAccessori> listeAllumini;
+  std::vector<classListaAccessori> listeGuarnizioni;
+  std::vector<classListaAccessori> listeLegni;
+  std::vector<classListaAccessori> listeFerramenta;
+  std::vector<classListaAccessori> listeMartelline;
+  std::vector<classListaAccessori> listeCoprifili;
+  std::vector<classListaAccessori> listeAltriAccessori;
+
+  classTotale* totale = nullptr;  // the owning model
+
+  // The members of a kind.
+  std::string& cartella(tipoAccessorio tipo);
+  std::vector<classListaAccessori>& liste(tipoAccessorio tipo);
+  const std::vector<classListaAccessori>& liste(tipoAccessorio tipo) const;
+  bool& salvati(tipoAccessorio tipo);
+  int numeroAccessori(tipoAccessorio tipo) const;
+  // Item i of a kind's list, seen as its common part.
+  classAccessorio* accessorio(tipoAccessorio tipo, int indice) const;
+
+  // Index of the kind's list descriptor with exactly that name (the last of
+  // several), -1 when none.
+  int cercaListaAccessori(tipoAccessorio tipo, const std::string& nome) const;
+  // Appends a new item with the kind's defaults and clears the kind's saved
+  // flag; the new item is the last of the list.
+  void nuovoAccessorio(tipoAccessorio tipo);
+  void nuovoLegno() { nuovoAccessorio(tipoAccessorio::legno); }
+  // Takes the item at the index out of the kind's list and clears the saved
+  // flag. The item itself stays valid (windows may still point at it) and is
+  // freed with the catalogue. An index outside the list changes nothing.
+  void eliminaAccessorio(tipoAccessorio tipo, int indice);
+  void eliminaLegno(int indice) { eliminaAccessorio(tipoAccessorio::legno, indice); }
+  // Appends a copy of item indice: of the application's catalogue when
+  // dallaAnagraficaGenerale (name and code kept), else of this one (name +
+  // "_" + first free number, no code). Legacy codes are not copied.
+  void duplicaAccessorio(tipoAccessorio tipo, int indice, bool dallaAnagraficaGenerale);
+
+  // The number the next new code of a list gets: one above the highest
+  // number of the codes of the kind's items of that list (prefix + list code +
+  // number, whatever the length of the list code).
+  int prossimoNumeroCodice(tipoAccessorio tipo, const classListaAccessori& lista) const;
+
+  // The folder name of a kind ("allumini", "guarnizioni", ...), which is
+  // also the first part of its list file names.
+  static const char* nomeCartella(tipoAccessorio tipo);
+  // The list file of a list of a kind: kind folder / folder name + list name
+  // + ".xtsl". A name that could lead out of the folder is refused with the
+  // invalid-name message queued; false then.
+  bool percorsoLista(tipoAccessorio tipo, const std::string& nomeLista, std::string& percorso);
+
+  // Writes the empty accessory list file; a failure is queued and gives false.
+  bool creaListaVuota(const std::string& percorso);
+
+  // A new item that belongs to no list (defaults for a node, placeholders of
+  // the wood lookup): owned by the catalogue, freed with it.
+  template <class T>
+  T* nuovoAccessorioStaccato() {
+    auto voce = std::make_shared<T>(this);
+    staccati_.push_back(voce);
+    return voce.get();
+  }
+
+ private:
+  // Items taken out of their lists and detached items.
+  std::vector<std::shared_ptr<void>> staccati_;
+};

@@ -1,0 +1,116 @@
+#include "catalogues/fileLista.h"
+
+#include "addon/classTotale.h"
+#include "common/funzioniListe.h"
+#include "common/gestoreMessaggi.h"
+#include "platform/percorsi.h"
+
+namespace {
+
+const descrizioneFamiglia kFamiglie[] = {
+    {"1.10", "accessorio", "ANAGR_ACCESSORI_FILE_DANN_AP"},
+    {"1.4", "vetro", "ANAGR_VETRI_FILE_DANN_AP"},
+    {"1.2", "oscurante", "ANAGR_OSCUR_FILE_DANN_AP"},
+    {"2.0", "nodo", "ANAGR_NODI_FILE_DANN_AP"},
+    {"1.8", "infisso", "ANAGR_INF_UN_FILE_DANN"},
+};
+
+std::string traduci(const classTotale* totale, const std::string& chiave) {
+  return totale ? totale->traduci(chiave) : chiave;
+}
+
+}  // namespace
+
+const descrizioneFamiglia& descrizione(famigliaLista famiglia) {
+  return kFamiglie[static_cast<int>(famiglia)];
+}
+
+std::string versioneFamiglia(const classTotale* totale, famigliaLista famiglia) {
+  std::string versione;
+  if (totale) {
+    switch (famiglia) {
+      case famigliaLista::accessori: versione = totale->versioneAccessori; break;
+      case famigliaLista::vetri: versione = totale->versioneVetri; break;
+      case famigliaLista::oscuranti: versione = totale->versioneOscuranti; break;
+      case famigliaLista::nodi: versione = totale->versioneNodi; break;
+      case famigliaLista::infissi: versione = totale->versioneInfissi; break;
+    }
+  }
+  return versione.empty() ? std::string(descrizione(famiglia).versione) : versione;
+}
+
+elementoXml nuovaRadiceLista(const std::string& versione) {
+  elementoXml radice = elementoXml::nuovaRadice(radiceLista);
+  radice.aggiungiAttributo("versione", versione);
+  return radice;
+}
+
+bool scriviFileLista(classTotale* totale, const std::string& percorso, const elementoXml& radice) {
+  if (scriviFileXml(percorso, radice)) return true;
+  if (totale) totale->accoda(totale->traduci("ANAGR_FILE_LISTA_NON_SCRITTO") + "\n" + percorso, "CF_ERR", 0);
+  return false;
+}
+
+bool creaListaVuota(classTotale* totale, famigliaLista famiglia, const std::string& percorso) {
+  return scriviFileLista(totale, percorso, nuovaRadiceLista(versioneFamiglia(totale, famiglia)));
+}
+
+bool apriFileLista(classTotale* totale, const std::string& percorso, const std::string& chiaveErrore,
+                   elementoXml& radice, const std::string& chiaveTitolo) {
+  try {
+    radice = apriFileXml(percorso, radiceLista);
+    return true;
+  } catch (const erroreFileXml&) {
+    if (totale) totale->accoda(traduci(totale, chiaveErrore), chiaveTitolo, 0);
+    radice = elementoXml();
+    return false;
+  }
+}
+
+bool apriFileLista(classTotale* totale, famigliaLista famiglia, const std::string& percorso,
+                   elementoXml& radice) {
+  return apriFileLista(totale, percorso, descrizione(famiglia).chiaveDanneggiato, radice);
+}
+
+std::string versioneFileLista(const elementoXml& radice, const std::string& predefinita) {
+  std::string versione = predefinita;
+  radice.leggiAttributo("versione", versione);
+  return versione;
+}
+
+bool versionePrecedente(const std::string& versione, const std::string& soglia) {
+  return confrontaVersioni(versione, soglia) < 0;
+}
+
+bool leggiFiglioTesto(const elementoXml& voce, const char* nome, std::string& valore) {
+  const elementoXml figlio = voce.figlio(nome);
+  if (figlio.vuoto() || figlio.numeroTesti() == 0) return false;
+  valore = figlio.testo(0);
+  return true;
+}
+
+bool nomeListaValido(const std::string& nome) {
+  return nome.find_first_of(std::string("/\\\0", 3)) == std::string::npos &&
+         nome.find("..") == std::string::npos;
+}
+
+void accodaNomeListaNonValido(classTotale* totale) {
+  if (!totale) return;
+  // The caption is the plain word, as for every message on list names.
+  if (totale->messaggi)
+    totale->messaggi->aggiungiMessaggio(
+        totale->traduci("NOME_ANAGR_ERRATTO_PRESENZA_SIMBOLI_SPECIALI") +
+            "\n~  #  %  &  *  {  }  \\   :  <  >  ?  /  +  |  \"",
+        "Errore", 0);
+}
+
+bool percorsoFileLista(classTotale* totale, const std::string& cartella, const std::string& prefisso,
+                       const std::string& nomeLista, const std::string& estensione,
+                       std::string& percorso) {
+  if (!nomeListaValido(nomeLista)) {
+    accodaNomeListaNonValido(totale);
+    return false;
+  }
+  percorso = piattaforma::unisciPercorso(cartella, prefisso + nomeLista + estensione);
+  return true;
+}

@@ -1,0 +1,69 @@
+#pragma once
+// The common form of the master-data list files: root "Lista" whose first
+// attribute "versione" is the format version of the family that wrote it,
+// then one element per item. Every family (accessories, glass, shutters,
+// nodes, fixture types) writes and reads its lists through these steps.
+#include <string>
+
+#include "common/xmlFile.h"
+
+class classTotale;
+
+// Name of the root element of every list file.
+inline const std::string radiceLista = "Lista";
+
+enum class famigliaLista { accessori, vetri, oscuranti, nodi, infissi };
+
+// What a family's lists have in common.
+struct descrizioneFamiglia {
+  const char* versione;           // current format version
+  const char* elementoVoce;       // item element name
+  const char* chiaveDanneggiato;  // message key of an unreadable list file
+};
+const descrizioneFamiglia& descrizione(famigliaLista famiglia);
+
+// The version a family's writers write: the model's version text of the
+// family, or the family's current version while the model has none.
+std::string versioneFamiglia(const classTotale* totale, famigliaLista famiglia);
+
+// A new root "Lista" with "versione" as its first attribute.
+elementoXml nuovaRadiceLista(const std::string& versione);
+
+// Writes a list file: through a temporary file beside it and a rename, so
+// the old file survives a failed write. A failure is queued (kind 0, caption
+// "CF_ERR", the translation of "ANAGR_FILE_LISTA_NON_SCRITTO" and the path)
+// and gives false; the caller then keeps its data marked unsaved.
+bool scriviFileLista(classTotale* totale, const std::string& percorso, const elementoXml& radice);
+
+// The empty list file of a family: the declaration line and the root with
+// "versione" alone.
+bool creaListaVuota(classTotale* totale, famigliaLista famiglia, const std::string& percorso);
+
+// Opens a list file (root "Lista"). When it cannot be read (missing,
+// damaged, another root), queues one error (kind 0, caption
+// traduci(chiaveTitolo), text traduci(chiaveErrore)) and gives false.
+bool apriFileLista(classTotale* totale, const std::string& percorso, const std::string& chiaveErrore,
+                   elementoXml& radice, const std::string& chiaveTitolo = "CF_ERR");
+bool apriFileLista(classTotale* totale, famigliaLista famiglia, const std::string& percorso,
+                   elementoXml& radice);
+
+// The file's "versione", or predefinita when it has none.
+std::string versioneFileLista(const elementoXml& radice, const std::string& predefinita);
+// The version is earlier than the threshold ("1.10" is later than "1.9"; a
+// version of another number of parts counts as earlier).
+bool versionePrecedente(const std::string& versione, const std::string& soglia);
+
+// A field held as a child element: the text of the first child of that name,
+// when there is one with a text; otherwise false and valore untouched.
+bool leggiFiglioTesto(const elementoXml& voce, const char* nome, std::string& valore);
+
+// A list name can become part of a file name: no path separators ("/" or
+// "\") and no "..".
+bool nomeListaValido(const std::string& nome);
+// The message queued for a list name that cannot become a file name.
+void accodaNomeListaNonValido(classTotale* totale);
+// cartella / prefisso + nomeLista + estensione, when the name is valid;
+// otherwise the invalid-name message is queued and the result is false.
+bool percorsoFileLista(classTotale* totale, const std::string& cartella, const std::string& prefisso,
+                       const std::string& nomeLista, const std::string& estensione,
+                       std::string& percorso);

@@ -1,0 +1,38 @@
+#pragma once
+// A model on temporary folders with the test translations loaded, its
+// catalogue, and the global model pointer set for as long as the test runs.
+#include <string>
+
+#include "addon/classTotale.h"
+#include "catalogues/classAnagraficaAccessori.h"
+#include "common/gestoreMessaggi.h"
+#include "common/languageManager.h"
+#include "support/modelloProva.h"
+
+struct CatalogoProva {
+  ModelloProva m;
+  classTotale& t;
+  classAnagraficaAccessori* a = nullptr;
+
+  CatalogoProva() : t(*m.modello) {
+    t.gestoreLingua =
+        new languageManager(std::string(VELTARO_TEST_DATA) + "/cataloghi", m.datiRoot(), t.messaggi, "IT");
+    t.versioneAccessori = "1.10";
+    t.versioneVetri = "1.4";
+    t.versioneOscuranti = "1.2";
+    t.versioneNodi = "2.0";
+    t.versioneInfissi = "1.8";
+    a = new classAnagraficaAccessori(&t);
+    t.anagraficaAccessori = a;
+    totaleGlobale = &t;
+  }
+  ~CatalogoProva() {
+    totaleGlobale = nullptr;
+    t.anagraficaAccessori = nullptr;
+    delete a;
+  }
+  CatalogoProva(const CatalogoProva&) = delete;
+  CatalogoProva& operator=(const CatalogoProva&) = delete;
+
+  const gestoreMessaggi& messaggi() const { return *t.messaggi; }
+};
