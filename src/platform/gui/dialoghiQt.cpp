@@ -45,7 +45,11 @@ Risposta DialoghiQt::messaggio(const std::string& testo, const std::string& tito
     case QMessageBox::Yes: return Risposta::Si;
     case QMessageBox::No: return Risposta::No;
     case QMessageBox::Ok: return Risposta::Ok;
-    default: return pulsanti == Pulsanti::SiNo ? Risposta::No : Risposta::Annulla;
+    // Closed without a button: a notice counts as read, a Yes/No question as
+    // No, a question with Cancel as Cancel.
+    default:
+      if (pulsanti == Pulsanti::Ok) return Risposta::Ok;
+      return pulsanti == Pulsanti::SiNo ? Risposta::No : Risposta::Annulla;
   }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/gui/testiQt.h"
 
+#include "platform/percorsi.h"
 #include "platform/testo.h"
 
 namespace piattaforma {
@@ -19,6 +20,10 @@ std::string cp(const QString& testo) {
     r += cp1252DaUnicode(c.unicode(), b) ? static_cast<char>(b) : '?';
   }
   return r;
+}
+
+QString percorsoQt(const std::string& percorso) {
+  return QString::fromStdString(percorsoDiSistema(percorso));
 }
 
 }  // namespace piattaforma

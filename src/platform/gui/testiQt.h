@@ -9,4 +9,8 @@ namespace piattaforma {
 QString qs(const std::string& cp1252);
 std::string cp(const QString& testo);
 
+// A path of the program (Windows-1252) as Qt opens it: the bytes the system
+// takes (UTF-8), so "Città" is found under its real name.
+QString percorsoQt(const std::string& percorso);
+
 }  // namespace piattaforma

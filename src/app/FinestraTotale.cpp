@@ -1,0 +1,405 @@
+#include "app/FinestraTotale.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTabWidget>
+#include <algorithm>
+#include <locale>
+#include <sstream>
+
+#include "addon/classTotale.h"
+#include "addon/moduloAggiuntivo.h"
+#include "app/FinestraGestoreMessaggi.h"
+#include "app/FinestraHelp.h"
+#include "app/Finestracopertina.h"
+#include "app/LanciatoreAggiornamenti.h"
+#include "catalogues/classAnagraficaAccessori.h"
+#include "common/funzioniTesto.h"
+#include "common/xmlFile.h"
+#include "platform/dialoghi.h"
+#include "platform/gui/caratteriQt.h"
+#include "platform/gui/dialoghiQt.h"
+#include "platform/gui/testiQt.h"
+#include "platform/percorsi.h"
+
+FinestraTotale* finestraTotaleGlobale = nullptr;
+
+namespace {
+
+using piattaforma::Icona;
+using piattaforma::Pulsanti;
+using piattaforma::Risposta;
+
+const int LARGHEZZA = 1024;
+const int ALTEZZA = 768;
+
+// A float as the standard text stream writes it: at most six significant
+// digits, "." as decimal point whatever the locale.
+std::string testoFloat(float valore) {
+  std::ostringstream s;
+  s.imbue(std::locale::classic());
+  s << valore;
+  return s.str();
+}
+
+// The height the menu bar takes from the window once it is built.
+int altezzaBarraMenu(const QFont& carattere) {
+  QMenuBar prova;
+  prova.setFont(carattere);
+  prova.addMenu("&?");
+  return prova.sizeHint().height();
+}
+
+}  // namespace
+
+FinestraTotale::FinestraTotale(classTotale* m) : modello(m) {
+  setObjectName("finestraTotale");
+  // Every question and notice of the program belongs to this window and is
+  // modal to it.
+  if (auto* qt = dynamic_cast<piattaforma::DialoghiQt*>(&piattaforma::dialoghi())) qt->impostaProprietario(this);
+
+  // Centred on the whole desktop, never beyond its top-left corner.
+  resize(LARGHEZZA, ALTEZZA);
+  if (QScreen* schermo = QGuiApplication::primaryScreen()) {
+    const QRect desktop = schermo->geometry();
+    move(desktop.x() + std::max(0, (desktop.width() - LARGHEZZA) / 2),
+         desktop.y() + std::max(0, (desktop.height() - ALTEZZA) / 2));
+  }
+
+  caratteri[0] = piattaforma::carattereWindows("Tahoma", 13, 5, 1);
+  caratteri[1] = piattaforma::carattereWindows("Tahoma", 32, 13, 3);
+  caratteri[2] = piattaforma::carattereWindows("Tahoma", 32, 13, 12);
+  caratteri[3] = piattaforma::carattereWindows("Tahoma", 20, 8, 2);
+  caratteri[4] = piattaforma::carattereWindows("Tahoma", 16, 6, 1);
+  caratteri[5] = piattaforma::carattereWindows("Tahoma", 12, 4, 1);
+
+  bitmapToolbar = caricaBitmap("toolbar.bmp");
+  const QPixmap logo = caricaBitmap("logo.bmp");
+  if (!logo.isNull()) setWindowIcon(QIcon(logo));
+  setWindowTitle(piattaforma::qs(traduci("AP_PR_SERRAM_LEG")));
+
+  areaClient = new QWidget(this);
+  areaClient->setObjectName("areaClient");
+  setCentralWidget(areaClient);
+  show();
+}
+
+std::string FinestraTotale::traduci(const std::string& chiave) const { return modello->traduci(chiave); }
+
+QPixmap FinestraTotale::caricaBitmap(const std::string& nome) const {
+  const std::string cartella =
+      piattaforma::unisciPercorso(modello->cartellaProgramma, "img", intToString(versioneWindows()));
+  return QPixmap(piattaforma::percorsoQt(piattaforma::unisciPercorso(cartella, nome)));
+}
+
+QSize FinestraTotale::dimensioniClient() const {
+  const int menu = barraMenu ? barraMenu->sizeHint().height() : altezzaBarraMenu(font());
+  return QSize(width(), height() - menu);
+}
+
+void FinestraTotale::creaFinestre() {
+  finestraMessaggi = new FinestraGestoreMessaggi(this);
+
+  const QSize client = dimensioniClient();
+  schede = new QTabWidget(areaClient);
+  schede->setObjectName("schede");
+  schede->setFont(caratteri[0]);
+  schede->setTabPosition(QTabWidget::North);
+  schede->setTabShape(QTabWidget::Rounded);
+  // The pages lie above the tab sheet, not inside it.
+  schede->addTab(new QWidget, piattaforma::qs(traduci("AP_PR_COPERTINA")));
+  schede->addTab(new QWidget, piattaforma::qs(traduci("AP_PR_COMMESSA")));
+  schede->setGeometry(0, 0, client.width(), client.height());
+  connect(schede, &QTabWidget::currentChanged, this, [this](int) { cambioScheda(); });
+
+  copertina = new Finestracopertina(this);
+  // The job-order page (FinestraCliente) is created here, hidden, into
+  // finestraCommessa.
+
+  schede->lower();
+  copertina->show();
+}
+
+void FinestraTotale::creaMenu() {
+  barraMenu = new QMenuBar(this);
+  barraMenu->setObjectName("barraMenu");
+  auto voce = [this](QMenu* menu, int id, const char* chiave) {
+    // Item texts carry no mnemonic: an "&" of the text is shown as it is.
+    QString testo = piattaforma::qs(traduci(chiave));
+    testo.replace("&", "&&");
+    QAction* azione = menu->addAction(testo);
+    azione->setObjectName(QString("voceMenu%1").arg(id));
+    azione->setData(id);
+    connect(azione, &QAction::triggered, this, [this, id] { eseguiComando(id); });
+  };
+
+  QMenu* generale = barraMenu->addMenu("&" + piattaforma::qs(traduci("HELP_GEN")));
+  generale->setObjectName("menuGenerale");
+  voce(generale, MENU_IMPOSTAZIONI, "HELP_IMP");
+  voce(generale, MENU_SALVA_ED_ESCI, "HELP_SALVA_ESCI");
+  voce(generale, MENU_ESCI, "HELP_ESCI");
+
+  QMenu* commessa = barraMenu->addMenu("&" + piattaforma::qs(traduci("HELP_COMM_A")));
+  commessa->setObjectName("menuCommessa");
+  voce(commessa, MENU_NUOVA_COMMESSA, "HELP_NUOVO");
+  voce(commessa, MENU_APRI_COMMESSA, "HELP_APRI");
+  voce(commessa, MENU_SALVA, "HELP_SALVA");
+  voce(commessa, MENU_SALVA_CON_NOME, "HELP_SALVA_NOME");
+
+  QMenu* aiuto = barraMenu->addMenu("&?");
+  aiuto->setObjectName("menuAiuto");
+  voce(aiuto, MENU_CREDITI, "HELP_CREDITS");
+  voce(aiuto, MENU_HELP, "HELP_HEPL");
+  voce(aiuto, MENU_AGGIORNAMENTI, "HELP_GUIDA");
+
+  setMenuBar(barraMenu);
+}
+
+void FinestraTotale::eseguiComando(int id) {
+  switch (id) {
+    case MENU_IMPOSTAZIONI:
+      apriImpostazioni();
+      finestraMessaggi->mostraMessaggi();
+      break;
+    case MENU_SALVA_ED_ESCI: salvaEdEsci(); break;
+    case MENU_ESCI: esci(); break;
+    case MENU_NUOVA_COMMESSA: nuovaCommessa(); break;
+    case MENU_APRI_COMMESSA: apriCommessa(); break;
+    case MENU_SALVA:
+    case MENU_SALVA_CON_NOME:
+      // The job-order page's eseguiSalvataggio runs here with the item's id
+      // as its command.
+      break;
+    case MENU_CREDITI: mostraCrediti(); break;
+    case MENU_HELP:
+      apriHelp();
+      finestraMessaggi->mostraMessaggi();
+      break;
+    case MENU_AGGIORNAMENTI: mostraAggiornamenti(); break;
+    default: break;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Tabs
+
+bool FinestraTotale::consentiCambioScheda() { return true; }
+
+void FinestraTotale::mostraScheda(int indice) {
+  if (!consentiCambioScheda()) return;
+  const bool bloccati = schede->blockSignals(true);
+  schede->setCurrentIndex(indice);
+  schede->blockSignals(bloccati);
+  cambioScheda();
+}
+
+void FinestraTotale::cambioScheda() {
+  switch (schede->currentIndex()) {
+    case 0:
+      copertina->show();
+      // The job-order page is hidden here.
+      break;
+    case 1:
+      copertina->hide();
+      // The job-order page is shown here.
+      break;
+    default: break;
+  }
+}
+
+void FinestraTotale::mostraSchede() {
+  schede->show();
+  cambioScheda();
+}
+
+// ---------------------------------------------------------------------------
+// Closing
+
+void FinestraTotale::closeEvent(QCloseEvent* evento) {
+  if (confermaChiusura())
+    evento->accept();
+  else
+    evento->ignore();
+}
+
+std::string FinestraTotale::elencoNonSalvati() {
+  std::string elenco;
+  auto aggiungi = [&](bool salvato, const char* chiave) {
+    if (!salvato) elenco += traduci(chiave) + "\n";
+  };
+  aggiungi(commessaSalvata(), "CHIUS_PR_COMM_NO_SALV");
+  aggiungi(infissiSalvati(), "CHIUS_PR_INF_NO_SALV");
+  aggiungi(nodiSalvati(), "CHIUS_PR_NODI_NO_SALV");
+  aggiungi(vetriSalvati(), "CHIUS_PR_VETR_NO_SALV");
+  aggiungi(oscurantiSalvati(), "CHIUS_PR_OSC_NO_SALV");
+  // With the accessory materials module every accessory kind counts, the woods
+  // among them; without it the woods alone.
+  if (!modello->moduloCaricato("ListaMaterialiAccessori"))
+    aggiungi(legniSalvati(), "CHIUS_PR_LEGNI_NO_SALV");
+  else
+    aggiungi(accessoriSalvati(), "CHIUS_PR_ACC_NO_SALV");
+  return elenco;
+}
+
+bool FinestraTotale::confermaChiusura() {
+  if (!modello->inizializzato) return true;
+  const std::string elenco = elencoNonSalvati();
+  if (elenco.empty()) return true;
+  return piattaforma::dialoghi().messaggio(elenco + traduci("CHIUS_PR_DATI_PERSI"), traduci("CHIUS_PR_CHIUSURA"),
+                                           Pulsanti::SiNo, Icona::Domanda) == Risposta::Si;
+}
+
+void FinestraTotale::esci() {
+  finestraMessaggi->mostraMessaggi();
+  close();
+}
+
+void FinestraTotale::salvaEdEsci() {
+  // Only Yes saves; No and Cancel both go on to the next part.
+  auto salvare = [this](const char* chiave) {
+    return piattaforma::dialoghi().messaggio(traduci(chiave), traduci("CHIUS_PR_CHIUSURA"), Pulsanti::SiNoAnnulla,
+                                             Icona::Domanda) == Risposta::Si;
+  };
+  if (!commessaSalvata() && salvare("CHIUS_PR_SALV?")) salvaCommessa();
+  if (!infissiSalvati() && salvare("ANAGR_INF_AN_NO_SALV")) salvaInfissi();
+  if (!nodiSalvati() && salvare("ANAGR_NODI_NO_SALV")) salvaNodi();
+  if (!vetriSalvati() && salvare("ANAGR_VETRI_AN_NO_SALV")) salvaVetri();
+  if (!oscurantiSalvati() && salvare("ANAGR_OSCUR_NO_SALV")) salvaOscuranti();
+  finestraMessaggi->mostraMessaggi();
+  close();
+}
+
+// Saved flags of the parts of the model, each read only when the model holds
+// the part. The job order (classCommessa::salvata), the fixture and node list
+// managers (salvata) and the glass and shutter lists (salvata) answer here
+// once they are part of the program; until then nothing of them is unsaved.
+bool FinestraTotale::commessaSalvata() { return true; }
+bool FinestraTotale::infissiSalvati() { return true; }
+bool FinestraTotale::nodiSalvati() { return true; }
+bool FinestraTotale::vetriSalvati() { return true; }
+bool FinestraTotale::oscurantiSalvati() { return true; }
+
+bool FinestraTotale::legniSalvati() {
+  return !modello->anagraficaAccessori || modello->anagraficaAccessori->legniSalvati;
+}
+
+bool FinestraTotale::accessoriSalvati() {
+  return !modello->anagraficaAccessori || modello->anagraficaAccessori->accessoriSalvati();
+}
+
+// The saves offered by save-and-exit: the job-order page's
+// eseguiSalvataggio(1003), classAnagraficaInfissi::salvaAnagrafica,
+// classAnagraficaNodi::salvaAnagrafica, classAnagraficaVetri::scriviLista and
+// classAnagraficaOscuranti::scriviLista, each once its part exists.
+void FinestraTotale::salvaCommessa() {}
+void FinestraTotale::salvaInfissi() {}
+void FinestraTotale::salvaNodi() {}
+void FinestraTotale::salvaVetri() {}
+void FinestraTotale::salvaOscuranti() {}
+
+// ---------------------------------------------------------------------------
+// Commands
+
+void FinestraTotale::apriImpostazioni() {
+  // A new settings window (Finestraimpostazioni) owned by this window opens
+  // here, kept in finestraImpostazioni; every call opens another one.
+}
+
+FinestraHelp* FinestraTotale::apriHelp() { return new FinestraHelp(this); }
+
+void FinestraTotale::mostraCrediti() {
+  piattaforma::dialoghi().messaggio(modello->testoCrediti, traduci("COP_CREDITS"), Pulsanti::Ok, Icona::Informazione);
+}
+
+void FinestraTotale::mostraAggiornamenti() {
+  piattaforma::dialoghi().messaggio(modello->testoAggiornamenti, traduci("COP_UPDATES"), Pulsanti::Ok,
+                                    Icona::Informazione);
+}
+
+void FinestraTotale::nuovaCommessa() {
+  // The job-order page's nuovaCommessa runs here; it asks about an unsaved
+  // job order itself.
+  mostraScheda(1);
+}
+
+void FinestraTotale::apriCommessa() {
+  const std::string percorso = piattaforma::dialoghi().apriFile({{"archivi TSL", "*.tsl"}}, std::string());
+  if (percorso.empty()) return;
+  apriCommessaDaPercorso(percorso);
+  mostraScheda(1);
+}
+
+void FinestraTotale::apriCommessaDaPercorso(const std::string& /*percorso*/) {
+  // The job-order page's apriCommessa(percorso) runs here; the load, not this
+  // window, sets the job order's path.
+}
+
+void FinestraTotale::apriCommessaDaRigaComando(const std::string& percorso) {
+  percorsoCommessaRigaComando = percorso;
+  if (percorso.empty() || !finestraCommessa) return;
+  apriCommessaDaPercorso(percorso);
+  // The job-order page's aggiornaTutto runs here.
+  mostraScheda(1);
+}
+
+// ---------------------------------------------------------------------------
+// Notices and log
+
+void FinestraTotale::mostraMessaggio(const std::string& testo) { mostraMessaggio(testo, traduci("FC_TT")); }
+
+void FinestraTotale::mostraMessaggio(const std::string& testo, const std::string& titolo) {
+  piattaforma::dialoghi().messaggio(testo, titolo, Pulsanti::Ok, Icona::Informazione);
+}
+
+void FinestraTotale::mostraMessaggio(int valore) { mostraMessaggio(valore == 0 ? "NULL" : intToString(valore)); }
+
+void FinestraTotale::mostraMessaggio(float valore) {
+  mostraMessaggio(valore == 0 ? std::string("NULL") : testoFloat(valore));
+}
+
+void FinestraTotale::scriviLog(const std::string& testo) {
+  const std::string percorso = piattaforma::unisciPercorso(modello->cartellaDati, "dati", "log.itsl");
+  elementoXml radice;
+  try {
+    radice = apriFileXml(percorso, "Log");
+  } catch (const erroreFileXml&) {
+    return;
+  }
+  radice.aggiungiFiglio("logEntry").aggiungiTesto(testo);
+  scriviFileXml(percorso, radice);
+}
+
+void FinestraTotale::scriviLog(const std::string& nome, const std::string& testo) {
+  scriviLog(nome + " = _" + testo + "_");
+}
+
+void FinestraTotale::scriviLog(const std::string& nome, int valore) { scriviLog(nome + " = " + intToString(valore)); }
+
+void FinestraTotale::scriviLog(const std::string& nome, float valore) { scriviLog(nome + " = " + testoFloat(valore)); }
+
+// ---------------------------------------------------------------------------
+// The program
+
+int eseguiProgramma(QApplication& applicazione, std::string rigaComando, const std::string& cartellaEseguibile) {
+  totaleGlobale = new classTotale(cartellaEseguibile);
+  totaleGlobale->lanciatoreAggiornamenti->analizzaRigaComando(rigaComando);
+  // The updater was started: it has the machine now, and no window opens.
+  if (!totaleGlobale->inizializza(rigaComando)) return 0;
+
+  FinestraTotale* finestra = new FinestraTotale(totaleGlobale);
+  finestraTotaleGlobale = finestra;
+  finestra->creaFinestre();
+  finestra->copertina->hide();
+  finestra->schede->hide();
+  finestra->finestraMessaggi->mostraMessaggi();
+  finestra->apriCommessaDaRigaComando(percorsoCommessaDaRigaComando(rigaComando));
+  finestra->mostraSchede();
+  finestra->creaMenu();
+  return applicazione.exec();
+}

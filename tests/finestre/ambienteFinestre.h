@@ -1,0 +1,65 @@
+#pragma once
+// What the window tests share: one Qt application for the whole test run, a
+// model on temporary folders whose program folder holds the shipped trees of
+// data/, and the main window built on it as start-up builds it.
+#include <QApplication>
+#include <QCoreApplication>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "addon/classTotale.h"
+#include "app/FinestraGestoreMessaggi.h"
+#include "app/FinestraTotale.h"
+#include "support/dialoghiScriptati.h"
+#include "support/modelloProva.h"
+
+// The application lives until the process ends.
+inline QApplication& applicazioneQt() {
+  static QApplication* app = [] {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    static int argc = 1;
+    static char nome[] = "test_finestre";
+    static char* argv[] = {nome, nullptr};
+    return new QApplication(argc, argv);
+  }();
+  return *app;
+}
+
+// The source tree's data/ folder: the program folder's shipped files.
+inline std::string cartellaDatiSorgente() { return std::string(VELTARO_TEST_DATA) + "/../../data"; }
+
+// A program folder with the shipped trees and a data root of its own.
+inline std::unique_ptr<ModelloProva> modelloConDatiSpediti() {
+  return std::make_unique<ModelloProva>([](ModelloProva& p) {
+    std::filesystem::copy(cartellaDatiSorgente(), p.programma, std::filesystem::copy_options::recursive);
+  });
+}
+
+// The model started and the main window built as the program entry builds
+// it, with the scripted dialogs in place. T is FinestraTotale or a test
+// derivation of it.
+template <typename T = FinestraTotale>
+struct FinestraProva {
+  std::unique_ptr<ModelloProva> m = (applicazioneQt(), modelloConDatiSpediti());
+  DialoghiScriptati dialoghi;
+  T* finestra = nullptr;
+  // What start-up showed, kept apart from what the test asks.
+  std::vector<DialoghiScriptati::Domanda> domandeAvvio;
+
+  FinestraProva() {
+    m->modello->inizializza("");
+    finestra = new T(m->modello);
+    finestra->creaFinestre();
+    finestra->finestraMessaggi->mostraMessaggi();
+    finestra->mostraSchede();
+    finestra->creaMenu();
+    QCoreApplication::processEvents();
+    domandeAvvio = dialoghi.domande;
+    dialoghi.domande.clear();
+  }
+  ~FinestraProva() { delete finestra; }
+
+  classTotale& modello() { return *m->modello; }
+  std::string tr(const std::string& chiave) { return m->modello->traduci(chiave); }
+};

@@ -1,0 +1,247 @@
+// The cover page, the message window and the help window.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "app/FinestraHelp.h"
+#include "app/Finestracopertina.h"
+#include "common/gestoreMessaggi.h"
+#include "finestre/ambienteFinestre.h"
+#include "platform/gui/testiQt.h"
+
+namespace fs = std::filesystem;
+using piattaforma::Icona;
+using piattaforma::Pulsanti;
+
+namespace {
+
+template <typename W>
+W* figlio(QObject* padre, const char* nome) {
+  W* w = padre->findChild<W*>(nome);
+  EXPECT_NE(w, nullptr) << nome;
+  return w;
+}
+
+std::string testo(const QString& q) { return piattaforma::cp(q); }
+
+}  // namespace
+
+TEST(Copertina, Controlli) {
+  FinestraProva<> p;
+  Finestracopertina* c = p.finestra->copertina;
+  const struct {
+    const char* nome;
+    QRect area;
+  } controlli[] = {
+      {"logo", {50, 35, 100, 100}},
+      {"titolo", {50, 130, 400, 30}},
+      {"immagine", {550, 30, 400, 300}},
+      {"rigaVersione", {265, 180, 400, 30}},
+      {"gruppoProgramma", {50, 400, 400, 200}},
+      {"pulsanteAggiornamenti", {100, 430, 300, 30}},
+      {"pulsanteCrediti", {100, 470, 300, 30}},
+      {"pulsanteHelp", {100, 510, 300, 30}},
+      {"pulsanteImpostazioni", {100, 550, 300, 30}},
+      {"gruppoCommesse", {550, 400, 400, 200}},
+      {"pulsanteNuovaCommessa", {600, 440, 300, 40}},
+      {"pulsanteApriCommessa", {600, 520, 300, 40}},
+  };
+  for (const auto& k : controlli) {
+    QWidget* w = figlio<QWidget>(c, k.nome);
+    if (!w) continue;
+    EXPECT_EQ(w->geometry(), k.area) << k.nome;
+    // The buttons lie on the page, above their group boxes.
+    EXPECT_EQ(w->parentWidget(), c) << k.nome;
+  }
+  EXPECT_EQ(figlio<QLabel>(c, "logo")->pixmap().size(), QSize(100, 100));
+  EXPECT_EQ(figlio<QLabel>(c, "immagine")->pixmap().size(), QSize(400, 300));
+  EXPECT_EQ(testo(figlio<QLabel>(c, "titolo")->text()), p.tr("VELTARO"));
+  EXPECT_EQ(testo(figlio<QLabel>(c, "rigaVersione")->text()), p.tr("COP_VERSIONE") + " 1.0");
+  EXPECT_EQ(testo(figlio<QGroupBox>(c, "gruppoProgramma")->title()), p.tr("Gestione software"));
+  EXPECT_EQ(testo(figlio<QPushButton>(c, "pulsanteApriCommessa")->text()), p.tr("COP_APR_COMM_ES"));
+  EXPECT_EQ(figlio<QLabel>(c, "titolo")->font(), p.finestra->caratteri[1]);
+  EXPECT_EQ(figlio<QPushButton>(c, "pulsanteCrediti")->font(), p.finestra->caratteri[4]);
+  EXPECT_EQ(figlio<QGroupBox>(c, "gruppoCommesse")->font(), p.finestra->caratteri[3]);
+}
+
+TEST(Copertina, PulsantiEseguonoIComandi) {
+  FinestraProva<> p;
+  FinestraTotale* f = p.finestra;
+  Finestracopertina* c = f->copertina;
+  DialoghiScriptati& d = p.dialoghi;
+  p.modello().accoda("in coda", "CF_INFO", 2);
+
+  figlio<QPushButton>(c, "pulsanteCrediti")->click();
+  figlio<QPushButton>(c, "pulsanteAggiornamenti")->click();
+  ASSERT_EQ(d.domande.size(), 2u);
+  EXPECT_EQ(d.domande[0].testo, p.modello().testoCrediti);
+  EXPECT_EQ(d.domande[1].testo, p.modello().testoAggiornamenti);
+
+  // Help and settings open their windows without showing the queue.
+  figlio<QPushButton>(c, "pulsanteHelp")->click();
+  figlio<QPushButton>(c, "pulsanteHelp")->click();
+  figlio<QPushButton>(c, "pulsanteImpostazioni")->click();
+  EXPECT_EQ(f->findChildren<FinestraHelp*>().size(), 2);
+  EXPECT_EQ(d.domande.size(), 2u);
+  EXPECT_EQ(p.modello().messaggi->testi.size(), 1u);
+
+  // Open, cancelled: the cover page stays selected and visible.
+  d.rispondi(std::string());
+  figlio<QPushButton>(c, "pulsanteApriCommessa")->click();
+  EXPECT_EQ(d.domande.back().tipo, "apriFile");
+  EXPECT_EQ(f->schede->currentIndex(), 0);
+  EXPECT_TRUE(c->isVisible());
+
+  figlio<QPushButton>(c, "pulsanteNuovaCommessa")->click();
+  EXPECT_EQ(f->schede->currentIndex(), 1);
+  EXPECT_FALSE(c->isVisible());
+}
+
+TEST(Copertina, ImmaginiMancanti) {
+  applicazioneQt();
+  ModelloProva m;  // a program folder without pictures or translations
+  DialoghiScriptati d;
+  m.modello->inizializza("");
+  FinestraTotale f(m.modello);
+  f.creaFinestre();
+  EXPECT_TRUE(f.bitmapToolbar.isNull());
+  EXPECT_TRUE(figlio<QLabel>(f.copertina, "logo")->pixmap().isNull());
+  // A key without a translation is shown as it is.
+  EXPECT_EQ(testo(figlio<QGroupBox>(f.copertina, "gruppoProgramma")->title()), "Gestione software");
+}
+
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// Queues one more message while the first box is open.
+class DialoghiCheAccodano : public DialoghiScriptati {
+ public:
+  gestoreMessaggi* coda = nullptr;
+  piattaforma::Risposta messaggio(const std::string& t, const std::string& c, Pulsanti b, Icona i) override {
+    if (coda && domande.empty()) coda->aggiungiMessaggio("arrivato dopo", "tardi", 2);
+    return DialoghiScriptati::messaggio(t, c, b, i);
+  }
+};
+
+}  // namespace
+
+TEST(FinestraMessaggi, MostraESvuota) {
+  FinestraProva<> p;
+  FinestraGestoreMessaggi* fm = p.finestra->finestraMessaggi;
+  EXPECT_EQ(fm->messaggi, p.modello().messaggi);
+  gestoreMessaggi& q = *p.modello().messaggi;
+
+  fm->mostraMessaggi();
+  EXPECT_TRUE(p.dialoghi.domande.empty());
+
+  q.aggiungiMessaggio("errore", "Errore", 0);
+  q.aggiungiMessaggio("avviso", "Attenzione", 1);
+  q.aggiungiMessaggio("", "", 2);
+  fm->mostraMessaggi();
+  const auto& d = p.dialoghi.domande;
+  ASSERT_EQ(d.size(), 3u);
+  const char* const attesi[][2] = {{"errore", "Errore"}, {"avviso", "Attenzione"}, {"", ""}};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(d[i].testo, attesi[i][0]);
+    EXPECT_EQ(d[i].titolo, attesi[i][1]);
+    EXPECT_EQ(d[i].pulsanti, Pulsanti::Ok);
+    EXPECT_EQ(d[i].icona, Icona::Informazione);
+  }
+  EXPECT_TRUE(q.testi.empty());
+  EXPECT_TRUE(q.titoli.empty());
+  EXPECT_TRUE(q.tipi.empty());
+}
+
+TEST(FinestraMessaggi, MessaggioArrivatoDuranteUnBox) {
+  FinestraProva<> p;
+  gestoreMessaggi& q = *p.modello().messaggi;
+  DialoghiCheAccodano d;  // installed over the fixture's
+  d.coda = &q;
+  q.aggiungiMessaggio("primo", "uno", 0);
+  p.finestra->finestraMessaggi->mostraMessaggi();
+  ASSERT_EQ(d.domande.size(), 2u);
+  EXPECT_EQ(d.domande[0].testo, "primo");
+  EXPECT_EQ(d.domande[1].testo, "arrivato dopo");
+  EXPECT_TRUE(q.testi.empty());
+}
+
+// ---------------------------------------------------------------------------
+
+TEST(FinestraHelp, LetturaDelTesto) {
+  CartellaTemporanea t;
+  const struct {
+    const char* contenuto;
+    const char* atteso;
+  } casi[] = {{"a\nb", "a\r\nb"}, {"a\r\nb", "a\r\nb"}, {"", ""}, {"\n\n", "\r\n\r\n"}, {"Citt\xE0", "Citt\xE0"}};
+  for (const auto& c : casi) {
+    std::string letto = "x";
+    ASSERT_TRUE(leggiTestoGuida(t.scrivi("h.txt", c.contenuto), letto));
+    EXPECT_EQ(letto, c.atteso);
+  }
+  std::string letto;
+  EXPECT_FALSE(leggiTestoGuida(t / "manca.txt", letto));
+}
+
+TEST(FinestraHelp, ContenutoEDisposizione) {
+  FinestraProva<> p;
+  FinestraTotale* f = p.finestra;
+  p.m->scriviProgramma("help/intro.txt", "prima\nseconda");
+  FinestraHelp* h = f->apriHelp();
+  EXPECT_TRUE(h->isVisible());
+  EXPECT_TRUE(h->isWindow());
+  EXPECT_EQ(h->pos(), f->frameGeometry().topLeft());
+  EXPECT_EQ(testo(h->windowTitle()), p.tr("Ricevere assistenza"));
+  EXPECT_EQ(h->testoCaricato, "prima\r\nseconda");
+  EXPECT_EQ(h->testoGuida->toPlainText(), "prima\nseconda");
+  EXPECT_FALSE(h->testoGuida->isReadOnly());
+  EXPECT_EQ(testo(h->etichettaTitolo->text()), "Assistenza al software");
+  EXPECT_EQ(testo(h->pulsanteSupporto->text()), p.tr("EXECUTION"));
+  EXPECT_EQ(h->pulsanteSupporto->font(), f->caratteri[0]);
+
+  // An 800 x 600 client area: fractions truncated toward zero.
+  EXPECT_EQ(h->size(), QSize(800, 600));
+  EXPECT_EQ(h->testoGuida->geometry(), QRect(0, 96, 800, 504));
+  EXPECT_EQ(h->etichettaTitolo->geometry(), QRect(0, 8, 560, 81));
+  EXPECT_EQ(h->pulsanteSupporto->geometry(), QRect(600, 22, 180, 45));
+
+  // Resizing lays the controls out again; a button that would get a negative
+  // width gets none.
+  h->resize(60, 100);
+  EXPECT_EQ(h->testoGuida->geometry(), QRect(0, 16, 60, 84));
+  EXPECT_EQ(h->etichettaTitolo->geometry(), QRect(0, 1, 42, 13));
+  EXPECT_EQ(h->pulsanteSupporto->geometry(), QRect(45, 3, 0, 7));
+
+  // A second command opens another window at the same place.
+  FinestraHelp* h2 = f->apriHelp();
+  EXPECT_NE(h2, h);
+  EXPECT_EQ(h2->pos(), h->pos());
+}
+
+TEST(FinestraHelp, FileMancanteEAssistenza) {
+  FinestraProva<> p;
+  fs::remove(p.m->programma + "/help/intro.txt");
+  FinestraHelp* h = p.finestra->apriHelp();
+  EXPECT_EQ(h->testoCaricato, p.tr("Attenzione, questa voce della guida è inesistente o rovinata"));
+  EXPECT_NE(h->testoCaricato, "Attenzione, questa voce della guida è inesistente o rovinata");
+
+  // The support tool is started directly; a missing one is not reported.
+  h->pulsanteSupporto->click();
+  const std::string avviato = p.m->programma + "/dati/avviato";
+  const std::string strumento =
+      p.m->scriviProgramma("dati/supporto_morvax.exe", "#!/bin/sh\ntouch \"$(dirname \"$0\")/avviato\"\n");
+  chmod(strumento.c_str(), 0755);
+  EXPECT_EQ(h->percorsoSupporto(), strumento);
+  h->pulsanteSupporto->click();
+  for (int i = 0; i < 200 && !fs::exists(avviato); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_TRUE(fs::exists(avviato));
+  EXPECT_TRUE(p.dialoghi.domande.empty());
+}
