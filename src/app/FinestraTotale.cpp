@@ -290,7 +290,9 @@ bool FinestraTotale::legniSalvati() {
 }
 
 bool FinestraTotale::accessoriSalvati() {
-  return !modello->anagraficaAccessori || modello->anagraficaAccessori->accessoriSalvati();
+  const classAnagraficaAccessori* a = modello->anagraficaAccessori;
+  return !a || (a->alluminiSalvati && a->guarnizioniSalvate && a->ferramentaSalvata && a->coprifiliSalvati &&
+                a->martellineSalvate && a->altriAccessoriSalvati && a->legniSalvati);
 }
 
 // The saves offered by save-and-exit: the job-order page's
