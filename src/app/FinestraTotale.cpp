@@ -20,6 +20,8 @@
 #include "app/Finestracopertina.h"
 #include "app/LanciatoreAggiornamenti.h"
 #include "catalogues/classAnagraficaAccessori.h"
+#include "catalogues/classAnagraficaOscuranti.h"
+#include "catalogues/classAnagraficaVetri.h"
 #include "common/funzioniTesto.h"
 #include "common/xmlFile.h"
 #include "platform/dialoghi.h"
@@ -276,14 +278,16 @@ void FinestraTotale::salvaEdEsci() {
 }
 
 // Saved flags of the parts of the model, each read only when the model holds
-// the part. The job order (classCommessa::salvata), the fixture and node list
-// managers (salvata) and the glass and shutter lists (salvata) answer here
-// once they are part of the program; until then nothing of them is unsaved.
+// the part. The job order (classCommessa::salvata) and the fixture and node
+// list managers (salvata) answer here once they are part of the program;
+// until then nothing of them is unsaved.
 bool FinestraTotale::commessaSalvata() { return true; }
 bool FinestraTotale::infissiSalvati() { return true; }
 bool FinestraTotale::nodiSalvati() { return true; }
-bool FinestraTotale::vetriSalvati() { return true; }
-bool FinestraTotale::oscurantiSalvati() { return true; }
+bool FinestraTotale::vetriSalvati() { return !modello->anagraficaVetri || modello->anagraficaVetri->salvata; }
+bool FinestraTotale::oscurantiSalvati() {
+  return !modello->anagraficaOscuranti || modello->anagraficaOscuranti->salvata;
+}
 
 bool FinestraTotale::legniSalvati() {
   return !modello->anagraficaAccessori || modello->anagraficaAccessori->legniSalvati;
@@ -302,8 +306,12 @@ bool FinestraTotale::accessoriSalvati() {
 void FinestraTotale::salvaCommessa() {}
 void FinestraTotale::salvaInfissi() {}
 void FinestraTotale::salvaNodi() {}
-void FinestraTotale::salvaVetri() {}
-void FinestraTotale::salvaOscuranti() {}
+void FinestraTotale::salvaVetri() {
+  if (modello->anagraficaVetri) modello->anagraficaVetri->scriviLista();
+}
+void FinestraTotale::salvaOscuranti() {
+  if (modello->anagraficaOscuranti) modello->anagraficaOscuranti->scriviLista();
+}
 
 // ---------------------------------------------------------------------------
 // Commands

@@ -9,6 +9,8 @@
 #include "addon/moduloAggiuntivo.h"
 #include "app/GestoreCartellaDati.h"
 #include "app/LanciatoreAggiornamenti.h"
+#include "catalogues/classAnagraficaOscuranti.h"
+#include "catalogues/classAnagraficaVetri.h"
 #include "common/gestoreFile.h"
 #include "common/gestoreMessaggi.h"
 #include "common/languageManager.h"
@@ -116,7 +118,11 @@ bool classTotale::inizializza(std::string /*rigaComando*/) {
   // 22. Nodes (anagraficaNodi->caricaNodi()).
   // 23. Fixture types (anagraficaInfissi->caricaAnagrafica()), bound to the
   //     plug-ins of step 11.
-  // 24. Glass list (anagraficaVetri), then shutter list (anagraficaOscuranti).
+  // 24. Glass list, then shutter list.
+  anagraficaVetri = new classAnagraficaVetri(this);
+  anagraficaVetri->leggiLista();
+  anagraficaOscuranti = new classAnagraficaOscuranti(this);
+  anagraficaOscuranti->leggiLista();
 
   // 25. Texts of the updates and credits boxes.
   testoAggiornamenti = componiTestoAggiornamenti();
