@@ -95,6 +95,11 @@ TEST(Avvio, PassiNellOrdine) {
   EXPECT_EQ(t.verniciature[0].costo, 1250);
   // Without the supplier order module the catalogue is not read.
   EXPECT_TRUE(t.prodottiTevo.empty());
+  // The glass and shutter lists are read (a missing file is written empty).
+  ASSERT_NE(t.anagraficaVetri, nullptr);
+  ASSERT_NE(t.anagraficaOscuranti, nullptr);
+  EXPECT_TRUE(fs::exists(m.dati("vetri.xtsl")));
+  EXPECT_TRUE(fs::exists(m.dati("oscuranti.xtsl")));
 
   // The module's fields at the module's index, with their defaults.
   ASSERT_EQ(t.moduliAggiuntivi.size(), 1u);
