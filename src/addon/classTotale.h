@@ -104,6 +104,9 @@ class classTotale {
   void caricaProdottiTevo();
   void caricaUlterioriControlli();
   void caricaVerniciature();
+  // Moves the woods of the legacy "legni.txt" into the empty standard woods
+  // list, once; the text file is deleted after the list was written.
+  void convertiLegniTxt();
 
   // The translation of a key (the key itself before the language is loaded).
   std::string traduci(const std::string& chiave) const;

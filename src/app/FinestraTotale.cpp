@@ -294,9 +294,7 @@ bool FinestraTotale::legniSalvati() {
 }
 
 bool FinestraTotale::accessoriSalvati() {
-  const classAnagraficaAccessori* a = modello->anagraficaAccessori;
-  return !a || (a->alluminiSalvati && a->guarnizioniSalvate && a->ferramentaSalvata && a->coprifiliSalvati &&
-                a->martellineSalvate && a->altriAccessoriSalvati && a->legniSalvati);
+  return !modello->anagraficaAccessori || modello->anagraficaAccessori->accessoriSalvati();
 }
 
 // The saves offered by save-and-exit: the job-order page's

@@ -9,6 +9,7 @@
 #include "addon/moduloAggiuntivo.h"
 #include "app/GestoreCartellaDati.h"
 #include "app/LanciatoreAggiornamenti.h"
+#include "catalogues/classAnagraficaAccessori.h"
 #include "catalogues/classAnagraficaOscuranti.h"
 #include "catalogues/classAnagraficaVetri.h"
 #include "common/gestoreFile.h"
@@ -97,9 +98,13 @@ bool classTotale::inizializza(std::string /*rigaComando*/) {
   caricaUlterioriControlli();
   caricaVerniciature();
 
-  // 14. Accessory catalogue: anagraficaAccessori = new classAnagraficaAccessori(this).
-  // 15. Legacy woods migration (convertiLegniTxt), between 14 and 16.
+  // 14. Accessory catalogue: its kind folders and missing standard lists.
+  anagraficaAccessori = new classAnagraficaAccessori(this);
+  // 15. Legacy woods migration: it needs the standard woods list of step 14,
+  //     and step 16 then reads the migrated woods like any other list.
+  convertiLegniTxt();
   // 16. All accessory lists of the catalogue.
+  anagraficaAccessori->caricaAnagraficaAccessori();
 
   // 17. The job order: commessa = new classCommessa(this); after 12, because
   //     with the supplier order module it sizes its boxes by the catalogue.

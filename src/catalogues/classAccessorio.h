@@ -51,10 +51,17 @@ const std::string& prefissoAccessorio(tipoAccessorio tipo);
 // key itself.
 std::string traduciPerCatalogo(const classAnagraficaAccessori* anagrafica, const std::string& chiave);
 
+// Tag of the constructors the list readers use: the fields keep the defaults
+// of their declarations and no default name is worked out, since the reader
+// sets every field right after (a default name costs a pass over the kind's
+// items, which a load of many items cannot afford).
+struct perLettura {};
+
 class classAccessorio {
  public:
   // All fields in their default state; the item is not added to any list.
   explicit classAccessorio(classAnagraficaAccessori* anagrafica);
+  classAccessorio(classAnagraficaAccessori* anagrafica, perLettura) : anagrafica(anagrafica) {}
 
   std::string nome;
   std::string id;  // item code; empty = not yet coded
@@ -105,6 +112,7 @@ class classAlluminio : public classAccessorio {
  public:
   static constexpr tipoAccessorio genere = tipoAccessorio::alluminio;
   explicit classAlluminio(classAnagraficaAccessori* anagrafica);
+  classAlluminio(classAnagraficaAccessori* anagrafica, perLettura) : classAccessorio(anagrafica, perLettura{}) {}
 
   int tipo = -1;  // profile type, -1 not set
   float spessore = 0;
@@ -131,6 +139,7 @@ class classGuarnizione : public classAccessorio {
  public:
   static constexpr tipoAccessorio genere = tipoAccessorio::guarnizione;
   explicit classGuarnizione(classAnagraficaAccessori* anagrafica);
+  classGuarnizione(classAnagraficaAccessori* anagrafica, perLettura) : classAccessorio(anagrafica, perLettura{}) {}
 
   int tipo = -1;  // gasket type, -1 not set
   std::string codice;
@@ -150,6 +159,7 @@ class classFerramenta : public classAccessorio {
  public:
   static constexpr tipoAccessorio genere = tipoAccessorio::ferramenta;
   explicit classFerramenta(classAnagraficaAccessori* anagrafica);
+  classFerramenta(classAnagraficaAccessori* anagrafica, perLettura) : classAccessorio(anagrafica, perLettura{}) {}
 
   int ante = 1;  // sashes served
   bool perPorta = true;
@@ -186,6 +196,7 @@ class classMartellina : public classAccessorio {
  public:
   static constexpr tipoAccessorio genere = tipoAccessorio::martellina;
   explicit classMartellina(classAnagraficaAccessori* anagrafica) : classAccessorio(anagrafica) {}
+  classMartellina(classAnagraficaAccessori* anagrafica, perLettura) : classAccessorio(anagrafica, perLettura{}) {}
   bool codiceInLista() const { return codiceInListaDi(genere); }
   void assegnaCodice(int numero) { assegnaCodiceDi(genere, numero); }
 };
@@ -194,6 +205,7 @@ class classCoprifilo : public classAccessorio {
  public:
   static constexpr tipoAccessorio genere = tipoAccessorio::coprifilo;
   explicit classCoprifilo(classAnagraficaAccessori* anagrafica) : classAccessorio(anagrafica) {}
+  classCoprifilo(classAnagraficaAccessori* anagrafica, perLettura) : classAccessorio(anagrafica, perLettura{}) {}
   bool codiceInLista() const { return codiceInListaDi(genere); }
   void assegnaCodice(int numero) { assegnaCodiceDi(genere, numero); }
 };
@@ -202,6 +214,7 @@ class classAltroAccessorio : public classAccessorio {
  public:
   static constexpr tipoAccessorio genere = tipoAccessorio::altroAccessorio;
   explicit classAltroAccessorio(classAnagraficaAccessori* anagrafica);
+  classAltroAccessorio(classAnagraficaAccessori* anagrafica, perLettura) : classAccessorio(anagrafica, perLettura{}) {}
 
   int tipoUnitaMisura = -1;  // unit of measure code, -1 not set
   float superficieMinima = 0;

@@ -6,7 +6,10 @@
 
 #include "addon/classTotale.h"
 #include "catalogues/fileLista.h"
+#include "common/funzioniListe.h"
 #include "common/funzioniTesto.h"
+#include "common/gestoreFile.h"
+#include "platform/percorsi.h"
 
 namespace {
 
@@ -71,18 +74,152 @@ bool nomePreso(const std::vector<T*>& voci, const std::string& nome) {
   return false;
 }
 
+// The kinds in the catalogue's order.
+constexpr tipoAccessorio kGeneri[] = {tipoAccessorio::alluminio,  tipoAccessorio::guarnizione,
+                                      tipoAccessorio::legno,      tipoAccessorio::ferramenta,
+                                      tipoAccessorio::martellina, tipoAccessorio::coprifilo,
+                                      tipoAccessorio::altroAccessorio};
+
 }  // namespace
 
-classAnagraficaAccessori::classAnagraficaAccessori(classTotale* totale) : totale(totale) {}
+classAnagraficaAccessori::classAnagraficaAccessori(classTotale* totale) : totale(totale) {
+  creaListeStandard();
+}
 
-classAnagraficaAccessori::~classAnagraficaAccessori() {
-  for (tipoAccessorio t : {tipoAccessorio::alluminio, tipoAccessorio::guarnizione, tipoAccessorio::legno,
-                           tipoAccessorio::ferramenta, tipoAccessorio::martellina, tipoAccessorio::coprifilo,
-                           tipoAccessorio::altroAccessorio})
+classAnagraficaAccessori::~classAnagraficaAccessori() { svuotaVoci(); }
+
+void classAnagraficaAccessori::svuotaVoci() {
+  for (tipoAccessorio t : kGeneri)
     conVoci(*this, t, [](auto& voci) {
       for (auto* v : voci) delete v;
       voci.clear();
     });
+}
+
+// ---------------------------------------------------------------------------
+// Folders, loading and saving
+
+void classAnagraficaAccessori::creaListeStandard() {
+  const std::string dati = totale ? totale->cartellaDatiInUso() : std::string();
+  if (!dati.empty()) {
+    gestoreFile file;
+    for (tipoAccessorio t : kGeneri) {
+      std::string& c = cartella(t);
+      c = piattaforma::unisciPercorso(dati, nomeCartella(t));
+      const std::string standard = piattaforma::unisciPercorso(c, std::string(nomeCartella(t)) + "Standard.xtsl");
+      if (t == tipoAccessorio::alluminio || t == tipoAccessorio::guarnizione) {
+        if (!file.esisteCartella(c)) file.creaCartella(c, false);
+        if (!file.esisteFile(standard)) creaListaVuota(standard);
+      } else if (!file.esisteCartella(c)) {
+        // An existing folder is left as it is, with or without its standard list.
+        file.creaCartella(c, false);
+        creaListaVuota(standard);
+      }
+    }
+  }
+  svuotaVoci();
+}
+
+void classAnagraficaAccessori::caricaAnagraficaAccessori() {
+  svuotaVoci();
+  for (tipoAccessorio t : kGeneri) {
+    liste(t).clear();
+    salvati(t) = true;
+  }
+  fileDanneggiati_.clear();
+  listeTtsl_.clear();
+
+  // The ".ttsl" lists of a kind come first: the costs of its ".xtsl" files
+  // are merged into their items.
+  caricaListeTtsl(cartellaAllumini);
+  caricaListeXtsl(cartellaAllumini);
+  caricaListeTtsl(cartellaGuarnizioni);
+  caricaListeXtsl(cartellaGuarnizioni);
+  caricaListeXtsl(cartellaLegni);
+
+  // Woods without a hardness class are hard woods, named in one message.
+  std::string senzaTipo;
+  for (classLegno* legno : legni)
+    if (legno && legno->tipo == tipoLegnoNonDefinito) {
+      legno->tipo = tipoLegnoDuro;
+      senzaTipo += legno->nome + ", \n";
+    }
+  if (!senzaTipo.empty()) {
+    senzaTipo.erase(senzaTipo.size() - 3);
+    if (totale)
+      totale->accoda(totale->traduci("I_LEGNI_NON_HANNO_TIPO_DEFINITO_DEFAULT_DURO") + ": \n" + senzaTipo,
+                     "CF_ERR", 0);
+    legniSalvati = false;
+  }
+
+  caricaListeXtsl(cartellaFerramenta);
+  caricaListeXtsl(cartellaMartelline);
+  caricaListeXtsl(cartellaCoprifili);
+  caricaListeXtsl(cartellaAltriAccessori);
+}
+
+void classAnagraficaAccessori::caricaListeTtsl(const std::string& cartella) { caricaListe(cartella, "ttsl", true); }
+
+void classAnagraficaAccessori::caricaListeXtsl(const std::string& cartella) { caricaListe(cartella, "xtsl", false); }
+
+void classAnagraficaAccessori::caricaListe(const std::string& cartella, const char* estensione, bool ttsl) {
+  if (cartella.empty()) return;
+  std::vector<std::string> file;
+  if (elencaFile(file, cartella, estensione, true) != 0) {
+    if (totale) totale->accoda(totale->traduci("ANAGR_ACCESSORI_FILE_DANN_AP"), "CF_ERR", 0);
+    return;
+  }
+  for (const std::string& percorso : file) {
+    // A copy set aside by a delete ("a.xtsl_deleted1.xtsl") is no list.
+    if (isFileMessoDaParte(percorso)) continue;
+    if (ttsl)
+      leggiListaTtsl(percorso);
+    else
+      leggiListaAccessori(percorso);
+  }
+}
+
+bool classAnagraficaAccessori::accessoriSalvati() const {
+  return alluminiSalvati && guarnizioniSalvate && ferramentaSalvata && coprifiliSalvati && martellineSalvate &&
+         altriAccessoriSalvati && legniSalvati;
+}
+
+bool classAnagraficaAccessori::salvaLegni() { return salvaGenere(tipoAccessorio::legno); }
+
+bool classAnagraficaAccessori::salvaAccessori(tipoAccessorio tipo) { return salvaGenere(tipo); }
+
+bool classAnagraficaAccessori::salvaGenere(tipoAccessorio tipo) {
+  const bool soloCosti = tipo == tipoAccessorio::alluminio || tipo == tipoAccessorio::guarnizione;
+  bool tutteScritte = true;
+  // A copy: the writers look lists up while they repair codes.
+  const std::vector<classListaAccessori> daScrivere = liste(tipo);
+  for (const classListaAccessori& lista : daScrivere) {
+    std::string percorso;
+    if (!percorsoLista(tipo, lista.nome, percorso)) {
+      tutteScritte = false;
+      continue;
+    }
+    // A blocked list read from a ".ttsl" file keeps its items there: its
+    // ".xtsl" file only carries the costs. Any other list is written whole,
+    // so no item loses its fields.
+    const bool scritta = soloCosti && lista.bloccata && daTtsl(tipo, lista) ? scriviCostiLista(percorso, lista)
+                                                                             : scriviListaAccessori(percorso, lista);
+    if (!scritta) tutteScritte = false;
+  }
+  salvati(tipo) = tutteScritte;
+  return tutteScritte;
+}
+
+bool classAnagraficaAccessori::fileDanneggiato(const std::string& percorso) const {
+  for (const std::string& p : fileDanneggiati_)
+    if (p == percorso) return true;
+  return false;
+}
+
+bool classAnagraficaAccessori::daTtsl(tipoAccessorio tipo, const classListaAccessori& lista) const {
+  for (const listaTtsl& l : listeTtsl_)
+    if (l.tipo == tipo && l.nome == lista.nome && l.cod == lista.cod) return true;
+  return false;
 }
 
 std::string& classAnagraficaAccessori::cartella(tipoAccessorio tipo) {
@@ -96,6 +233,10 @@ std::string& classAnagraficaAccessori::cartella(tipoAccessorio tipo) {
     case tipoAccessorio::altroAccessorio: break;
   }
   return cartellaAltriAccessori;
+}
+
+const std::string& classAnagraficaAccessori::cartella(tipoAccessorio tipo) const {
+  return const_cast<classAnagraficaAccessori*>(this)->cartella(tipo);
 }
 
 std::vector<classListaAccessori>& classAnagraficaAccessori::liste(tipoAccessorio tipo) {

@@ -12,10 +12,12 @@
 #include "catalogues/classListaAccessori.h"
 
 class classTotale;
+class elementoXml;
 
 class classAnagraficaAccessori {
  public:
-  // Folders empty, lists empty, saved flags true.
+  // Lists empty, saved flags true, then the kind folders and the standard
+  // lists (creaListeStandard).
   explicit classAnagraficaAccessori(classTotale* totale);
   // Frees the items of the lists and the items set aside.
   ~classAnagraficaAccessori();
@@ -62,6 +64,7 @@ class classAnagraficaAccessori {
 
   // The members of a kind.
   std::string& cartella(tipoAccessorio tipo);
+  const std::string& cartella(tipoAccessorio tipo) const;
   std::vector<classListaAccessori>& liste(tipoAccessorio tipo);
   const std::vector<classListaAccessori>& liste(tipoAccessorio tipo) const;
   bool& salvati(tipoAccessorio tipo);
@@ -102,6 +105,59 @@ class classAnagraficaAccessori {
   // Writes the empty accessory list file; a failure is queued and gives false.
   bool creaListaVuota(const std::string& percorso);
 
+  // ---- Folders, loading and saving
+
+  // Sets the seven kind folders (data folder / folder name of the kind) and
+  // makes sure they exist with their standard lists: the aluminium and gasket
+  // standard lists are written whenever missing, those of the other kinds
+  // only together with a new folder. Then empties the item lists.
+  void creaListeStandard();
+  // Empties and reloads every list of every kind: aluminium ".ttsl" then
+  // ".xtsl", gasket ".ttsl" then ".xtsl", woods, hardware, handles, trims,
+  // other accessories. Woods read without a hardness class become "duro",
+  // named in one message, and count as unsaved.
+  void caricaAnagraficaAccessori();
+  // Reads every ".ttsl" / ".xtsl" file of the folder and its sub-folders, in
+  // listing order; files set aside as "_deletedN" are never read. A listing
+  // that fails part way queues one damaged-file error and reads nothing.
+  void caricaListeTtsl(const std::string& cartella);
+  void caricaListeXtsl(const std::string& cartella);
+  // All seven kinds are saved.
+  bool accessoriSalvati() const;
+  // Writes every wood list (in full, blocked or not) to its file in the woods
+  // folder; legniSalvati becomes true when every list was written.
+  bool salvaLegni();
+  // Writes every list of a kind; blocked aluminium and gasket lists that were
+  // read from a ".ttsl" file get the cost-only file. The kind's saved flag
+  // becomes true when every list was written.
+  bool salvaAccessori(tipoAccessorio tipo);
+
+  // ---- List files
+
+  // The kind whose folder holds the file (the folder compared exactly); false
+  // for a file in no kind folder, sub-folders of kind folders included.
+  bool tipoDaPercorso(const std::string& percorso, tipoAccessorio& tipo) const;
+  // The common part of an item as the item element's attributes "nome", "id"
+  // and children "costo", "disegno", "produttore".
+  void scriviAccessorio(elementoXml& voce, const classAccessorio& accessorio) const;
+  // The full list file of one list; the kind comes from the path's folder.
+  // Items of the list whose code does not fit the list get the next free
+  // number of the list first (they keep it in memory). False, with the error
+  // queued, when the file could not be written or is a list file found
+  // damaged at the last load (it is never overwritten).
+  bool scriviListaAccessori(const std::string& percorso, classListaAccessori lista);
+  // The cost-only file of an aluminium or gasket list: code and cost of each
+  // item that has a code.
+  bool scriviCostiLista(const std::string& percorso, classListaAccessori lista);
+  // Reads the common part of an item element into the item ("accessorio_" +
+  // id when it has no name), list name empty.
+  void leggiAccessorio(const elementoXml& voce, classAccessorio& accessorio) const;
+  // Reads one ".ttsl" list (aluminium and gasket folders only) / one ".xtsl"
+  // list into the catalogue. False when the file could not be read (the
+  // damaged-file error is queued).
+  bool leggiListaTtsl(const std::string& percorso);
+  bool leggiListaAccessori(const std::string& percorso);
+
   // A new item that belongs to no list (defaults for a node, placeholders of
   // the wood lookup): owned by the catalogue, freed with it.
   template <class T>
@@ -114,4 +170,20 @@ class classAnagraficaAccessori {
  private:
   // Items taken out of their lists and detached items.
   std::vector<std::shared_ptr<void>> staccati_;
+  // List files that could not be read at the last load: no save writes over
+  // them.
+  std::vector<std::string> fileDanneggiati_;
+  // Aluminium and gasket lists read from ".ttsl" files (kind, name, code):
+  // only these are saved as cost-only files when blocked.
+  struct listaTtsl {
+    tipoAccessorio tipo;
+    std::string nome, cod;
+  };
+  std::vector<listaTtsl> listeTtsl_;
+
+  bool fileDanneggiato(const std::string& percorso) const;
+  bool daTtsl(tipoAccessorio tipo, const classListaAccessori& lista) const;
+  void caricaListe(const std::string& cartella, const char* estensione, bool ttsl);
+  bool salvaGenere(tipoAccessorio tipo);
+  void svuotaVoci();
 };

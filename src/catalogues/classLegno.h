@@ -11,6 +11,7 @@ class classLegno final : public classAccessorio {
   static constexpr tipoAccessorio genere = tipoAccessorio::legno;
   // Empty sections, then the reset; the wood is not added to any list.
   explicit classLegno(classAnagraficaAccessori* anagrafica);
+  classLegno(classAnagraficaAccessori* anagrafica, perLettura) : classAccessorio(anagrafica, perLettura{}) {}
 
   // Stock sections in file order: spessore, misura, costo (integer money
   // scale). A section with fewer than three numbers has no price.

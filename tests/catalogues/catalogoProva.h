@@ -14,7 +14,11 @@ struct CatalogoProva {
   classTotale& t;
   classAnagraficaAccessori* a = nullptr;
 
-  CatalogoProva() : t(*m.modello) {
+  CatalogoProva() : CatalogoProva([](ModelloProva&) {}) {}
+  // The data folder is prepared by prepara before the catalogue is built
+  // (its constructor creates the kind folders and standard lists missing).
+  template <typename F>
+  explicit CatalogoProva(F prepara) : t(*m.modello) {
     t.gestoreLingua =
         new languageManager(std::string(VELTARO_TEST_DATA) + "/cataloghi", m.datiRoot(), t.messaggi, "IT");
     t.versioneAccessori = "1.10";
@@ -22,9 +26,10 @@ struct CatalogoProva {
     t.versioneOscuranti = "1.2";
     t.versioneNodi = "2.0";
     t.versioneInfissi = "1.8";
+    totaleGlobale = &t;
+    prepara(m);
     a = new classAnagraficaAccessori(&t);
     t.anagraficaAccessori = a;
-    totaleGlobale = &t;
   }
   ~CatalogoProva() {
     totaleGlobale = nullptr;
