@@ -43,8 +43,10 @@ bool LanciatoreAggiornamenti::avviaAggiornamento() {
     std::fwrite(testo.data(), 1, testo.size(), f);
     std::fclose(f);
   }
+  // The parameter text is a command line for the launcher: its blank-separated
+  // words are its arguments.
   std::vector<std::string> argomenti;
-  if (!parametri.empty()) argomenti.push_back(parametri);
+  dividiCarattere(parametri, argomenti, ' ', true);
   return piattaforma::avviaProgramma(launcher, argomenti);
 }
 

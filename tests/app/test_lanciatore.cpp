@@ -76,16 +76,16 @@ TEST(Lanciatore, AvviaAggiornamento) {
 
   // A launcher that records its argument.
   const std::string launcher = t.scrivi("prog/morvaxUpdater/morvaxLauncher.exe",
-                                        "#!/bin/sh\nprintf '%s' \"$1\" > \"$(dirname \"$0\")/avviato\"\n");
+                                        "#!/bin/sh\nprintf '%s|' \"$@\" > \"$(dirname \"$0\")/avviato\"\n");
   chmod(launcher.c_str(), 0755);
-  l.parametri = " versione=1.0";
+  l.parametri = " versione=1.0  cartella=Veltaro";
   EXPECT_EQ(l.percorsoLauncher(), launcher);
   ASSERT_TRUE(l.avviaAggiornamento());
-  EXPECT_EQ(leggiTuttoIlFile(nota), launcher + " versione=1.0");
+  EXPECT_EQ(leggiTuttoIlFile(nota), launcher + " versione=1.0  cartella=Veltaro");
   const std::string avviato = t / "prog/morvaxUpdater/avviato";
   for (int i = 0; i < 200 && leggiTuttoIlFile(avviato).empty(); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  EXPECT_EQ(leggiTuttoIlFile(avviato), " versione=1.0");
+  EXPECT_EQ(leggiTuttoIlFile(avviato), "versione=1.0|cartella=Veltaro|");
 
   // Started by the updater: not started again.
   std::filesystem::remove(nota);
