@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "addon/classTotale.h"
+#include "common/funzioniTesto.h"
 #include "addon/moduloAggiuntivo.h"
 #include "app/GestoreCartellaDati.h"
 #include "app/LanciatoreAggiornamenti.h"
@@ -49,7 +50,8 @@ void installaModulo(ModelloProva& p, const std::string& libreria, const std::str
 std::string launcherProva(const std::string& cartellaProgramma) {
   const fs::path launcher = fs::path(cartellaProgramma).parent_path() / "morvaxUpdater/morvaxLauncher.exe";
   fs::create_directories(launcher.parent_path());
-  std::ofstream(launcher) << "#!/bin/sh\nprintf '%s' \"$1\" > \"$(dirname \"$0\")/avviato\"\n";
+  // It records its arguments, each followed by "|".
+  std::ofstream(launcher) << "#!/bin/sh\nprintf '%s|' \"$@\" > \"$(dirname \"$0\")/avviato\"\n";
   chmod(launcher.c_str(), 0755);
   return (launcher.parent_path() / "avviato").string();
 }
@@ -191,7 +193,8 @@ TEST(Avvio, AggiornamentoAutomatico) {
     if (c.avviato) {
       for (int i = 0; i < 200 && leggiTuttoIlFile(nota).empty(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-      EXPECT_EQ(leggiTuttoIlFile(nota), m.modello->lanciatoreAggiornamenti->parametri);
+      EXPECT_EQ(" " + sostituisciTutto(" ", "|", leggiTuttoIlFile(nota)),
+                m.modello->lanciatoreAggiornamenti->parametri + " ");
     } else {
       EXPECT_FALSE(fs::exists(nota));
     }
