@@ -1,6 +1,7 @@
 #pragma once
 // What the sample fixture-type plug-ins share: measure lookup, the sash count
-// of the owning fixture type and the placing of a drawing in its box.
+// of the owning fixture type, the placing of a drawing in its box, and the
+// rectangular fixture type both derive from.
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -106,5 +107,103 @@ inline bool cernieraSinistra(int i, int n, const std::string& apertura) {
   if (n == 1) return apertura.find("sinistra") != std::string::npos;
   return i < n / 2;
 }
+
+// Node positions of a rectangular fixture type, in the order of nomiPosizioni.
+enum Posizione { SUPERIORE, LATERALE, INFERIORE, DIVISORIO };
+
+// A rectangular fixture type measured by "altezza" and "larghezza", with 1 or
+// more sashes side by side: nodes at the top, at the two sides, at the bottom
+// and between the sashes. A plug-in names itself, sets what its bottom holds
+// (auxiliary count, node kinds, default measures) and its infill positions,
+// gives its largest sash count, the pieces of its sashes and its drawing.
+class TipoRettangolare : public TipoInfisso {
+ public:
+  std::string nomeTipo() override { return nomeTipoInfisso; }
+  std::string nomeVisualizzato() override { return nomeVisualizzatoInfisso; }
+  int anteMinime() override { return 1; }
+  std::vector<std::string> posizioniVetro() override { return nomiVetri; }
+  std::vector<std::string> posizioniNodi() override { return nomiPosizioni; }
+  std::vector<std::string> formuleNumeroNodi() override { return formuleNodi; }
+  std::vector<std::string> formuleConteggioAusiliarie() override { return formuleAusiliarie; }
+  std::vector<std::vector<int>> tipiNodoAmmessi() override { return tipiAmmessi; }
+  std::vector<std::vector<classMisura>> misurePosizioniPredefinite() override {
+    return misurePredefinite;
+  }
+  std::vector<classMisura> misureTipo() override { return misureDelTipo; }
+
+  float altezza(std::vector<classMisura> misure) override { return altezzaDi(misure); }
+  float larghezza(std::vector<classMisura> misure) override { return larghezzaDi(misure); }
+  float superficie(std::vector<classMisura> misure) override {
+    return altezzaDi(misure) / 1000 * (larghezzaDi(misure) / 1000);
+  }
+  std::vector<float> misureIngombro(std::vector<classMisura> misure) override {
+    const float A = altezzaDi(misure), L = larghezzaDi(misure);
+    return {A, A, L, L, A, A};
+  }
+
+  // The frame runs the full width at the top and at the bottom (a door's
+  // threshold) and the full height at the sides.
+  float lunghezzaPezzoTelaio(int posizione, int, std::vector<classMisura> misure, bool, bool,
+                             float, float) override {
+    switch (posizione) {
+      case SUPERIORE:
+      case INFERIORE:
+        return larghezzaDi(misure);
+      case LATERALE:
+        return altezzaDi(misure);
+      default:
+        return 0;
+    }
+  }
+
+  // No pieces without a height and a width above 0.
+  std::vector<float> lunghezzePezzi(int posizione, int, std::vector<classMisura> misure, float,
+                                    float, float, bool, bool, bool) override {
+    const float A = altezzaDi(misure), L = larghezzaDi(misure);
+    if (!(A > 0) || !(L > 0)) return {};
+    return pezziAnte(posizione, A, L, anteDelProprietario(*this, proprietario));
+  }
+
+  // The fixture in its box, with its dimensions where they fit; nothing for
+  // measures that cannot be drawn.
+  Disegno disegno(std::vector<classMisura> misure, float larghezzaRiquadro,
+                  float altezzaRiquadro, float* altezzaDisegno, bool conQuote, int, int,
+                  std::string apertura, bool ribalta) override {
+    Disegno d;
+    if (altezzaDisegno) *altezzaDisegno = 0;
+    const float A = altezzaDi(misure), L = larghezzaDi(misure);
+    const Impaginazione imp = impagina(*this, L, A, larghezzaRiquadro, altezzaRiquadro, conQuote);
+    if (!imp.valida) return d;
+    disegnaInfisso(d, imp, anteDelProprietario(*this, proprietario), apertura, ribalta);
+    quote(*this, d, imp, L, A);
+    if (altezzaDisegno) *altezzaDisegno = imp.altezza;
+    return d;
+  }
+
+ protected:
+  TipoRettangolare(classInfisso* proprietario, const char* nome, const char* nomeVisualizzato)
+      : proprietario(proprietario) {
+    nomeTipoInfisso = nome;
+    nomeVisualizzatoInfisso = nomeVisualizzato;
+    nomiPosizioni = {"superiore", "laterale", "inferiore", "divisorio"};
+    formuleNodi = {"1", "2", "1", "ante-1"};
+    formuleAusiliarie = {"ante", "2", "", "ante-1"};
+    // Sash and frame nodes at the top and the sides; between the sashes a
+    // two-sash node or an added mullion.
+    tipiAmmessi = {{1, 3, 11, 14, 15, 16}, {1, 3, 11, 14, 15, 16}, {}, {2, 7, 12, 18}};
+    misurePredefinite = {{}, {}, {}, {}};
+    misureDelTipo = {{"altezza", 0, "mm"}, {"larghezza", 0, "mm"}};
+  }
+
+  // The piece lengths of the sashes at the position, for a fixture of height
+  // A and width L (both above 0) with that many sashes.
+  virtual std::vector<float> pezziAnte(int posizione, float A, float L, int ante) = 0;
+  // The frame and the sashes in the outline's place imp (valid).
+  virtual void disegnaInfisso(Disegno& d, const Impaginazione& imp, int ante,
+                              const std::string& apertura, bool ribalta) = 0;
+
+ private:
+  classInfisso* proprietario;
+};
 
 }  // namespace campione

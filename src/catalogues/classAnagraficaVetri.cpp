@@ -1,39 +1,24 @@
 #include "catalogues/classAnagraficaVetri.h"
 
-#include <limits>
 #include <utility>
 
 #include "addon/classTotale.h"
 #include "catalogues/classAccessorio.h"
 #include "catalogues/fileLista.h"
+#include "catalogues/listaAnagrafica.h"
 #include "common/funzioniTesto.h"
-#include "platform/file.h"
 #include "platform/percorsi.h"
+
+using listaAnagrafica::leggiFiglioNumero;
 
 namespace {
 
-const char* const kNomeFile = "vetri.xtsl";
-const char* const kElementoVetro = "vetro";
-// The quote module: with it loaded, cost and minimum area are kept in the file.
-const char* const kModuloPreventivi = "Preventivi";
-
-// The id after the given one, without passing the largest int.
-int idSuccessivo(int id) { return id < std::numeric_limits<int>::max() ? id + 1 : id; }
-
-// A number held as the text of a child element; valore untouched without it.
-void leggiFiglioNumero(const elementoXml& voce, const char* nome, float& valore) {
-  std::string testo;
-  if (leggiFiglioTesto(voce, nome, testo)) valore = stringToFloat(testo);
-}
-void leggiFiglioNumero(const elementoXml& voce, const char* nome, int& valore) {
-  std::string testo;
-  if (leggiFiglioTesto(voce, nome, testo)) valore = stringToInt(testo);
-}
+const listaAnagrafica::descrizioneLista kLista = {famigliaLista::vetri, "vetri.xtsl", "ANAGRAFICA_VETRI"};
 
 }  // namespace
 
 classAnagraficaVetri::classAnagraficaVetri(classTotale* totale)
-    : percorso(piattaforma::unisciPercorso("dati", kNomeFile)), totale(totale) {}
+    : percorso(piattaforma::unisciPercorso("dati", kLista.nomeFile)), totale(totale) {}
 
 void classAnagraficaVetri::reimpostaAnagrafica(std::string titolo, std::string percorso) {
   this->titolo = std::move(titolo);
@@ -43,27 +28,12 @@ void classAnagraficaVetri::reimpostaAnagrafica(std::string titolo, std::string p
 }
 
 bool classAnagraficaVetri::creaListaVuota(const std::string& percorso) {
-  return ::creaListaVuota(totale, famigliaLista::vetri, percorso);
+  return ::creaListaVuota(totale, kLista.famiglia, percorso);
 }
 
 void classAnagraficaVetri::leggiLista() {
-  percorso = piattaforma::unisciPercorso(totale ? totale->cartellaDatiInUso() : "dati", kNomeFile);
-  elementoXml radice;
-  if (!piattaforma::esiste(percorso)) {
-    // First use: the list starts empty, and so does its file.
-    creaListaVuota(percorso);
-  } else if (!apriFileLista(totale, famigliaLista::vetri, percorso, radice)) {
-    // Reported; the file stays as it is and the list empty.
-    return;
-  }
-  reimpostaAnagrafica(totale ? totale->traduci("ANAGRAFICA_VETRI") : "ANAGRAFICA_VETRI", percorso);
-  const bool preventivi = totale && totale->moduloCaricato(kModuloPreventivi);
-
-  for (const elementoXml voce : radice.figli(kElementoVetro)) {
-    // Windows find an infill by its id: an element without name or id is no item.
-    std::string nome, testoId;
-    if (!voce.leggiAttributo("nome", nome) || !voce.leggiAttributo("id", testoId)) continue;
-    const int id = stringToInt(testoId);
+  listaAnagrafica::leggi(*this, kLista, vetri,
+                         [this](const elementoXml& voce, const std::string& nome, int id, bool preventivi) {
     const int ingles = stringToInt(voce.attributo("ingles"));
     const int TBE = stringToInt(voce.attributo("TBE"));
 
@@ -97,47 +67,36 @@ void classAnagraficaVetri::leggiLista() {
     classVetro* vetro = creaVetro();
     vetro->impostaDatiVetro(nome, id, ingles, trasmittanza, Rw, C, Ctr, TBE, allegato, spessore, lineare, metodo,
                             costo, superficieMinima);
-    vetri.push_back(vetro);
-    if (id >= prossimoId) prossimoId = idSuccessivo(id);
-  }
-  // Creating the items cleared it.
-  salvata = true;
+    return vetro;
+  });
 }
 
 bool classAnagraficaVetri::scriviLista() {
-  percorso = piattaforma::unisciPercorso(totale ? totale->cartellaDatiInUso() : "dati", kNomeFile);
-  elementoXml radice = nuovaRadiceLista(versioneFamiglia(totale, famigliaLista::vetri));
-  const bool preventivi = totale && totale->moduloCaricato(kModuloPreventivi);
-  for (classVetro* v : vetri) {
-    if (!v) continue;
-    if (!v->isVetro()) v->ingles = 0;
-    elementoXml voce = radice.aggiungiFiglio(kElementoVetro);
-    voce.aggiungiAttributo("nome", v->nome)
-        .aggiungiAttributo("id", intToString(v->id))
-        .aggiungiAttributo("ingles", intToString(v->ingles))
-        .aggiungiAttributo("TBE", intToString(v->TBE));
-    if (!v->allegato.empty()) voce.aggiungiFiglio("allegato").aggiungiTesto(v->allegato);
-    if (v->TBE == tipoPannelloLegno)
-      voce.aggiungiFiglio("spessore").aggiungiTesto(floatToString(v->spessore));
+  return listaAnagrafica::scrivi(*this, kLista, vetri, [](elementoXml& voce, classVetro& v, bool preventivi) {
+    if (!v.isVetro()) v.ingles = 0;
+    voce.aggiungiAttributo("nome", v.nome)
+        .aggiungiAttributo("id", intToString(v.id))
+        .aggiungiAttributo("ingles", intToString(v.ingles))
+        .aggiungiAttributo("TBE", intToString(v.TBE));
+    if (!v.allegato.empty()) voce.aggiungiFiglio("allegato").aggiungiTesto(v.allegato);
+    if (v.TBE == tipoPannelloLegno)
+      voce.aggiungiFiglio("spessore").aggiungiTesto(floatToString(v.spessore));
     else
-      voce.aggiungiFiglio("trasmittanza").aggiungiTesto(floatToString(v->trasmittanzaVetro(legnoDuro)));
+      voce.aggiungiFiglio("trasmittanza").aggiungiTesto(floatToString(v.trasmittanzaVetro(legnoDuro)));
     if (preventivi) {
-      voce.aggiungiFiglio("costo").aggiungiTesto(intToString(v->costo));
-      voce.aggiungiFiglio("superficieMinima").aggiungiTesto(floatToString(v->superficieMinima));
+      voce.aggiungiFiglio("costo").aggiungiTesto(intToString(v.costo));
+      voce.aggiungiFiglio("superficieMinima").aggiungiTesto(floatToString(v.superficieMinima));
     }
     voce.aggiungiFiglio("isolamento_acustico")
-        .aggiungiAttributo("Rw", intToString(v->Rw))
-        .aggiungiAttributo("C", intToString(v->C))
-        .aggiungiAttributo("Ctr", intToString(v->Ctr));
+        .aggiungiAttributo("Rw", intToString(v.Rw))
+        .aggiungiAttributo("C", intToString(v.C))
+        .aggiungiAttributo("Ctr", intToString(v.Ctr));
     // The item's own value, whatever the method: what is read back is what
     // was there (0 = none, the kind's default applies).
     voce.aggiungiFiglio("trasmittanza_lineare_pers")
-        .aggiungiAttributo("metodoTrasmittanzaLineare", intToString(v->metodoTrasmittanzaLineare))
-        .aggiungiTesto(floatToString(v->trasmittanza_lineare_pers));
-  }
-  if (!scriviFileLista(totale, percorso, radice)) return false;
-  salvata = true;
-  return true;
+        .aggiungiAttributo("metodoTrasmittanzaLineare", intToString(v.metodoTrasmittanzaLineare))
+        .aggiungiTesto(floatToString(v.trasmittanza_lineare_pers));
+  });
 }
 
 classVetro* classAnagraficaVetri::creaVetro() {
@@ -145,35 +104,16 @@ classVetro* classAnagraficaVetri::creaVetro() {
   return creati_.back().get();
 }
 
-void classAnagraficaVetri::nuovoVetro() {
-  classVetro* vetro = creaVetro();
-  vetro->id = prossimoId;
-  prossimoId = idSuccessivo(prossimoId);
-  vetri.push_back(vetro);
-  salvata = false;
-}
+void classAnagraficaVetri::nuovoVetro() { listaAnagrafica::aggiungiNuova(*this, vetri, creaVetro()); }
 
-void classAnagraficaVetri::eliminaVetro(int indice) {
-  if (indice < 0 || indice >= static_cast<int>(vetri.size())) return;
-  vetri.erase(vetri.begin() + indice);
-  salvata = false;
-}
+void classAnagraficaVetri::eliminaVetro(int indice) { listaAnagrafica::elimina(*this, vetri, indice); }
 
 void classAnagraficaVetri::duplicaVetro(int indice) {
-  if (indice < 0 || indice >= static_cast<int>(vetri.size()) || !vetri[static_cast<size_t>(indice)]) return;
+  const classVetro* voce = listaAnagrafica::voceAllIndice(vetri, indice);
+  if (!voce) return;
   // A copy of the source: the list grows below.
-  const classVetro sorgente = *vetri[static_cast<size_t>(indice)];
-  std::string nome;
-  for (int n = 1;; ++n) {
-    nome = sorgente.nome + "_" + intToString(n);
-    bool preso = false;
-    for (const classVetro* v : vetri)
-      if (v && v->nome == nome) {
-        preso = true;
-        break;
-      }
-    if (!preso) break;
-  }
+  const classVetro sorgente = *voce;
+  const std::string nome = listaAnagrafica::nomeCopia(vetri, sorgente.nome);
   nuovoVetro();
   classVetro* copia = vetri.back();
   copia->impostaDatiVetro(nome, copia->id, sorgente.ingles, sorgente.trasmittanza, sorgente.Rw, sorgente.C,

@@ -89,6 +89,20 @@ class indiceCodici {
   std::unordered_map<std::string, T*> perId_;
 };
 
+// Reads every item element named nomeVoce as an item of kind T: made for
+// reading, its common part read (leggiAccessorio), then completa(e, item)
+// sets the rest. The item joins voci when completa gives true; otherwise it
+// is dropped.
+template <class T, class Completa>
+void leggiVoci(classAnagraficaAccessori& a, const elementoXml& radice, const std::string& nomeVoce,
+               std::vector<T*>& voci, Completa completa) {
+  for (elementoXml e : radice.figli(nomeVoce)) {
+    std::unique_ptr<T> v(new T(&a, perLettura{}));
+    a.leggiAccessorio(e, *v);
+    if (completa(e, *v)) voci.push_back(v.release());
+  }
+}
+
 // Producers whose items the old gasket lists hold under their own name.
 bool produttoreConLista(const std::string& produttore) {
   return produttore == "Brenz" || produttore == "Varbeck" || produttore == "Corvane";
@@ -213,16 +227,26 @@ void scriviCosti(elementoXml& radice, const std::vector<T*>& voci, const std::st
   }
 }
 
-}  // namespace
-
-bool classAnagraficaAccessori::scriviListaAccessori(const std::string& percorso, classListaAccessori lista) {
-  if (fileDanneggiato(percorso)) {
+// The root of a list file about to be written, with the list's name and
+// code. False, with the error queued, for a file found damaged at the last
+// load: it is never overwritten.
+bool radiceDaScrivere(classTotale* totale, bool danneggiato, const std::string& percorso,
+                      const classListaAccessori& lista, elementoXml& radice) {
+  if (danneggiato) {
     if (totale)
       totale->accoda(totale->traduci("ANAGR_ACCESSORI_FILE_DANN_NON_SOVRASCRITTO") + "\n" + percorso, "CF_ERR", 0);
     return false;
   }
-  elementoXml radice = nuovaRadiceLista(versioneFamiglia(totale, famigliaLista::accessori));
+  radice = nuovaRadiceLista(versioneFamiglia(totale, famigliaLista::accessori));
   radice.aggiungiAttributo("nome", lista.nome).aggiungiAttributo("cod", lista.cod);
+  return true;
+}
+
+}  // namespace
+
+bool classAnagraficaAccessori::scriviListaAccessori(const std::string& percorso, classListaAccessori lista) {
+  elementoXml radice;
+  if (!radiceDaScrivere(totale, fileDanneggiato(percorso), percorso, lista, radice)) return false;
   tipoAccessorio tipo;
   if (tipoDaPercorso(percorso, tipo)) {
     switch (tipo) {
@@ -239,13 +263,8 @@ bool classAnagraficaAccessori::scriviListaAccessori(const std::string& percorso,
 }
 
 bool classAnagraficaAccessori::scriviCostiLista(const std::string& percorso, classListaAccessori lista) {
-  if (fileDanneggiato(percorso)) {
-    if (totale)
-      totale->accoda(totale->traduci("ANAGR_ACCESSORI_FILE_DANN_NON_SOVRASCRITTO") + "\n" + percorso, "CF_ERR", 0);
-    return false;
-  }
-  elementoXml radice = nuovaRadiceLista(versioneFamiglia(totale, famigliaLista::accessori));
-  radice.aggiungiAttributo("nome", lista.nome).aggiungiAttributo("cod", lista.cod);
+  elementoXml radice;
+  if (!radiceDaScrivere(totale, fileDanneggiato(percorso), percorso, lista, radice)) return false;
   tipoAccessorio tipo;
   if (tipoDaPercorso(percorso, tipo)) {
     if (tipo == tipoAccessorio::alluminio) scriviCosti(radice, allumini, lista.nome);
@@ -286,22 +305,19 @@ bool classAnagraficaAccessori::leggiListaTtsl(const std::string& percorso) {
   liste(tipo).push_back(lista);
   listeTtsl_.push_back({tipo, lista.nome, lista.cod});
 
-  for (elementoXml e : radice.figli(voceLista())) {
-    if (tipo == tipoAccessorio::alluminio) {
-      std::unique_ptr<classAlluminio> v(new classAlluminio(this, perLettura{}));
-      leggiAccessorio(e, *v);
-      v->impostaDatiAccessorio(v->nome, v->id, v->costo, v->disegno, v->produttore, lista.nome,
-                               interoFiglio(e, "tipo", -1), decimaleFiglio(e, "spessore", 0),
-                               decimaleFiglio(e, "misura", 0), testoFiglio(e, "codice"), testoFiglio(e, "idLegacy"),
-                               testoFiglio(e, "tipoLegacy"));
-      allumini.push_back(v.release());
-    } else {
-      std::unique_ptr<classGuarnizione> v(new classGuarnizione(this, perLettura{}));
-      leggiAccessorio(e, *v);
-      v->impostaDatiAccessorio(v->nome, v->id, v->costo, v->disegno, v->produttore, lista.nome,
-                               interoFiglio(e, "tipo", -1), testoFiglio(e, "codice"), testoFiglio(e, "idLegacy"));
-      guarnizioni.push_back(v.release());
-    }
+  if (tipo == tipoAccessorio::alluminio) {
+    leggiVoci(*this, radice, voceLista(), allumini, [&](const elementoXml& e, classAlluminio& v) {
+      v.impostaDatiAccessorio(v.nome, v.id, v.costo, v.disegno, v.produttore, lista.nome, interoFiglio(e, "tipo", -1),
+                              decimaleFiglio(e, "spessore", 0), decimaleFiglio(e, "misura", 0),
+                              testoFiglio(e, "codice"), testoFiglio(e, "idLegacy"), testoFiglio(e, "tipoLegacy"));
+      return true;
+    });
+  } else {
+    leggiVoci(*this, radice, voceLista(), guarnizioni, [&](const elementoXml& e, classGuarnizione& v) {
+      v.impostaDatiAccessorio(v.nome, v.id, v.costo, v.disegno, v.produttore, lista.nome, interoFiglio(e, "tipo", -1),
+                              testoFiglio(e, "codice"), testoFiglio(e, "idLegacy"));
+      return true;
+    });
   }
   return true;
 }
@@ -332,21 +348,25 @@ bool classAnagraficaAccessori::leggiListaAccessori(const std::string& percorso) 
     lista.bloccata = bloccata != "false";
   else
     lista.bloccata = lista.nome != "Standard";
+  // Handles and trims hold no more than the common part and their list.
+  const auto soloLista = [&lista](const elementoXml&, classAccessorio& v) {
+    v.lista = lista.nome;
+    return true;
+  };
 
   switch (tipo) {
     case tipoAccessorio::alluminio: {
       // A list of a ".ttsl" file gets the costs of its ".xtsl" file.
       if (!haLista(listeAllumini, lista)) listeAllumini.push_back(lista);
       indiceCodici<classAlluminio> perCodice(allumini);
-      for (elementoXml e : radice.figli(vecchia ? kVoceAlluminioVecchia : voceLista())) {
-        std::unique_ptr<classAlluminio> v(new classAlluminio(this, perLettura{}));
-        leggiAccessorio(e, *v);
+      leggiVoci(*this, radice, vecchia ? kVoceAlluminioVecchia : voceLista(), allumini,
+                [&](const elementoXml& e, classAlluminio& v) {
         std::string codice, idLegacy, tipoLegacy;
         int tipoProfilo = -1;
         if (vecchia) {
           // Old lists named profiles by their article code and their type by a word.
-          codice = idLegacy = v->id;
-          v->id.clear();
+          codice = idLegacy = v.id;
+          v.id.clear();
           tipoLegacy = testoFiglio(e, "tipo");
           tipoProfilo = tipoAlluminioDaNome(tipoLegacy);
         } else {
@@ -357,15 +377,15 @@ bool classAnagraficaAccessori::leggiListaAccessori(const std::string& percorso) 
         }
         const float spessore = decimaleFiglio(e, "spessore", 0);
         const float misura = decimaleFiglio(e, "misura", 0);
-        if (classAlluminio* esistente = perCodice.cerca(v->id)) {
-          esistente->costo = v->costo;
-          continue;
+        if (classAlluminio* esistente = perCodice.cerca(v.id)) {
+          esistente->costo = v.costo;
+          return false;
         }
-        v->impostaDatiAccessorio(v->nome, v->id, v->costo, v->disegno, v->produttore, lista.nome, tipoProfilo,
-                                 spessore, misura, std::move(codice), std::move(idLegacy), std::move(tipoLegacy));
-        perCodice.aggiungi(v.get());
-        allumini.push_back(v.release());
-      }
+        v.impostaDatiAccessorio(v.nome, v.id, v.costo, v.disegno, v.produttore, lista.nome, tipoProfilo, spessore,
+                                misura, std::move(codice), std::move(idLegacy), std::move(tipoLegacy));
+        perCodice.aggiungi(&v);
+        return true;
+      });
       break;
     }
     case tipoAccessorio::guarnizione: {
@@ -374,19 +394,18 @@ bool classAnagraficaAccessori::leggiListaAccessori(const std::string& percorso) 
       // Old lists hold the gaskets of three producers under their names: from
       // the first item of such a producer on, the items go to its list.
       std::string listaInUso = lista.nome;
-      for (elementoXml e : radice.figli(vecchia ? kVoceGuarnizioneVecchia : voceLista())) {
-        std::unique_ptr<classGuarnizione> v(new classGuarnizione(this, perLettura{}));
-        leggiAccessorio(e, *v);
+      leggiVoci(*this, radice, vecchia ? kVoceGuarnizioneVecchia : voceLista(), guarnizioni,
+                [&](const elementoXml& e, classGuarnizione& v) {
         std::string codice, idLegacy;
         if (vecchia) {
-          if (v->nome.compare(0, 11, "accessorio_") == 0) v->nome = "guarnizione " + v->nome.substr(11);
-          codice = idLegacy = v->id;
-          v->id.clear();
-          if (produttoreConLista(v->produttore)) {
-            listaInUso = v->produttore;
+          if (v.nome.compare(0, 11, "accessorio_") == 0) v.nome = "guarnizione " + v.nome.substr(11);
+          codice = idLegacy = v.id;
+          v.id.clear();
+          if (produttoreConLista(v.produttore)) {
+            listaInUso = v.produttore;
             // The producer's list gets a descriptor of its own, so that its
             // items are written to a file of their own when gaskets are saved.
-            const classListaAccessori delProduttore(v->produttore, v->produttore.substr(0, 2), lista.bloccata);
+            const classListaAccessori delProduttore(v.produttore, v.produttore.substr(0, 2), lista.bloccata);
             if (!haLista(listeGuarnizioni, delProduttore)) listeGuarnizioni.push_back(delProduttore);
           }
         } else {
@@ -394,23 +413,21 @@ bool classAnagraficaAccessori::leggiListaAccessori(const std::string& percorso) 
           idLegacy = testoFiglio(e, "idLegacy");
         }
         const int tipoGuarnizione = interoFiglio(e, "tipo", -1);
-        if (classGuarnizione* esistente = perCodice.cerca(v->id)) {
-          esistente->costo = v->costo;
-          continue;
+        if (classGuarnizione* esistente = perCodice.cerca(v.id)) {
+          esistente->costo = v.costo;
+          return false;
         }
-        v->impostaDatiAccessorio(v->nome, v->id, v->costo, v->disegno, v->produttore, listaInUso, tipoGuarnizione,
-                                 std::move(codice), std::move(idLegacy));
-        perCodice.aggiungi(v.get());
-        guarnizioni.push_back(v.release());
-      }
+        v.impostaDatiAccessorio(v.nome, v.id, v.costo, v.disegno, v.produttore, listaInUso, tipoGuarnizione,
+                                std::move(codice), std::move(idLegacy));
+        perCodice.aggiungi(&v);
+        return true;
+      });
       break;
     }
     case tipoAccessorio::legno: {
       listeLegni.push_back(lista);
       int posizione = 0;
-      for (elementoXml e : radice.figli(voceLista())) {
-        std::unique_ptr<classLegno> v(new classLegno(this, perLettura{}));
-        leggiAccessorio(e, *v);
+      leggiVoci(*this, radice, voceLista(), legni, [&](const elementoXml& e, classLegno& v) {
         std::vector<std::vector<int>> sezioni;
         for (elementoXml s : e.figli("sezione"))
           sezioni.push_back({stringToInt(s.attributo("spessore")), stringToInt(s.attributo("misura")),
@@ -418,56 +435,38 @@ bool classAnagraficaAccessori::leggiListaAccessori(const std::string& percorso) 
         // Woods without a valid legacy code are known by their place in the file.
         std::string idLegacy = testoFiglio(e, "idLegacy");
         if (idLegacy.empty() || !isIntero(idLegacy)) idLegacy = intToString(posizione);
-        v->impostaDatiAccessorio(v->nome, v->id, v->costo, v->disegno, v->produttore, lista.nome, std::move(sezioni),
-                                 interoFiglio(e, "tipo", tipoLegnoNonDefinito), std::move(idLegacy));
-        legni.push_back(v.release());
         ++posizione;
-      }
+        v.impostaDatiAccessorio(v.nome, v.id, v.costo, v.disegno, v.produttore, lista.nome, std::move(sezioni),
+                                interoFiglio(e, "tipo", tipoLegnoNonDefinito), std::move(idLegacy));
+        return true;
+      });
       break;
     }
-    case tipoAccessorio::ferramenta: {
+    case tipoAccessorio::ferramenta:
       listeFerramenta.push_back(lista);
-      for (elementoXml e : radice.figli(voceLista())) {
-        std::unique_ptr<classFerramenta> v(new classFerramenta(this, perLettura{}));
-        leggiAccessorio(e, *v);
-        v->impostaDatiAccessorio(v->nome, v->id, v->costo, v->disegno, v->produttore, lista.nome,
-                                 interoFiglio(e, "ante", 1), presente(e, "perPorta"), presente(e, "perFinestra"),
-                                 presente(e, "ribalta"), misure(e, "misureMin"), misure(e, "misureMax"));
-        ferramenta.push_back(v.release());
-      }
+      leggiVoci(*this, radice, voceLista(), ferramenta, [&](const elementoXml& e, classFerramenta& v) {
+        v.impostaDatiAccessorio(v.nome, v.id, v.costo, v.disegno, v.produttore, lista.nome, interoFiglio(e, "ante", 1),
+                                presente(e, "perPorta"), presente(e, "perFinestra"), presente(e, "ribalta"),
+                                misure(e, "misureMin"), misure(e, "misureMax"));
+        return true;
+      });
       break;
-    }
-    case tipoAccessorio::martellina: {
+    case tipoAccessorio::martellina:
       listeMartelline.push_back(lista);
-      for (elementoXml e : radice.figli(voceLista())) {
-        std::unique_ptr<classMartellina> v(new classMartellina(this, perLettura{}));
-        leggiAccessorio(e, *v);
-        v->lista = lista.nome;
-        martelline.push_back(v.release());
-      }
+      leggiVoci(*this, radice, voceLista(), martelline, soloLista);
       break;
-    }
-    case tipoAccessorio::coprifilo: {
+    case tipoAccessorio::coprifilo:
       listeCoprifili.push_back(lista);
-      for (elementoXml e : radice.figli(voceLista())) {
-        std::unique_ptr<classCoprifilo> v(new classCoprifilo(this, perLettura{}));
-        leggiAccessorio(e, *v);
-        v->lista = lista.nome;
-        coprifili.push_back(v.release());
-      }
+      leggiVoci(*this, radice, voceLista(), coprifili, soloLista);
       break;
-    }
-    case tipoAccessorio::altroAccessorio: {
+    case tipoAccessorio::altroAccessorio:
       listeAltriAccessori.push_back(lista);
-      for (elementoXml e : radice.figli(voceLista())) {
-        std::unique_ptr<classAltroAccessorio> v(new classAltroAccessorio(this, perLettura{}));
-        leggiAccessorio(e, *v);
-        v->impostaDatiAccessorio(v->nome, v->id, v->costo, v->disegno, v->produttore, lista.nome,
-                                 interoFiglio(e, "tipoUnitaMisura", 0), decimaleFiglio(e, "superficieMinima", 0));
-        altriAccessori.push_back(v.release());
-      }
+      leggiVoci(*this, radice, voceLista(), altriAccessori, [&](const elementoXml& e, classAltroAccessorio& v) {
+        v.impostaDatiAccessorio(v.nome, v.id, v.costo, v.disegno, v.produttore, lista.nome,
+                                interoFiglio(e, "tipoUnitaMisura", 0), decimaleFiglio(e, "superficieMinima", 0));
+        return true;
+      });
       break;
-    }
   }
   return true;
 }

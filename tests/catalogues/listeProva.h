@@ -1,13 +1,44 @@
 #pragma once
-// Helpers of the glass and shutter list tests: the quote module loaded into
-// the model for a while, and the fixture files of tests/data/vetri.
+// Helpers of the glass and shutter list tests: a list on a test model with
+// its file, the quote module loaded into the model for a while, and the
+// fixture files of tests/data/vetri.
 #include <algorithm>
 #include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "addon/classTotale.h"
 #include "addon/moduloAggiuntivo.h"
+#include "catalogues/catalogoProva.h"
 #include "support/cartellaTemporanea.h"
+
+// A list of type Anagrafica (items of type Voce in its member Voci) on a test
+// model, its file nomeFile in the model's data folder.
+template <class Anagrafica, class Voce, std::vector<Voce*> Anagrafica::*Voci>
+struct ListaProva {
+  CatalogoProva c;
+  Anagrafica lista{&c.t};
+
+  explicit ListaProva(std::string nomeFile) : nomeFile_(std::move(nomeFile)) {}
+
+  std::string file() const { return c.m.dati(nomeFile_); }
+  void scriviFile(const std::string& contenuto) { c.m.scriviDati(nomeFile_, contenuto); }
+  // The list read again from its file by a fresh list.
+  std::vector<Voce> riletti() {
+    Anagrafica altra(&c.t);
+    altra.leggiLista();
+    std::vector<Voce> voci;
+    for (const Voce* v : altra.*Voci) {
+      voci.push_back(*v);
+      voci.back().anagrafica = &lista;  // the reading list goes away
+    }
+    return voci;
+  }
+
+ private:
+  std::string nomeFile_;
+};
 
 // While it lives, the model has a module named "Preventivi" loaded.
 class PreventiviCaricati {

@@ -15,22 +15,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct OscurantiProva {
-  CatalogoProva c;
-  classAnagraficaOscuranti lista{&c.t};
-
-  std::string file() const { return c.m.dati("oscuranti.xtsl"); }
-  void scriviFile(const std::string& contenuto) { c.m.scriviDati("oscuranti.xtsl", contenuto); }
-  std::vector<classOscurante> riletti() {
-    classAnagraficaOscuranti altra(&c.t);
-    altra.leggiLista();
-    std::vector<classOscurante> voci;
-    for (const classOscurante* o : altra.oscuranti) {
-      voci.push_back(*o);
-      voci.back().anagrafica = &lista;  // the reading list goes away
-    }
-    return voci;
-  }
+struct OscurantiProva : ListaProva<classAnagraficaOscuranti, classOscurante, &classAnagraficaOscuranti::oscuranti> {
+  OscurantiProva() : ListaProva("oscuranti.xtsl") {}
   classOscurante& nuovo() {
     lista.nuovoOscurante();
     return *lista.oscuranti.back();

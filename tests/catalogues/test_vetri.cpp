@@ -17,23 +17,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct VetriProva {
-  CatalogoProva c;
-  classAnagraficaVetri lista{&c.t};
-
-  std::string file() const { return c.m.dati("vetri.xtsl"); }
-  void scriviFile(const std::string& contenuto) { c.m.scriviDati("vetri.xtsl", contenuto); }
-  // The list read again from its file by a fresh list.
-  std::vector<classVetro> riletti() {
-    classAnagraficaVetri altra(&c.t);
-    altra.leggiLista();
-    std::vector<classVetro> voci;
-    for (const classVetro* v : altra.vetri) {
-      voci.push_back(*v);
-      voci.back().anagrafica = &lista;  // the reading list goes away
-    }
-    return voci;
-  }
+struct VetriProva : ListaProva<classAnagraficaVetri, classVetro, &classAnagraficaVetri::vetri> {
+  VetriProva() : ListaProva("vetri.xtsl") {}
 };
 
 // The fixture vetri.xtsl as the writer writes it back.

@@ -1,0 +1,149 @@
+#pragma once
+// What the glass and the shutter list have in common. Each is one list file
+// of its family in the data folder, read at start-up and written back whole by
+// save-and-exit; its items live as long as the list (windows of the job order
+// keep pointers to them), and a new item takes the next id, counted on from
+// the highest id read.
+//
+// The list classes keep their own members, which other parts read by name;
+// these helpers do the common steps on them. A list class (Anagrafica) has
+// the public members totale, percorso, salvata, prossimoId,
+// creaListaVuota(percorso) and reimpostaAnagrafica(titolo, percorso).
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "addon/classTotale.h"
+#include "catalogues/fileLista.h"
+#include "common/funzioniTesto.h"
+#include "common/xmlFile.h"
+#include "platform/file.h"
+#include "platform/percorsi.h"
+
+namespace listaAnagrafica {
+
+// What tells one list from the other.
+struct descrizioneLista {
+  famigliaLista famiglia;
+  const char* nomeFile;      // the list file in the data folder
+  const char* chiaveTitolo;  // translated into the list's title
+};
+
+// The id after the given one, without passing the largest int.
+inline int idSuccessivo(int id) { return id < std::numeric_limits<int>::max() ? id + 1 : id; }
+
+// The list file in the data folder in use ("dati" without a model).
+inline std::string percorsoLista(const classTotale* totale, const descrizioneLista& lista) {
+  return piattaforma::unisciPercorso(totale ? totale->cartellaDatiInUso() : "dati", lista.nomeFile);
+}
+
+// With the quote module loaded, cost and minimum area are kept in the file.
+inline bool conPreventivi(classTotale* totale) { return totale && totale->moduloCaricato("Preventivi"); }
+
+// A number held as the text of a child element; valore untouched without it.
+inline void leggiFiglioNumero(const elementoXml& voce, const char* nome, float& valore) {
+  std::string testo;
+  if (leggiFiglioTesto(voce, nome, testo)) valore = stringToFloat(testo);
+}
+inline void leggiFiglioNumero(const elementoXml& voce, const char* nome, int& valore) {
+  std::string testo;
+  if (leggiFiglioTesto(voce, nome, testo)) valore = stringToInt(testo);
+}
+
+// Reads the list file into the list. A missing file is the first use: it is
+// written as an empty list, without a message, and the list starts empty. A
+// damaged one is reported (the family's message) and left untouched, and the
+// list stays as it was. Otherwise the list is reset (title, path, first id,
+// no items) and every item element with a "nome" and an "id" becomes an item:
+// leggiVoce(voce, nome, id, preventivi) makes it, and the next id passes it.
+// Windows find an item by its id: an element without name or id is no item.
+// The list is marked saved afterwards (creating the items cleared it).
+template <class Anagrafica, class Voce, class LeggiVoce>
+void leggi(Anagrafica& anagrafica, const descrizioneLista& lista, std::vector<Voce*>& voci, LeggiVoce leggiVoce) {
+  classTotale* const totale = anagrafica.totale;
+  anagrafica.percorso = percorsoLista(totale, lista);
+  elementoXml radice;
+  if (!piattaforma::esiste(anagrafica.percorso)) {
+    // First use: the list starts empty, and so does its file.
+    anagrafica.creaListaVuota(anagrafica.percorso);
+  } else if (!apriFileLista(totale, lista.famiglia, anagrafica.percorso, radice)) {
+    // Reported; the file stays as it is and the list empty.
+    return;
+  }
+  anagrafica.reimpostaAnagrafica(totale ? totale->traduci(lista.chiaveTitolo) : lista.chiaveTitolo,
+                                 anagrafica.percorso);
+  const bool preventivi = conPreventivi(totale);
+
+  for (const elementoXml voce : radice.figli(descrizione(lista.famiglia).elementoVoce)) {
+    std::string nome, testoId;
+    if (!voce.leggiAttributo("nome", nome) || !voce.leggiAttributo("id", testoId)) continue;
+    const int id = stringToInt(testoId);
+    voci.push_back(leggiVoce(voce, nome, id, preventivi));
+    if (id >= anagrafica.prossimoId) anagrafica.prossimoId = idSuccessivo(id);
+  }
+  anagrafica.salvata = true;
+}
+
+// Writes the whole list to its file in the data folder: one item element per
+// item, filled by scriviVoce(elemento, item, preventivi). The file is written
+// through a temporary file, so the old file survives a failure. True and
+// saved on success; a failure is queued and the list stays unsaved.
+template <class Anagrafica, class Voce, class ScriviVoce>
+bool scrivi(Anagrafica& anagrafica, const descrizioneLista& lista, const std::vector<Voce*>& voci,
+            ScriviVoce scriviVoce) {
+  classTotale* const totale = anagrafica.totale;
+  anagrafica.percorso = percorsoLista(totale, lista);
+  elementoXml radice = nuovaRadiceLista(versioneFamiglia(totale, lista.famiglia));
+  const bool preventivi = conPreventivi(totale);
+  for (Voce* v : voci) {
+    if (!v) continue;
+    elementoXml voce = radice.aggiungiFiglio(descrizione(lista.famiglia).elementoVoce);
+    scriviVoce(voce, *v, preventivi);
+  }
+  if (!scriviFileLista(totale, anagrafica.percorso, radice)) return false;
+  anagrafica.salvata = true;
+  return true;
+}
+
+// Appends the new item with the next id; the list is no longer saved.
+template <class Anagrafica, class Voce>
+void aggiungiNuova(Anagrafica& anagrafica, std::vector<Voce*>& voci, Voce* voce) {
+  voce->id = anagrafica.prossimoId;
+  anagrafica.prossimoId = idSuccessivo(anagrafica.prossimoId);
+  voci.push_back(voce);
+  anagrafica.salvata = false;
+}
+
+// Takes the item at the index out of the list (it stays valid); the list is
+// no longer saved. An index outside the list changes nothing.
+template <class Anagrafica, class Voce>
+void elimina(Anagrafica& anagrafica, std::vector<Voce*>& voci, int indice) {
+  if (indice < 0 || indice >= static_cast<int>(voci.size())) return;
+  voci.erase(voci.begin() + indice);
+  anagrafica.salvata = false;
+}
+
+// The item at the index; null outside the list.
+template <class Voce>
+Voce* voceAllIndice(const std::vector<Voce*>& voci, int indice) {
+  if (indice < 0 || indice >= static_cast<int>(voci.size())) return nullptr;
+  return voci[static_cast<size_t>(indice)];
+}
+
+// The name of a copy of the item named nome: nome, "_" and the first number
+// that gives a name no item of the list has.
+template <class Voce>
+std::string nomeCopia(const std::vector<Voce*>& voci, const std::string& nome) {
+  for (int n = 1;; ++n) {
+    std::string copia = nome + "_" + intToString(n);
+    bool preso = false;
+    for (const Voce* v : voci)
+      if (v && v->nome == copia) {
+        preso = true;
+        break;
+      }
+    if (!preso) return copia;
+  }
+}
+
+}  // namespace listaAnagrafica
