@@ -110,7 +110,8 @@ class classTotale {
 
   // The translation of a key (the key itself before the language is loaded).
   std::string traduci(const std::string& chiave) const;
-  // Queues a message: the text as given, the caption translated.
+  // Queues a message: the text as given, the caption translated (an empty
+  // caption stays empty).
   void accoda(const std::string& testo, const std::string& chiaveTitolo, int tipo);
   // The data folder in use: the data-folder manager's, or <data root>/dati
   // before it exists.
@@ -148,3 +149,6 @@ extern classTotale* totaleGlobale;
 std::string nomeFileProgramma();
 // The Windows major version the program reasons with.
 int versioneWindows();
+// True when a folder ends with "bin/Debug", the build output folder of a
+// developer's build.
+bool finisceConBinDebug(const std::string& cartella);

@@ -113,9 +113,7 @@ std::string GestoreCartellaDati::percorsoFileDescrizione() const {
 }
 
 void GestoreCartellaDati::accoda(const std::string& testo, const std::string& chiaveTitolo, int tipo) {
-  if (totale->messaggi)
-    totale->messaggi->aggiungiMessaggio(
-        testo, chiaveTitolo.empty() ? std::string() : totale->traduci(chiaveTitolo), tipo);
+  totale->accoda(testo, chiaveTitolo, tipo);
 }
 
 // Every error text the file utility collected, then the list is emptied.
@@ -230,7 +228,7 @@ void GestoreCartellaDati::applicaPacchettoAggiornamento(const std::string& perco
   for (const std::string& relativo : relativi) {
     if (!appartieneAiDati(relativo)) continue;
     const std::string resto = relativo.substr(nomeCartella.size() + 1);
-    creaCartelleGenitrici(percorsoDati, resto);
+    gestioneFile->creaCartelleGenitrici(percorsoDati, resto);
     ok = gestioneFile->copiaFile(piattaforma::unisciPercorso(totale->cartellaProgramma, relativo),
                                  piattaforma::unisciPercorso(percorsoDati, resto), false, false) &&
          ok;
@@ -245,18 +243,6 @@ bool GestoreCartellaDati::appartieneAiDati(const std::string& relativo) const {
     if (relativo.compare(0, prefisso.size(), prefisso) == 0) return true;
   }
   return false;
-}
-
-// Creates below base every missing folder of the relative path but its last
-// component.
-void GestoreCartellaDati::creaCartelleGenitrici(const std::string& base, const std::string& relativo) {
-  std::vector<std::string> parti;
-  dividiCarattere(relativo, parti, SEP, true);
-  std::string cartella = base;
-  for (size_t i = 0; i + 1 < parti.size(); ++i) {
-    cartella = piattaforma::unisciPercorso(cartella, parti[i]);
-    if (!gestioneFile->esisteCartella(cartella)) gestioneFile->creaCartella(cartella, false);
-  }
 }
 
 bool GestoreCartellaDati::esisteVoce(const std::string& percorso, bool cartella) {
@@ -282,7 +268,7 @@ bool GestoreCartellaDati::copiaDati(const std::string& sorgente, const std::stri
     const std::string nome = nomeVoce(voce);
     const std::string da = piattaforma::unisciPercorso(sorgente, nome);
     if (!esisteVoce(da, cartella)) continue;
-    creaCartelleGenitrici(destinazione, nome);
+    gestioneFile->creaCartelleGenitrici(destinazione, nome);
     if (esito)
       esito = copiaVoce(da, piattaforma::unisciPercorso(destinazione, nome), cartella, soloPiuNuovi, tocca);
   }
@@ -384,7 +370,7 @@ bool GestoreCartellaDati::eseguiRestore(const std::string& cartella) {
     const std::string attuale = piattaforma::unisciPercorso(percorsoDati, nome);
     const bool esisteva = esisteVoce(attuale, cartellaVoce);
     if (esisteva) {
-      creaCartelleGenitrici(riserva, nome);
+      gestioneFile->creaCartelleGenitrici(riserva, nome);
       riservaPronta =
           copiaVoce(attuale, piattaforma::unisciPercorso(riserva, nome), cartellaVoce, false, false);
     }

@@ -68,7 +68,6 @@ class GestoreCartellaDati {
   void accoda(const std::string& testo, const std::string& chiaveTitolo, int tipo);
   void accodaErrori();
   void annotaNelLog(const std::string& testo);
-  void creaCartelleGenitrici(const std::string& base, const std::string& relativo);
   bool esisteVoce(const std::string& percorso, bool cartella);
   bool copiaVoce(const std::string& da, const std::string& a, bool cartella, bool soloPiuNuovi, bool tocca);
 };

@@ -12,19 +12,12 @@
 #include "catalogues/classAnagraficaAccessori.h"
 #include "catalogues/classAnagraficaOscuranti.h"
 #include "catalogues/classAnagraficaVetri.h"
+#include "common/funzioniTesto.h"
 #include "common/gestoreFile.h"
 #include "common/gestoreMessaggi.h"
 #include "common/languageManager.h"
-#include "platform/percorsi.h"
 
 namespace {
-
-// The folder of a developer's build of the Windows project: no automatic
-// update is started from there.
-bool finisceConBinDebug(const std::string& cartella) {
-  const std::string fine = std::string(1, piattaforma::SEPARATORE) + piattaforma::unisciPercorso("bin", "Debug");
-  return cartella.size() >= fine.size() && cartella.compare(cartella.size() - fine.size(), fine.size(), fine) == 0;
-}
 
 // Messages queued before the language was loaded hold keys where the user
 // must read texts: each line of their text and their caption is translated
@@ -32,16 +25,10 @@ bool finisceConBinDebug(const std::string& cartella) {
 void traduciMessaggiPrecedenti(classTotale& totale, size_t quanti) {
   gestoreMessaggi& coda = *totale.messaggi;
   for (size_t i = 0; i < quanti && i < coda.testi.size(); ++i) {
-    const std::string& originale = coda.testi[i];
-    std::string testo;
-    for (size_t inizio = 0;;) {
-      const size_t fine = originale.find('\n', inizio);
-      testo += totale.traduci(originale.substr(inizio, fine == std::string::npos ? std::string::npos : fine - inizio));
-      if (fine == std::string::npos) break;
-      testo += '\n';
-      inizio = fine + 1;
-    }
-    coda.testi[i] = testo;
+    std::vector<std::string> righe;
+    dividiCarattere(coda.testi[i], righe, '\n', false);
+    for (std::string& riga : righe) riga = totale.traduci(riga);
+    unisciCarattere(coda.testi[i], righe, '\n');
     if (i < coda.titoli.size() && !coda.titoli[i].empty()) coda.titoli[i] = totale.traduci(coda.titoli[i]);
   }
 }

@@ -12,17 +12,19 @@
 classTotale* totaleGlobale = nullptr;
 
 namespace {
+const std::string kBinDebug = std::string(1, piattaforma::SEPARATORE) + piattaforma::unisciPercorso("bin", "Debug");
+
 // A folder that ends with the build output folder of the Windows project
 // loses it, so a developer's build finds the program folder's files.
 std::string senzaBinDebug(const std::string& cartella) {
-  const std::string coda = piattaforma::unisciPercorso("bin", "Debug");
-  const std::string fine = std::string(1, piattaforma::SEPARATORE) + coda;
-  if (cartella.size() >= fine.size() &&
-      cartella.compare(cartella.size() - fine.size(), fine.size(), fine) == 0)
-    return cartella.substr(0, cartella.size() - fine.size());
-  return cartella;
+  return finisceConBinDebug(cartella) ? cartella.substr(0, cartella.size() - kBinDebug.size()) : cartella;
 }
 }  // namespace
+
+bool finisceConBinDebug(const std::string& cartella) {
+  return cartella.size() >= kBinDebug.size() &&
+         cartella.compare(cartella.size() - kBinDebug.size(), kBinDebug.size(), kBinDebug) == 0;
+}
 
 classTotale::classTotale() : classTotale(std::string()) {}
 
@@ -87,13 +89,7 @@ bool classTotale::copiaFileIniziali(const std::vector<std::string>& percorsi, ge
         relativo.compare(0, datiLingue.size(), datiLingue) == 0)
       continue;
     if (nome == "supporto_morvax.exe" || nome == "Thumbs.db") continue;
-    std::vector<std::string> parti;
-    dividiCarattere(relativo, parti, piattaforma::SEPARATORE, true);
-    std::string cartella = cartellaDati;
-    for (size_t i = 0; i + 1 < parti.size(); ++i) {
-      cartella = piattaforma::unisciPercorso(cartella, parti[i]);
-      if (!gestione->esisteCartella(cartella)) gestione->creaCartella(cartella, false);
-    }
+    gestione->creaCartelleGenitrici(cartellaDati, relativo);
     if (!gestione->copiaFile(percorso, piattaforma::unisciPercorso(cartellaDati, relativo), false, false))
       esito = false;
   }
@@ -105,7 +101,8 @@ std::string classTotale::traduci(const std::string& chiave) const {
 }
 
 void classTotale::accoda(const std::string& testo, const std::string& chiaveTitolo, int tipo) {
-  if (messaggi) messaggi->aggiungiMessaggio(testo, traduci(chiaveTitolo), tipo);
+  // An empty caption stays empty: it is no key.
+  if (messaggi) messaggi->aggiungiMessaggio(testo, chiaveTitolo.empty() ? std::string() : traduci(chiaveTitolo), tipo);
 }
 
 std::string classTotale::cartellaDatiInUso() const {

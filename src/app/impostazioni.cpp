@@ -69,8 +69,7 @@ bool classTotale::mettiDaParteFileDanneggiato(const std::string& percorso) {
   // A damaged settings file is kept beside the new one under a "_deleted"
   // name, so the next save cannot destroy what it still holds.
   gestoreFile g;
-  if (!g.eliminaFile(percorso, false, false)) return false;
-  return true;
+  return g.eliminaFile(percorso, false, false);
 }
 
 void classTotale::caricaImpostazioni() {

@@ -120,6 +120,16 @@ bool gestoreFile::creaCartella(const std::string& percorso, bool log) {
   return false;
 }
 
+void gestoreFile::creaCartelleGenitrici(const std::string& base, const std::string& relativo) {
+  std::vector<std::string> parti;
+  dividiCarattere(relativo, parti, piattaforma::SEPARATORE, true);
+  std::string cartella = base;
+  for (size_t i = 0; i + 1 < parti.size(); ++i) {
+    cartella = piattaforma::unisciPercorso(cartella, parti[i]);
+    if (!esisteCartella(cartella)) creaCartella(cartella, false);
+  }
+}
+
 bool gestoreFile::eliminaFile(const std::string& percorso, bool permanente, bool log) {
   if (log) scriviLog(" eliminaFile(" + percorso + "," + vero(permanente) + ")");
   int errore = 0;

@@ -43,6 +43,9 @@ class gestoreFile {
   int elencaSottocartelle(std::vector<std::string>& lista, const std::string& cartella);
 
   bool creaCartella(const std::string& percorso, bool log);
+  // Creates below base every missing folder of the relative path except its
+  // last component (the file's name), without log lines.
+  void creaCartelleGenitrici(const std::string& base, const std::string& relativo);
   // Permanent: the file is deleted. Otherwise it is renamed aside in its
   // folder: a.txt becomes a.txt_deleted1.txt (the next free number), and a
   // name without an extension gets "_deleted" and the number at its end.

@@ -892,7 +892,6 @@ bool scriviSostituendo(const std::string& percorso, Scrittura scrivi) {
   if (inizioNome >= percorso.size()) return false;
   const std::string temporaneo =
       percorso.substr(0, inizioNome) + "." + percorso.substr(inizioNome) + ".tmp";
-  const std::string destinazioneSistema = piattaforma::percorsoDiSistema(percorso);
   const std::string temporaneoSistema = piattaforma::percorsoDiSistema(temporaneo);
 
   // A leftover of an earlier attempt goes first; "x" never follows a link.
@@ -902,7 +901,7 @@ bool scriviSostituendo(const std::string& percorso, Scrittura scrivi) {
   bool ok = scrivi(f);
   if (std::fflush(f) != 0) ok = false;
   if (std::fclose(f) != 0) ok = false;
-  if (ok && std::rename(temporaneoSistema.c_str(), destinazioneSistema.c_str()) != 0) ok = false;
+  if (ok && !piattaforma::sostituisciFile(temporaneo, percorso)) ok = false;
   if (!ok) std::remove(temporaneoSistema.c_str());
   return ok;
 }
