@@ -9,21 +9,11 @@
 #include "common/gestoreFile.h"
 #include "platform/file.h"
 #include "support/cartellaTemporanea.h"
+#include "support/tempoLocale.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::time_t locale(int anno, int mese, int giorno, int ora, int minuto) {
-  std::tm tm{};
-  tm.tm_year = anno - 1900;
-  tm.tm_mon = mese - 1;
-  tm.tm_mday = giorno;
-  tm.tm_hour = ora;
-  tm.tm_min = minuto;
-  tm.tm_isdst = -1;
-  return std::mktime(&tm);
-}
 
 piattaforma::IstanteFile dataDi(const std::string& percorso) {
   piattaforma::IstanteFile t = -1;
