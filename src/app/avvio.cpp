@@ -114,7 +114,8 @@ bool classTotale::inizializza(std::string /*rigaComando*/) {
     caricaImpostazioniModulo(static_cast<int>(i));
   }
 
-  // 22. Nodes (anagraficaNodi->caricaNodi()).
+  // 22. Nodes of every node list.
+  anagraficaNodi->caricaNodi();
   // 23. Fixture types (anagraficaInfissi->caricaAnagrafica()), bound to the
   //     plug-ins of step 11.
   // 24. Glass list, then shutter list.
