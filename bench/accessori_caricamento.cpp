@@ -8,15 +8,14 @@
 //   build/bench_accessori_caricamento
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <pugixml.hpp>
 #include <string>
 #include <vector>
 
 #include "addon/classTotale.h"
+#include "confrontoConParse.h"
 #include "catalogues/classAnagraficaAccessori.h"
 #include "common/gestoreMessaggi.h"
 
@@ -118,46 +117,12 @@ datiBench& dati() {
   return d;
 }
 
-void caricaCatalogo() { dati().anagrafica->caricaAnagraficaAccessori(); }
-
-void parseNudo() {
-  for (const std::string& f : dati().file) {
-    pugi::xml_document doc;
-    benchmark::DoNotOptimize(doc.load_file(f.c_str()));
-  }
-}
-
-void BM_CaricaAnagraficaAccessori(benchmark::State& stato) {
-  dati();
-  for (auto _ : stato) caricaCatalogo();
-}
-
-void BM_PugixmlNudo(benchmark::State& stato) {
-  dati();
-  for (auto _ : stato) parseNudo();
-}
-
-// Both in turn, so that they see the same machine state.
-void BM_Rapporto(benchmark::State& stato) {
-  dati();
-  using orologio = std::chrono::steady_clock;
-  std::chrono::duration<double> carica{0}, nudo{0};
-  for (auto _ : stato) {
-    auto t0 = orologio::now();
-    caricaCatalogo();
-    auto t1 = orologio::now();
-    parseNudo();
-    auto t2 = orologio::now();
-    carica += t1 - t0;
-    nudo += t2 - t1;
-  }
-  stato.counters["rapporto"] = carica.count() / nudo.count();
-}
-
 }  // namespace
 
-BENCHMARK(BM_CaricaAnagraficaAccessori)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PugixmlNudo)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Rapporto)->Unit(benchmark::kMillisecond);
-
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  confronto::registra(
+      "BM_CaricaAnagraficaAccessori", []() -> const std::vector<std::string>& { return dati().file; }, [] { dati().anagrafica->caricaAnagraficaAccessori(); });
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+}

@@ -8,14 +8,13 @@
 //   build/bench_infissi_caricamento
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <pugixml.hpp>
 #include <string>
 #include <vector>
 
 #include "addon/classTotale.h"
+#include "confrontoConParse.h"
 #include "common/gestoreFile.h"
 #include "common/gestoreMessaggi.h"
 #include "fixtures/classAnagraficaInfissi.h"
@@ -107,46 +106,12 @@ datiBench& dati() {
   return d;
 }
 
-void carica() { dati().infissi->caricaAnagrafica(); }
-
-void parseNudo() {
-  for (const std::string& f : dati().file) {
-    pugi::xml_document doc;
-    benchmark::DoNotOptimize(doc.load_file(f.c_str()));
-  }
-}
-
-void BM_CaricaAnagraficaInfissi(benchmark::State& stato) {
-  dati();
-  for (auto _ : stato) carica();
-}
-
-void BM_PugixmlNudo(benchmark::State& stato) {
-  dati();
-  for (auto _ : stato) parseNudo();
-}
-
-// Both in turn, so that they see the same machine state.
-void BM_Rapporto(benchmark::State& stato) {
-  dati();
-  using orologio = std::chrono::steady_clock;
-  std::chrono::duration<double> carica_{0}, nudo{0};
-  for (auto _ : stato) {
-    auto t0 = orologio::now();
-    carica();
-    auto t1 = orologio::now();
-    parseNudo();
-    auto t2 = orologio::now();
-    carica_ += t1 - t0;
-    nudo += t2 - t1;
-  }
-  stato.counters["rapporto"] = carica_.count() / nudo.count();
-}
-
 }  // namespace
 
-BENCHMARK(BM_CaricaAnagraficaInfissi)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PugixmlNudo)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Rapporto)->Unit(benchmark::kMillisecond);
-
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  confronto::registra(
+      "BM_CaricaAnagraficaInfissi", []() -> const std::vector<std::string>& { return dati().file; }, [] { dati().infissi->caricaAnagrafica(); });
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+}
