@@ -1,10 +1,11 @@
 #pragma once
 // A loader measured against pugixml parsing the same files bare: the loader
 // alone, the bare parse alone, and both in turn (so that they see the same
-// machine state) with their ratio as the counter "rapporto".
+// machine state) with the ratio of their processor times as the counter
+// "rapporto".
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
 #include <pugixml.hpp>
 #include <string>
 #include <vector>
@@ -32,18 +33,24 @@ void registra(const char* nomeCaricamento, Prepara prepara, Carica carica) {
   })->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("BM_Rapporto", [=](benchmark::State& stato) {
     const std::vector<std::string>& file = prepara();
-    using orologio = std::chrono::steady_clock;
-    std::chrono::duration<double> caricamento{0}, nudo{0};
+    // The thread's processor time, which other work on the machine disturbs
+    // less than the wall clock.
+    auto adesso = [] {
+      timespec t{};
+      clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+      return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+    };
+    double caricamento = 0, nudo = 0;
     for (auto _ : stato) {
-      auto t0 = orologio::now();
+      const double t0 = adesso();
       carica();
-      auto t1 = orologio::now();
+      const double t1 = adesso();
       parseNudo(file);
-      auto t2 = orologio::now();
+      const double t2 = adesso();
       caricamento += t1 - t0;
       nudo += t2 - t1;
     }
-    stato.counters["rapporto"] = caricamento.count() / nudo.count();
+    stato.counters["rapporto"] = caricamento / nudo;
   })->Unit(benchmark::kMillisecond);
 }
 
