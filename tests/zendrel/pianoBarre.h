@@ -23,7 +23,9 @@ inline void verificaPiano(float lunghezza, float taglio, std::vector<float> pezz
     }
     EXPECT_DOUBLE_EQ(residui[i], lunghezza - occupato) << "bar " << i;
     const bool fuoriMisura = barra.size() == 1 && barra[0] > lunghezza;
-    if (!fuoriMisura) EXPECT_GE(residui[i], -taglio) << "bar " << i;
+    if (!fuoriMisura) {
+      EXPECT_GE(residui[i], -taglio) << "bar " << i;
+    }
   }
   std::sort(pezzi.begin(), pezzi.end());
   std::sort(posati.begin(), posati.end());

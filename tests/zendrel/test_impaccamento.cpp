@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "zendrel/commesseRealistiche.h"
 #include "zendrel/impaccamento.h"
 #include "zendrel/pianoBarre.h"
 
@@ -76,6 +77,24 @@ TEST(Impaccamento, PianiDelleDueEuristiche) {
     {
       SCOPED_TRACE("MFFD");
       verifica(c, c.mffd, impaccamento::MFFD);
+    }
+  }
+}
+
+TEST(Impaccamento, PianiValidiSuCommesseRealistiche) {
+  for (unsigned seme = 1; seme <= 3; ++seme) {
+    const std::vector<SerramentoCampione> commessa = commessaRealistica(150, seme);
+    for (const char* codice : {"TeVo128", "TeVo45"}) {
+      SCOPED_TRACE(std::string(codice) + " seme " + std::to_string(seme));
+      std::vector<float> pezzi = pezziDelCodice(commessa, codice);
+      ASSERT_FALSE(pezzi.empty());
+      std::sort(pezzi.begin(), pezzi.end());
+      Barre barre;
+      std::vector<float> residui;
+      impaccamento::MFFD(6000, 3, pezzi, barre, residui);
+      verificaPiano(6000, 3, pezzi, barre, residui);
+      impaccamento::FFD(6000, 3, pezzi, barre, residui);
+      verificaPiano(6000, 3, pezzi, barre, residui);
     }
   }
 }
