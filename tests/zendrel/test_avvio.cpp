@@ -9,7 +9,12 @@
 #include "addon/classTotale.h"
 #include "addon/moduloAggiuntivo.h"
 #include "common/gestoreMessaggi.h"
+#include "fixtures/classAnagraficaInfissi.h"
+#include "fixtures/classInfisso.h"
+#include "joborder/classCommessa.h"
+#include "joborder/classSerramento.h"
 #include "support/cartellaTemporanea.h"
+#include "zendrel/commessaProva.h"
 
 namespace {
 
@@ -31,9 +36,15 @@ struct AvvioReale {
   CartellaTemporanea xdg;
   classTotale* totale = nullptr;
 
+  // With settings, the data folder also holds two node lists, "Prima" and
+  // "Seconda", which name the rows of the per-list settings.
   explicit AvvioReale(const std::string& impostazioniZendrel = "") {
     setenv("XDG_DATA_HOME", xdg.percorso().c_str(), 1);
     if (!impostazioniZendrel.empty()) {
+      for (const char* lista : {"Prima", "Seconda"})
+        xdg.scrivi(std::string("Veltaro/dati/nodi/nodi") + lista + ".ttsl",
+                   std::string("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<Lista nome=\"") +
+                       lista + "\" versione=\"1.1\"/>\r\n");
       // The first run copies the shipped data; a data folder already there
       // is kept, so the shipped catalogue goes in with the settings.
       xdg.scrivi("Veltaro/dati/impostazioniZendrel.itsl", impostazioniZendrel);
@@ -97,4 +108,58 @@ TEST(AvvioZendrel, CaricataDallaCartellaDelProgramma) {
     EXPECT_EQ(p.tipo == "barra", p.lunghezzaBarra > 0) << p.codice;
     EXPECT_GT(p.quantitaPezzi, 0) << p.codice;
   }
+}
+
+TEST(AvvioZendrel, LeImpostazioniDelFileArrivanoAlCalcolo) {
+  // QL "assente" for the first list, LT 5 for all.
+  AvvioReale avvio(
+      "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<Impostazioni>"
+      "<QL><valore>assente</valore></QL><QL><valore>1</valore></QL>"
+      "<LT><valore>5</valore></LT><LT><valore>5</valore></LT></Impostazioni>\r\n");
+  classTotale& t = *avvio.totale;
+  ASSERT_EQ(t.nomiListeNodi(), (std::vector<std::string>{"Prima", "Seconda"}));
+  ASSERT_EQ(t.nomiListeInfissi(), (std::vector<std::string>{"Prima", "Seconda"}));
+  const int i = avvio.posizione("Zendrel");
+  ASSERT_GE(i, 0);
+  moduloAggiuntivo* z = t.moduliAggiuntivi[static_cast<size_t>(i)];
+  const std::vector<CampoAnagrafica>& campi = t.campiModuli[static_cast<size_t>(i)];
+  ASSERT_EQ(campi.size(), 2u);
+  using Righe = std::vector<std::vector<std::string>>;
+  EXPECT_EQ(campi[0].valori, (Righe{{"assente"}, {"1"}}));
+  EXPECT_EQ(campi[1].valori, (Righe{{"5"}, {"5"}}));
+
+  // A window of each list, of the sample plug-in "finestra", 1200 x 800.
+  TipoInfisso* finestra = pluginCampione("finestra");
+  ASSERT_NE(finestra, nullptr);
+  for (const char* lista : {"Prima", "Seconda"}) {
+    classInfisso* tipo = new classInfisso(t.anagraficaInfissi);
+    tipo->nomeLista = lista;
+    tipo->tipoInfisso = finestra;
+    classSerramento* s = new classSerramento(t.commessa, 0);
+    s->nome = lista;
+    s->tipoInfisso = tipo;
+    s->misure = {{"altezza", 1200, "mm"}, {"larghezza", 800, "mm"}};
+    t.commessa->serramenti.push_back(s);
+  }
+
+  // The assembly list: no fourth side (SE40 4) for the first list only.
+  std::vector<std::string> pezzi;
+  const std::vector<rigaReport> montaggio = z->creaReport("az", 1);
+  for (size_t k = 2; k < montaggio.size(); ++k)  // after the widths and titles
+    if (const rigaReport& r = montaggio[k]; r.tipo == 't')
+      pezzi.push_back(r.celle[0] + " " + r.celle[1]);
+  EXPECT_EQ(pezzi, (std::vector<std::string>{"TeVo128 1230", "TeVo128 1230", "TeVo128 860", "SE40 4",
+                                             "SI40 2", "TeVo128 1230", "TeVo128 1230",
+                                             "TeVo128 860", "TeVo45 860", "SE40 6", "SI40 2"}));
+
+  // The bar cutting charges 5 mm per piece: 6000 - 4 x 1230 - 860 - 5 x 5 =
+  // 195 left in the first bar.
+  std::vector<std::string> righe;
+  const std::vector<rigaReport> taglio = z->creaReport("az", 0);
+  for (size_t k = 2; k < taglio.size(); ++k)
+    if (const rigaReport& r = taglio[k]; r.tipo == 't')
+      righe.push_back(r.celle[0] + ":" + r.celle[2] + "," + r.celle[3] + "," + r.celle[4] + "," +
+                      r.celle[5] + "," + r.celle[6] + "=" + r.celle[11]);
+  EXPECT_EQ(righe, (std::vector<std::string>{"1:1230,1230,1230,1230,860=195", "2:860,,,,=5135",
+                                             "1:860,,,,=5135"}));
 }
