@@ -41,6 +41,7 @@ void spezzaPezzo(HPDF_Page pagina, std::string resto, float larghezza, float pri
       const std::size_t taglio = primo > 0 ? primo : (intero == 0 ? 1 : 0);
       righe.push_back(resto.substr(0, taglio));
       resto.erase(0, taglio);
+      if (resto.empty()) return;
     } else {
       righe.push_back(std::string());
     }
@@ -322,16 +323,19 @@ void disegnaPrimitiva(HPDF_Page pagina, HPDF_Font font, const std::vector<float>
       HPDF_Page_FillStroke(pagina);
       break;
     case 7: {
-      HPDF_Page_SetRGBFill(pagina, 1, 1, 1);
-      coloreContorno(pagina, colore, false);
       const double da = p[5];
       const double a = p[6];
+      // An arc of no angle is no path (libharu would divide by zero).
+      if (static_cast<float>(a - da) == 0.0f) break;
+      HPDF_Page_SetRGBFill(pagina, 1, 1, 1);
+      coloreContorno(pagina, colore, false);
       if (std::fabs(a - da) >= 360.0) {
         // A whole turn or more is the whole circle.
         HPDF_Page_Circle(pagina, X, Y, p[4]);
       } else {
         // The same arc with its start brought to 0..360 degrees.
-        const double inizio = da - 360.0 * std::floor(da / 360.0);
+        double inizio = std::fmod(da, 360.0);
+        if (inizio < 0) inizio += 360.0;
         HPDF_Page_Arc(pagina, X, Y, p[4], static_cast<float>(inizio),
                       static_cast<float>(inizio + (a - da)));
       }

@@ -63,7 +63,10 @@ inline bool pdfSano(const std::string& percorso) {
   int esito = -1;
   const std::string uscita =
       uscitaComando("qpdf --check " + virgolette(percorso) + " 2>&1", &esito);
-  return esito == 0 && uscita.find("No syntax or stream encoding errors") != std::string::npos;
+  const bool sano =
+      esito == 0 && uscita.find("No syntax or stream encoding errors") != std::string::npos;
+  if (!sano) std::fprintf(stderr, "qpdf --check %s:\n%s\n", percorso.c_str(), uscita.c_str());
+  return sano;
 }
 
 // One word of `pdftotext -bbox`, with the baseline and left edge in PDF
@@ -137,8 +140,8 @@ inline std::string contenutoPdf(const std::string& percorso) {
 }
 
 // Runs the function in a child process whose files may not grow beyond the
-// given size; true when the child ended normally.
-inline bool inFiglioConLimite(std::size_t byteMassimi, const std::function<void()>& azione) {
+// given size; the child's exit code (-1 when it did not exit).
+inline int inFiglioConLimite(std::size_t byteMassimi, const std::function<void()>& azione) {
   const pid_t figlio = fork();
   if (figlio == 0) {
     std::signal(SIGXFSZ, SIG_IGN);
@@ -149,7 +152,7 @@ inline bool inFiglioConLimite(std::size_t byteMassimi, const std::function<void(
   }
   int stato = 0;
   waitpid(figlio, &stato, 0);
-  return WIFEXITED(stato);
+  return WIFEXITED(stato) ? WEXITSTATUS(stato) : -1;
 }
 
 // A JPEG picture of the given size in pixels, written by Qt.

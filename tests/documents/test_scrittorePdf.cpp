@@ -343,7 +343,7 @@ TEST_F(ProvaScrittore, ImmagineMancanteOIlleggibile) {
 TEST_F(ProvaScrittore, SalvataggioFallitoLanciaETieneIlFileVecchio) {
   const std::string file = pdf("vecchio.pdf");
   cartella.scrivi("vecchio.pdf", "versione precedente");
-  const bool finito = inFiglioConLimite(200, [&] {
+  const int esito = inFiglioConLimite(200, [&] {
     bool lanciata = false;
     try {
       ScrittorePdf s(false);
@@ -355,7 +355,7 @@ TEST_F(ProvaScrittore, SalvataggioFallitoLanciaETieneIlFileVecchio) {
     }
     _exit(lanciata ? 0 : 3);
   });
-  EXPECT_TRUE(finito);
+  EXPECT_EQ(esito, 0);
   EXPECT_EQ(leggiTuttoIlFile(file), "versione precedente");
 
   // A folder of that name, and a second save of the same writer.
