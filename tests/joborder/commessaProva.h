@@ -12,14 +12,22 @@
 #include "support/modelloProva.h"
 
 struct CommessaProva {
-  ModelloProva prova{[](ModelloProva& p) {
-    std::filesystem::copy(std::string(VELTARO_TEST_DATA) + "/joborder/dati", p.programma + "/dati",
-                          std::filesystem::copy_options::recursive);
-  }};
+  ModelloProva prova;
   classTotale* modello = prova.modello;
   classCommessa* commessa = nullptr;
 
-  explicit CommessaProva(bool zoneAttive = true) {
+  // Zone checks on or off; the sample fixture-type plug-ins named are laid
+  // out in the program folder's dll/tipiInfissi (not loaded).
+  explicit CommessaProva(bool zoneAttive = true, const std::vector<std::string>& plugin = {})
+      : prova([&](ModelloProva& p) {
+          std::filesystem::copy(std::string(VELTARO_TEST_DATA) + "/joborder/dati",
+                                p.programma + "/dati", std::filesystem::copy_options::recursive);
+          const std::string campioni = std::string(VELTARO_PROGRAM_DIR) + "/dll/tipiInfissi/";
+          std::filesystem::create_directories(p.programma + "/dll/tipiInfissi");
+          for (const std::string& nome : plugin)
+            std::filesystem::copy_file(campioni + nome + ".so",
+                                       p.programma + "/dll/tipiInfissi/" + nome + ".so");
+        }) {
     modello->linguaItaliana = zoneAttive;
     commessa = new classCommessa(modello);
     modello->commessa = commessa;

@@ -144,3 +144,16 @@ TEST(LimiteTrasmittanza, ControlliDiZonaSpenti) {
   p.commessa->verificaTrasmittanza();
   EXPECT_TRUE(p.testi().empty());
 }
+
+TEST(LimiteTrasmittanza, VerificaPerSerramento) {
+  // Every window is within its limit in this program: no warning, with or
+  // without a window limit.
+  for (const char* valore : {"", "1.3"}) {
+    CommessaProva p;
+    p.commessa->aggiungiSerramento();
+    p.commessa->aggiungiSerramento();
+    p.commessa->limite.valore = valore;
+    p.commessa->verificaTrasmittanza();
+    EXPECT_TRUE(p.testi().empty());
+  }
+}
