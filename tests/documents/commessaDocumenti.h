@@ -51,12 +51,14 @@ class moduloReport : public moduloAggiuntivo {
   std::vector<std::string> getReportCliente() override { return reportCliente; }
   std::vector<rigaReport> creaReport(std::string gruppo, int indice) override {
     chieste.push_back(gruppo + std::to_string(indice));
+    if (registro) registro->push_back(nome + ":" + gruppo + std::to_string(indice));
     const auto& righe = gruppo == "az" ? righeAzienda : righeCliente;
     return static_cast<std::size_t>(indice) < righe.size() ? righe[static_cast<std::size_t>(indice)]
                                                             : std::vector<rigaReport>();
   }
   std::vector<std::vector<rigaReport>> righeAzienda, righeCliente;
   std::vector<std::string> chieste;
+  std::vector<std::string>* registro = nullptr;  // shared by several modules
 };
 
 inline rigaReport riga(char tipo, std::vector<std::string> celle, int rientro = 0,
