@@ -49,6 +49,20 @@ inline TipoInfisso* pluginCampione(const std::string& nome) {
   return crea ? crea(nullptr) : nullptr;
 }
 
+// Appends a window of that fixture type (may be null) to the job order,
+// measured by height and width.
+inline classSerramento* aggiungiFinestra(classCommessa* commessa, const std::string& nome,
+                                         classInfisso* tipo, int quantita, float altezza,
+                                         float larghezza) {
+  classSerramento* s = new classSerramento(commessa, 0);
+  s->nome = nome;
+  s->tipoInfisso = tipo;
+  s->quantita = quantita;
+  if (tipo) s->misure = {{"altezza", altezza, "mm"}, {"larghezza", larghezza, "mm"}};
+  commessa->serramenti.push_back(s);
+  return s;
+}
+
 struct CommessaProva : ModuloProva {
   classCommessa* commessa = new classCommessa(&totale);
   classAnagraficaInfissi* anagrafica = new classAnagraficaInfissi(&totale);
@@ -75,12 +89,6 @@ struct CommessaProva : ModuloProva {
 
   classSerramento* finestra(const std::string& nome, classInfisso* tipo, int quantita,
                             float altezza = 0, float larghezza = 0) {
-    classSerramento* s = new classSerramento(commessa, 0);
-    s->nome = nome;
-    s->tipoInfisso = tipo;
-    s->quantita = quantita;
-    if (tipo) s->misure = {{"altezza", altezza, "mm"}, {"larghezza", larghezza, "mm"}};
-    commessa->serramenti.push_back(s);
-    return s;
+    return aggiungiFinestra(commessa, nome, tipo, quantita, altezza, larghezza);
   }
 };

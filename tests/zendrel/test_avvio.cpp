@@ -2,71 +2,17 @@
 // settings, and the module reads them at its next calculation.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
-#include <memory>
-
-#include "addon/classTotale.h"
-#include "addon/moduloAggiuntivo.h"
-#include "common/gestoreMessaggi.h"
-#include "fixtures/classAnagraficaInfissi.h"
-#include "fixtures/classInfisso.h"
-#include "joborder/classCommessa.h"
-#include "joborder/classSerramento.h"
-#include "support/cartellaTemporanea.h"
-#include "zendrel/commessaProva.h"
+#include "zendrel/avvioReale.h"
+#include "zendrel/comandi.h"
 
 namespace {
 
-const std::string PROGRAMMA = VELTARO_PROGRAM_DIR;
-const std::string LIBRERIA = PROGRAMMA + "/dll/moduliAggiuntivi/Zendrel.so";
-
-// The output of a command without a shell between.
-std::string esegui(const std::string& comando) {
-  std::string uscita;
-  std::unique_ptr<FILE, int (*)(FILE*)> p(popen(comando.c_str(), "r"), pclose);
-  if (!p) return uscita;
-  std::array<char, 256> buffer;
-  while (fgets(buffer.data(), buffer.size(), p.get())) uscita += buffer.data();
-  return uscita;
-}
-
-// A model started from the build's program folder on a fresh data root.
-struct AvvioReale {
-  CartellaTemporanea xdg;
-  classTotale* totale = nullptr;
-
-  // With settings, the data folder also holds two node lists, "Prima" and
-  // "Seconda", which name the rows of the per-list settings.
-  explicit AvvioReale(const std::string& impostazioniZendrel = "") {
-    setenv("XDG_DATA_HOME", xdg.percorso().c_str(), 1);
-    if (!impostazioniZendrel.empty()) {
-      for (const char* lista : {"Prima", "Seconda"})
-        xdg.scrivi(std::string("Veltaro/dati/nodi/nodi") + lista + ".ttsl",
-                   std::string("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<Lista nome=\"") +
-                       lista + "\" versione=\"1.1\"/>\r\n");
-      // The first run copies the shipped data; a data folder already there
-      // is kept, so the shipped catalogue goes in with the settings.
-      xdg.scrivi("Veltaro/dati/impostazioniZendrel.itsl", impostazioniZendrel);
-      xdg.scrivi("Veltaro/dati/prodottiTevo.itsl",
-                 leggiTuttoIlFile(PROGRAMMA + "/dati/prodottiTevo.itsl"));
-    }
-    totale = new classTotale(PROGRAMMA);
-    totale->inizializza("");
-  }
-  ~AvvioReale() { unsetenv("XDG_DATA_HOME"); }
-
-  int posizione(const std::string& nome) const {
-    for (size_t i = 0; i < totale->moduliAggiuntivi.size(); ++i)
-      if (totale->moduliAggiuntivi[i]->getNome() == nome) return static_cast<int>(i);
-    return -1;
-  }
-};
+const std::string LIBRERIA = std::string(VELTARO_PROGRAM_DIR) + "/dll/moduliAggiuntivi/Zendrel.so";
 
 }  // namespace
 
 TEST(AvvioZendrel, LaLibreriaEsportaSoloLaFabbrica) {
-  const std::string simboli = esegui("nm -D --defined-only '" + LIBRERIA + "'");
+  const std::string simboli = esegui("nm -D --defined-only " + citato(LIBRERIA));
   EXPECT_NE(simboli.find(" T CreateModuloAggiuntivo\n"), std::string::npos) << simboli;
   std::vector<std::string> righe;
   size_t inizio = 0;
@@ -74,7 +20,7 @@ TEST(AvvioZendrel, LaLibreriaEsportaSoloLaFabbrica) {
     righe.push_back(simboli.substr(inizio, fine - inizio));
   EXPECT_EQ(righe.size(), 1u) << simboli;
   // Nothing of the program is imported.
-  const std::string indefiniti = esegui("nm -D --undefined-only '" + LIBRERIA + "'");
+  const std::string indefiniti = esegui("nm -D --undefined-only " + citato(LIBRERIA));
   for (const char* nome : {"classTotale", "classCommessa", "classSerramento", "classInfisso",
                            "gestoreMessaggi", "languageManager"})
     EXPECT_EQ(indefiniti.find(nome), std::string::npos) << nome;
@@ -84,8 +30,8 @@ TEST(AvvioZendrel, CaricataDallaCartellaDelProgramma) {
   AvvioReale avvio;
   classTotale& t = *avvio.totale;
   ASSERT_TRUE(t.moduloCaricato("Zendrel"));
-  const int i = avvio.posizione("Zendrel");
-  moduloAggiuntivo* z = t.moduliAggiuntivi[static_cast<size_t>(i)];
+  const int i = avvio.posizione;
+  moduloAggiuntivo* z = avvio.zendrel;
   EXPECT_EQ(z->getTitolo(), "Ordini TeVo");
   EXPECT_EQ(z->getVersione(), "1.1");
   EXPECT_EQ(z->getReportAzienda(), (std::vector<std::string>{"tblTaglio barre TeVo", "tblMontaggio TeVo",
@@ -119,9 +65,9 @@ TEST(AvvioZendrel, LeImpostazioniDelFileArrivanoAlCalcolo) {
   classTotale& t = *avvio.totale;
   ASSERT_EQ(t.nomiListeNodi(), (std::vector<std::string>{"Prima", "Seconda"}));
   ASSERT_EQ(t.nomiListeInfissi(), (std::vector<std::string>{"Prima", "Seconda"}));
-  const int i = avvio.posizione("Zendrel");
+  const int i = avvio.posizione;
   ASSERT_GE(i, 0);
-  moduloAggiuntivo* z = t.moduliAggiuntivi[static_cast<size_t>(i)];
+  moduloAggiuntivo* z = avvio.zendrel;
   const std::vector<CampoAnagrafica>& campi = t.campiModuli[static_cast<size_t>(i)];
   ASSERT_EQ(campi.size(), 2u);
   using Righe = std::vector<std::vector<std::string>>;
@@ -129,18 +75,8 @@ TEST(AvvioZendrel, LeImpostazioniDelFileArrivanoAlCalcolo) {
   EXPECT_EQ(campi[1].valori, (Righe{{"5"}, {"5"}}));
 
   // A window of each list, of the sample plug-in "finestra", 1200 x 800.
-  TipoInfisso* finestra = pluginCampione("finestra");
-  ASSERT_NE(finestra, nullptr);
-  for (const char* lista : {"Prima", "Seconda"}) {
-    classInfisso* tipo = new classInfisso(t.anagraficaInfissi);
-    tipo->nomeLista = lista;
-    tipo->tipoInfisso = finestra;
-    classSerramento* s = new classSerramento(t.commessa, 0);
-    s->nome = lista;
-    s->tipoInfisso = tipo;
-    s->misure = {{"altezza", 1200, "mm"}, {"larghezza", 800, "mm"}};
-    t.commessa->serramenti.push_back(s);
-  }
+  for (const char* lista : {"Prima", "Seconda"})
+    aggiungiFinestra(t.commessa, lista, avvio.tipo("finestra", lista), 1, 1200, 800);
 
   // The assembly list: no fourth side (SE40 4) for the first list only.
   std::vector<std::string> pezzi;
