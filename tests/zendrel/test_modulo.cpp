@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
+#include <cstring>
 
 #include "zendrel/moduloProva.h"
 
@@ -170,4 +172,59 @@ TEST(Modulo, ReportFuoriElenco) {
   const std::vector<rigaReport> montaggio = p.zendrel->creaReport("cl", 1);
   ASSERT_GE(montaggio.size(), 3u);
   EXPECT_EQ(montaggio[2].celle, std::vector<std::string>{"Montaggio controtelai"});
+}
+
+TEST(Modulo, DocumentiDopoLeOperazioniDellInterfaccia) {
+  // The slot of a virtual operation, from the member pointer's value in the
+  // Itanium C++ ABI (offset in the table + 1; even values are not virtual).
+  auto slot = [](auto puntatore) {
+    std::uintptr_t valore;
+    static_assert(sizeof(puntatore) >= sizeof valore, "member function pointer layout");
+    std::memcpy(&valore, &puntatore, sizeof valore);
+    return (valore & 1) ? static_cast<long>((valore - 1) / sizeof(void*)) : -1L;
+  };
+  EXPECT_EQ(slot(&maZendrel::initialize), 0);
+  EXPECT_EQ(slot(&maZendrel::creaReport), 6);
+  EXPECT_EQ(slot(&maZendrel::calcolaScatole), 9);
+  EXPECT_EQ(slot(&maZendrel::getCampi13), 37);
+  EXPECT_EQ(slot(&maZendrel::creaMontaggio), 38);
+  EXPECT_EQ(slot(&maZendrel::creaTaglioBarre), 39);
+  EXPECT_EQ(slot(&maZendrel::creaOrdine), 40);
+  EXPECT_EQ(slot(&maZendrel::analizzaImpostazioni), -1);
+}
+
+TEST(Modulo, ChiamateAttraversoLaTabellaVirtuale) {
+  // A module whose builders and counts are replaced: creaReport and
+  // calcolaScatole reach the replacements.
+  struct Spia : maZendrel {
+    using maZendrel::maZendrel;
+    std::vector<rigaReport> riga(const char* testo) {
+      rigaReport r;
+      r.celle = {testo};
+      return {r};
+    }
+    std::vector<rigaReport> creaTaglioBarre() override { return riga("taglio"); }
+    std::vector<rigaReport> creaMontaggio() override { return riga("montaggio"); }
+    std::vector<rigaReport> creaOrdine() override { return riga("ordine"); }
+    void calcolaNumeroPezzi(std::vector<std::string>& codici, std::vector<int>& numeri) override {
+      codici = {"SE40", "SI40"};
+      numeri = {12, 7};
+    }
+  };
+  ModuloProva p;
+  Spia spia(&p.totale);
+  const char* attesi[] = {"taglio", "montaggio", "ordine"};
+  for (int i = 0; i < 3; ++i) {
+    const std::vector<rigaReport> righe = spia.creaReport(i == 1 ? "cl" : "az", i);
+    ASSERT_EQ(righe.size(), 1u);
+    EXPECT_EQ(righe[0].celle[0], attesi[i]);
+  }
+  p.prodotto("SE40", 0, 10);
+  p.prodotto("SI40", 0, 3);
+  p.prodotto("SE40", 0, 4);
+  std::vector<std::string> codici;
+  std::vector<int> numeri, scatole;
+  spia.calcolaScatole(codici, numeri, scatole);
+  EXPECT_EQ(numeri, (std::vector<int>{12, 7}));
+  EXPECT_EQ(scatole, (std::vector<int>{3, 3}));
 }
