@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "addon/classTotale.h"
@@ -128,15 +129,20 @@ void accodaNomi(classTotale* totale, const char* chiave, const std::vector<std::
 // ---- Reading
 
 // The children of one "nodo" sorted by name in one pass: the first element
-// of each field, and every base rail and entry in order.
+// of each field, and every base rail and entry in order. The fields are
+// listed in the order the writer writes them, and each name is looked for
+// from the last one found on, so a file in that order costs one comparison
+// per element.
 enum campo {
-  cTrasmittanza, cTipo, cMisura, cNonSimmetrico, cMisuraEsterna, cSpessoreAnta, cSpessoreTelaio, cAnta1, cAnta2,
-  cTelaio, cSpessoreTelaioEsterno, cTelaioEsterno, cMontantino, cSpessoreMontantino, cDisegno, cNumeroCampi
+  cTrasmittanza, cMisura, cNonSimmetrico, cMisuraEsterna, cSpessoreAnta, cSpessoreTelaio, cAnta1, cAnta2, cTelaio,
+  cMontantino, cSpessoreMontantino, cZoccoli, cTipo, cDisegno, cAllumini, cGuarnizioni, cSpessoreTelaioEsterno,
+  cTelaioEsterno, cNumeroCampi
 };
 const char* const kNomiCampi[cNumeroCampi] = {
-    "trasmittanza",  "tipo",          "misura",          "nonSimmetrico",           "misuraEsterna",
-    "spessore_anta", "spessore_telaio", "misura_anta1",  "misura_anta2",            "misura_telaio",
-    "spessore_telaio_esterno", "misura_telaio_esterno", "misura_montantino", "spessore_montantino", "disegno"};
+    "trasmittanza",      "misura",          "nonSimmetrico",       "misuraEsterna",         "spessore_anta",
+    "spessore_telaio",   "misura_anta1",    "misura_anta2",        "misura_telaio",         "misura_montantino",
+    "spessore_montantino", "misura_zoccoli", "tipo",               "disegno",               "alluminioPerNodo",
+    "guarnizionePerNodo", "spessore_telaio_esterno", "misura_telaio_esterno"};
 
 struct campiNodo {
   elementoXml primo[cNumeroCampi];
@@ -147,19 +153,17 @@ struct campiNodo {
     zoccoli.clear();
     allumini.clear();
     guarnizioni.clear();
+    int ultimo = 0;
     for (elementoXml c : nodo.figli()) {
-      if (c.haNome("misura_zoccoli")) {
-        zoccoli.push_back(c);
-      } else if (c.haNome("alluminioPerNodo")) {
-        allumini.push_back(c);
-      } else if (c.haNome("guarnizionePerNodo")) {
-        guarnizioni.push_back(c);
-      } else {
-        for (int k = 0; k < cNumeroCampi; ++k)
-          if (c.haNome(kNomiCampi[k])) {
-            if (primo[k].vuoto()) primo[k] = c;
-            break;
-          }
+      for (int passo = 0; passo < cNumeroCampi; ++passo) {
+        const int k = (ultimo + passo) % cNumeroCampi;
+        if (!c.haNome(kNomiCampi[k])) continue;
+        ultimo = k;
+        if (k == cZoccoli) zoccoli.push_back(c);
+        else if (k == cAllumini) allumini.push_back(c);
+        else if (k == cGuarnizioni) guarnizioni.push_back(c);
+        else if (primo[k].vuoto()) primo[k] = c;
+        break;
       }
     }
   }
@@ -365,7 +369,7 @@ void classAnagraficaNodi::leggiLista(std::string percorso) {
     std::string testo;
     if (!e.leggiAttributo("id", testo)) continue;
     const int id = stringToInt(testo);
-    const std::string nome = e.attributo("nome");
+    std::string nome = e.attributo("nome");
     campi.leggi(e);
 
     // Uf records: the four classes, then one further record per wood named.
@@ -463,10 +467,12 @@ void classAnagraficaNodi::leggiLista(std::string percorso) {
               [](const std::string& ruolo) { return stringToInt(ruolo); }, guarnizioni);
 
     classNodo* nodo = new classNodo(this);
-    nodo->impostaDatiNodo(nome, id, percorso, nomeLista, tenero, duro, moltoTenero, semiDuro, misura, nonSimmetrico,
-                          misuraEsterna, disegno, spessoreAnta, spessoreTelaio, spessoreMontantino, anta1, anta2,
-                          telaio, montantino, zoccoli, tipo, altriLegni, allumini.codici, allumini.ruoli,
-                          allumini.quantita, guarnizioni.codici, guarnizioni.ruoli, guarnizioni.quantita);
+    nodo->impostaDatiNodo(std::move(nome), id, percorso, nomeLista, std::move(tenero), std::move(duro), std::move(moltoTenero),
+                          std::move(semiDuro), misura, nonSimmetrico, misuraEsterna, std::move(disegno), spessoreAnta,
+                          spessoreTelaio, spessoreMontantino, anta1, anta2, telaio, montantino, std::move(zoccoli),
+                          tipo, std::move(altriLegni), std::move(allumini.codici), std::move(allumini.ruoli),
+                          std::move(allumini.quantita), std::move(guarnizioni.codici), std::move(guarnizioni.ruoli),
+                          std::move(guarnizioni.quantita));
 
     // Old lists left the frame Uf of nodes that need one to be computed:
     // it is fixed now, with a margin.
