@@ -115,6 +115,8 @@ class classCommessa {
 
  private:
   bool zoneAttive() const;
+  // The job-order number is kept (setting "usaNCommessa" "1").
+  bool usaNumeroCommessa() const;
   limiteTrasmittanza leggiLimite(const char* nomeFile, const char* normaPredefinita);
 
  public:
@@ -197,6 +199,9 @@ class classCommessa {
                            std::vector<class rigaReport> righe);
   void stampaTuttiReportModuli();
 };
+
+// The code name of the supplier order module.
+inline constexpr const char* NOME_MODULO_ORDINI = "Zendrel";
 
 // A job-order path without its extension when that is ".tsl" (in any case);
 // any other path whole.
