@@ -116,8 +116,8 @@ bool classTotale::inizializza(std::string /*rigaComando*/) {
 
   // 22. Nodes of every node list.
   anagraficaNodi->caricaNodi();
-  // 23. Fixture types (anagraficaInfissi->caricaAnagrafica()), bound to the
-  //     plug-ins of step 11.
+  // 23. Fixture types, bound to the plug-ins of step 11.
+  anagraficaInfissi->caricaAnagrafica();
   // 24. Glass list, then shutter list.
   anagraficaVetri = new classAnagraficaVetri(this);
   anagraficaVetri->leggiLista();
