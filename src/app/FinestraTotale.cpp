@@ -24,7 +24,9 @@
 #include "catalogues/classAnagraficaVetri.h"
 #include "common/funzioniTesto.h"
 #include "common/xmlFile.h"
+#include "fixtures/classAnagraficaInfissi.h"
 #include "joborder/classCommessa.h"
+#include "nodes/classAnagraficaNodi.h"
 #include "platform/dialoghi.h"
 #include "platform/gui/caratteriQt.h"
 #include "platform/gui/dialoghiQt.h"
@@ -279,11 +281,12 @@ void FinestraTotale::salvaEdEsci() {
 }
 
 // Saved flags of the parts of the model, each read only when the model holds
-// the part. The fixture and node list managers (salvata) answer here once
-// they are part of the program; until then nothing of them is unsaved.
+// the part.
 bool FinestraTotale::commessaSalvata() { return !modello->commessa || modello->commessa->salvata; }
-bool FinestraTotale::infissiSalvati() { return true; }
-bool FinestraTotale::nodiSalvati() { return true; }
+bool FinestraTotale::infissiSalvati() {
+  return !modello->anagraficaInfissi || modello->anagraficaInfissi->salvata;
+}
+bool FinestraTotale::nodiSalvati() { return !modello->anagraficaNodi || modello->anagraficaNodi->salvata; }
 bool FinestraTotale::vetriSalvati() { return !modello->anagraficaVetri || modello->anagraficaVetri->salvata; }
 bool FinestraTotale::oscurantiSalvati() {
   return !modello->anagraficaOscuranti || modello->anagraficaOscuranti->salvata;
@@ -302,8 +305,12 @@ bool FinestraTotale::accessoriSalvati() {
 // classAnagraficaNodi::salvaAnagrafica, classAnagraficaVetri::scriviLista and
 // classAnagraficaOscuranti::scriviLista, each once its part exists.
 void FinestraTotale::salvaCommessa() {}
-void FinestraTotale::salvaInfissi() {}
-void FinestraTotale::salvaNodi() {}
+void FinestraTotale::salvaInfissi() {
+  if (modello->anagraficaInfissi) modello->anagraficaInfissi->salvaAnagrafica();
+}
+void FinestraTotale::salvaNodi() {
+  if (modello->anagraficaNodi) modello->anagraficaNodi->salvaAnagrafica();
+}
 void FinestraTotale::salvaVetri() {
   if (modello->anagraficaVetri) modello->anagraficaVetri->scriviLista();
 }

@@ -114,9 +114,10 @@ bool classTotale::inizializza(std::string /*rigaComando*/) {
     caricaImpostazioniModulo(static_cast<int>(i));
   }
 
-  // 22. Nodes (anagraficaNodi->caricaNodi()).
-  // 23. Fixture types (anagraficaInfissi->caricaAnagrafica()), bound to the
-  //     plug-ins of step 11.
+  // 22. Nodes of every node list.
+  anagraficaNodi->caricaNodi();
+  // 23. Fixture types, bound to the plug-ins of step 11.
+  anagraficaInfissi->caricaAnagrafica();
   // 24. Glass list, then shutter list.
   anagraficaVetri = new classAnagraficaVetri(this);
   anagraficaVetri->leggiLista();

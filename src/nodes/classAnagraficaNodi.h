@@ -70,7 +70,10 @@ class classAnagraficaNodi {
   void caricaNodi();
 
   // ---- The node master data as a whole
-  void salvaAnagrafica();
+  // Saves the node lists and the fixture list descriptors, then drops from
+  // the job order the fixture types whose nodes are incomplete; false (and
+  // not saved) when a file could not be written.
+  bool salvaAnagrafica();
   void eliminaLista(std::string nome);
 
  private:

@@ -44,6 +44,26 @@ inline void legniDiProva(NodiProva& p) {
   aggiungiLegno(p, "Pino", "LeSt4", -1);
 }
 
+template <class Voce>
+Voce* aggiungiVoce(NodiProva& p, std::vector<Voce*>& voci, const std::string& id, const std::string& idLegacy,
+                   int tipo) {
+  auto* voce = new Voce(p.accessori, perLettura{});
+  voce->nome = "voce " + id + idLegacy;
+  voce->id = id;
+  voce->idLegacy = idLegacy;
+  voce->tipo = tipo;
+  voci.push_back(voce);
+  return voce;
+}
+inline classAlluminio* aggiungiAlluminio(NodiProva& p, const std::string& id, const std::string& idLegacy = "",
+                                         int tipo = 2) {
+  return aggiungiVoce(p, p.accessori->allumini, id, idLegacy, tipo);
+}
+inline classGuarnizione* aggiungiGuarnizione(NodiProva& p, const std::string& id, const std::string& idLegacy = "",
+                                             int tipo = 1) {
+  return aggiungiVoce(p, p.accessori->guarnizioni, id, idLegacy, tipo);
+}
+
 class moduloNominato : public moduloAggiuntivo {
  public:
   moduloNominato(classTotale* t, const std::string& n) : moduloAggiuntivo(t) { nome = n; }
@@ -100,6 +120,48 @@ template <class Requisito>
 std::vector<std::string> descriviRequisiti(const std::vector<Requisito>& requisiti) {
   std::vector<std::string> d;
   for (const Requisito& r : requisiti) d.push_back(std::to_string(r.ruolo) + "|" + r.quantita + "|" + unite(r.idAmmessi));
+  return d;
+}
+
+// nome|id|stored kind|list|misura (esterna, non-symmetric)|a1 a2 t mm|
+// sa st sm|rails|drawing
+inline std::string descrivi(classNodo& n) {
+  std::vector<std::string> zoccoli;
+  for (float z : n.misura_zoccoli) zoccoli.push_back(f(z));
+  return n.nome + "|" + std::to_string(n.id) + "|" + std::to_string(n.leggiTipo(false)) + "|" + n.nomeLista + "|" +
+         f(n.valoreMisura) + " " + f(n.valoreMisuraEsterna) + " " + b(n.nonSimmetrico) + "|" + f(n.misura_anta1) +
+         " " + f(n.misura_anta2) + " " + f(n.misura_telaio) + " " + f(n.misura_montantino) + "|" +
+         f(n.spessore_anta) + " " + f(n.spessore_telaio) + " " + f(n.spessore_montantino) + "|" + unite(zoccoli) +
+         "|" + n.disegno;
+}
+
+// The four class records (metodo/valore/lab), then the further ones.
+inline std::string descriviTrasmittanze(const classNodo& n) {
+  std::string s;
+  for (const classValoreTrasmittanza* v :
+       {&n.trasmittanzaTenero, &n.trasmittanzaDuro, &n.trasmittanzaMoltoTenero, &n.trasmittanzaSemiDuro})
+    s += std::to_string(v->metodo) + "/" + f(v->valore) + "/" + v->lab + " ";
+  for (const classValoreTrasmittanza& v : n.trasmittanzeAltriLegni)
+    s += unite(v.legni) + ":" + std::to_string(v.metodo) + "/" + f(v.valore) + "/" + v.lab + " ";
+  return s;
+}
+
+// A: role/item/quantity ... G: role/item/quantity ...
+inline std::string descriviVoci(const classNodo& n) {
+  std::string s = "A:";
+  for (const alluminioPerNodo& a : n.alluminiPerNodo)
+    s += " " + std::to_string(a.ruolo) + "/" + (a.alluminio ? a.alluminio->id : "-") + "/" + std::to_string(a.quantita);
+  s += " G:";
+  for (const guarnizionePerNodo& g : n.guarnizioniPerNodo)
+    s += " " + std::to_string(g.ruolo) + "/" + (g.guarnizione ? g.guarnizione->id : "-") + "/" +
+         std::to_string(g.quantita);
+  return s;
+}
+
+// Every node of the manager, all three descriptions on one line each.
+inline std::vector<std::string> descriviNodi(const classAnagraficaNodi& a) {
+  std::vector<std::string> d;
+  for (classNodo* n : a.nodi) d.push_back(descrivi(*n) + " || " + descriviTrasmittanze(*n) + "|| " + descriviVoci(*n));
   return d;
 }
 
