@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "addon/classTotale.h"
-#include "confrontoConParse.h"
 #include "catalogues/classAnagraficaAccessori.h"
 #include "common/gestoreMessaggi.h"
+#include "confrontoNudo.h"
 
 namespace fs = std::filesystem;
 
@@ -117,12 +117,28 @@ datiBench& dati() {
   return d;
 }
 
+void caricaCatalogo() { dati().anagrafica->caricaAnagraficaAccessori(); }
+
+void BM_CaricaAnagraficaAccessori(benchmark::State& stato) {
+  dati();
+  for (auto _ : stato) caricaCatalogo();
+}
+
+void BM_PugixmlNudo(benchmark::State& stato) {
+  dati();
+  for (auto _ : stato) parseNudo(dati().file);
+}
+
+// Both in turn, so that they see the same machine state.
+void BM_Rapporto(benchmark::State& stato) {
+  dati();
+  misuraRapporto(stato, caricaCatalogo, dati().file);
+}
+
 }  // namespace
 
-int main(int argc, char** argv) {
-  confronto::registra(
-      "BM_CaricaAnagraficaAccessori", []() -> const std::vector<std::string>& { return dati().file; }, [] { dati().anagrafica->caricaAnagraficaAccessori(); });
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-}
+BENCHMARK(BM_CaricaAnagraficaAccessori)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PugixmlNudo)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Rapporto)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "addon/classTotale.h"
-#include "confrontoConParse.h"
 #include "common/gestoreFile.h"
 #include "common/gestoreMessaggi.h"
 #include "fixtures/classAnagraficaInfissi.h"
@@ -22,6 +21,7 @@
 #include "nodes/classAnagraficaNodi.h"
 #include "nodes/classNodo.h"
 #include "platform/percorsi.h"
+#include "confrontoNudo.h"
 
 namespace fs = std::filesystem;
 
@@ -106,12 +106,28 @@ datiBench& dati() {
   return d;
 }
 
+void carica() { dati().infissi->caricaAnagrafica(); }
+
+void BM_CaricaAnagraficaInfissi(benchmark::State& stato) {
+  dati();
+  for (auto _ : stato) carica();
+}
+
+void BM_PugixmlNudo(benchmark::State& stato) {
+  dati();
+  for (auto _ : stato) parseNudo(dati().file);
+}
+
+// Both in turn, so that they see the same machine state.
+void BM_Rapporto(benchmark::State& stato) {
+  dati();
+  misuraRapporto(stato, carica, dati().file);
+}
+
 }  // namespace
 
-int main(int argc, char** argv) {
-  confronto::registra(
-      "BM_CaricaAnagraficaInfissi", []() -> const std::vector<std::string>& { return dati().file; }, [] { dati().infissi->caricaAnagrafica(); });
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-}
+BENCHMARK(BM_CaricaAnagraficaInfissi)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PugixmlNudo)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Rapporto)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

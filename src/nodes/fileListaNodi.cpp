@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "addon/classTotale.h"
@@ -127,7 +128,60 @@ void accodaNomi(classTotale* totale, const char* chiave, const std::vector<std::
 
 // ---- Reading
 
-bool presente(const elementoXml& e, const char* nome) { return !e.figlio(nome).vuoto(); }
+// The children of one "nodo" sorted by name in one pass: the first element
+// of each field, and every base rail and entry in order. The fields are
+// listed in the order the writer writes them, and each name is looked for
+// from the last one found on, so a file in that order costs one comparison
+// per element.
+enum campo {
+  cTrasmittanza, cMisura, cNonSimmetrico, cMisuraEsterna, cSpessoreAnta, cSpessoreTelaio, cAnta1, cAnta2, cTelaio,
+  cMontantino, cSpessoreMontantino, cZoccoli, cTipo, cDisegno, cAllumini, cGuarnizioni, cSpessoreTelaioEsterno,
+  cTelaioEsterno, cNumeroCampi
+};
+const char* const kNomiCampi[cNumeroCampi] = {
+    "trasmittanza",      "misura",          "nonSimmetrico",       "misuraEsterna",         "spessore_anta",
+    "spessore_telaio",   "misura_anta1",    "misura_anta2",        "misura_telaio",         "misura_montantino",
+    "spessore_montantino", "misura_zoccoli", "tipo",               "disegno",               "alluminioPerNodo",
+    "guarnizionePerNodo", "spessore_telaio_esterno", "misura_telaio_esterno"};
+
+struct campiNodo {
+  elementoXml primo[cNumeroCampi];
+  std::vector<elementoXml> zoccoli, allumini, guarnizioni;
+
+  void leggi(const elementoXml& nodo) {
+    for (elementoXml& e : primo) e = elementoXml();
+    zoccoli.clear();
+    allumini.clear();
+    guarnizioni.clear();
+    int ultimo = 0;
+    for (elementoXml c : nodo.figli()) {
+      for (int passo = 0; passo < cNumeroCampi; ++passo) {
+        const int k = (ultimo + passo) % cNumeroCampi;
+        if (!c.haNome(kNomiCampi[k])) continue;
+        ultimo = k;
+        if (k == cZoccoli) zoccoli.push_back(c);
+        else if (k == cAllumini) allumini.push_back(c);
+        else if (k == cGuarnizioni) guarnizioni.push_back(c);
+        else if (primo[k].vuoto()) primo[k] = c;
+        break;
+      }
+    }
+  }
+  bool presente(campo k) const { return !primo[k].vuoto(); }
+  // The first text of the first element of the field; a field whose element
+  // has no text counts as missing.
+  bool testo(campo k, std::string& valore) const {
+    if (primo[k].vuoto() || primo[k].numeroTesti() == 0) return false;
+    valore = primo[k].testo();
+    return true;
+  }
+  bool decimale(campo k, float& valore) const {
+    std::string t;
+    if (!testo(k, t)) return false;
+    valore = stringToFloat(t);
+    return true;
+  }
+};
 
 classValoreTrasmittanza recordDiClasse(const char* classe) {
   classValoreTrasmittanza v;
@@ -190,9 +244,9 @@ struct vociLette {
 // text are needed. Lists before "2.0" name the role of a profile by its type
 // name and the item by its legacy code; a code of no item gives no entry.
 template <class Voce, class Ruolo>
-void leggiVoci(const elementoXml& nodo, const char* nome, bool vecchia, indiceLegacy<Voce>& legacy,
+void leggiVoci(const std::vector<elementoXml>& elementi, bool vecchia, indiceLegacy<Voce>& legacy,
                Ruolo ruoloVecchio, vociLette& voci) {
-  for (elementoXml e : nodo.figli(nome)) {
+  for (const elementoXml& e : elementi) {
     std::string ruolo, quantita;
     if (!e.leggiAttributo("ruolo", ruolo) || !e.leggiAttributo("quantita", quantita) || e.numeroTesti() == 0)
       continue;
@@ -308,19 +362,21 @@ void classAnagraficaNodi::leggiLista(std::string percorso) {
   const std::vector<classLegno*> nessunLegno;
   const std::vector<classLegno*>& legni = catalogo ? catalogo->legni : nessunLegno;
 
+  campiNodo campi;
   for (elementoXml e : radice.figli("nodo")) {
     // A node is known to fixture types by its id alone: one without cannot
     // be told from node 0, and is left out.
     std::string testo;
     if (!e.leggiAttributo("id", testo)) continue;
     const int id = stringToInt(testo);
-    const std::string nome = e.attributo("nome");
+    std::string nome = e.attributo("nome");
+    campi.leggi(e);
 
     // Uf records: the four classes, then one further record per wood named.
     classValoreTrasmittanza tenero = recordDiClasse("tenero"), moltoTenero = recordDiClasse("moltoTenero"),
                             duro = recordDiClasse("duro"), semiDuro = recordDiClasse("semiDuro");
     std::vector<classValoreTrasmittanza> altriLegni;
-    const elementoXml trasmittanza = e.figlio("trasmittanza");
+    const elementoXml& trasmittanza = campi.primo[cTrasmittanza];
     if (!bloccata && !trasmittanza.vuoto()) {
       std::vector<bool> presi(legni.size(), false);
       for (elementoXml valore : trasmittanza.figli("valore")) {
@@ -344,16 +400,16 @@ void classAnagraficaNodi::leggiLista(std::string percorso) {
     completaDa(semiDuro, duro);
 
     int tipo = 0;
-    if (leggiFiglioTesto(e, "tipo", testo)) tipo = stringToInt(testo);
+    if (campi.testo(cTipo, testo)) tipo = stringToInt(testo);
     float misura = 0, misuraEsterna = 0, spessoreAnta = 0, spessoreTelaio = 0, anta1 = 0, anta2 = 0, telaio = 0;
-    leggiFiglioDecimale(e, "misura", misura);
-    const bool nonSimmetrico = presente(e, "nonSimmetrico");
-    leggiFiglioDecimale(e, "misuraEsterna", misuraEsterna);
-    leggiFiglioDecimale(e, "spessore_anta", spessoreAnta);
-    leggiFiglioDecimale(e, "spessore_telaio", spessoreTelaio);
-    leggiFiglioDecimale(e, "misura_anta1", anta1);
-    leggiFiglioDecimale(e, "misura_anta2", anta2);
-    leggiFiglioDecimale(e, "misura_telaio", telaio);
+    campi.decimale(cMisura, misura);
+    const bool nonSimmetrico = campi.presente(cNonSimmetrico);
+    campi.decimale(cMisuraEsterna, misuraEsterna);
+    campi.decimale(cSpessoreAnta, spessoreAnta);
+    campi.decimale(cSpessoreTelaio, spessoreTelaio);
+    campi.decimale(cAnta1, anta1);
+    campi.decimale(cAnta2, anta2);
+    campi.decimale(cTelaio, telaio);
     // Two sashes of widths 20 mm or more apart are an added mullion.
     if (!bloccata && tipo == 2 && std::fabs(anta1 - anta2) >= 20) tipo = 7;
 
@@ -374,25 +430,25 @@ void classAnagraficaNodi::leggiLista(std::string percorso) {
       if ((k >= 11 && k <= 17) || k == 19) {
         spessoreTelaio = 0;
         telaio = 0;
-        leggiFiglioDecimale(e, "spessore_telaio_esterno", spessoreTelaio);
-        leggiFiglioDecimale(e, "misura_telaio_esterno", telaio);
+        campi.decimale(cSpessoreTelaioEsterno, spessoreTelaio);
+        campi.decimale(cTelaioEsterno, telaio);
       }
     }
 
     std::vector<float> zoccoli;
-    for (elementoXml z : e.figli("misura_zoccoli"))
+    for (const elementoXml& z : campi.zoccoli)
       if (z.numeroTesti() > 0) zoccoli.push_back(stringToFloat(z.testo()));
 
     float montantino = 0;
-    if (!leggiFiglioDecimale(e, "misura_montantino", montantino)) {
+    if (!campi.decimale(cMontantino, montantino)) {
       const float s = anta1 + anta2 - misura;
       const float t = tipoNodo && tipoNodo->haSormontoMontantino ? tipoNodo->sormontoMontantino : s;
       montantino = misura - 2 * std::min(anta1, anta2) - s - t;
     }
     float spessoreMontantino = spessoreAnta;
-    leggiFiglioDecimale(e, "spessore_montantino", spessoreMontantino);
+    campi.decimale(cSpessoreMontantino, spessoreMontantino);
     std::string disegno;
-    if (!bloccata) leggiFiglioTesto(e, "disegno", disegno);
+    if (!bloccata) campi.testo(cDisegno, disegno);
 
     // Entries: very old lists took some from the node type.
     vociLette allumini, guarnizioni;
@@ -405,16 +461,18 @@ void classAnagraficaNodi::leggiLista(std::string percorso) {
         const int minimo = minimoMolteplicita(r.quantita);
         if (minimo > 0 && !r.idAmmessi.empty()) guarnizioni.aggiungi(r.idAmmessi.front(), r.ruolo, minimo);
       }
-    leggiVoci(e, "alluminioPerNodo", codiciVecchi, legacyAllumini,
+    leggiVoci(campi.allumini, codiciVecchi, legacyAllumini,
               [](const std::string& ruolo) { return tipoAlluminioDaNome(ruolo); }, allumini);
-    leggiVoci(e, "guarnizionePerNodo", codiciVecchi, legacyGuarnizioni,
+    leggiVoci(campi.guarnizioni, codiciVecchi, legacyGuarnizioni,
               [](const std::string& ruolo) { return stringToInt(ruolo); }, guarnizioni);
 
     classNodo* nodo = new classNodo(this);
-    nodo->impostaDatiNodo(nome, id, percorso, nomeLista, tenero, duro, moltoTenero, semiDuro, misura, nonSimmetrico,
-                          misuraEsterna, disegno, spessoreAnta, spessoreTelaio, spessoreMontantino, anta1, anta2,
-                          telaio, montantino, zoccoli, tipo, altriLegni, allumini.codici, allumini.ruoli,
-                          allumini.quantita, guarnizioni.codici, guarnizioni.ruoli, guarnizioni.quantita);
+    nodo->impostaDatiNodo(std::move(nome), id, percorso, nomeLista, std::move(tenero), std::move(duro), std::move(moltoTenero),
+                          std::move(semiDuro), misura, nonSimmetrico, misuraEsterna, std::move(disegno), spessoreAnta,
+                          spessoreTelaio, spessoreMontantino, anta1, anta2, telaio, montantino, std::move(zoccoli),
+                          tipo, std::move(altriLegni), std::move(allumini.codici), std::move(allumini.ruoli),
+                          std::move(allumini.quantita), std::move(guarnizioni.codici), std::move(guarnizioni.ruoli),
+                          std::move(guarnizioni.quantita));
 
     // Old lists left the frame Uf of nodes that need one to be computed:
     // it is fixed now, with a margin.

@@ -229,7 +229,7 @@ TEST(FamiglieNodi, SalvataggioERinomine) {
 TEST(FamiglieNodi, RinominaRifiutata) {
   // Names no file may carry: the old name comes back for the family and its
   // nodes, the invalid-name message is queued once, nothing is written.
-  for (const std::string nome : std::vector<std::string>{"Serie?", "Serie/68", "..", "a:b", "a\tb"}) {
+  for (const std::string& nome : std::vector<std::string>{"Serie?", "Serie/68", "..", "a:b", "a\tb"}) {
     NodiProva p;
     fs::create_directories(p.nodi->cartella);
     classDescrittoreLista& d = p.famiglia(nome, false);
