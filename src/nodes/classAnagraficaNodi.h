@@ -1,0 +1,72 @@
+#pragma once
+// The node master data: the node families (node lists) and every node of
+// every list. Held by the model for the whole run. Nodes are created with new
+// and only their pointers are kept: removing a node or emptying the list
+// drops the pointer, since fixture types keep pointing at their nodes.
+#include <string>
+#include <vector>
+
+#include "nodes/classDescrittoreLista.h"
+
+class classTotale;
+class classNodo;
+
+class classAnagraficaNodi {
+ public:
+  // Empty lists and texts, the owner set, then reimpostaAnagrafica with the
+  // translation of "ANAGRAFICA_NODI".
+  explicit classAnagraficaNodi(classTotale* totale);
+
+  std::vector<classDescrittoreLista> famiglie;  // node families, in load order
+  std::string titolo;
+  bool salvata = true;  // no unsaved changes
+  int prossimoId = 0;   // the id of the next new node
+  std::vector<classNodo*> nodi;  // all nodes of all lists
+  std::string percorsoStandard;  // the standard list file: cartella/nodi.xtsl
+  std::string cartella;          // the node folder: data folder/nodi
+  classTotale* totale = nullptr;
+
+  // ---- The manager
+  // Paths from the current data folder, title, ids from 0, no nodes, saved;
+  // the families stay.
+  void reimpostaAnagrafica(std::string titolo);
+  // Index of the last family with exactly that name, -1 when none.
+  int cercaLista(std::string nome);
+  // Appends a new node with the next id.
+  void nuovoNodo();
+  // Takes the node at the index out of the list; the node stays alive.
+  void eliminaNodo(unsigned int indice);
+  // Appends a copy of the node at the index under the first free name
+  // nome + "_" + n.
+  void duplicaNodo(int indice);
+  // A new empty node list under the first free translated
+  // "NUOVA_ANAGR_NODI" + n name, registered here and in the fixture manager.
+  void nuovaAnagrafica();
+  // Every family and node of the list `vecchio` moves to the list `nuovo`.
+  void rinominaRiferimenti(std::string vecchio, std::string nuovo);
+
+  // ---- Family files
+  // Empties the nodes, the families and the fixture manager's descriptors,
+  // then reads the family files and applies the patches.
+  void caricaFamiglie();
+  void caricaDescrittori();
+  void leggiDescrittore(std::string percorso);
+  // Writes every unblocked family and carries out changes of list name.
+  void salvaDescrittori();
+  bool scriviDescrittore(std::string percorso, classDescrittoreLista descrittore);
+
+  // ---- Family patches
+  void caricaEstensioni();
+  void leggiEstensione(std::string percorso);
+
+  // ---- Node list files
+  bool creaListaVuota(std::string percorso);
+  bool scriviLista(std::string percorso);
+  void salvaListe();
+  void leggiLista(std::string percorso);
+  void caricaNodi();
+
+  // ---- The node master data as a whole
+  void salvaAnagrafica();
+  void eliminaLista(std::string nome);
+};
