@@ -16,6 +16,9 @@
 #include "common/gestoreFile.h"
 #include "common/gestoreMessaggi.h"
 #include "common/languageManager.h"
+#include "fixtures/classAnagraficaInfissi.h"
+#include "joborder/classCommessa.h"
+#include "nodes/classAnagraficaNodi.h"
 
 namespace {
 
@@ -93,11 +96,14 @@ bool classTotale::inizializza(std::string /*rigaComando*/) {
   // 16. All accessory lists of the catalogue.
   anagraficaAccessori->caricaAnagraficaAccessori();
 
-  // 17. The job order: commessa = new classCommessa(this); after 12, because
-  //     with the supplier order module it sizes its boxes by the catalogue.
+  // 17. The job order, after 12: with the supplier order module it sizes its
+  //     boxes by the catalogue.
+  commessa = new classCommessa(this);
 
-  // 18. Node list manager: anagraficaNodi = new classAnagraficaNodi(this).
-  // 19. Fixture list manager: anagraficaInfissi = new classAnagraficaInfissi(this).
+  // 18. Node list manager, then 19. the fixture list manager: the node
+  //     families fill the descriptors of both.
+  anagraficaNodi = new classAnagraficaNodi(this);
+  anagraficaInfissi = new classAnagraficaInfissi(this);
   // 20. Node families (anagraficaNodi->caricaFamiglie()): they name the rows
   //     of the per-list module settings of step 21.
 
