@@ -12,13 +12,6 @@
 #include "fixtures/classInfisso.h"
 #include "joborder/classSerramento.h"
 
-namespace {
-
-// The order module's code name.
-constexpr const char* MODULO_ORDINI = "Zendrel";
-
-}  // namespace
-
 classCommessa::classCommessa(classTotale* totale) : totale(totale) {
   salvata = true;
   reimposta(totale ? totale->traduci("COMMESSA") : std::string("COMMESSA"), "");
@@ -29,6 +22,11 @@ classCommessa::~classCommessa() {
 }
 
 bool classCommessa::zoneAttive() const { return totale && totale->linguaItaliana; }
+
+bool classCommessa::usaNumeroCommessa() const {
+  return totale->esisteImpostazione("usaNCommessa") &&
+         totale->leggiImpostazione("usaNCommessa").valore == "1";
+}
 
 void classCommessa::reimposta(std::string nome, std::string percorso) {
   this->nome = std::move(nome);
@@ -49,7 +47,7 @@ void classCommessa::reimposta(std::string nome, std::string percorso) {
   scatoleOrdinate.clear();
   scatoleProposte.clear();
   quantitaProposte.clear();
-  if (totale && totale->moduloCaricato(MODULO_ORDINI))
+  if (totale && totale->moduloCaricato(NOME_MODULO_ORDINI))
     scatoleOrdinate.assign(totale->prodottiTevo.size(), 0);
 }
 

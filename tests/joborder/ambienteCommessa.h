@@ -39,6 +39,7 @@ class TipoProva : public TipoInfisso {
     return altezza(m) / 1000 * (larghezza(m) / 1000);
   }
   bool soglieRidotte() override { return ridotte; }
+  std::vector<std::vector<int>> tipiNodoAmmessi() override { return tipiAmmessi; }
   bool ridotte = false;
 };
 

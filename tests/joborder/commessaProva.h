@@ -44,6 +44,13 @@ struct CommessaProva {
   const std::vector<std::string>& titoli() const { return modello->messaggi->titoli; }
   const std::vector<int>& tipi() const { return modello->messaggi->tipi; }
   void svuota() { modello->messaggi->svuotaMessaggi(); }
+  // The setting "usaNCommessa" with that value.
+  void numeroCommessa(const std::string& valore) {
+    classImpostazione i;
+    i.nome = "usaNCommessa";
+    i.valore = valore;
+    modello->impostazioni.push_back(i);
+  }
 };
 
 // A limit file holding these "zona" elements.
