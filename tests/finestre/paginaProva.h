@@ -45,7 +45,7 @@ struct PaginaProva : FinestraProva<T> {
   // entry beside it (the choice may rebuild the panel the list lies on).
   static void scegli(QComboBox* combo, int i) {
     combo->setFocus(Qt::TabFocusReason);
-    if (i > 0) {
+    if (i > 0 || combo->count() == 1) {
       combo->setCurrentIndex(i - 1);
       QTest::keyClick(combo, Qt::Key_Down);
     } else {

@@ -10,10 +10,12 @@
 #include <filesystem>
 
 #include "common/funzioniData.h"
+#include "documents/letturaPdf.h"
 #include "finestre/paginaProva.h"
 #include "finestre/zendrelProva.h"
-#include "joborder_ui/documentiCommessa.h"
+#include "finestre/documentiRegistrati.h"
 #include "support/apritoreRegistrato.h"
+#include "support/cartellaTemporanea.h"
 #include "support/tempoLocale.h"
 
 using piattaforma::Icona;
@@ -22,20 +24,6 @@ using piattaforma::qs;
 
 namespace {
 
-// Records the documents the page asks for; file names from the real rule.
-class DocumentiRegistrati : public DocumentiCommessa {
- public:
-  DocumentiRegistrati() { impostaDocumentiCommessa(this); }
-  ~DocumentiRegistrati() override { impostaDocumentiCommessa(nullptr); }
-  std::vector<std::string> chiamate;
-  void generaRiepilogoCommessa(classCommessa*, bool compatto) override {
-    chiamate.push_back(std::string("riepilogo ") + (compatto ? "1" : "0"));
-  }
-  void stampaReportModulo(classCommessa*, int m, int j, const std::string& gruppo) override {
-    chiamate.push_back("report " + std::to_string(m) + " " + std::to_string(j) + " " + gruppo);
-  }
-  void stampaTuttiReportModuli(classCommessa*) override { chiamate.push_back("tutti"); }
-};
 
 QPushButton* pulsanteDocumento(FinestraCliente* p, const char* testo) {
   for (QPushButton* b : p->pulsantiDocumenti)
@@ -347,6 +335,57 @@ TEST(DatiCommessa, OperazioniNonRaggiunte) {
   ApritoreRegistrato apritore;
   t.commessa->percorso = "/tmp/ROSSI.tsl";
   p->apriRiepilogo();
-  EXPECT_EQ(documenti.chiamate, std::vector<std::string>{"riepilogo 0"});
+  EXPECT_EQ(documenti.chiamate, std::vector<std::string>{"riepilogo senza file"});
   EXPECT_EQ(apritore.aperti.size(), 1u);
+}
+
+TEST(DatiCommessa, DocumentoScrittoEAperto) {
+  PaginaProva<> t;
+  ZendrelProva::installa(t.modello());
+  ApritoreRegistrato apritore;
+  CartellaTemporanea cartella;
+  FinestraCliente* p = t.pagina;
+  t.aggiungi();
+  t.scriviEEsci(t.scheda()->campoNome, "Cucina");
+  t.clicca(p->azione(FinestraCliente::HOME));
+  t.commessa->percorso = cartella / "Rossi Mario.tsl";
+  t.commessa->salvata = true;
+  p->aggiornaTutto();
+
+  QTest::mouseClick(pulsanteDocumento(p, "Taglio barre TeVo"), Qt::LeftButton);
+  const std::string pdf = cartella / "Rossi MarioMA_Taglio_barre_TeVo.pdf";
+  ASSERT_EQ(apritore.aperti, std::vector<std::string>{pdf});
+  const std::string testo = testoPdf(pdf);
+  EXPECT_NE(testo.find("Cucina"), std::string::npos) << testo;
+  EXPECT_TRUE(t.dialoghi.domande.empty());
+
+  // Archived: the document is not written again, the same file is opened.
+  std::filesystem::remove(pdf);
+  t.commessa->archiviata = true;
+  p->aggiornaTutto();
+  QTest::mouseClick(pulsanteDocumento(p, "Taglio barre TeVo"), Qt::LeftButton);
+  EXPECT_EQ(apritore.aperti, (std::vector<std::string>{pdf, pdf}));
+  EXPECT_FALSE(std::filesystem::exists(pdf));
+}
+
+TEST(DatiCommessa, Schermate) {
+  PaginaProva<> t;
+  t.modello().scriviImpostazione("usaNCommessa", "1");
+  ZendrelProva::installa(t.modello());
+  FinestraCliente* p = t.pagina;
+  t.aggiungi();
+  t.clicca(p->azione(FinestraCliente::HOME));
+  t.commessa->nome = "Rossi Mario";
+  t.commessa->numero = "2024/17";
+  t.commessa->committente = "Mario Rossi\nVia Roma 1\nForlì";
+  t.commessa->percorso = "/home/officina/commesse/Rossi Mario.tsl";
+  t.commessa->aggiornaPropostaOrdine();
+  p->aggiornaTutto();
+  const std::string cartella = std::string(VELTARO_BINARY_DIR) + "/schermate";
+  std::filesystem::create_directories(cartella);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(t.finestra->grab().save(QString::fromStdString(cartella + "/pagina_committente.png")));
+  p->schedeDati->setCurrentIndex(1);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(t.finestra->grab().save(QString::fromStdString(cartella + "/pagina_ordine.png")));
 }

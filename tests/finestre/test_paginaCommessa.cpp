@@ -225,3 +225,37 @@ TEST(PaginaCommessa, ValoreNonLasciatoVaAlSerramentoPrecedente) {
   EXPECT_EQ(t.pagina->selezione, -2);
   EXPECT_TRUE(t.dialoghi.domande.empty());
 }
+
+TEST(PaginaCommessa, RicostruzioniDentroISegnali) {
+  PaginaProva<> t;
+  caricaPluginCampione(t.modello());
+  tipoDiProva(t.modello(), "Finestra 68", 11, "finestra");
+  // The add choice rebuilds the list its drop-down list lies on.
+  t.aggiungi();
+  t.aggiungi();
+  ASSERT_EQ(t.commessa->serramenti.size(), 2u);
+  // The fixture-type choice rebuilds the card its drop-down list lies on.
+  t.clicca(0);
+  t.scegli(t.scheda()->comboTipoInfisso, 0);
+  ASSERT_EQ(t.scheda()->campiMisure.size(), 2u);
+  // A name committed by a click in the list rebuilds the list under the
+  // click.
+  t.scrivi(t.scheda()->campoNome, "Sala");
+  t.clicca(1);
+  EXPECT_EQ(t.commessa->serramenti[0]->nome, "Sala");
+  EXPECT_EQ(t.pagina->selezione, 1);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  // A refused name left by a click in the list, a refused quantity left by
+  // the toolbar: one box each.
+  t.scrivi(t.scheda()->campoNome, "Sala");
+  t.clicca(0);
+  t.clicca(1);
+  t.scrivi(t.scheda()->campoQuantita, "due");
+  t.clicca(t.pagina->azione(FinestraCliente::HOME));
+  ASSERT_EQ(t.dialoghi.domande.size(), 2u);
+  EXPECT_EQ(t.dialoghi.domande[0].testo, t.tr("SCH_SERR_GIA_SERR"));
+  EXPECT_EQ(t.dialoghi.domande[1].testo, t.tr("La quantità deve essere un numero"));
+  EXPECT_NE(t.commessa->serramenti[1]->nome, "Sala");
+  EXPECT_EQ(t.commessa->serramenti[1]->quantita, 1);
+}

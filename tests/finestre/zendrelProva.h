@@ -20,6 +20,22 @@ class ZendrelProva : public moduloAggiuntivo {
   }
   int calcoli = 0;
 
+  // The bar-cutting table: column widths, titles, one row per window/door.
+  std::vector<rigaReport> creaReport(std::string gruppo, int indice) override {
+    std::vector<rigaReport> righe;
+    if (gruppo != "az" || indice != 0) return righe;
+    auto riga = [&](std::vector<std::string> celle) {
+      rigaReport r;
+      r.tipo = 't';
+      r.celle = std::move(celle);
+      righe.push_back(r);
+    };
+    riga({"150", "150"});
+    riga({"Serramento", "Pezzi"});
+    for (classSerramento* s : totale->commessa->serramenti) riga({s->nome, std::to_string(s->quantita)});
+    return righe;
+  }
+
   void calcolaQuantita(std::vector<std::string>& codici, std::vector<int>& quantita) override {
     ++calcoli;
     codici = {"TV1", "TV2"};
