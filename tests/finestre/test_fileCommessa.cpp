@@ -397,3 +397,31 @@ TEST(FileCommessa, DaNuovaAlFileERitorno) {
   EXPECT_NE(riepilogo.find("Cucina"), std::string::npos) << riepilogo;
   EXPECT_NE(riepilogo.find("Ingresso"), std::string::npos);
 }
+
+TEST(FileCommessa, ChiusuraEApriDallaBarra) {
+  FileProva t;
+  t.aggiungi();
+  // Cancel at the unsaved prompt keeps the page and the job order.
+  t.dialoghi.rispondi(Risposta::Annulla);
+  t.pagina->chiudiCommessa();
+  EXPECT_EQ(t.finestra->schede->currentIndex(), 1);
+  EXPECT_EQ(t.commessa->serramenti.size(), 1u);
+  // No: emptied, nameless, and the cover page comes back.
+  t.dialoghi.rispondi(Risposta::No);
+  t.pagina->chiudiCommessa();
+  EXPECT_EQ(t.finestra->schede->currentIndex(), 0);
+  EXPECT_TRUE(t.commessa->serramenti.empty());
+  EXPECT_TRUE(t.commessa->nome.empty());
+  EXPECT_EQ(t.pagina->selezione, -2);
+
+  // The toolbar's Open is the main window's open dialog; the emptied job
+  // order keeps its unsaved flag, so the prompt comes again.
+  t.finestra->mostraScheda(1);
+  t.dialoghi.domande.clear();
+  t.dialoghi.rispondi(std::string(VELTARO_TEST_DATA) + "/finestre/Rossi.tsl");
+  t.dialoghi.rispondi(Risposta::No);
+  t.clicca(t.pagina->azione(FinestraCliente::APRI));
+  EXPECT_EQ(t.tipi(), (std::vector<std::string>{"apriFile", t.tr("COMM_NON_SALV")}));
+  EXPECT_EQ(t.commessa->committente, "Rossi Mario");
+  EXPECT_EQ(t.finestra->schede->currentIndex(), 1);
+}

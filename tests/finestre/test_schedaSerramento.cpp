@@ -214,3 +214,15 @@ TEST(SchedaSerramento, GestoreSenzaSelezioneNonToccaNulla) {
   t.pagina->aggiornaValoriScheda();
   EXPECT_TRUE(t.dialoghi.domande.empty());
 }
+
+TEST(SchedaSerramento, InvioNonMemorizza) {
+  SchedaProva t;
+  t.commessa->salvata = true;
+  t.scrivi(t.scheda()->campoQuantita, "5");
+  QTest::keyClick(t.scheda()->campoQuantita, Qt::Key_Return);
+  EXPECT_EQ(t.serramento()->quantita, 1);
+  EXPECT_TRUE(t.commessa->salvata);
+  t.pagina->prendiFuoco();
+  EXPECT_EQ(t.serramento()->quantita, 5);
+  EXPECT_FALSE(t.commessa->salvata);
+}
