@@ -8,17 +8,16 @@
 //   build/bench_accessori_caricamento
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <pugixml.hpp>
 #include <string>
 #include <vector>
 
 #include "addon/classTotale.h"
 #include "catalogues/classAnagraficaAccessori.h"
 #include "common/gestoreMessaggi.h"
+#include "confrontoNudo.h"
 
 namespace fs = std::filesystem;
 
@@ -120,13 +119,6 @@ datiBench& dati() {
 
 void caricaCatalogo() { dati().anagrafica->caricaAnagraficaAccessori(); }
 
-void parseNudo() {
-  for (const std::string& f : dati().file) {
-    pugi::xml_document doc;
-    benchmark::DoNotOptimize(doc.load_file(f.c_str()));
-  }
-}
-
 void BM_CaricaAnagraficaAccessori(benchmark::State& stato) {
   dati();
   for (auto _ : stato) caricaCatalogo();
@@ -134,24 +126,13 @@ void BM_CaricaAnagraficaAccessori(benchmark::State& stato) {
 
 void BM_PugixmlNudo(benchmark::State& stato) {
   dati();
-  for (auto _ : stato) parseNudo();
+  for (auto _ : stato) parseNudo(dati().file);
 }
 
 // Both in turn, so that they see the same machine state.
 void BM_Rapporto(benchmark::State& stato) {
   dati();
-  using orologio = std::chrono::steady_clock;
-  std::chrono::duration<double> carica{0}, nudo{0};
-  for (auto _ : stato) {
-    auto t0 = orologio::now();
-    caricaCatalogo();
-    auto t1 = orologio::now();
-    parseNudo();
-    auto t2 = orologio::now();
-    carica += t1 - t0;
-    nudo += t2 - t1;
-  }
-  stato.counters["rapporto"] = carica.count() / nudo.count();
+  misuraRapporto(stato, caricaCatalogo, dati().file);
 }
 
 }  // namespace

@@ -108,19 +108,12 @@ inline bool cernieraSinistra(int i, int n, const std::string& apertura) {
   return i < n / 2;
 }
 
-// Node positions of a rectangular fixture type, in the order of nomiPosizioni.
-enum Posizione { SUPERIORE, LATERALE, INFERIORE, DIVISORIO };
-
-// A rectangular fixture type measured by "altezza" and "larghezza", with 1 or
-// more sashes side by side: nodes at the top, at the two sides, at the bottom
-// and between the sashes. A plug-in names itself, sets what its bottom holds
-// (auxiliary count, node kinds, default measures) and its infill positions,
-// gives its largest sash count, the pieces of its sashes and its drawing.
-class TipoRettangolare : public TipoInfisso {
+// A plug-in that describes itself through the members of its base class:
+// names, infill and node positions, formulas, node kinds and measures.
+class TipoDaiMembri : public TipoInfisso {
  public:
   std::string nomeTipo() override { return nomeTipoInfisso; }
   std::string nomeVisualizzato() override { return nomeVisualizzatoInfisso; }
-  int anteMinime() override { return 1; }
   std::vector<std::string> posizioniVetro() override { return nomiVetri; }
   std::vector<std::string> posizioniNodi() override { return nomiPosizioni; }
   std::vector<std::string> formuleNumeroNodi() override { return formuleNodi; }
@@ -130,6 +123,19 @@ class TipoRettangolare : public TipoInfisso {
     return misurePredefinite;
   }
   std::vector<classMisura> misureTipo() override { return misureDelTipo; }
+};
+
+// Node positions of a rectangular fixture type, in the order of nomiPosizioni.
+enum Posizione { SUPERIORE, LATERALE, INFERIORE, DIVISORIO };
+
+// A rectangular fixture type measured by "altezza" and "larghezza", with 1 or
+// more sashes side by side: nodes at the top, at the two sides, at the bottom
+// and between the sashes. A plug-in names itself, sets what its bottom holds
+// (auxiliary count, node kinds, default measures) and its infill positions,
+// gives its largest sash count, the pieces of its sashes and its drawing.
+class TipoRettangolare : public TipoDaiMembri {
+ public:
+  int anteMinime() override { return 1; }
 
   float altezza(std::vector<classMisura> misure) override { return altezzaDi(misure); }
   float larghezza(std::vector<classMisura> misure) override { return larghezzaDi(misure); }

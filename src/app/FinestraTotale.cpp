@@ -24,8 +24,10 @@
 #include "catalogues/classAnagraficaVetri.h"
 #include "common/funzioniTesto.h"
 #include "common/xmlFile.h"
+#include "fixtures/classAnagraficaInfissi.h"
 #include "joborder/classCommessa.h"
 #include "joborder_ui/FinestraCliente.h"
+#include "nodes/classAnagraficaNodi.h"
 #include "platform/dialoghi.h"
 #include "platform/gui/caratteriQt.h"
 #include "platform/gui/dialoghiQt.h"
@@ -294,11 +296,12 @@ void FinestraTotale::salvaEdEsci() {
 }
 
 // Saved flags of the parts of the model, each read only when the model holds
-// the part. The fixture and node list managers (salvata) answer here once
-// they are part of the program; until then nothing of them is unsaved.
+// the part.
 bool FinestraTotale::commessaSalvata() { return !modello->commessa || modello->commessa->salvata; }
-bool FinestraTotale::infissiSalvati() { return true; }
-bool FinestraTotale::nodiSalvati() { return true; }
+bool FinestraTotale::infissiSalvati() {
+  return !modello->anagraficaInfissi || modello->anagraficaInfissi->salvata;
+}
+bool FinestraTotale::nodiSalvati() { return !modello->anagraficaNodi || modello->anagraficaNodi->salvata; }
 bool FinestraTotale::vetriSalvati() { return !modello->anagraficaVetri || modello->anagraficaVetri->salvata; }
 bool FinestraTotale::oscurantiSalvati() {
   return !modello->anagraficaOscuranti || modello->anagraficaOscuranti->salvata;
@@ -319,8 +322,12 @@ bool FinestraTotale::accessoriSalvati() {
 void FinestraTotale::salvaCommessa() {
   if (finestraCommessa) finestraCommessa->eseguiSalvataggio(FinestraCliente::COMANDO_SALVA);
 }
-void FinestraTotale::salvaInfissi() {}
-void FinestraTotale::salvaNodi() {}
+void FinestraTotale::salvaInfissi() {
+  if (modello->anagraficaInfissi) modello->anagraficaInfissi->salvaAnagrafica();
+}
+void FinestraTotale::salvaNodi() {
+  if (modello->anagraficaNodi) modello->anagraficaNodi->salvaAnagrafica();
+}
 void FinestraTotale::salvaVetri() {
   if (modello->anagraficaVetri) modello->anagraficaVetri->scriviLista();
 }

@@ -104,8 +104,9 @@ bool classTotale::inizializza(std::string /*rigaComando*/) {
   //     families fill the descriptors of both.
   anagraficaNodi = new classAnagraficaNodi(this);
   anagraficaInfissi = new classAnagraficaInfissi(this);
-  // 20. Node families (anagraficaNodi->caricaFamiglie()): they name the rows
-  //     of the per-list module settings of step 21.
+  // 20. Node families: they name the rows of the per-list module settings
+  //     of step 21.
+  anagraficaNodi->caricaFamiglie();
 
   // 21. Each module's settings fields, at the module's own index.
   for (size_t i = 0; i < moduliAggiuntivi.size(); ++i) {
@@ -113,9 +114,10 @@ bool classTotale::inizializza(std::string /*rigaComando*/) {
     caricaImpostazioniModulo(static_cast<int>(i));
   }
 
-  // 22. Nodes (anagraficaNodi->caricaNodi()).
-  // 23. Fixture types (anagraficaInfissi->caricaAnagrafica()), bound to the
-  //     plug-ins of step 11.
+  // 22. Nodes of every node list.
+  anagraficaNodi->caricaNodi();
+  // 23. Fixture types, bound to the plug-ins of step 11.
+  anagraficaInfissi->caricaAnagrafica();
   // 24. Glass list, then shutter list.
   anagraficaVetri = new classAnagraficaVetri(this);
   anagraficaVetri->leggiLista();

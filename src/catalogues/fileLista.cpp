@@ -1,7 +1,10 @@
 #include "catalogues/fileLista.h"
 
+#include <cstring>
+
 #include "addon/classTotale.h"
 #include "common/funzioniListe.h"
+#include "common/funzioniTesto.h"
 #include "common/gestoreMessaggi.h"
 #include "platform/percorsi.h"
 
@@ -89,9 +92,19 @@ bool leggiFiglioTesto(const elementoXml& voce, const char* nome, std::string& va
   return true;
 }
 
+bool leggiFiglioDecimale(const elementoXml& voce, const char* nome, float& valore) {
+  std::string testo;
+  if (!leggiFiglioTesto(voce, nome, testo)) return false;
+  valore = stringToFloat(testo);
+  return true;
+}
+
 bool nomeListaValido(const std::string& nome) {
-  return nome.find_first_of(std::string("/\\\0", 3)) == std::string::npos &&
-         nome.find("..") == std::string::npos;
+  // What Windows refuses in a file name, so that a name behaves alike on
+  // every system, and ".." so that no name leads out of its folder.
+  for (char c : nome)
+    if (static_cast<unsigned char>(c) < 0x20 || std::strchr("\\/:*?\"<>|", c)) return false;
+  return nome.find("..") == std::string::npos;
 }
 
 void accodaNomeListaNonValido(classTotale* totale) {

@@ -56,9 +56,12 @@ bool versionePrecedente(const std::string& versione, const std::string& soglia);
 // A field held as a child element: the text of the first child of that name,
 // when there is one with a text; otherwise false and valore untouched.
 bool leggiFiglioTesto(const elementoXml& voce, const char* nome, std::string& valore);
+// The same for a decimal number (its longest leading number, 0 without one).
+bool leggiFiglioDecimale(const elementoXml& voce, const char* nome, float& valore);
 
-// A list name can become part of a file name: no path separators ("/" or
-// "\") and no "..".
+// A list name can become part of a file name: none of the characters
+// Windows refuses in file names (\ / : * ? " < > | and control characters)
+// and no "..".
 bool nomeListaValido(const std::string& nome);
 // The message queued for a list name that cannot become a file name.
 void accodaNomeListaNonValido(classTotale* totale);

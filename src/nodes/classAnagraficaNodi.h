@@ -51,8 +51,9 @@ class classAnagraficaNodi {
   void caricaFamiglie();
   void caricaDescrittori();
   void leggiDescrittore(std::string percorso);
-  // Writes every unblocked family and carries out changes of list name.
-  void salvaDescrittori();
+  // Writes every unblocked family and carries out changes of list name;
+  // false when a family file could not be written (the error is queued).
+  bool salvaDescrittori();
   bool scriviDescrittore(std::string percorso, classDescrittoreLista descrittore);
 
   // ---- Family patches
@@ -62,11 +63,28 @@ class classAnagraficaNodi {
   // ---- Node list files
   bool creaListaVuota(std::string percorso);
   bool scriviLista(std::string percorso);
-  void salvaListe();
+  // Writes the standard list file and the list file of every family; the
+  // saved flag becomes true only when every file was written.
+  bool salvaListe();
   void leggiLista(std::string percorso);
   void caricaNodi();
 
   // ---- The node master data as a whole
-  void salvaAnagrafica();
+  // Saves the node lists and the fixture list descriptors, then drops from
+  // the job order the fixture types whose nodes are incomplete; false (and
+  // not saved) when a file could not be written.
+  bool salvaAnagrafica();
   void eliminaLista(std::string nome);
+
+ private:
+  // Node list files that could not be read at the last load: no save
+  // writes over them.
+  std::vector<std::string> fileDanneggiati_;
+
+  // The files of one extension in the node folder and its sub-folders, in
+  // listing order, copies set aside by a delete left out. A listing that
+  // fails queues the damaged-file error and gives false.
+  bool elencaFileNodi(const char* estensione, std::vector<std::string>& file);
+  // The node folder of the data folder in use.
+  std::string cartellaNodiInUso() const;
 };

@@ -29,11 +29,19 @@ inline QApplication& applicazioneQt() {
 // The source tree's data/ folder: the program folder's shipped files.
 inline std::string cartellaDatiSorgente() { return std::string(VELTARO_TEST_DATA) + "/../../data"; }
 
+// Lays out a program folder as it is installed: the shipped trees and the
+// sample fixture-type plug-ins, which the shipped fixture types use.
+inline void installaProgramma(const std::string& programma) {
+  namespace fs = std::filesystem;
+  fs::copy(cartellaDatiSorgente(), programma, fs::copy_options::recursive);
+  fs::create_directories(programma + "/dll/tipiInfissi");
+  fs::copy(std::string(VELTARO_PROGRAM_DIR) + "/dll/tipiInfissi", programma + "/dll/tipiInfissi",
+           fs::copy_options::recursive);
+}
+
 // A program folder with the shipped trees and a data root of its own.
 inline std::unique_ptr<ModelloProva> modelloConDatiSpediti() {
-  return std::make_unique<ModelloProva>([](ModelloProva& p) {
-    std::filesystem::copy(cartellaDatiSorgente(), p.programma, std::filesystem::copy_options::recursive);
-  });
+  return std::make_unique<ModelloProva>([](ModelloProva& p) { installaProgramma(p.programma); });
 }
 
 // The model started and the main window built as the program entry builds

@@ -39,7 +39,7 @@ struct Installazione {
 
   Installazione() {
     applicazioneQt();
-    fs::copy(cartellaDatiSorgente(), programma, fs::copy_options::recursive);
+    installaProgramma(programma);
     setenv("XDG_DATA_HOME", (radice / "xdg").c_str(), 1);
     totaleGlobale = nullptr;
     finestraTotaleGlobale = nullptr;

@@ -2,6 +2,8 @@
 // format versions, damaged files and failed writes.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "common/funzioni.h"
@@ -354,6 +356,23 @@ TEST(FileCommessa, ScritturaNonRiuscitaSegnalata) {
   EXPECT_FALSE(a.commessa->salvaCommessa());
   EXPECT_FALSE(a.commessa->salvata);
   EXPECT_EQ(a.testi(), V{"COMM_ORDINI_NON_SCRITTO\n" + a.percorso("cliente_zendrel.xml")});
+}
+
+TEST(FileCommessa, CartellaDiSolaLettura) {
+  // Only where permissions bind (not for root).
+  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+  AmbienteFile a;
+  const std::string cartella = a.prova.radice / "sola";
+  fs::create_directories(cartella);
+  a.commessa->reimposta("c", cartella + "/c.tsl");
+  ASSERT_TRUE(a.commessa->salvaCommessa());
+  const std::string prima = leggiTuttoIlFile(cartella + "/c.tsl");
+  fs::permissions(cartella, fs::perms::owner_read | fs::perms::owner_exec);
+  a.commessa->aggiungiSerramento();
+  EXPECT_FALSE(a.commessa->salvaCommessa());
+  EXPECT_FALSE(a.commessa->salvata);
+  EXPECT_EQ(a.testi(), V{"COMM_FILE_NON_SCRITTO\n" + cartella + "/c.tsl"});
+  EXPECT_EQ(leggiTuttoIlFile(cartella + "/c.tsl"), prima);
 }
 
 TEST(FileCommessa, PercorsoBase) {

@@ -293,7 +293,8 @@ TEST(AnagraficaNodi, AvvioCostruisceIGestori) {
   ModelloProva m([](ModelloProva& p) {
     p.scriviProgramma("lingue/IT/nodi.ltsl",
                       "<Traduzione><voce codice=\"ANAGRAFICA_NODI\">Nodi</voce>"
-                      "<voce codice=\"Anagrafiche_Infissi\">Infissi</voce></Traduzione>");
+                      "<voce codice=\"Anagrafiche_Infissi\">Infissi</voce>"
+                      "<voce codice=\"Anagrafica_Infissi\">Infissi caricati</voce></Traduzione>");
   });
   classTotale& t = *m.modello;
   ASSERT_TRUE(t.inizializza(""));
@@ -302,7 +303,9 @@ TEST(AnagraficaNodi, AvvioCostruisceIGestori) {
   EXPECT_EQ(t.anagraficaNodi->totale, &t);
   EXPECT_EQ(t.anagraficaInfissi->totale, &t);
   EXPECT_EQ(t.anagraficaNodi->titolo, "Nodi");
-  EXPECT_EQ(t.anagraficaInfissi->titolo, "Infissi");
+  // Loading the fixture types at the end of start-up gives the title of the
+  // loaded master data.
+  EXPECT_EQ(t.anagraficaInfissi->titolo, "Infissi caricati");
   EXPECT_EQ(t.anagraficaNodi->cartella, m.dati("nodi"));
   EXPECT_EQ(t.anagraficaInfissi->cartella, m.dati("infissi"));
 }

@@ -1,0 +1,34 @@
+#pragma once
+// What the load benchmarks share: the bare pugixml parse of the same files,
+// and the ratio of a load to that parse, both timed in turn so that they see
+// the same machine state.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <pugixml.hpp>
+#include <string>
+#include <vector>
+
+inline void parseNudo(const std::vector<std::string>& file) {
+  for (const std::string& f : file) {
+    pugi::xml_document doc;
+    benchmark::DoNotOptimize(doc.load_file(f.c_str()));
+  }
+}
+
+// Reports the counter "rapporto": time of carica over time of the bare parse.
+template <class Carica>
+void misuraRapporto(benchmark::State& stato, Carica carica, const std::vector<std::string>& file) {
+  using orologio = std::chrono::steady_clock;
+  std::chrono::duration<double> tempoCarica{0}, tempoNudo{0};
+  for (auto _ : stato) {
+    auto t0 = orologio::now();
+    carica();
+    auto t1 = orologio::now();
+    parseNudo(file);
+    auto t2 = orologio::now();
+    tempoCarica += t1 - t0;
+    tempoNudo += t2 - t1;
+  }
+  stato.counters["rapporto"] = tempoCarica.count() / tempoNudo.count();
+}

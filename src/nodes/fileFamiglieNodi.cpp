@@ -1,0 +1,334 @@
+// Node family files (".ttsl") and family patches (".ptsl") of the node
+// folder: loading both at start-up, and writing the unblocked families back
+// with the renames of their lists.
+#include <string>
+#include <vector>
+
+#include "addon/classTotale.h"
+#include "catalogues/classAnagraficaAccessori.h"
+#include "catalogues/fileLista.h"
+#include "common/funzioniListe.h"
+#include "common/funzioniTesto.h"
+#include "common/gestoreFile.h"
+#include "common/xmlFile.h"
+#include "fixtures/classAnagraficaInfissi.h"
+#include "nodes/classAnagraficaNodi.h"
+#include "platform/percorsi.h"
+
+namespace {
+
+const char* const kChiaveDanneggiato = "ANAGR_NODI_FILE_DANN_AP";
+// The family that exists only while its add-on module is loaded.
+const char* const kFamigliaPortoncini = "ZizaraduzoCascadingSelvint";
+const char* const kModuloPortoncini = "Zizaraduzo";
+
+bool presente(const elementoXml& e, const char* nome) { return !e.figlio(nome).vuoto(); }
+
+// An integer held as the text of the first child of that name: false, with
+// the value untouched, when that child is missing or has no text.
+bool leggiIntero(const elementoXml& e, const char* nome, int& valore) {
+  std::string testo;
+  if (!leggiFiglioTesto(e, nome, testo)) return false;
+  valore = stringToInt(testo);
+  return true;
+}
+
+bool attributoDecimale(const elementoXml& e, const char* nome, float& valore) {
+  std::string testo;
+  if (!e.leggiAttributo(nome, testo)) return false;
+  valore = stringToFloat(testo);
+  return true;
+}
+
+bool parolaDiClasse(const std::string& testo) {
+  return testo == "tenero" || testo == "duro" || testo == "moltoTenero" || testo == "semiDuro";
+}
+
+// How the woods of a record are found by the "legno" text: family files
+// take every wood whose name equals or contains the text (or is contained
+// in it), blanks kept; patches only woods whose name is the same text, blanks
+// ignored.
+enum class regolaLegni { contenimento, uguaglianza };
+
+std::vector<std::string> legniDelTesto(classTotale* totale, const std::string& testo, regolaLegni regola) {
+  if (parolaDiClasse(testo)) return {testo};
+  std::vector<std::string> legni;
+  if (!totale || !totale->anagraficaAccessori) return legni;
+  for (const classLegno* legno : totale->anagraficaAccessori->legni) {
+    if (!legno) continue;
+    const int esito = confrontaSenzaAccenti(legno->nome, testo, regola == regolaLegni::uguaglianza);
+    if (esito == 1 || (esito == 0 && regola == regolaLegni::contenimento)) legni.push_back(legno->id);
+  }
+  return legni;
+}
+
+// The Uf records of the first "trasmittanza" child, each built from a fresh
+// record; a record without woods or with the value 0 is dropped.
+void leggiTrasmittanze(classTotale* totale, const elementoXml& tipoNodo, regolaLegni regola,
+                       std::vector<classValoreTrasmittanza>& trasmittanze) {
+  for (elementoXml e : tipoNodo.figlio("trasmittanza").figli("valore")) {
+    classValoreTrasmittanza v;
+    v.estensione = e.haAttributo("estensione");
+    std::string testo;
+    if (e.leggiAttributo("metodo", testo)) v.metodo = stringToInt(testo);
+    e.leggiAttributo("lab", v.lab);
+    attributoDecimale(e, "spessore_anta", v.spessore_anta);
+    attributoDecimale(e, "misura_anta", v.misura_anta);
+    attributoDecimale(e, "misura_anta2", v.misura_anta2);
+    attributoDecimale(e, "misura_telaio", v.misura_telaio);
+    attributoDecimale(e, "spessore_montantino", v.spessore_montantino);
+    attributoDecimale(e, "spessore_telaio", v.spessore_telaio);
+    attributoDecimale(e, "misuraTotale", v.misuraTotale);
+    if (e.leggiAttributo("legno", testo)) v.legni = legniDelTesto(totale, testo, regola);
+    v.valore = stringToFloat(e.testo());
+    if (!v.legni.empty() && v.valore != 0) trasmittanze.push_back(v);
+  }
+}
+
+// A requirement entry: role and rule of its own attributes (an entry without
+// them has no role, -1, and an empty rule), then the allowed codes.
+template <class Requisito, class Ruolo>
+void leggiRequisiti(const elementoXml& tipoNodo, const char* nome, std::vector<Requisito>& requisiti,
+                    Ruolo ruoloDaTesto) {
+  for (elementoXml e : tipoNodo.figli(nome)) {
+    Requisito r;
+    r.ruolo = -1;
+    std::string ruolo;
+    if (e.leggiAttributo("ruolo", ruolo)) r.ruolo = ruoloDaTesto(ruolo);
+    e.leggiAttributo("quantita", r.quantita);
+    for (elementoXml id : e.figli("id"))
+      if (id.numeroTesti() > 0) r.idAmmessi.push_back(id.testo());
+    requisiti.push_back(r);
+  }
+}
+
+// Families of these versions give one minimum and one maximum thickness for
+// sash and frame alike.
+bool spessoriUnici(const std::string& versione) {
+  return versione == "1.0" || versione == "1.1" || versione == "1.2";
+}
+
+// Old families stored added mullions as two-sash nodes named after them.
+bool nomeDiMontanteAggiunto(const std::string& nome) {
+  return nome.find("mont. agg") != std::string::npos || nome.find("Montante agg") != std::string::npos ||
+         nome.find("Montantino agg") != std::string::npos;
+}
+
+classTipoNodo leggiTipoNodo(classTotale* totale, const elementoXml& e, classDescrittoreLista& famiglia) {
+  classTipoNodo t;
+  t.nome = e.attributo("nome");
+  t.tipo = stringToInt(e.attributo("tipo"));
+  t.testato = !presente(e, "nonTestato");
+  if (confrontaVersioni(famiglia.versione, "1.2") != 1 && t.tipo == 2 && nomeDiMontanteAggiunto(t.nome)) t.tipo = 7;
+  t.id = stringToInt(e.attributo("id"));
+  if (leggiFiglioDecimale(e, "sormonto", t.sormonto)) {
+    t.haSormonto = true;
+    leggiFiglioDecimale(e, "differenzaInternoEsterno", t.differenzaInternoEsterno);
+  }
+  t.haSormontoMontantino = leggiFiglioDecimale(e, "sormontoMontantino", t.sormontoMontantino);
+  t.nonSimmetrico = presente(e, "nonSimmetrico");
+  if (spessoriUnici(famiglia.versione)) {
+    if (leggiFiglioDecimale(e, "spessoreMinimo", t.spessoreMinimoAnta)) t.spessoreMinimoTelaio = t.spessoreMinimoAnta;
+    if (leggiFiglioDecimale(e, "spessoreMassimo", t.spessoreMassimoAnta)) t.spessoreMassimoTelaio = t.spessoreMassimoAnta;
+  } else {
+    leggiFiglioDecimale(e, "spessoreMinimoAnta", t.spessoreMinimoAnta);
+    leggiFiglioDecimale(e, "spessoreMassimoAnta", t.spessoreMassimoAnta);
+    leggiFiglioDecimale(e, "spessoreMinimoTelaio", t.spessoreMinimoTelaio);
+    leggiFiglioDecimale(e, "spessoreMassimoTelaio", t.spessoreMassimoTelaio);
+  }
+  leggiFiglioDecimale(e, "aumentoTTSeIngrandito", t.aumentoTTSeIngrandito);
+  leggiFiglioDecimale(e, "aumentoTTSeRimpicciolito", t.aumentoTTSeRimpicciolito);
+  leggiFiglioDecimale(e, "scalino", t.scalino);
+  leggiFiglioTesto(e, "disegno", t.disegno);
+  leggiTrasmittanze(totale, e, regolaLegni::contenimento, t.trasmittanze);
+  leggiRequisiti(e, "alluminioPerNodo", t.alluminiRichiesti, [&famiglia](const std::string& ruolo) {
+    // Aluminium sash profiles make a wood-aluminium family.
+    if (ruolo == "anta") famiglia.legnoAlluminio = true;
+    return tipoAlluminioDaNome(ruolo);
+  });
+  leggiRequisiti(e, "guarnizionePerNodo", t.guarnizioniRichieste,
+                 [](const std::string& ruolo) { return stringToInt(ruolo); });
+  return t;
+}
+
+// What a patch's "tipoNodo" sets on a node type it changes or adds; a patch
+// never clears a flag.
+void applicaTipoNodo(classTotale* totale, const elementoXml& e, classTipoNodo& t, bool aggiunto) {
+  if (presente(e, "nonTestato")) t.testato = false;
+  leggiIntero(e, "nGuarnizioni", t.nGuarnizioni);
+  if (leggiFiglioDecimale(e, "sormonto", t.sormonto)) {
+    leggiFiglioDecimale(e, "differenzaInternoEsterno", t.differenzaInternoEsterno);
+    t.haSormonto = true;
+  }
+  if (leggiFiglioDecimale(e, "sormontoMontantino", t.sormontoMontantino)) t.haSormontoMontantino = true;
+  if (presente(e, "nonSimmetrico")) t.nonSimmetrico = true;
+  leggiFiglioDecimale(e, "spessoreMinimoAnta", t.spessoreMinimoAnta);
+  leggiFiglioDecimale(e, "spessoreMassimoAnta", t.spessoreMassimoAnta);
+  leggiFiglioDecimale(e, "spessoreMinimoTelaio", t.spessoreMinimoTelaio);
+  leggiFiglioDecimale(e, "spessoreMassimoTelaio", t.spessoreMassimoTelaio);
+  leggiFiglioDecimale(e, "scalino", t.scalino);
+  leggiFiglioTesto(e, "disegno", t.disegno);
+  if (!aggiunto) return;
+  leggiFiglioDecimale(e, "aumentoTTSeIngrandito", t.aumentoTTSeIngrandito);
+  leggiFiglioDecimale(e, "aumentoTTSeRimpicciolito", t.aumentoTTSeRimpicciolito);
+  leggiTrasmittanze(totale, e, regolaLegni::uguaglianza, t.trasmittanze);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Loading
+
+std::string classAnagraficaNodi::cartellaNodiInUso() const {
+  return piattaforma::unisciPercorso(totale ? totale->cartellaDatiInUso() : std::string(), "nodi");
+}
+
+bool classAnagraficaNodi::elencaFileNodi(const char* estensione, std::vector<std::string>& file) {
+  std::vector<std::string> elencati;
+  if (elencaFile(elencati, cartella, estensione, true) != 0) {
+    if (totale) totale->accoda(totale->traduci(kChiaveDanneggiato), "CF_ERR", 0);
+    return false;
+  }
+  // A copy set aside by a delete ("nodiA.ttsl_deleted1.ttsl") is no list.
+  for (const std::string& percorso : elencati)
+    if (!isFileMessoDaParte(percorso)) file.push_back(percorso);
+  return true;
+}
+
+void classAnagraficaNodi::caricaFamiglie() {
+  nodi.clear();
+  famiglie.clear();
+  if (totale && totale->anagraficaInfissi) totale->anagraficaInfissi->descrittori.clear();
+  caricaDescrittori();
+  caricaEstensioni();
+}
+
+void classAnagraficaNodi::caricaDescrittori() {
+  std::vector<std::string> file;
+  if (!elencaFileNodi("ttsl", file)) return;
+  for (const std::string& percorso : file) leggiDescrittore(percorso);
+}
+
+void classAnagraficaNodi::leggiDescrittore(std::string percorso) {
+  elementoXml radice;
+  if (!apriFileLista(totale, percorso, kChiaveDanneggiato, radice, "COMM_ERR")) return;
+  classDescrittoreLista d;
+  if (!radice.leggiAttributo("nome", d.nome)) return;
+  if (d.nome == kFamigliaPortoncini && !(totale && totale->moduloCaricato(kModuloPortoncini))) return;
+
+  d.versioneDati = "2.1";
+  radice.leggiAttributo("versioneDati", d.versioneDati);
+  d.versione = "1.0";
+  radice.leggiAttributo("versione", d.versione);
+  radice.leggiAttributo("responsabileEstensioni", d.responsabileEstensioni);
+  d.listaBloccata = !radice.haAttributo("listaBloccata") || radice.attributo("listaBloccata") != "false";
+  d.canaleVetro = 15.0f;
+  attributoDecimale(radice, "canaleVetro", d.canaleVetro);
+  d.aria = !d.nome.empty() && d.nome.back() == '4' ? 4.0f : 12.0f;
+  attributoDecimale(radice, "aria", d.aria);
+  d.battutaAnta = d.aria == 4.0f ? 15.0f : 18.0f;
+  attributoDecimale(radice, "battutaAnta", d.battutaAnta);
+  d.legnoAlluminio = radice.haAttributo("legnoAlluminio");
+  d.presenzaGuarnizioneContinua =
+      radice.haAttributo("presenzaGuarnizioneContinua") && radice.attributo("presenzaGuarnizioneContinua") != "false";
+  d.vecchioNome = d.nome;
+
+  for (elementoXml e : radice.figli("tipoNodo")) {
+    if (!e.haAttributo("nome") || !e.haAttributo("id") || !e.haAttributo("tipo")) continue;
+    d.tipiNodo.push_back(leggiTipoNodo(totale, e, d));
+  }
+
+  famiglie.push_back(d);
+  if (totale && totale->anagraficaInfissi) totale->anagraficaInfissi->descrittori.push_back(d);
+}
+
+void classAnagraficaNodi::caricaEstensioni() {
+  std::vector<std::string> file;
+  if (!elencaFileNodi("ptsl", file)) return;
+  for (const std::string& percorso : file) leggiEstensione(percorso);
+}
+
+void classAnagraficaNodi::leggiEstensione(std::string percorso) {
+  elementoXml radice;
+  if (!apriFileLista(totale, percorso, kChiaveDanneggiato, radice, "COMM_ERR")) return;
+  std::string nome;
+  if (!radice.leggiAttributo("nome", nome)) return;
+  const int indice = cercaLista(nome);
+  if (indice < 0) return;
+  classDescrittoreLista& d = famiglie[static_cast<size_t>(indice)];
+
+  radice.leggiAttributo("responsabileEstensioni", d.responsabileEstensioni);
+  attributoDecimale(radice, "canaleVetro", d.canaleVetro);
+  attributoDecimale(radice, "aria", d.aria);
+  attributoDecimale(radice, "battutaAnta", d.battutaAnta);
+  if (radice.haAttributo("legnoAlluminio")) d.legnoAlluminio = true;
+
+  for (elementoXml e : radice.figli("tipoNodo")) {
+    std::string testoId;
+    if (!e.leggiAttributo("id", testoId)) continue;
+    const int id = stringToInt(testoId);
+    // The id taken as unsigned: a negative one never names a node type.
+    const size_t posizione = static_cast<unsigned int>(id);
+    if (posizione < d.tipiNodo.size()) {
+      applicaTipoNodo(totale, e, d.tipiNodo[posizione], false);
+      continue;
+    }
+    if (!e.haAttributo("nome") || !e.haAttributo("tipo")) continue;
+    classTipoNodo t;
+    t.nome = e.attributo("nome");
+    t.id = id;
+    t.tipo = stringToInt(e.attributo("tipo"));
+    t.nGuarnizioni = 1;
+    t.testato = true;
+    applicaTipoNodo(totale, e, t, true);
+    d.tipiNodo.push_back(t);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Saving
+
+bool classAnagraficaNodi::salvaDescrittori() {
+  bool tutteScritte = true;
+  const std::string cartellaNodi = cartellaNodiInUso();
+  for (size_t i = 0; i < famiglie.size(); ++i) {
+    if (famiglie[i].listaBloccata) continue;
+    const classDescrittoreLista d = famiglie[i];
+    std::string percorso;
+    const bool nomeValido = percorsoFileLista(totale, cartellaNodi, "nodi", d.nome, ".ttsl", percorso);
+    const bool scritta = nomeValido && scriviDescrittore(percorso, d);
+    if (!scritta) tutteScritte = false;
+    if (d.vecchioNome == d.nome) continue;
+
+    if (!scritta) {
+      // The list keeps its old name; an invalid name was reported above.
+      rinominaRiferimenti(d.nome, d.vecchioNome);
+      if (nomeValido) accodaNomeListaNonValido(totale);
+      continue;
+    }
+    // The list now lives under its new name: its old files are set aside.
+    if (nomeListaValido(d.vecchioNome)) {
+      gestoreFile locale;
+      gestoreFile& file = totale && totale->gestioneFile ? *totale->gestioneFile : locale;
+      for (const char* estensione : {".ttsl", ".xtsl"}) {
+        const std::string vecchio = piattaforma::unisciPercorso(cartellaNodi, "nodi" + d.vecchioNome + estensione);
+        if (file.esisteFile(vecchio)) file.eliminaFile(vecchio, false, true);
+      }
+    }
+    famiglie[i].vecchioNome = d.nome;
+  }
+  return tutteScritte;
+}
+
+bool classAnagraficaNodi::scriviDescrittore(std::string percorso, classDescrittoreLista descrittore) {
+  elementoXml radice = nuovaRadiceLista(versioneFamiglia(totale, famigliaLista::nodi));
+  radice.aggiungiAttributo("nome", descrittore.nome)
+      .aggiungiAttributo("listaBloccata", descrittore.listaBloccata ? "true" : "false")
+      .aggiungiAttributo("vecchioNome", descrittore.vecchioNome)
+      .aggiungiAttributo("aria", floatToString(descrittore.aria))
+      .aggiungiAttributo("battutaAnta", floatToString(descrittore.battutaAnta));
+  if (descrittore.legnoAlluminio) radice.aggiungiAttributo("legnoAlluminio", "true");
+  radice.aggiungiAttributo("canaleVetro", floatToString(descrittore.canaleVetro))
+      .aggiungiAttributo("presenzaGuarnizioneContinua", descrittore.presenzaGuarnizioneContinua ? "true" : "false");
+  return scriviFileLista(totale, percorso, radice);
+}

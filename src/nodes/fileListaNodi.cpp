@@ -1,0 +1,494 @@
+// Node list files (".xtsl" in the node folder): the writer of the current
+// version, the saving of all lists, and the reader, which also takes every
+// older version and converts what those stored otherwise.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "addon/classTotale.h"
+#include "catalogues/classAnagraficaAccessori.h"
+#include "catalogues/fileLista.h"
+#include "common/funzioniListe.h"
+#include "common/funzioniTesto.h"
+#include "common/gestoreFile.h"
+#include "common/xmlFile.h"
+#include "nodes/classAnagraficaNodi.h"
+#include "nodes/classNodo.h"
+#include "platform/percorsi.h"
+
+namespace {
+
+const char* const kListaStandard = "standard";
+const char* const kFilePrefisso = "nodi";
+const char* const kEstensione = ".xtsl";
+const char* const kFamigliaPortoncini = "ZizaraduzoCascadingSelvint";
+const char* const kModuloPortoncini = "Zizaraduzo";
+
+// The list file of a list in the node folder: "nodi.xtsl" for the standard
+// list, "nodi" + name + ".xtsl" for the others.
+std::string nomeFileLista(const std::string& nomeLista) {
+  return kFilePrefisso + (nomeLista == kListaStandard ? std::string() : nomeLista) + kEstensione;
+}
+
+// The list name a file name stands for: what lies between "nodi" and ".xtsl".
+std::string nomeListaDelFile(const std::string& percorso) {
+  std::string nome = piattaforma::nomeDi(percorso);
+  const std::string prefisso = kFilePrefisso, estensione = kEstensione;
+  if (nome.compare(0, prefisso.size(), prefisso) == 0) nome.erase(0, prefisso.size());
+  if (nome.size() >= estensione.size() && nome.compare(nome.size() - estensione.size(), estensione.size(), estensione) == 0)
+    nome.erase(nome.size() - estensione.size());
+  return nome;
+}
+
+// ---- Writing
+
+void aggiungiTesto(elementoXml& padre, const char* nome, const std::string& testo) {
+  padre.aggiungiFiglio(nome).aggiungiTesto(testo);
+}
+
+void aggiungiSeNonZero(elementoXml& padre, const char* nome, float valore) {
+  // A value that is no number is not 0 and is written.
+  if (valore != 0) aggiungiTesto(padre, nome, floatToString(valore));
+}
+
+void aggiungiValore(elementoXml& trasmittanza, const classValoreTrasmittanza& v, const std::string& legno) {
+  trasmittanza.aggiungiFiglio("valore")
+      .aggiungiAttributo("metodo", intToString(v.metodo))
+      .aggiungiAttributo("lab", v.lab)
+      .aggiungiAttributo("legno", legno)
+      .aggiungiTesto(floatToString(v.valore));
+}
+
+const classLegno* legnoConId(const classTotale* totale, const std::string& id) {
+  if (!totale || !totale->anagraficaAccessori) return nullptr;
+  for (const classLegno* legno : totale->anagraficaAccessori->legni)
+    if (legno && legno->id == id) return legno;
+  return nullptr;
+}
+
+// An entry names its item by the item's code; an item of an old list that
+// has only its legacy code is named by that one.
+template <class Voce>
+std::string codiceVoce(const Voce* voce) {
+  if (!voce) return std::string();
+  return voce->id.empty() ? voce->idLegacy : voce->id;
+}
+
+void scriviNodo(const classTotale* totale, elementoXml& radice, classNodo& n) {
+  elementoXml e = radice.aggiungiFiglio("nodo");
+  e.aggiungiAttributo("nome", n.nome).aggiungiAttributo("id", intToString(n.id));
+
+  elementoXml trasmittanza = e.aggiungiFiglio("trasmittanza");
+  aggiungiValore(trasmittanza, n.trasmittanzaTenero, "tenero");
+  aggiungiValore(trasmittanza, n.trasmittanzaDuro, "duro");
+  aggiungiValore(trasmittanza, n.trasmittanzaMoltoTenero, "moltoTenero");
+  aggiungiValore(trasmittanza, n.trasmittanzaSemiDuro, "semiDuro");
+  // Further records are read back one per wood, by the wood's name: each is
+  // written so, once for every wood of the catalogue it lists.
+  for (const classValoreTrasmittanza& v : n.trasmittanzeAltriLegni)
+    for (const std::string& id : v.legni)
+      if (const classLegno* legno = legnoConId(totale, id)) aggiungiValore(trasmittanza, v, legno->nome);
+
+  aggiungiTesto(e, "misura", floatToString(n.misura()));
+  if (n.isNonSimmetrico()) {
+    e.aggiungiFiglio("nonSimmetrico");
+    aggiungiTesto(e, "misuraEsterna", floatToString(n.misuraEsterna()));
+  }
+  aggiungiSeNonZero(e, "spessore_anta", n.spessore_anta);
+  aggiungiSeNonZero(e, "spessore_telaio", n.spessore_telaio);
+  aggiungiSeNonZero(e, "misura_anta1", n.getMisuraAnta1());
+  if (n.misuraAnta2() != 0) aggiungiTesto(e, "misura_anta2", floatToString(n.getMisuraAnta2()));
+  aggiungiSeNonZero(e, "misura_telaio", n.misura_telaio);
+  aggiungiSeNonZero(e, "misura_montantino", n.misura_montantino);
+  aggiungiSeNonZero(e, "spessore_montantino", n.spessore_montantino);
+  for (float zoccolo : n.misura_zoccoli) aggiungiTesto(e, "misura_zoccoli", floatToString(zoccolo));
+  aggiungiTesto(e, "tipo", intToString(n.leggiTipo(false)));
+  if (!n.disegno.empty()) aggiungiTesto(e, "disegno", n.disegno);
+  for (const alluminioPerNodo& a : n.alluminiPerNodo)
+    e.aggiungiFiglio("alluminioPerNodo")
+        .aggiungiAttributo("ruolo", intToString(a.ruolo))
+        .aggiungiAttributo("quantita", intToString(a.quantita))
+        .aggiungiTesto(codiceVoce(a.alluminio));
+  for (const guarnizionePerNodo& g : n.guarnizioniPerNodo)
+    e.aggiungiFiglio("guarnizionePerNodo")
+        .aggiungiAttributo("ruolo", intToString(g.ruolo))
+        .aggiungiAttributo("quantita", intToString(g.quantita))
+        .aggiungiTesto(codiceVoce(g.guarnizione));
+}
+
+void accodaNomi(classTotale* totale, const char* chiave, const std::vector<std::string>& nomi) {
+  if (!totale || nomi.empty()) return;
+  std::string elenco;
+  unisci(elenco, nomi, ",\n");
+  totale->accoda(totale->traduci(chiave) + ":\n" + elenco, "CF_ERR", 0);
+}
+
+// ---- Reading
+
+// The children of one "nodo" sorted by name in one pass: the first element
+// of each field, and every base rail and entry in order. The fields are
+// listed in the order the writer writes them, and each name is looked for
+// from the last one found on, so a file in that order costs one comparison
+// per element.
+enum campo {
+  cTrasmittanza, cMisura, cNonSimmetrico, cMisuraEsterna, cSpessoreAnta, cSpessoreTelaio, cAnta1, cAnta2, cTelaio,
+  cMontantino, cSpessoreMontantino, cZoccoli, cTipo, cDisegno, cAllumini, cGuarnizioni, cSpessoreTelaioEsterno,
+  cTelaioEsterno, cNumeroCampi
+};
+const char* const kNomiCampi[cNumeroCampi] = {
+    "trasmittanza",      "misura",          "nonSimmetrico",       "misuraEsterna",         "spessore_anta",
+    "spessore_telaio",   "misura_anta1",    "misura_anta2",        "misura_telaio",         "misura_montantino",
+    "spessore_montantino", "misura_zoccoli", "tipo",               "disegno",               "alluminioPerNodo",
+    "guarnizionePerNodo", "spessore_telaio_esterno", "misura_telaio_esterno"};
+
+struct campiNodo {
+  elementoXml primo[cNumeroCampi];
+  std::vector<elementoXml> zoccoli, allumini, guarnizioni;
+
+  void leggi(const elementoXml& nodo) {
+    for (elementoXml& e : primo) e = elementoXml();
+    zoccoli.clear();
+    allumini.clear();
+    guarnizioni.clear();
+    int ultimo = 0;
+    for (elementoXml c : nodo.figli()) {
+      for (int passo = 0; passo < cNumeroCampi; ++passo) {
+        const int k = (ultimo + passo) % cNumeroCampi;
+        if (!c.haNome(kNomiCampi[k])) continue;
+        ultimo = k;
+        if (k == cZoccoli) zoccoli.push_back(c);
+        else if (k == cAllumini) allumini.push_back(c);
+        else if (k == cGuarnizioni) guarnizioni.push_back(c);
+        else if (primo[k].vuoto()) primo[k] = c;
+        break;
+      }
+    }
+  }
+  bool presente(campo k) const { return !primo[k].vuoto(); }
+  // The first text of the first element of the field; a field whose element
+  // has no text counts as missing.
+  bool testo(campo k, std::string& valore) const {
+    if (primo[k].vuoto() || primo[k].numeroTesti() == 0) return false;
+    valore = primo[k].testo();
+    return true;
+  }
+  bool decimale(campo k, float& valore) const {
+    std::string t;
+    if (!testo(k, t)) return false;
+    valore = stringToFloat(t);
+    return true;
+  }
+};
+
+classValoreTrasmittanza recordDiClasse(const char* classe) {
+  classValoreTrasmittanza v;
+  v.legni = {classe};
+  return v;
+}
+
+// A "valore" element read into a record: its method, and only for a method
+// other than 0 its laboratory and value.
+void aggiornaRecord(classValoreTrasmittanza& r, const elementoXml& valore) {
+  std::string testo;
+  if (valore.leggiAttributo("metodo", testo)) r.metodo = stringToInt(testo);
+  if (r.metodo == 0) return;
+  valore.leggiAttributo("lab", r.lab);
+  if (valore.numeroTesti() > 0) r.valore = stringToFloat(valore.testo());
+}
+
+// A record left unset takes the values of its neighbouring class.
+void completaDa(classValoreTrasmittanza& r, const classValoreTrasmittanza& da) {
+  if (r.valore != 0 || r.metodo != 0 || !r.lab.empty()) return;
+  r.valore = da.valore;
+  r.metodo = da.metodo;
+  r.lab = da.lab;
+}
+
+// The first catalogue item of each legacy code, built on first use.
+template <class Voce>
+class indiceLegacy {
+ public:
+  explicit indiceLegacy(const std::vector<Voce*>* voci) : voci_(voci) {}
+  const Voce* cerca(const std::string& codice) {
+    if (!voci_) return nullptr;
+    if (!pronto_) {
+      for (const Voce* v : *voci_)
+        if (v && !v->idLegacy.empty()) perCodice_.emplace(v->idLegacy, v);
+      pronto_ = true;
+    }
+    const auto trovato = perCodice_.find(codice);
+    return trovato == perCodice_.end() ? nullptr : trovato->second;
+  }
+
+ private:
+  const std::vector<Voce*>* voci_;
+  bool pronto_ = false;
+  std::unordered_map<std::string, const Voce*> perCodice_;
+};
+
+struct vociLette {
+  std::vector<std::string> codici;
+  std::vector<int> ruoli;
+  std::vector<int> quantita;
+  void aggiungi(std::string codice, int ruolo, int q) {
+    codici.push_back(std::move(codice));
+    ruoli.push_back(ruolo);
+    quantita.push_back(q);
+  }
+};
+
+// The entry elements of one kind: attributes "ruolo" and "quantita" and a
+// text are needed. Lists before "2.0" name the role of a profile by its type
+// name and the item by its legacy code; a code of no item gives no entry.
+template <class Voce, class Ruolo>
+void leggiVoci(const std::vector<elementoXml>& elementi, bool vecchia, indiceLegacy<Voce>& legacy,
+               Ruolo ruoloVecchio, vociLette& voci) {
+  for (const elementoXml& e : elementi) {
+    std::string ruolo, quantita;
+    if (!e.leggiAttributo("ruolo", ruolo) || !e.leggiAttributo("quantita", quantita) || e.numeroTesti() == 0)
+      continue;
+    std::string codice = e.testo();
+    if (vecchia) {
+      const Voce* voce = legacy.cerca(codice);
+      if (!voce) continue;
+      codice = codiceVoce(voce);
+      voci.aggiungi(std::move(codice), ruoloVecchio(ruolo), stringToInt(quantita));
+    } else {
+      voci.aggiungi(std::move(codice), stringToInt(ruolo), stringToInt(quantita));
+    }
+  }
+}
+
+bool versioneTra(const std::string& versione, const std::vector<const char*>& versioni) {
+  for (const char* v : versioni)
+    if (versione == v) return true;
+  return false;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Writing
+
+bool classAnagraficaNodi::creaListaVuota(std::string percorso) {
+  return ::creaListaVuota(totale, famigliaLista::nodi, percorso);
+}
+
+bool classAnagraficaNodi::scriviLista(std::string percorso) {
+  // A file that could not be read keeps what it holds until it is repaired:
+  // the nodes in memory are not all of it.
+  if (std::find(fileDanneggiati_.begin(), fileDanneggiati_.end(), percorso) != fileDanneggiati_.end()) {
+    if (totale)
+      totale->accoda(totale->traduci("ANAGR_NODI_FILE_DANN_NON_SOVRASCRITTO") + "\n" + percorso, "CF_ERR", 0);
+    return false;
+  }
+  const std::string cartellaNodi = cartellaNodiInUso();
+  elementoXml radice = nuovaRadiceLista(versioneFamiglia(totale, famigliaLista::nodi));
+  if (percorso != piattaforma::unisciPercorso(cartellaNodi, nomeFileLista(kListaStandard)))
+    radice.aggiungiAttributo("nome", nomeListaDelFile(percorso));
+
+  std::vector<std::string> senzaTrasmittanza, senzaAllumini;
+  for (classNodo* n : nodi) {
+    if (!n || !nomeListaValido(n->nomeLista) ||
+        piattaforma::unisciPercorso(cartellaNodi, nomeFileLista(n->nomeLista)) != percorso)
+      continue;
+    scriviNodo(totale, radice, *n);
+    if ((n->trasmittanzaTenero.valore == 0 || n->trasmittanzaDuro.valore == 0) && !n->esenteDaTrasmittanza())
+      senzaTrasmittanza.push_back(n->nome);
+    if (!n->alluminiCompleti()) senzaAllumini.push_back(n->nome);
+  }
+  accodaNomi(totale, "SEG_NODI_NON_DEF_VAL_TRASM", senzaTrasmittanza);
+  accodaNomi(totale, "SEG_NODI_NON_DEF_ALLUMINI NECESSARI", senzaAllumini);
+  return scriviFileLista(totale, percorso, radice);
+}
+
+bool classAnagraficaNodi::salvaListe() {
+  // The writer makes each file whole, whether it existed or not.
+  bool tutteScritte = scriviLista(percorsoStandard);
+  const std::string cartellaNodi = cartellaNodiInUso();
+  for (size_t i = 0; i < famiglie.size(); ++i) {
+    std::string percorso;
+    if (!percorsoFileLista(totale, cartellaNodi, kFilePrefisso, famiglie[i].nome, kEstensione, percorso) ||
+        !scriviLista(percorso))
+      tutteScritte = false;
+  }
+  salvata = tutteScritte;
+  return tutteScritte;
+}
+
+// ---------------------------------------------------------------------------
+// Reading
+
+void classAnagraficaNodi::caricaNodi() {
+  fileDanneggiati_.clear();
+  std::vector<std::string> file;
+  if (!elencaFileNodi("xtsl", file)) return;
+  // A missing standard list is created empty (not read in this pass); one
+  // that exists is read, and kept as it is when it cannot be.
+  gestoreFile locale;
+  gestoreFile& gestione = totale && totale->gestioneFile ? *totale->gestioneFile : locale;
+  if (gestione.esisteCartella(cartella) && !gestione.esisteFile(percorsoStandard)) creaListaVuota(percorsoStandard);
+  for (const std::string& percorso : file) leggiLista(percorso);
+  salvata = true;
+}
+
+void classAnagraficaNodi::leggiLista(std::string percorso) {
+  elementoXml radice;
+  if (!apriFileLista(totale, famigliaLista::nodi, percorso, radice)) {
+    fileDanneggiati_.push_back(percorso);
+    return;
+  }
+  std::string nomeLista = kListaStandard;
+  radice.leggiAttributo("nome", nomeLista);
+  if (nomeLista == kFamigliaPortoncini && !(totale && totale->moduloCaricato(kModuloPortoncini))) return;
+  const std::string versione = versioneFileLista(radice, "1.0");
+  const int indice = cercaLista(nomeLista);
+  const classDescrittoreLista* famiglia = indice >= 0 ? &famiglie[static_cast<size_t>(indice)] : nullptr;
+  const bool bloccata = famiglia && famiglia->listaBloccata;
+
+  // What older versions stored otherwise.
+  const bool convertiMisure = confrontaVersioni("1.9", versione) > 0;
+  const bool alluminioDalTipo = versioneTra(versione, {"1.0", "1.1", "1.2", "1.3", "1.4", "1.5", "1.6"});
+  const bool guarnizioniDalTipo = versioneTra(versione, {"1.0", "1.1", "1.2", "1.3", "1.4", "1.5", "1.6", "1.7"});
+  const bool codiciVecchi = confrontaVersioni(versione, "2.0") < 0;
+  const bool calcolaTrasmittanza = confrontaVersioni(versione, "1.9") < 0;
+
+  const classAnagraficaAccessori* catalogo = totale ? totale->anagraficaAccessori : nullptr;
+  indiceLegacy<classAlluminio> legacyAllumini(catalogo ? &catalogo->allumini : nullptr);
+  indiceLegacy<classGuarnizione> legacyGuarnizioni(catalogo ? &catalogo->guarnizioni : nullptr);
+  const std::vector<classLegno*> nessunLegno;
+  const std::vector<classLegno*>& legni = catalogo ? catalogo->legni : nessunLegno;
+
+  campiNodo campi;
+  for (elementoXml e : radice.figli("nodo")) {
+    // A node is known to fixture types by its id alone: one without cannot
+    // be told from node 0, and is left out.
+    std::string testo;
+    if (!e.leggiAttributo("id", testo)) continue;
+    const int id = stringToInt(testo);
+    std::string nome = e.attributo("nome");
+    campi.leggi(e);
+
+    // Uf records: the four classes, then one further record per wood named.
+    classValoreTrasmittanza tenero = recordDiClasse("tenero"), moltoTenero = recordDiClasse("moltoTenero"),
+                            duro = recordDiClasse("duro"), semiDuro = recordDiClasse("semiDuro");
+    std::vector<classValoreTrasmittanza> altriLegni;
+    const elementoXml& trasmittanza = campi.primo[cTrasmittanza];
+    if (!bloccata && !trasmittanza.vuoto()) {
+      std::vector<bool> presi(legni.size(), false);
+      for (elementoXml valore : trasmittanza.figli("valore")) {
+        std::string legno;
+        if (!valore.leggiAttributo("legno", legno)) continue;
+        if (legno == "tenero") aggiornaRecord(tenero, valore);
+        else if (legno == "moltoTenero") aggiornaRecord(moltoTenero, valore);
+        else if (legno == "duro") aggiornaRecord(duro, valore);
+        else if (legno == "semiDuro") aggiornaRecord(semiDuro, valore);
+        for (size_t i = 0; i < legni.size(); ++i) {
+          if (presi[i] || !legni[i] || legni[i]->nome != legno) continue;
+          classValoreTrasmittanza r;
+          aggiornaRecord(r, valore);
+          r.legni = {legni[i]->id};
+          altriLegni.push_back(r);
+          presi[i] = true;
+        }
+      }
+    }
+    completaDa(moltoTenero, tenero);
+    completaDa(semiDuro, duro);
+
+    int tipo = 0;
+    if (campi.testo(cTipo, testo)) tipo = stringToInt(testo);
+    float misura = 0, misuraEsterna = 0, spessoreAnta = 0, spessoreTelaio = 0, anta1 = 0, anta2 = 0, telaio = 0;
+    campi.decimale(cMisura, misura);
+    const bool nonSimmetrico = campi.presente(cNonSimmetrico);
+    campi.decimale(cMisuraEsterna, misuraEsterna);
+    campi.decimale(cSpessoreAnta, spessoreAnta);
+    campi.decimale(cSpessoreTelaio, spessoreTelaio);
+    campi.decimale(cAnta1, anta1);
+    campi.decimale(cAnta2, anta2);
+    campi.decimale(cTelaio, telaio);
+    // Two sashes of widths 20 mm or more apart are an added mullion.
+    if (!bloccata && tipo == 2 && std::fabs(anta1 - anta2) >= 20) tipo = 7;
+
+    // The node type at the node's kind, in the list's family blocked or not.
+    const classTipoNodo* tipoNodo =
+        famiglia && tipo >= 0 && static_cast<size_t>(tipo) < famiglia->tipiNodo.size()
+            ? &famiglia->tipiNodo[static_cast<size_t>(tipo)]
+            : nullptr;
+
+    if (convertiMisure) {
+      const int k = !bloccata ? tipo : tipoNodo ? tipoNodo->tipo : 0;
+      const float telaioLetto = telaio, spessoreTelaioLetto = spessoreTelaio;
+      if (k == 12) anta2 = telaioLetto;
+      if (k == 15 || k == 16 || k == 17) {
+        spessoreAnta = spessoreTelaioLetto;
+        anta1 = telaioLetto;
+      }
+      if ((k >= 11 && k <= 17) || k == 19) {
+        spessoreTelaio = 0;
+        telaio = 0;
+        campi.decimale(cSpessoreTelaioEsterno, spessoreTelaio);
+        campi.decimale(cTelaioEsterno, telaio);
+      }
+    }
+
+    std::vector<float> zoccoli;
+    for (const elementoXml& z : campi.zoccoli)
+      if (z.numeroTesti() > 0) zoccoli.push_back(stringToFloat(z.testo()));
+
+    float montantino = 0;
+    if (!campi.decimale(cMontantino, montantino)) {
+      const float s = anta1 + anta2 - misura;
+      const float t = tipoNodo && tipoNodo->haSormontoMontantino ? tipoNodo->sormontoMontantino : s;
+      montantino = misura - 2 * std::min(anta1, anta2) - s - t;
+    }
+    float spessoreMontantino = spessoreAnta;
+    campi.decimale(cSpessoreMontantino, spessoreMontantino);
+    std::string disegno;
+    if (!bloccata) campi.testo(cDisegno, disegno);
+
+    // Entries: very old lists took some from the node type.
+    vociLette allumini, guarnizioni;
+    if (alluminioDalTipo && tipoNodo && !tipoNodo->alluminiRichiesti.empty()) {
+      const classAlluminioTipoNodo& r = tipoNodo->alluminiRichiesti.front();
+      if (!r.idAmmessi.empty()) allumini.aggiungi(r.idAmmessi.front(), r.ruolo, stringToInt(r.quantita));
+    }
+    if (guarnizioniDalTipo && tipoNodo)
+      for (const classGuarnizioneTipoNodo& r : tipoNodo->guarnizioniRichieste) {
+        const int minimo = minimoMolteplicita(r.quantita);
+        if (minimo > 0 && !r.idAmmessi.empty()) guarnizioni.aggiungi(r.idAmmessi.front(), r.ruolo, minimo);
+      }
+    leggiVoci(campi.allumini, codiciVecchi, legacyAllumini,
+              [](const std::string& ruolo) { return tipoAlluminioDaNome(ruolo); }, allumini);
+    leggiVoci(campi.guarnizioni, codiciVecchi, legacyGuarnizioni,
+              [](const std::string& ruolo) { return stringToInt(ruolo); }, guarnizioni);
+
+    classNodo* nodo = new classNodo(this);
+    nodo->impostaDatiNodo(std::move(nome), id, percorso, nomeLista, std::move(tenero), std::move(duro), std::move(moltoTenero),
+                          std::move(semiDuro), misura, nonSimmetrico, misuraEsterna, std::move(disegno), spessoreAnta,
+                          spessoreTelaio, spessoreMontantino, anta1, anta2, telaio, montantino, std::move(zoccoli),
+                          tipo, std::move(altriLegni), std::move(allumini.codici), std::move(allumini.ruoli),
+                          std::move(allumini.quantita), std::move(guarnizioni.codici), std::move(guarnizioni.ruoli),
+                          std::move(guarnizioni.quantita));
+
+    // Old lists left the frame Uf of nodes that need one to be computed:
+    // it is fixed now, with a margin.
+    if (calcolaTrasmittanza && !nodo->esenteDaTrasmittanza() && nodo->trasmittanzaTenero.metodo == 0 &&
+        nodo->trasmittanzaDuro.metodo == 0) {
+      const float valoreTenero = nodo->trasmittanzaTelaio("tenero") + 0.5f;
+      nodo->trasmittanzaTenero.valore = valoreTenero;
+      nodo->trasmittanzaTenero.metodo = -1;
+      nodo->trasmittanzaTenero.lab.clear();
+      const float valoreDuro = nodo->trasmittanzaTelaio("duro") + 0.5f;
+      nodo->trasmittanzaDuro.valore = valoreDuro;
+      nodo->trasmittanzaDuro.metodo = -1;
+      nodo->trasmittanzaDuro.lab.clear();
+    }
+
+    nodi.push_back(nodo);
+    if (id >= prossimoId) prossimoId = id + 1;
+  }
+}

@@ -1,0 +1,72 @@
+// Bar packing and the proposal's quantities, counts and boxes.
+#include <algorithm>
+#include <cmath>
+
+#include "addon/classTotale.h"
+#include "zendrel/impaccamento.h"
+#include "zendrel/maZendrel.h"
+#include "zendrel/regolePezzi.h"
+
+void maZendrel::FFD(float lunghezza, std::vector<std::vector<float>>& barre,
+                    std::vector<float>& residui, std::vector<float> pezzi, bool ordinati) {
+  if (!ordinati) std::sort(pezzi.begin(), pezzi.end());
+  analizzaImpostazioni(-1);
+  impaccamento::FFD(lunghezza, static_cast<float>(larghezzaTaglio), pezzi, barre, residui);
+}
+
+void maZendrel::MFFD(float lunghezza, std::vector<std::vector<float>>& barre,
+                     std::vector<float>& residui, std::vector<float> pezzi, bool ordinati) {
+  analizzaImpostazioni(-1);
+  if (!ordinati) std::sort(pezzi.begin(), pezzi.end());
+  impaccamento::MFFD(lunghezza, static_cast<float>(larghezzaTaglio), pezzi, barre, residui);
+}
+
+int maZendrel::calcolaPezziBarra(std::string codiceProdotto) {
+  const std::vector<float> pezzi = raccogliPezziBarra(codiceProdotto);
+  const float lunghezza = leggiLunghezzaBarra(codiceProdotto);
+  std::vector<std::vector<float>> barre;
+  std::vector<float> residuiMFFD, residuiFFD;
+  MFFD(lunghezza, barre, residuiMFFD, pezzi, false);
+  FFD(lunghezza, barre, residuiFFD, pezzi, false);
+  return static_cast<int>(std::min(residuiMFFD.size(), residuiFFD.size()));
+}
+
+void maZendrel::calcolaQuantita(std::vector<std::string>& codici, std::vector<int>& quantita) {
+  codici.clear();
+  quantita.clear();
+  for (const std::string& codice : tuttiICodici()) {
+    codici.push_back(codice);
+    quantita.push_back(calcolaQuantitaSommate(codice));
+  }
+}
+
+void maZendrel::calcolaNumeroPezzi(std::vector<std::string>& codici, std::vector<int>& numeri) {
+  codici.clear();
+  numeri.clear();
+  for (const std::string& codice : tuttiICodici()) {
+    codici.push_back(codice);
+    numeri.push_back(regoleTevo::codiceABarre(codice) ? calcolaPezziBarra(codice)
+                                                      : calcolaQuantitaSommate(codice));
+  }
+}
+
+void maZendrel::calcolaScatole(std::vector<std::string>& codici, std::vector<int>& numeri,
+                               std::vector<int>& scatole) {
+  scatole.clear();
+  calcolaNumeroPezzi(codici, numeri);
+  scatole.assign(codici.size(), 0);
+  const std::vector<classProdottoTevo>& catalogo = totaleModulo->prodottiTevo;
+  for (size_t i = 0; i < codici.size() && i < numeri.size(); ++i) {
+    for (const classProdottoTevo& p : catalogo) {
+      if (p.codice != codici[i]) continue;
+      if (p.quantitaPezzi > 0) {
+        const float rapporto = static_cast<float>(static_cast<double>(numeri[i]) / p.quantitaPezzi);
+        scatole[i] = static_cast<int>(std::ceil(rapporto));
+      } else {
+        // No pieces per box in the catalogue: one piece per box, so a need
+        // is never proposed as no box at all.
+        scatole[i] = numeri[i];
+      }
+    }
+  }
+}

@@ -1,0 +1,290 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "catalogues/fileLista.h"
+#include "nodes/famiglieProva.h"
+#include "support/cartellaTemporanea.h"
+
+using namespace famiglieProva;
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::vector<std::string> kDanneggiato = {"ANAGR_NODI_FILE_DANN_AP", "ANAGR_NODI_FILE_DANN_AP"};
+
+}  // namespace
+
+TEST(FamiglieNodi, CartellaDelleFamiglie) {
+  // Read in listing order: nodiAltro (another root), nodiDoppia, nodiLegno4,
+  // nodiRotta (damaged), nodiSenzaNome, nodiSerie11, nodiSerie12, nodiSerie20,
+  // its set-aside copy, the front-door family, sotto/famiglia (a second
+  // "Doppia").
+  for (const bool conModulo : {false, true}) {
+    NodiProva p;
+    legniDiProva(p);
+    if (conModulo) p.t.moduliAggiuntivi.push_back(new moduloNominato(&p.t, "Zizaraduzo"));
+    copiaInCartellaNodi(p, "famiglie");
+    p.nodi->nodi.push_back(new classNodo(p.nodi));
+    p.infissi->descrittori.push_back(classDescrittoreLista());
+    p.nodi->caricaFamiglie();
+
+    std::vector<std::string> attese = {
+        "Doppia|2.0|2.1||1|10|12|18|0|0|Doppia|0",
+        "Legno4|2.0|2.1||0|15|4|15|0|0|Legno4|0",
+        "Serie11|1.1|2.1||1|15|12|18|0|0|Serie11|2",
+        "Serie12|1.2|2.1||0|15|12|18|1|0|Serie12|2",
+        "Serie20|2.0|3.0|Istituto Prove|1|12.5|4|15|1|1|Serie20|2",
+        "Doppia|2.0|2.1||1|20|12|18|0|0|Doppia|0",
+    };
+    if (conModulo)
+      attese.insert(attese.end() - 1, "ZizaraduzoCascadingSelvint|2.0|2.1||1|15|12|18|0|0|ZizaraduzoCascadingSelvint|0");
+    EXPECT_EQ(descrivi(p.nodi->famiglie), attese) << conModulo;
+    // The fixture manager holds its own copy of each, in the same order.
+    EXPECT_EQ(descrivi(p.infissi->descrittori), attese);
+    EXPECT_TRUE(p.nodi->nodi.empty());
+    // The last of two families of one name is the one found.
+    EXPECT_EQ(p.nodi->cercaLista("Doppia"), static_cast<int>(attese.size()) - 1);
+
+    EXPECT_EQ(p.m.messaggi().testi, kDanneggiato);
+    EXPECT_EQ(p.m.messaggi().titoli, (std::vector<std::string>{"COMM_ERR", "COMM_ERR"}));
+    EXPECT_EQ(p.m.messaggi().tipi, (std::vector<int>{0, 0}));
+  }
+}
+
+TEST(FamiglieNodi, TipiDiNodo) {
+  NodiProva p;
+  legniDiProva(p);
+  copiaInCartellaNodi(p, "famiglie");
+  p.nodi->caricaFamiglie();
+  const auto famiglia = [&](const std::string& nome) -> const classDescrittoreLista& {
+    return p.nodi->famiglie[static_cast<size_t>(p.nodi->cercaLista(nome))];
+  };
+
+  // Old families: added mullions by name, one thickness range for both.
+  struct Caso {
+    std::string famiglia;
+    size_t indice;
+    std::string atteso;
+  };
+  const std::vector<Caso> casi = {
+      {"Serie11", 0, "Montante agg. 60|0|7|0|0 0 0|0 0|0|56.5 80 56.5 80|0 0|8||0"},
+      {"Serie11", 1, "Due ante|1|2|1|0 0 0|0 0|0|0 72 0 72|0 0|0||0"},
+      {"Serie12", 0, "mont. agg destro|0|7|1|0 0 0|0 0|0|0 0 0 0|0 0|0||0"},
+      {"Serie12", 1, "Montantino agg|1|12|1|0 0 0|0 0|0|0 0 0 0|0 0|0||0"},
+      {"Serie20", 0, "Montante agg|0|2|1|1 10 0|1 6|1|68 92 58 80|0.2 0.1|4|montante.png|0"},
+      {"Serie20", 1, "Anta telaio|1|11|1|0 0 0|0 0|0|0 0 0 0|0 0|0||0"},
+  };
+  for (const Caso& c : casi)
+    EXPECT_EQ(descrivi(famiglia(c.famiglia).tipiNodo.at(c.indice)), c.atteso) << c.famiglia << " " << c.indice;
+
+  const classTipoNodo& montante = famiglia("Serie20").tipiNodo[0];
+  // Records: class words as they stand, wood names against the catalogue
+  // (equal or containing, blanks kept; the empty text matches every wood);
+  // no woods, the value 0 or a second "trasmittanza" give nothing.
+  EXPECT_EQ(descrivi(montante.trasmittanze), (std::vector<std::string>{
+                                                 "1|Lab A|1|68 68 80 70 60 20 78|1.3|tenero",
+                                                 "2||0|0 0 0 0 0 0 0|1.4|LeSt1,LeSt2",
+                                                 "1||0|0 0 0 0 0 0 0|1.9|LeSt1,LeSt2,LeSt3,LeSt4",
+                                             }));
+  // Requirements: an entry without role or rule starts afresh.
+  EXPECT_EQ(descriviRequisiti(montante.alluminiRichiesti),
+            (std::vector<std::string>{"2|2|AlSt3,AlSt9", "-1||AlSt4"}));
+  EXPECT_EQ(descriviRequisiti(montante.guarnizioniRichieste), (std::vector<std::string>{"1|+|GuSt1", "-1|?|"}));
+  EXPECT_EQ(descriviRequisiti(famiglia("Serie20").tipiNodo[1].alluminiRichiesti),
+            (std::vector<std::string>{"3|1|AlSt4"}));
+  EXPECT_TRUE(famiglia("Serie11").tipiNodo[0].trasmittanze.empty());
+}
+
+TEST(FamiglieNodi, CartellaMancanteOVuota) {
+  NodiProva p;
+  p.nodi->caricaFamiglie();
+  EXPECT_TRUE(p.nodi->famiglie.empty());
+  fs::create_directories(p.nodi->cartella);
+  p.nodi->caricaFamiglie();
+  EXPECT_TRUE(p.nodi->famiglie.empty());
+  EXPECT_TRUE(p.m.messaggi().testi.empty());
+}
+
+TEST(FamiglieNodi, Estensioni) {
+  NodiProva p;
+  legniDiProva(p);
+  copiaInCartellaNodi(p, "estensioni");
+  p.nodi->caricaFamiglie();
+
+  ASSERT_EQ(p.nodi->famiglie.size(), 1u);
+  const classDescrittoreLista& d = p.nodi->famiglie[0];
+  EXPECT_EQ(descrivi(d), "Bloccata|2.0|2.1|Istituto Prove|1|13|4|15|1|0|Bloccata|5");
+  const std::vector<std::string> tipi = {
+      "Anta|0|0|1|0 0 0|0 0|0|0 0 0 0|0 0|0||0",
+      "Anta telaio|1|11|1|0 0 0|0 0|0|0 0 0 0|0 0|4||0",
+      // Changed by position: its own name and kind stay; the mark of an
+      // untested type stays through a later patch.
+      "Due ante|2|12|0|1 12 4|1 5|1|56 80 58 78|0 0|6|dueAnteNuovo.png|3",
+      // Added at the end whatever its id, then changed by the next patch.
+      "Nuovo|9|4|1|1 9 0|0 0|0|0 0 0 0|0.2 0.1|0|nuovo.png|1",
+      "Negativo|-1|5|1|0 0 0|0 0|0|0 0 0 0|0 0|0||1",
+  };
+  std::vector<std::string> letti;
+  for (const classTipoNodo& t : d.tipiNodo) letti.push_back(descrivi(t));
+  EXPECT_EQ(letti, tipi);
+  // Records come only with an added type; its woods are names equal to the
+  // text with blanks ignored (containment is not enough).
+  EXPECT_EQ(descrivi(d.tipiNodo[2].trasmittanze),
+            (std::vector<std::string>{"1||0|0 0 0 0 0 0 0|1.4|tenero"}));
+  EXPECT_EQ(descrivi(d.tipiNodo[3].trasmittanze), (std::vector<std::string>{
+                                                       "1||0|0 0 0 0 0 0 0|1.2|LeSt2",
+                                                       "1||0|0 0 0 0 0 0 0|1.25|LeSt1",
+                                                       "1|Lab B|0|0 0 0 0 0 0 0|1.5|semiDuro",
+                                                   }));
+
+  // The fixture manager's copy keeps the family file's values.
+  ASSERT_EQ(p.infissi->descrittori.size(), 1u);
+  EXPECT_EQ(descrivi(p.infissi->descrittori[0]), "Bloccata|2.0|2.1|Primo|1|15|12|18|0|0|Bloccata|3");
+  EXPECT_EQ(descrivi(p.infissi->descrittori[0].tipiNodo[2]),
+            "Due ante|2|12|1|0 0 0|0 0|0|0 0 0 0|0 0|0|dueAnte.png|0");
+
+  // Only the damaged patch is reported; the unknown family and the patch
+  // without a name change nothing.
+  EXPECT_EQ(p.m.messaggi().testi, (std::vector<std::string>{"ANAGR_NODI_FILE_DANN_AP"}));
+  EXPECT_EQ(p.m.messaggi().titoli, (std::vector<std::string>{"COMM_ERR"}));
+}
+
+TEST(FamiglieNodi, FileScrittoERiletto) {
+  NodiProva p;
+  fs::create_directories(p.nodi->cartella);
+  classDescrittoreLista d;
+  d.nome = "Serie \xE8 & <68>";
+  d.vecchioNome = "Vecchia";
+  d.versione = "1.1";
+  d.versioneDati = "3.0";
+  d.responsabileEstensioni = "Istituto";
+  d.canaleVetro = 12.5f;
+  d.aria = 4;
+  d.battutaAnta = 15;
+  d.legnoAlluminio = true;
+  d.presenzaGuarnizioneContinua = true;
+  d.tipiNodo.push_back(classTipoNodo());
+  const std::string percorso = p.nodi->cartella + "/nodiScritta.ttsl";
+  ASSERT_TRUE(p.nodi->scriviDescrittore(percorso, d));
+  EXPECT_EQ(leggiTuttoIlFile(percorso), leggiTuttoIlFile(datiProva("scrittura/nodiScritta.ttsl")));
+
+  // Without the wood-aluminium mark the attribute is left out.
+  d.legnoAlluminio = false;
+  d.listaBloccata = true;
+  d.presenzaGuarnizioneContinua = false;
+  d.aria = 12;
+  ASSERT_TRUE(p.nodi->scriviDescrittore(percorso, d));
+  EXPECT_EQ(leggiTuttoIlFile(percorso),
+            kDichiarazione +
+                "<Lista versione=\"2.0\" nome=\"Serie \xE8 &amp; &lt;68&gt;\" listaBloccata=\"true\" "
+                "vecchioNome=\"Vecchia\" aria=\"12\" battutaAnta=\"15\" canaleVetro=\"12.5\" "
+                "presenzaGuarnizioneContinua=\"false\"/>\r\n");
+
+  // Read back: the format version, the default data version, no node types.
+  p.nodi->leggiDescrittore(datiProva("scrittura/nodiScritta.ttsl"));
+  ASSERT_EQ(p.nodi->famiglie.size(), 1u);
+  EXPECT_EQ(descrivi(p.nodi->famiglie[0]),
+            "Serie \xE8 & <68>|2.0|2.1||0|12.5|4|15|1|1|Serie \xE8 & <68>|0");
+  EXPECT_TRUE(p.m.messaggi().testi.empty());
+}
+
+TEST(FamiglieNodi, SalvataggioERinomine) {
+  NodiProva p;
+  const std::string cartella = p.nodi->cartella;
+  fs::create_directories(cartella);
+  const std::string vecchioTtsl = p.m.scriviDati("nodi/nodiVecchia.ttsl", "famiglia di prima");
+  const std::string vecchioXtsl = p.m.scriviDati("nodi/nodiVecchia.xtsl", "nodi di prima");
+
+  classDescrittoreLista& bloccata = p.famiglia("Bloccata", true);
+  bloccata.vecchioNome = "AltroNome";
+  classDescrittoreLista& aperta = p.famiglia("Aperta", false);
+  aperta.aria = 12;
+  classDescrittoreLista& rinominata = p.famiglia("Nuova", false);
+  rinominata.vecchioNome = "Vecchia";
+  classNodo* nodo = p.nodo("Nuova");
+
+  EXPECT_TRUE(p.nodi->salvaDescrittori());
+  EXPECT_FALSE(fs::exists(cartella + "/nodiBloccata.ttsl"));
+  EXPECT_FALSE(fs::exists(cartella + "/nodiAltroNome.ttsl"));
+  EXPECT_TRUE(fs::exists(cartella + "/nodiAperta.ttsl"));
+  // The renamed list is written under its new name; its old files are set
+  // aside, and the name it was written under is remembered.
+  EXPECT_EQ(leggiTuttoIlFile(cartella + "/nodiNuova.ttsl"),
+            kDichiarazione +
+                "<Lista versione=\"2.0\" nome=\"Nuova\" listaBloccata=\"false\" vecchioNome=\"Vecchia\" aria=\"0\" "
+                "battutaAnta=\"0\" canaleVetro=\"15\" presenzaGuarnizioneContinua=\"false\"/>\r\n");
+  EXPECT_FALSE(fs::exists(vecchioTtsl));
+  EXPECT_FALSE(fs::exists(vecchioXtsl));
+  EXPECT_EQ(leggiTuttoIlFile(cartella + "/nodiVecchia.ttsl_deleted1.ttsl"), "famiglia di prima");
+  EXPECT_EQ(leggiTuttoIlFile(cartella + "/nodiVecchia.xtsl_deleted1.xtsl"), "nodi di prima");
+  EXPECT_EQ(p.nodi->famiglie[2].vecchioNome, "Nuova");
+  EXPECT_EQ(nodo->nomeLista, "Nuova");
+  EXPECT_EQ(p.nodi->famiglie[0].vecchioNome, "AltroNome");
+  EXPECT_TRUE(p.m.messaggi().testi.empty());
+}
+
+TEST(FamiglieNodi, RinominaRifiutata) {
+  // Names no file may carry: the old name comes back for the family and its
+  // nodes, the invalid-name message is queued once, nothing is written.
+  for (const std::string& nome : std::vector<std::string>{"Serie?", "Serie/68", "..", "a:b", "a\tb"}) {
+    NodiProva p;
+    fs::create_directories(p.nodi->cartella);
+    classDescrittoreLista& d = p.famiglia(nome, false);
+    d.vecchioNome = "Vecchia";
+    p.m.scriviDati("nodi/nodiVecchia.ttsl", "famiglia di prima");
+    classNodo* nodo = p.nodo(nome);
+
+    EXPECT_FALSE(p.nodi->salvaDescrittori()) << nome;
+    EXPECT_EQ(p.nodi->famiglie[0].nome, "Vecchia");
+    EXPECT_EQ(p.nodi->famiglie[0].vecchioNome, "Vecchia");
+    EXPECT_EQ(nodo->nomeLista, "Vecchia");
+    EXPECT_EQ(p.m.messaggi().testi, (std::vector<std::string>{"NOME_ANAGR_ERRATTO_PRESENZA_SIMBOLI_SPECIALI" + kSimboli}));
+    EXPECT_EQ(p.m.messaggi().titoli, (std::vector<std::string>{"Errore"}));
+    std::vector<std::string> file;
+    for (const auto& e : fs::recursive_directory_iterator(p.nodi->cartella)) file.push_back(e.path().filename().string());
+    EXPECT_EQ(file, (std::vector<std::string>{"nodiVecchia.ttsl"})) << nome;
+    EXPECT_EQ(leggiTuttoIlFile(p.nodi->cartella + "/nodiVecchia.ttsl"), "famiglia di prima");
+  }
+}
+
+TEST(FamiglieNodi, ScritturaNonRiuscita) {
+  NodiProva p;
+  const std::string cartella = p.nodi->cartella;
+  const std::string esistente = p.m.scriviDati("nodi/nodiAperta.ttsl", "famiglia di prima");
+  p.famiglia("Aperta", false);
+  p.famiglia("Rinominata", false).vecchioNome = "Prima";
+  // The folder takes no new file: read-only, and (for a user who may write
+  // anyway) a folder where the temporary files must go.
+  fs::create_directories(cartella + "/.nodiAperta.ttsl.tmp/x");
+  fs::create_directories(cartella + "/.nodiRinominata.ttsl.tmp/x");
+  fs::permissions(cartella, fs::perms::owner_read | fs::perms::owner_exec);
+
+  EXPECT_FALSE(p.nodi->salvaDescrittori());
+  fs::permissions(cartella, fs::perms::owner_all);
+  EXPECT_EQ(leggiTuttoIlFile(esistente), "famiglia di prima");
+  EXPECT_FALSE(fs::exists(cartella + "/nodiRinominata.ttsl"));
+  // A rename whose file could not be written is undone.
+  EXPECT_EQ(p.nodi->famiglie[1].nome, "Prima");
+  EXPECT_EQ(p.m.messaggi().testi,
+            (std::vector<std::string>{"ANAGR_FILE_LISTA_NON_SCRITTO\n" + esistente,
+                                      "ANAGR_FILE_LISTA_NON_SCRITTO\n" + cartella + "/nodiRinominata.ttsl",
+                                      "NOME_ANAGR_ERRATTO_PRESENZA_SIMBOLI_SPECIALI" + kSimboli}));
+  EXPECT_EQ(p.m.messaggi().titoli, (std::vector<std::string>{"CF_ERR", "CF_ERR", "Errore"}));
+}
+
+TEST(FamiglieNodi, NomiDiListaValidi) {
+  struct Caso {
+    std::string nome;
+    bool valido;
+  };
+  const std::vector<Caso> casi = {
+      {"Serie 68 \xE8", true}, {"a.b", true},    {"#%&{}+~", true},      {"x..y", false},
+      {"Serie?", false},       {"a/b", false},   {"a\\b", false},        {"a:b", false},
+      {"a*b", false},          {"a\"b", false},  {"a<b", false},         {"a>b", false},
+      {"a|b", false},          {"a\x1F" "b", false}, {std::string("a\0b", 3), false}, {"\x7F\x80\xFF", true},
+  };
+  for (const Caso& c : casi) EXPECT_EQ(nomeListaValido(c.nome), c.valido) << c.nome;
+}

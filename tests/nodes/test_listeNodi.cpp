@@ -1,0 +1,286 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "nodes/famiglieProva.h"
+#include "support/cartellaTemporanea.h"
+
+using namespace famiglieProva;
+namespace fs = std::filesystem;
+
+namespace {
+
+// The catalogue the version fixtures name: legacy codes, G-3.
+void catalogoVersioni(NodiProva& p) {
+  aggiungiAlluminio(p, "AlSt1", "A-100", 2);
+  aggiungiAlluminio(p, "AlSt2", "A-200", 3);
+  aggiungiAlluminio(p, "AlSt3", "", 0);
+  aggiungiGuarnizione(p, "GuSt1", "G-1");
+  aggiungiGuarnizione(p, "GuSt2", "G-2");
+  aggiungiGuarnizione(p, "GuSt3", "G-3");
+}
+
+}  // namespace
+
+TEST(ListeNodi, VersioniPrecedenti) {
+  // One file per version, the same three nodes in each: a kind 15 and a
+  // kind 12 with frame measures, a kind 0 with legacy entries and Uf records
+  // of method 0; the family's node type 0 has requirements.
+  struct Caso {
+    std::string file;
+    bool misure, alluminioDalTipo, guarnizioniDalTipo, codiciVecchi, trasmittanzaCalcolata;
+  };
+  const std::vector<Caso> casi = {
+      {"lista1.6.xtsl", true, true, true, true, true},
+      {"lista1.7.xtsl", true, false, true, true, true},
+      {"lista1.8.xtsl", true, false, false, true, true},
+      {"lista1.9.xtsl", false, false, false, true, false},
+      {"lista2.0.xtsl", false, false, false, false, false},
+      {"lista1.9.1.xtsl", false, false, false, true, true},
+      {"lista2.xtsl", false, false, false, true, true},
+      {"listaSenzaVersione.xtsl", true, true, true, true, true},
+  };
+  for (const Caso& c : casi) {
+    NodiProva p;
+    catalogoVersioni(p);
+    copiaInCartellaNodi(p, "versioni");
+    p.nodi->caricaFamiglie();
+    p.nodi->leggiLista(datiProva("versioni/" + c.file));
+
+    const std::string nulli = "0/0/ 0/0/ 0/0/ 0/0/ ";
+    std::vector<std::string> attesi = {
+        // Kind 15: sash from the frame, frame from the outer frame.
+        c.misure ? "Quindici|1|15|Vecchie|100 0 0|80 0 45 140|68 58 68||"
+                 : "Quindici|1|15|Vecchie|100 0 0|0 0 80 300|0 68 0||",
+        nulli,
+        "A: G:",
+        // Kind 12: second sash from the frame, no outer frame given.
+        c.misure ? "Dodici|2|12|Vecchie|90 0 0|60 70 0 -110|68 0 68||" : "Dodici|2|12|Vecchie|90 0 0|60 0 70 150|68 0 68||",
+        "1/1.4/Lab 1/1.6/Lab 1/1.4/Lab 1/1.6/Lab ",
+        "A: G:",
+        "Zero|3|0|Vecchie|60 0 0|60 0 0 60|68 0 68||",
+        // Thickness 68 gives 1.8 (soft) and 2.1 (hard), then the margin.
+        c.trasmittanzaCalcolata ? "-1/2.3/ -1/2.6/ 0/0/ 0/0/ " : nulli,
+        std::string("A:") + (c.alluminioDalTipo ? " 2/AlSt1/2" : "") +
+            (c.codiciVecchi ? " 3/AlSt2/1 -1/AlSt1/2" : " 0/AlSt2/1 0/AlSt1/2 0/AlSt3/3") + " G:" +
+            (c.guarnizioniDalTipo ? " 2/GuSt2/1 3/GuSt3/3" : "") + " 5/GuSt3/2",
+    };
+    std::vector<std::string> letti;
+    for (classNodo* n : p.nodi->nodi) {
+      letti.push_back(descrivi(*n));
+      letti.push_back(descriviTrasmittanze(*n));
+      letti.push_back(descriviVoci(*n));
+    }
+    EXPECT_EQ(letti, attesi) << c.file;
+    EXPECT_TRUE(p.m.messaggi().testi.empty()) << c.file;
+
+    // Saved in the current version and read again, the converted nodes keep
+    // every value; the unset very soft and medium-hard records then take the
+    // computed soft and hard ones, which they stood for already.
+    const std::string percorso = p.nodi->cartella + "/nodiVecchie.xtsl";
+    EXPECT_TRUE(p.nodi->scriviLista(percorso));
+    p.nodi->nodi.clear();
+    p.nodi->leggiLista(percorso);
+    std::vector<std::string> riletti;
+    for (classNodo* n : p.nodi->nodi) {
+      riletti.push_back(descrivi(*n));
+      riletti.push_back(descriviTrasmittanze(*n));
+      riletti.push_back(descriviVoci(*n));
+    }
+    if (c.trasmittanzaCalcolata) attesi[7] = "-1/2.3/ -1/2.6/ -1/2.3/ -1/2.6/ ";
+    EXPECT_EQ(riletti, attesi) << c.file;
+  }
+}
+
+TEST(ListeNodi, CaricamentoDellaCartella) {
+  for (const bool conModulo : {false, true}) {
+    NodiProva p;
+    legniDiProva(p);
+    // A wood named as a class: its value goes to both records.
+    aggiungiLegno(p, "duro", "LeSt8");
+    if (conModulo) p.t.moduliAggiuntivi.push_back(new moduloNominato(&p.t, "Zizaraduzo"));
+    copiaInCartellaNodi(p, "lettura");
+    const std::string rotta = leggiTuttoIlFile(p.nodi->cartella + "/nodiRotta.xtsl");
+    p.nodi->caricaFamiglie();
+    p.nodi->caricaNodi();
+
+    std::vector<std::string> attesi = {
+        "Di B|20|4|B|0 0 0|0 0 0 0|0 0 0|| || 0/0/ 0/0/ 0/0/ 0/0/ || A: G:",
+        // Two sashes 20 mm apart are an added mullion; 10 mm apart they stay.
+        "Montante|5|7|Aperta|100 0 0|600 580 0 -3220|0 0 0||montante.png || 0/0/ 0/0/ 0/0/ 0/0/ || A: G:",
+        "Due ante|6|2|Aperta|100 0 0|600 590 0 0|0 0 0|| || 0/0/ 0/0/ 0/0/ 0/0/ || A: G:",
+        // Records without a method other than 0 keep no value; the unset
+        // very soft and medium-hard records take the soft and hard ones; a
+        // wood is taken once, by its exact name.
+        "Legni|7|0|Aperta|70 0 0|80 0 0 50|68 0 20|100,60| || 1/1.35/T 2/1.7/L 1/1.35/T 2/1.7/L LeSt8:2/1.7/L "
+        "LeSt1:1/1.2/Prova LeSt3:0/0/ || A: G:",
+        "Senza tipo|9|0|Aperta|50 0 0|0 0 0 150|0 0 0|| || 0/0/ 0/0/ 0/0/ 0/0/ || A: G:",
+        "Doppio|5|1|Aperta|0 0 0|0 0 0 0|0 0 0|| || 0/0/ 0/0/ 0/0/ 0/0/ || A: G:",
+        // A blocked list: records and drawing of the node type, not of the file.
+        "Bloccato|30|2|Bloccata|100 0 0|600 580 0 10|0 0 0||tipo.png || 1/1.2/ 1/1.5/ 0/0/ 0/0/ || A: G:",
+        "Standard|2|1|standard|0 0 0|0 0 0 0|0 0 0|| || 0/0/ 0/0/ 0/0/ 0/0/ || A: G:",
+    };
+    if (conModulo) attesi.insert(attesi.end() - 1, "Portoncino|40|1|ZizaraduzoCascadingSelvint|0 0 0|0 0 0 0|0 0 0|| || 0/0/ 0/0/ 0/0/ 0/0/ || A: G:");
+    EXPECT_EQ(descriviNodi(*p.nodi), attesi);
+    EXPECT_EQ(p.nodi->prossimoId, conModulo ? 41 : 31);
+    EXPECT_TRUE(p.nodi->salvata);
+    // The damaged file is named once; the standard file missing from the
+    // listing was created, empty.
+    EXPECT_EQ(p.m.messaggi().testi, (std::vector<std::string>{"ANAGR_NODI_FILE_DANN_AP"}));
+    EXPECT_EQ(p.m.messaggi().titoli, (std::vector<std::string>{"CF_ERR"}));
+    EXPECT_EQ(leggiTuttoIlFile(p.nodi->percorsoStandard), kDichiarazione + "<Lista versione=\"2.0\"/>\r\n");
+
+    // The next save writes the other lists but never over the damaged file.
+    p.m.modello->messaggi->svuotaMessaggi();
+    EXPECT_FALSE(p.nodi->salvaListe());
+    EXPECT_FALSE(p.nodi->salvata);
+    EXPECT_EQ(leggiTuttoIlFile(p.nodi->cartella + "/nodiRotta.xtsl"), rotta);
+    EXPECT_EQ(p.m.messaggi().testi, (std::vector<std::string>{"ANAGR_NODI_FILE_DANN_NON_SOVRASCRITTO\n" +
+                                                              p.nodi->cartella + "/nodiRotta.xtsl"}));
+    EXPECT_TRUE(fs::exists(p.nodi->cartella + "/nodiBloccata.xtsl"));
+  }
+}
+
+TEST(ListeNodi, CartellaSenzaListe) {
+  // A node folder without list files gets the empty standard file; a data
+  // folder without a node folder loads nothing, silently.
+  for (const bool conCartella : {true, false}) {
+    NodiProva p;
+    if (conCartella) fs::create_directories(p.nodi->cartella);
+    p.nodi->salvata = false;
+    p.nodi->caricaNodi();
+    EXPECT_TRUE(p.nodi->salvata);
+    EXPECT_TRUE(p.nodi->nodi.empty());
+    EXPECT_TRUE(p.m.messaggi().testi.empty());
+    if (conCartella)
+      EXPECT_EQ(leggiTuttoIlFile(p.nodi->percorsoStandard), kDichiarazione + "<Lista versione=\"2.0\"/>\r\n");
+    else
+      EXPECT_FALSE(fs::exists(p.nodi->cartella));
+  }
+}
+
+TEST(ListeNodi, FileScrittiConAvvisi) {
+  NodiProva p;
+  legniDiProva(p);
+  classAlluminio* profilo = aggiungiAlluminio(p, "AlSt1", "", 2);
+  classGuarnizione* guarnizione = aggiungiGuarnizione(p, "", "G-7");
+  fs::create_directories(p.nodi->cartella);
+  classTipoNodo richiede = tipoNodoDi(11, "Anta telaio");
+  classAlluminioTipoNodo requisito;
+  requisito.ruolo = 3;
+  requisito.quantita = "1";
+  requisito.idAmmessi = {"AlSt1"};
+  richiede.alluminiRichiesti.push_back(requisito);
+  p.famiglia("Bloccata", true, {richiede});
+
+  classNodo* anta = p.nodo("standard", 11);
+  anta->nome = "Anta & telaio";
+  anta->id = 3;
+  anta->nonSimmetrico = true;
+  anta->valoreMisura = 80;
+  anta->valoreMisuraEsterna = 70.5f;
+  anta->spessore_anta = anta->spessore_telaio = 68;
+  anta->misura_anta1 = 60;
+  anta->misura_telaio = 50;
+  anta->misura_zoccoli = {80, 60};
+  anta->disegno = "at.png";
+  anta->trasmittanzaTenero.metodo = 1;
+  anta->trasmittanzaTenero.lab = "Lab <1>";
+  anta->trasmittanzaTenero.valore = 1.3f;
+  anta->trasmittanzaDuro.metodo = 1;
+  anta->trasmittanzaDuro.valore = 1.5f;
+  classValoreTrasmittanza altri;
+  altri.metodo = 2;
+  altri.lab = "X";
+  altri.valore = 1.1f;
+  // Woods of the catalogue are written by name; others cannot be read back.
+  altri.legni = {"LeSt2", "LeSt9", "tenero", "LeSt3"};
+  anta->trasmittanzeAltriLegni = {altri};
+  anta->alluminiPerNodo = {{2, profilo, 1}};
+  anta->guarnizioniPerNodo = {{1, guarnizione, 2}};
+
+  // An added mullion whose effective second sash is not 0 keeps "0".
+  classNodo* montante = p.nodo("standard", 7);
+  montante->nome = "Montante";
+  montante->id = 4;
+  montante->misura_anta1 = 60;
+  montante->misura_montantino = 20;
+  montante->spessore_montantino = 20;
+
+  classNodo* zoccolo = p.nodo("standard", 0);
+  zoccolo->nome = "Zoccolo";
+  zoccolo->id = 5;
+  zoccolo->trasmittanzaTenero.valore = 1.4f;
+
+  classNodo* bloccato = p.nodo("Bloccata", 0);
+  bloccato->nome = "Bloccato";
+  bloccato->id = 6;
+  bloccato->valoreMisura = 90;
+
+  EXPECT_TRUE(p.nodi->scriviLista(p.nodi->percorsoStandard));
+  EXPECT_EQ(leggiTuttoIlFile(p.nodi->percorsoStandard), leggiTuttoIlFile(datiProva("scrittura/nodi.xtsl")));
+  EXPECT_EQ(p.m.messaggi().testi, (std::vector<std::string>{"SEG_NODI_NON_DEF_VAL_TRASM:\nZoccolo"}));
+
+  p.m.modello->messaggi->svuotaMessaggi();
+  const std::string lista = p.nodi->cartella + "/nodiBloccata.xtsl";
+  EXPECT_TRUE(p.nodi->scriviLista(lista));
+  EXPECT_EQ(leggiTuttoIlFile(lista), leggiTuttoIlFile(datiProva("scrittura/nodiBloccata.xtsl")));
+  EXPECT_EQ(p.m.messaggi().testi, (std::vector<std::string>{"SEG_NODI_NON_DEF_VAL_TRASM:\nBloccato",
+                                                            "SEG_NODI_NON_DEF_ALLUMINI NECESSARI:\nBloccato"}));
+  EXPECT_EQ(p.m.messaggi().titoli, (std::vector<std::string>{"CF_ERR", "CF_ERR"}));
+
+  // Two names in one message, one per line.
+  p.m.modello->messaggi->svuotaMessaggi();
+  montante->tipo = 0;
+  EXPECT_TRUE(p.nodi->scriviLista(p.nodi->percorsoStandard));
+  EXPECT_EQ(p.m.messaggi().testi, (std::vector<std::string>{"SEG_NODI_NON_DEF_VAL_TRASM:\nMontante,\nZoccolo"}));
+}
+
+TEST(ListeNodi, AndataERitorno) {
+  // Read, saved and read again: every value the file holds comes back, the
+  // further Uf records of named woods included, and the file is the same.
+  NodiProva p;
+  legniDiProva(p);
+  aggiungiAlluminio(p, "AlSt1", "", 2);
+  aggiungiAlluminio(p, "AlSt2", "", 3);
+  aggiungiGuarnizione(p, "GuSt1");
+  copiaInCartellaNodi(p, "giro");
+  p.nodi->caricaFamiglie();
+  p.nodi->caricaNodi();
+  const std::vector<std::string> letti = descriviNodi(*p.nodi);
+  ASSERT_EQ(letti.size(), 3u);
+  EXPECT_TRUE(p.m.messaggi().testi.empty());
+
+  EXPECT_TRUE(p.nodi->salvaListe());
+  EXPECT_TRUE(p.nodi->salvata);
+  EXPECT_EQ(leggiTuttoIlFile(p.nodi->cartella + "/nodiGiro.xtsl"), leggiTuttoIlFile(datiProva("giro/nodiGiro.xtsl")));
+  EXPECT_EQ(leggiTuttoIlFile(p.nodi->percorsoStandard), kDichiarazione + "<Lista versione=\"2.0\"/>\r\n");
+
+  p.nodi->caricaFamiglie();
+  p.nodi->caricaNodi();
+  EXPECT_EQ(descriviNodi(*p.nodi), letti);
+  EXPECT_TRUE(p.m.messaggi().testi.empty());
+}
+
+TEST(ListeNodi, ScritturaNonRiuscita) {
+  NodiProva p;
+  const std::string cartella = p.nodi->cartella;
+  const std::string esistente = p.m.scriviDati("nodi/nodiAperta.xtsl", "nodi di prima");
+  p.famiglia("Aperta", false);
+  p.famiglia("Nome?", false);
+  fs::create_directories(cartella + "/.nodi.xtsl.tmp/x");
+  fs::create_directories(cartella + "/.nodiAperta.xtsl.tmp/x");
+  fs::permissions(cartella, fs::perms::owner_read | fs::perms::owner_exec);
+  const bool scritte = p.nodi->salvaListe();
+  fs::permissions(cartella, fs::perms::owner_all);
+
+  EXPECT_FALSE(scritte);
+  EXPECT_FALSE(p.nodi->salvata);
+  EXPECT_EQ(leggiTuttoIlFile(esistente), "nodi di prima");
+  ASSERT_EQ(p.m.messaggi().testi.size(), 3u);
+  EXPECT_EQ(p.m.messaggi().testi[0], "ANAGR_FILE_LISTA_NON_SCRITTO\n" + p.nodi->percorsoStandard);
+  EXPECT_EQ(p.m.messaggi().testi[1], "ANAGR_FILE_LISTA_NON_SCRITTO\n" + esistente);
+  EXPECT_EQ(p.m.messaggi().testi[2], "NOME_ANAGR_ERRATTO_PRESENZA_SIMBOLI_SPECIALI" + kSimboli);
+}

@@ -1,0 +1,125 @@
+// The library in the real program: the host's order proposal and the host's
+// report printer, with the module loaded from the build's program folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "zendrel/avvioReale.h"
+#include "zendrel/comandi.h"
+
+namespace {
+
+// A job order of the two sample plug-ins: window "Cucina" 1200 x 800 twice,
+// door "Ingresso" 2200 x 900 once, and a new window without a fixture type.
+struct Programma : AvvioReale {
+  CartellaTemporanea lavori;
+  Programma() {
+    aggiungiFinestra(commessa, "Cucina", tipo("finestra"), 2, 1200, 800);
+    aggiungiFinestra(commessa, "Ingresso", tipo("porta"), 1, 2200, 900);
+    aggiungiFinestra(commessa, "Nuovo", nullptr, 3, 0, 0);
+  }
+};
+
+}  // namespace
+
+TEST(ProgrammaZendrel, PropostaDOrdineDelProgramma) {
+  Programma p;
+  ASSERT_NE(p.zendrel, nullptr);
+  ASSERT_EQ(p.totale->prodottiTevo.size(), 5u);
+  p.commessa->aggiornaPropostaOrdine();
+  // TeVo128: 2 x (1230, 1230, 860) + (2230, 2230, 960) = 12060 mm; TeVo45:
+  // 2 x 860 + 960 = 2680 mm; SE40 3 x 6, SI40 3 x 2 pieces.
+  const std::vector<float> quantita = p.commessa->getQuantitaProposte();
+  ASSERT_EQ(quantita.size(), 5u);
+  EXPECT_FLOAT_EQ(quantita[0], 12.1f);  // metres, 2 significant digits above 1
+  EXPECT_FLOAT_EQ(quantita[1], 0);
+  EXPECT_FLOAT_EQ(quantita[2], 2.7f);
+  EXPECT_FLOAT_EQ(quantita[3], 18);
+  EXPECT_FLOAT_EQ(quantita[4], 6);
+  EXPECT_EQ(p.commessa->getScatoleProposte(), (std::vector<int>{1, 0, 1, 1, 1}));
+
+  // The counts in bars, through the loaded library: nine TeVo128 pieces in
+  // three 6000 mm bars (12087 mm with the cuts), TeVo45 in one.
+  std::vector<std::string> codici;
+  std::vector<int> numeri;
+  p.zendrel->calcolaNumeroPezzi(codici, numeri);
+  EXPECT_EQ(codici, (std::vector<std::string>{"TeVo128", "TeVo95", "TeVo45", "SE40", "SI40"}));
+  EXPECT_EQ(numeri, (std::vector<int>{3, 0, 1, 18, 6}));
+}
+
+TEST(ProgrammaZendrel, DocumentiStampatiDalProgramma) {
+  Programma p;
+  ASSERT_NE(p.zendrel, nullptr);
+  p.commessa->committente = "Mario Rossi\n\nVia Roma 1, Città";
+  p.commessa->percorso = p.lavori / "Rossi.tsl";
+  p.commessa->aggiornaPropostaOrdine();
+  p.commessa->confermaProposta();
+  ASSERT_TRUE(p.commessa->salvaCommessa());
+
+  const std::string base = p.lavori / "Rossi";
+  const std::string titoli[] = {"Taglio_barre_TeVo", "Montaggio_TeVo", "Distinta_d'ordine_TeVo"};
+  std::string testi[3];
+  for (int r = 0; r < 3; ++r) {
+    p.commessa->stampaReportModulo(p.posizione, r, "az");
+    const std::string pdf = base + "MA_" + titoli[r] + ".pdf";
+    ASSERT_TRUE(std::filesystem::exists(pdf)) << pdf;
+    int esito = -1;
+    esegui("qpdf --check " + citato(pdf), &esito);
+    EXPECT_EQ(esito, 0) << pdf;
+    testi[r] = esegui("pdftotext -layout " + citato(pdf) + " - | iconv -f UTF-8 -t CP1252");
+  }
+
+  const std::string& taglio = testi[0];
+  EXPECT_NE(taglio.find("Taglio delle barre TeVo"), std::string::npos) << taglio;
+  for (const std::string riga : {"Mario Rossi", "Via Roma 1, Città", "Totale barre tagliate TeVo128: 3",
+                                  "Totale barre tagliate TeVo45: 1"})
+    EXPECT_NE(taglio.find(riga), std::string::npos) << riga << "\n" << taglio;
+  EXPECT_EQ(taglio.find("TeVo95:"), std::string::npos);
+  // Every piece of every bar, as the rows list them.
+  for (const rigaReport& r : p.zendrel->creaReport("az", 0)) {
+    if (r.tipo != 't' || r.celle.size() != 12 || r.celle[0] == "N" || r.celle[0] == "20") continue;
+    std::string attesa = r.celle[0] + " " + r.celle[1];
+    for (size_t k = 2; k < 12; ++k)
+      if (!r.celle[k].empty()) attesa += " " + r.celle[k];
+    std::string riga;  // the PDF line with its blanks squeezed
+    for (size_t inizio = 0, fine; inizio < taglio.size(); inizio = fine + 1) {
+      fine = taglio.find('\n', inizio);
+      if (fine == std::string::npos) fine = taglio.size();
+      std::string l;
+      for (char ch : taglio.substr(inizio, fine - inizio))
+        if (ch != ' ' || (!l.empty() && l.back() != ' ')) l += ch;
+      while (!l.empty() && l.back() == ' ') l.pop_back();
+      if (l == attesa) riga = l;
+    }
+    EXPECT_EQ(riga, attesa);
+  }
+
+  const std::string& montaggio = testi[1];
+  for (const std::string riga : {"Montaggio controtelai", "Mario Rossi", "Cucina ( quantità: 2 )",
+                                  "Ingresso ( quantità: 1 )", "Nuovo ( quantità: 3 )", "TeVo128",
+                                  "2230", "SE40"})
+    EXPECT_NE(montaggio.find(riga), std::string::npos) << riga << "\n" << montaggio;
+
+  const std::string& ordine = testi[2];
+  for (const std::string& riga : std::vector<std::string>
+       {"Composizione dell'ordine", "Prodotto TeVo", "Quantità scatole", "ordini.veltaro.example/aziende",
+        "modalità 'caricamento del file'", base + "_zendrel.xml"})
+    EXPECT_NE(ordine.find(riga), std::string::npos) << riga << "\n" << ordine;
+  const std::vector<int> scatole = p.commessa->getScatoleOrdinate();
+  ASSERT_EQ(scatole.size(), 5u);
+  for (size_t i = 0; i < scatole.size(); ++i) {
+    const std::string codice = p.totale->prodottiTevo[i].codice;
+    const size_t dove = ordine.find(codice + " ");
+    ASSERT_NE(dove, std::string::npos) << codice;
+    const size_t a = ordine.find_first_not_of(' ', dove + codice.size());
+    EXPECT_EQ(ordine.substr(a, ordine.find_first_of(" \n", a) - a), std::to_string(scatole[i]))
+        << codice;
+  }
+  EXPECT_TRUE(std::filesystem::exists(base + "_zendrel.xml"));
+
+  // The first page of each, for a person to look at.
+  for (const std::string& titolo : titoli)
+    esegui("pdftoppm -png -r 70 -f 1 -l 1 " + citato(base + "MA_" + titolo + ".pdf") + " " +
+           citato(std::string(VELTARO_BINARY_DIR) + "/zendrel_" + titolo));
+  EXPECT_TRUE(std::filesystem::exists(std::string(VELTARO_BINARY_DIR) + "/zendrel_Montaggio_TeVo-1.png"));
+}
