@@ -108,11 +108,13 @@ struct PaginaProva : FinestraProva<T> {
 #include "fixtures/classAnagraficaInfissi.h"
 #include "fixtures/classInfisso.h"
 
+// The shipped fixture types are left out: the test's own are the only ones.
 inline void caricaPluginCampione(classTotale& modello) {
   std::filesystem::copy(std::string(VELTARO_PROGRAM_DIR) + "/dll",
                         std::filesystem::path(modello.cartellaProgramma) / "dll",
                         std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
   if (modello.nomiTipiInfissi.empty()) modello.caricaTipiInfissi();
+  modello.anagraficaInfissi->infissi.clear();
 }
 
 // A fixture type of the master data bound to the plug-in named tipo. Its node
