@@ -3,6 +3,7 @@
 #include "joborder_ui/FinestraCliente.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -112,7 +113,7 @@ std::string FinestraCliente::traduci(const std::string& chiave) const { return f
 void FinestraCliente::mostraMessaggi() { finestraTotale->finestraMessaggi->mostraMessaggi(); }
 
 void FinestraCliente::prendiFuoco() {
-  QWidget* fuoco = focusWidget();
+  QWidget* fuoco = QApplication::focusWidget();
   if (fuoco && fuoco != this && isAncestorOf(fuoco))
     setFocus(Qt::OtherFocusReason);
 }
