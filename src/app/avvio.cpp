@@ -16,6 +16,8 @@
 #include "common/gestoreFile.h"
 #include "common/gestoreMessaggi.h"
 #include "common/languageManager.h"
+#include "fixtures/classAnagraficaInfissi.h"
+#include "nodes/classAnagraficaNodi.h"
 
 namespace {
 
@@ -96,8 +98,10 @@ bool classTotale::inizializza(std::string /*rigaComando*/) {
   // 17. The job order: commessa = new classCommessa(this); after 12, because
   //     with the supplier order module it sizes its boxes by the catalogue.
 
-  // 18. Node list manager: anagraficaNodi = new classAnagraficaNodi(this).
-  // 19. Fixture list manager: anagraficaInfissi = new classAnagraficaInfissi(this).
+  // 18. Node list manager, then 19. the fixture list manager: the node
+  //     families fill the descriptors of both.
+  anagraficaNodi = new classAnagraficaNodi(this);
+  anagraficaInfissi = new classAnagraficaInfissi(this);
   // 20. Node families (anagraficaNodi->caricaFamiglie()): they name the rows
   //     of the per-list module settings of step 21.
 

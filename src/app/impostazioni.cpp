@@ -9,6 +9,8 @@
 #include "common/gestoreFile.h"
 #include "common/gestoreMessaggi.h"
 #include "common/xmlFile.h"
+#include "fixtures/classAnagraficaInfissi.h"
+#include "nodes/classAnagraficaNodi.h"
 #include "platform/file.h"
 #include "platform/percorsi.h"
 
@@ -43,10 +45,20 @@ std::string primaParola(const std::string& testo) {
 
 // The lists that name the rows of per-list module settings. The node lists and
 // the fixture-type lists are registered together by the node families, under
-// the same names and in the same order; this build has no profile-node master
-// data, so no list is registered.
-std::vector<std::string> classTotale::nomiListeNodi() const { return {}; }
-std::vector<std::string> classTotale::nomiListeInfissi() const { return {}; }
+// the same names and in the same order.
+std::vector<std::string> classTotale::nomiListeNodi() const {
+  std::vector<std::string> nomi;
+  if (anagraficaNodi)
+    for (const classDescrittoreLista& f : anagraficaNodi->famiglie) nomi.push_back(f.nome);
+  return nomi;
+}
+
+std::vector<std::string> classTotale::nomiListeInfissi() const {
+  std::vector<std::string> nomi;
+  if (anagraficaInfissi)
+    for (const classDescrittoreLista& d : anagraficaInfissi->descrittori) nomi.push_back(d.nome);
+  return nomi;
+}
 
 bool esisteImpostazioneIn(const std::vector<classImpostazione>& elenco, const std::string& nome) {
   return std::any_of(elenco.begin(), elenco.end(), [&](const classImpostazione& i) { return i.nome == nome; });

@@ -25,3 +25,12 @@ class classDescrittoreLista {
   bool legnoAlluminio = false;
   std::string vecchioNome;  // the name the list's files were last read or written under
 };
+
+// Index of the last descriptor whose name equals the given one exactly, -1
+// when none: the lookup of a list by name in both list managers.
+inline int cercaDescrittore(const std::vector<classDescrittoreLista>& descrittori, const std::string& nome) {
+  int trovato = -1;
+  for (size_t i = 0; i < descrittori.size(); ++i)
+    if (descrittori[i].nome == nome) trovato = static_cast<int>(i);
+  return trovato;
+}

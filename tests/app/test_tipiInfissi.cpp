@@ -27,44 +27,14 @@ using Disegno = std::vector<std::vector<float>>;
 // A plug-in that overrides nothing.
 struct TipoVuoto : TipoInfisso {};
 
-// The owning fixture type as far as a plug-in can call it: counts evaluated
-// from the plug-in's formulas with this sash count.
-class InfissoDiProva : public classInfisso {
- public:
-  InfissoDiProva(TipoInfisso* (*crea)(classInfisso*), int ante) : ante(ante) {
-    tipo = crea(this);
+// A fixture type of no model bound by hand to a plug-in object made by crea,
+// with that sash count: the owner the plug-in calls back.
+struct InfissoDiProva : classInfisso {
+  InfissoDiProva(TipoInfisso* (*crea)(classInfisso*), int ante) : classInfisso(nullptr) {
+    tipo = tipoInfisso = crea(this);
+    this->ante = ante;
   }
-  int indiceLista() override { return -1; }
-  int numeroNodiPosizione(unsigned p) override { return conta(tipo->formuleNumeroNodi(), p); }
-  int conteggioAusiliarioPosizione(unsigned p) override {
-    return conta(tipo->formuleConteggioAusiliarie(), p);
-  }
-  int posizioneDelNodo(int) override { return 0; }
-  std::string nomePosizioneDelNodo(int) override { return {}; }
-  void pezziAnta(std::vector<float>&, std::vector<float>&, std::vector<float>&, unsigned,
-                 unsigned, std::vector<classMisura>, float, float, float, bool, bool,
-                 bool) override {}
-  void pezziZoccoli(std::vector<float>&, std::vector<float>&, std::vector<float>&, unsigned,
-                    unsigned, std::vector<classMisura>, float, float, float, bool, bool,
-                    bool) override {}
-  void pezzoMontantino(std::vector<float>&, std::vector<float>&, std::vector<float>&, unsigned,
-                       unsigned, std::vector<classMisura>, float, float, float, bool, bool,
-                       bool) override {}
-  void pezzoTelaio(std::vector<float>&, std::vector<float>&, std::vector<float>&, unsigned,
-                   unsigned, std::vector<classMisura>, bool, bool) override {}
-
   TipoInfisso* tipo = nullptr;
-  int ante;
-
- private:
-  int conta(const std::vector<std::string>& formule, unsigned p) const {
-    if (p >= formule.size()) return 0;
-    const std::string& f = formule[p];
-    if (isIntero(f)) return stringToInt(f);
-    if (f == "ante-1") return ante - 1;
-    if (f == "ante") return ante;
-    return 0;
-  }
 };
 
 FabbricaTipoInfisso fabbrica(const std::string& nome) {

@@ -1,0 +1,90 @@
+// The node list manager: its folders, the lookup of a family by name, new,
+// removed and duplicated nodes, new node lists and the renaming of a list.
+#include "nodes/classAnagraficaNodi.h"
+
+#include "addon/classTotale.h"
+#include "catalogues/classAccessorio.h"
+#include "catalogues/listaAnagrafica.h"
+#include "fixtures/classAnagraficaInfissi.h"
+#include "nodes/classNodo.h"
+#include "nodes/nomiLiberi.h"
+#include "platform/percorsi.h"
+
+classAnagraficaNodi::classAnagraficaNodi(classTotale* totale) : totale(totale) {
+  reimpostaAnagrafica(totale ? totale->traduci("ANAGRAFICA_NODI") : "ANAGRAFICA_NODI");
+}
+
+void classAnagraficaNodi::reimpostaAnagrafica(std::string titolo) {
+  cartella = piattaforma::unisciPercorso(totale ? totale->cartellaDatiInUso() : std::string(), "nodi");
+  percorsoStandard = piattaforma::unisciPercorso(cartella, "nodi.xtsl");
+  this->titolo = std::move(titolo);
+  prossimoId = 0;
+  nodi.clear();
+  salvata = true;
+}
+
+int classAnagraficaNodi::cercaLista(std::string nome) { return cercaDescrittore(famiglie, nome); }
+
+void classAnagraficaNodi::nuovoNodo() {
+  classNodo* nodo = new classNodo(this);
+  nodo->id = prossimoId++;
+  nodi.push_back(nodo);
+  salvata = false;
+}
+
+void classAnagraficaNodi::eliminaNodo(unsigned int indice) {
+  if (indice >= nodi.size()) return;
+  nodi.erase(nodi.begin() + indice);
+  salvata = false;
+}
+
+void classAnagraficaNodi::duplicaNodo(int indice) {
+  if (indice < 0 || static_cast<size_t>(indice) >= nodi.size() || !nodi[static_cast<size_t>(indice)]) return;
+  classNodo* sorgente = nodi[static_cast<size_t>(indice)];
+  const std::string nome = listaAnagrafica::nomeCopia(nodi, sorgente->nome);
+  std::vector<std::string> codiciAllumini, codiciGuarnizioni;
+  std::vector<int> ruoliAllumini, quantitaAllumini, ruoliGuarnizioni, quantitaGuarnizioni;
+  for (const alluminioPerNodo& v : sorgente->alluminiPerNodo) {
+    codiciAllumini.push_back(v.alluminio ? v.alluminio->id : std::string());
+    ruoliAllumini.push_back(v.ruolo);
+    quantitaAllumini.push_back(v.quantita);
+  }
+  for (const guarnizionePerNodo& v : sorgente->guarnizioniPerNodo) {
+    codiciGuarnizioni.push_back(v.guarnizione ? v.guarnizione->id : std::string());
+    ruoliGuarnizioni.push_back(v.ruolo);
+    quantitaGuarnizioni.push_back(v.quantita);
+  }
+  nuovoNodo();
+  classNodo* copia = nodi.back();
+  copia->impostaDatiNodo(nome, copia->id, sorgente->fileLista, sorgente->nomeLista, sorgente->trasmittanzaTenero,
+                         sorgente->trasmittanzaDuro, sorgente->trasmittanzaMoltoTenero,
+                         sorgente->trasmittanzaSemiDuro, sorgente->misura(), sorgente->nonSimmetrico,
+                         sorgente->misuraEsterna(), sorgente->disegno, sorgente->spessore_anta,
+                         sorgente->spessore_telaio, sorgente->spessore_montantino, sorgente->getMisuraAnta1(),
+                         sorgente->misuraAnta2(), sorgente->misura_telaio, sorgente->misura_montantino,
+                         sorgente->misura_zoccoli, sorgente->tipo, sorgente->trasmittanzeAltriLegni,
+                         codiciAllumini, ruoliAllumini, quantitaAllumini, codiciGuarnizioni, ruoliGuarnizioni,
+                         quantitaGuarnizioni);
+}
+
+void classAnagraficaNodi::nuovaAnagrafica() {
+  salvata = false;
+  const std::string base = totale ? totale->traduci("NUOVA_ANAGR_NODI") : "NUOVA_ANAGR_NODI";
+  const std::string nome = primoNomeLibero(base, [this](const std::string& n) { return cercaLista(n) >= 0; });
+  classDescrittoreLista d;
+  d.nome = nome;
+  d.vecchioNome = nome;
+  d.tipiNodo.push_back(classTipoNodo());
+  d.proveTipo.push_back(classProvaTipo());
+  d.canaleVetro = d.aria = d.battutaAnta = 0;
+  d.listaBloccata = d.legnoAlluminio = d.presenzaGuarnizioneContinua = false;
+  famiglie.push_back(d);
+  if (totale && totale->anagraficaInfissi) totale->anagraficaInfissi->descrittori.push_back(d);
+}
+
+void classAnagraficaNodi::rinominaRiferimenti(std::string vecchio, std::string nuovo) {
+  for (classDescrittoreLista& f : famiglie)
+    if (f.nome == vecchio) f.nome = nuovo;
+  for (classNodo* n : nodi)
+    if (n && n->nomeLista == vecchio) n->nomeLista = nuovo;
+}
