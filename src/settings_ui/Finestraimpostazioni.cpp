@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -18,8 +19,13 @@
 #include "app/FinestraGestoreMessaggi.h"
 #include "app/FinestraTotale.h"
 #include "catalogues/classAnagraficaAccessori.h"
+#include "app/GestoreCartellaDati.h"
 #include "catalogues/classLegno.h"
 #include "common/funzioniListe.h"
+#include "common/gestoreFile.h"
+#include "common/languageManager.h"
+#include "fixtures/classAnagraficaInfissi.h"
+#include "nodes/classAnagraficaNodi.h"
 #include "common/funzioniTesto.h"
 #include "common/xmlFile.h"
 #include "platform/dialoghi.h"
@@ -214,6 +220,7 @@ void Finestraimpostazioni::creaControlliImpostazioni() {
 
   pulsante(bottoneSalva, this, "bottoneSalva", "HELP_SALVA", &Finestraimpostazioni::applicaImpostazioni);
   pulsante(bottoneAnnulla, this, "bottoneAnnulla", "ANNULLA", &Finestraimpostazioni::annullaImpostazioni);
+  creaControlliSenzaPagina();
 
   disponiControlliImpostazioni();
   caricaValoriImpostazioni();
@@ -563,5 +570,471 @@ void Finestraimpostazioni::impostaIntestazione1(QLineEdit* casella) {
 }
 void Finestraimpostazioni::impostaIntestazione2(QLineEdit* casella) {
   testoIntestazione2 = piattaforma::cp(casella->text());
+  mostraMessaggi();
+}
+
+// ---------------------------------------------------------------------------
+// Controls on no page
+
+void Finestraimpostazioni::creaControlliSenzaPagina() {
+  controlliSenzaPagina = new QWidget(this);
+  controlliSenzaPagina->setObjectName("controlliSenzaPagina");
+  controlliSenzaPagina->hide();
+  QWidget* c = controlliSenzaPagina;
+  auto nomina = [](QWidget* w, const char* nome) {
+    w->setObjectName(nome);
+    return w;
+  };
+  auto scelta = [&](QComboBox*& membro, const char* nome, std::initializer_list<const char*> voci) {
+    membro = static_cast<QComboBox*>(nomina(new QComboBox(c), nome));
+    for (const char* v : voci) membro->addItem(piattaforma::qs(v));
+  };
+  auto spunta = [&](QCheckBox*& membro, const char* nome) {
+    membro = static_cast<QCheckBox*>(nomina(new QCheckBox(c), nome));
+  };
+  auto casella = [&](QLineEdit*& membro, const char* nome) {
+    membro = static_cast<QLineEdit*>(nomina(new QLineEdit(c), nome));
+  };
+  auto testo = [&](QPlainTextEdit*& membro, const char* nome) {
+    membro = static_cast<QPlainTextEdit*>(nomina(new QPlainTextEdit(c), nome));
+  };
+
+  // Woods.
+  casella(casellaNomeLegno, "casellaNomeLegno");
+  casella(casellaCostoLegno, "casellaCostoLegno");
+  sceltaTipoLegno = static_cast<QComboBox*>(nomina(new QComboBox(c), "sceltaTipoLegno"));
+  for (const std::string& tipo : {legnoMoltoTenero, legnoTenero, legnoSemiDuro, legnoDuro})
+    sceltaTipoLegno->addItem(piattaforma::qs(traduci(tipo)));
+  sceltaTipoLegno->setCurrentIndex(-1);
+  grigliaLegni = static_cast<QTreeWidget*>(nomina(new QTreeWidget(c), "grigliaLegni"));
+  grigliaLegni->setColumnCount(3);
+  grigliaLegni->setRootIsDecorated(false);
+  // The grid shows the woods from the start, so that one can be picked.
+  aggiornaGrigliaLegni();
+
+  // Quote options.
+  scelta(sceltaModoPrevCliente, "sceltaModoPrevCliente", {"Dettagliato", "Sintetico"});
+  scelta(sceltaModoCompatto, "sceltaModoCompatto", {"No", "Sì"});
+  scelta(sceltaVisualizzaDescrizione, "sceltaVisualizzaDescrizione", {"No", "Sì"});
+  scelta(sceltaTipoCostoVerniciatura, "sceltaTipoCostoVerniciatura", {"Nessuno", "Al metro quadro", "Al pezzo"});
+  scelta(sceltaModoCalcoloSconto, "sceltaModoCalcoloSconto", {"Sul totale", "Per voce"});
+  spunta(spuntaVisualizzaRiassunto, "spuntaVisualizzaRiassunto");
+  spunta(spuntaVisualizzaCondVend, "spuntaVisualizzaCondVend");
+  spunta(spuntaVisualizzaPrestSerr, "spuntaVisualizzaPrestSerr");
+  spunta(spuntaUsaFirmaLegale, "spuntaUsaFirmaLegale");
+  casella(casellaSuperMinimaVerniciatura, "casellaSuperMinimaVerniciatura");
+  casella(casellaLunghezzaMinimaLegno, "casellaLunghezzaMinimaLegno");
+  casella(casellaPercentualePosa, "casellaPercentualePosa");
+  casella(casellaSpeseGenerali, "casellaSpeseGenerali");
+  casella(casellaPercentualeUtile, "casellaPercentualeUtile");
+  casella(casellaPercentualeLavorazione, "casellaPercentualeLavorazione");
+  casella(casellaForoPosa, "casellaForoPosa");
+  casella(casellaCostoOraLavorazione, "casellaCostoOraLavorazione");
+  testo(casellaCondizioniVendita, "casellaCondizioniVendita");
+  casella(casellaValiditaPreventivo, "casellaValiditaPreventivo");
+  casella(casellaGiorniConsegna, "casellaGiorniConsegna");
+  bloccoCondizioniVendita = {casellaCondizioniVendita, casellaValiditaPreventivo, casellaGiorniConsegna};
+  for (const char* nome : {"etichettaCondizioniVendita", "etichettaValiditaPreventivo", "etichettaGiorniConsegna",
+                           "etichettaGiorni"})
+    bloccoCondizioniVendita.push_back(nomina(new QLabel(c), nome));
+  listaVerniciature = static_cast<QTreeWidget*>(nomina(new QTreeWidget(c), "listaVerniciature"));
+  listaVerniciature->setColumnCount(2);
+  listaVerniciature->setRootIsDecorated(false);
+  // The list starts with the stored finishes, so that one finish added does
+  // not take the place of the others in the file.
+  for (const classVerniciatura& v : modello()->verniciature)
+    listaVerniciature->addTopLevelItem(
+        new QTreeWidgetItem({piattaforma::qs(v.nome), piattaforma::qs(importoInTesto(v.costo))}));
+  casella(casellaNomeVerniciatura, "casellaNomeVerniciatura");
+  casella(casellaCostoVerniciatura, "casellaCostoVerniciatura");
+  schedePreventivi = static_cast<QTabWidget*>(nomina(new QTabWidget(c), "schedePreventivi"));
+  schedePreventivi->addTab(new QWidget, QString());
+  schedePreventivi->addTab(new QWidget, QString());
+  pannelloPreventivi1 = nomina(new QWidget(c), "pannelloPreventivi1");
+  pannelloPreventivi2 = nomina(new QWidget(c), "pannelloPreventivi2");
+
+  // Signature, manual, further checks and the options no page shows.
+  spunta(spuntaPrelevaManuale, "spuntaPrelevaManuale");
+  testo(casellaUlterioriControlli, "casellaUlterioriControlli");
+  testo(casellaNomeLegaleRappresentante, "casellaNomeLegaleRappresentante");
+  casella(casellaMisuraFirma, "casellaMisuraFirma");
+  spunta(spuntaAlberiAnagraficheAperte, "spuntaAlberiAnagraficheAperte");
+  spunta(spuntaUsaDataDE, "spuntaUsaDataDE");
+  spunta(spuntaUsaDataDC, "spuntaUsaDataDC");
+}
+
+int Finestraimpostazioni::testoInImporto(const std::string& testo) const {
+  return modello()->gestoreLingua->testoInImporto(testo);
+}
+
+std::string Finestraimpostazioni::importoInTesto(int importo) const {
+  return modello()->gestoreLingua->importoInTesto(importo);
+}
+
+// ---------------------------------------------------------------------------
+// Wood page
+
+namespace {
+
+// The hardness codes of the wood selector's entries, in order.
+const int kTipiLegno[] = {tipoLegnoMoltoTenero, tipoLegnoTenero, tipoLegnoSemiDuro, tipoLegnoDuro};
+
+int indiceTipoLegno(int tipo) {
+  for (int i = 0; i < 4; ++i)
+    if (kTipiLegno[i] == tipo) return i;
+  return -1;
+}
+
+}  // namespace
+
+void Finestraimpostazioni::aggiungiTipoLegno() {
+  classTotale& m = *modello();
+  const bool preventivi = m.moduloCaricato("Preventivi");
+  const std::string nome = piattaforma::cp(casellaNomeLegno->text());
+  const int indice = sceltaTipoLegno->currentIndex();
+  const int tipo = indice >= 0 && indice < 4 ? kTipiLegno[indice] : 0;
+  const std::string costo = preventivi ? piattaforma::cp(casellaCostoLegno->text()) : std::string("0");
+  if (nome.empty() || tipo == 0 || (preventivi && (costo.empty() || !isNumero(costo)))) {
+    piattaforma::dialoghi().messaggio(traduci("NOME_TIPO_LEGNO_NECESSARI"), traduci("CF_ERR"), Pulsanti::Ok,
+                                      Icona::Errore);
+    return;
+  }
+  if (legnoInModifica) {
+    legnoInModifica->nome = nome;
+    legnoInModifica->tipo = tipo;
+    legnoInModifica->costo = testoInImporto(costo);
+  } else {
+    auto* legno = new classLegno(m.anagraficaAccessori);
+    legno->impostaDatiAccessorio(nome, "", testoInImporto(costo), "", "", "Standard", {}, tipo, "");
+    legniInSospeso.push_back(legno);
+    originiLegni.push_back(nullptr);
+  }
+  if (m.anagraficaAccessori) m.anagraficaAccessori->legniSalvati = false;
+  legnoInModifica = nullptr;
+  aggiornaGrigliaLegni();
+}
+
+void Finestraimpostazioni::aggiornaGrigliaLegni() {
+  classTotale& m = *modello();
+  if (m.moduloCaricato("ListaMaterialiAccessori")) return;
+  const bool preventivi = m.moduloCaricato("Preventivi");
+  grigliaLegni->clear();
+  for (classLegno* legno : legniInSospeso) {
+    if (legno == legnoInModifica) continue;
+    const int i = indiceTipoLegno(legno->tipo);
+    QStringList celle{piattaforma::qs(legno->nome), i >= 0 ? sceltaTipoLegno->itemText(i) : QString()};
+    if (preventivi) celle << piattaforma::qs(importoInTesto(legno->costo));
+    auto* riga = new QTreeWidgetItem(celle);
+    riga->setData(0, Qt::UserRole, QVariant::fromValue<quintptr>(reinterpret_cast<quintptr>(legno)));
+    grigliaLegni->addTopLevelItem(riga);
+  }
+  casellaNomeLegno->clear();
+  sceltaTipoLegno->setCurrentIndex(-1);
+  if (preventivi) casellaCostoLegno->clear();
+}
+
+void Finestraimpostazioni::selezionaLegno(QTreeWidget* griglia) {
+  QTreeWidgetItem* riga = griglia->currentItem();
+  if (!riga) return;
+  auto* legno = reinterpret_cast<classLegno*>(riga->data(0, Qt::UserRole).value<quintptr>());
+  if (std::find(legniInSospeso.begin(), legniInSospeso.end(), legno) == legniInSospeso.end()) return;
+  classTotale& m = *modello();
+  legnoInModifica = legno;
+  if (m.anagraficaAccessori) m.anagraficaAccessori->legniSalvati = false;
+  aggiornaGrigliaLegni();
+  casellaNomeLegno->setText(piattaforma::qs(legno->nome));
+  sceltaTipoLegno->setCurrentIndex(indiceTipoLegno(legno->tipo));
+  if (m.moduloCaricato("Preventivi")) casellaCostoLegno->setText(piattaforma::qs(importoInTesto(legno->costo)));
+  mostraMessaggi();
+}
+
+// ---------------------------------------------------------------------------
+// Quote options
+
+void Finestraimpostazioni::impostaModoPrevCliente(QComboBox* s) {
+  impostaSceltaOSpunta("PREVENTIVI_modoPrevCliente", intToString(s->currentIndex()), true);
+}
+void Finestraimpostazioni::impostaModoCompatto(QComboBox* s) {
+  impostaSceltaOSpunta("PREVENTIVI_visualizzaModoCompatto", intToString(s->currentIndex()), true);
+}
+void Finestraimpostazioni::impostaVisualizzaDescrizione(QComboBox* s) {
+  impostaSceltaOSpunta("PREVENTIVI_visualizzaDescrizione", intToString(s->currentIndex()), true);
+}
+void Finestraimpostazioni::impostaModoCalcoloSconto(QComboBox* s) {
+  impostaSceltaOSpunta("PREVENTIVI_modoCalcoloSconto", intToString(s->currentIndex()), true);
+}
+void Finestraimpostazioni::impostaTipoCostoVerniciatura(QComboBox* s) {
+  impostaSceltaOSpunta("PREVENTIVI_tipoCostoVerniciatura", intToString(s->currentIndex()), true);
+  aggiornaSuperMinimaVerniciatura();
+}
+void Finestraimpostazioni::impostaVisualizzaRiassunto(QCheckBox* c) {
+  impostaSceltaOSpunta("PREVENTIVI_visualizzaRiassunto", c->isChecked() ? "1" : "0", true);
+}
+void Finestraimpostazioni::impostaVisualizzaPrestSerr(QCheckBox* c) {
+  impostaSceltaOSpunta("PREVENTIVI_visualizzaPrestSerr", c->isChecked() ? "1" : "0", true);
+}
+void Finestraimpostazioni::impostaUsaFirmaLegale(QCheckBox* c) {
+  impostaSceltaOSpunta("PREVENTIVI_usaFirmaLegale", c->isChecked() ? "1" : "0", true);
+}
+void Finestraimpostazioni::impostaVisualizzaCondVend(QCheckBox* c) {
+  impostaValoreInSospeso("PREVENTIVI_visualizzaCondVend", c->isChecked() ? "1" : "0");
+  mostraCondizioniVendita();
+  mostraMessaggi();
+}
+
+void Finestraimpostazioni::impostaNumero(QLineEdit* casella, const char* chiave, bool importo) {
+  const std::string testo = piattaforma::cp(casella->text());
+  if (isNumero(testo) && stringToFloat(testo) >= 0) {
+    impostaValoreInSospeso(chiave, importo ? intToString(testoInImporto(testo)) : testo);
+    return;
+  }
+  if (esisteValoreInSospeso(chiave)) {
+    const std::string pendente = leggiValoreInSospeso(chiave).valore;
+    casella->setText(piattaforma::qs(importo ? importoInTesto(stringToInt(pendente)) : pendente));
+  }
+  piattaforma::dialoghi().messaggio(traduci("Questo_dato_deve_essere_un_numero!"), traduci("CF_ERR"), Pulsanti::Ok,
+                                    Icona::Informazione);
+}
+
+void Finestraimpostazioni::impostaSuperMinimaVerniciatura(QLineEdit* c) {
+  impostaNumero(c, "PREVENTIVI_superMinimaVerniciatura", false);
+}
+void Finestraimpostazioni::impostaLunghezzaMinimaLegno(QLineEdit* c) {
+  impostaNumero(c, "PREVENTIVI_lunghezzaMinimaLegno", false);
+}
+void Finestraimpostazioni::impostaPercentualePosa(QLineEdit* c) {
+  impostaNumero(c, "PREVENTIVI_percentualePosa", false);
+}
+void Finestraimpostazioni::impostaSpeseGenerali(QLineEdit* c) { impostaNumero(c, "PREVENTIVI_speseGenerali", false); }
+void Finestraimpostazioni::impostaPercentualeUtile(QLineEdit* c) {
+  impostaNumero(c, "PREVENTIVI_percentualeUtile", false);
+}
+void Finestraimpostazioni::impostaPercentualeLavorazione(QLineEdit* c) {
+  impostaNumero(c, "PREVENTIVI_percentualeLavorazione", false);
+}
+void Finestraimpostazioni::impostaForoPosa(QLineEdit* c) { impostaNumero(c, "PREVENTIVI_foroPosa", true); }
+void Finestraimpostazioni::impostaCostoOraLavorazione(QLineEdit* c) {
+  impostaNumero(c, "PREVENTIVI_costoOraLavorazione", true);
+}
+void Finestraimpostazioni::impostaGiorniConsegna(QLineEdit* c) {
+  impostaSceltaOSpunta("PREVENTIVI_giorniConsegna", piattaforma::cp(c->text()), true);
+}
+void Finestraimpostazioni::impostaValiditaPreventivo(QLineEdit* c) {
+  impostaSceltaOSpunta("PREVENTIVI_validitaPreventivo", piattaforma::cp(c->text()), true);
+}
+void Finestraimpostazioni::impostaCondizioniVendita(QPlainTextEdit* c) {
+  condizioniVendita = piattaforma::cp(c->toPlainText());
+  impostaSceltaOSpunta("PREVENTIVI_condizioniVendita", condizioniVendita, true);
+}
+
+void Finestraimpostazioni::aggiornaSuperMinimaVerniciatura() {
+  const char* chiave = "PREVENTIVI_superMinimaVerniciatura";
+  if (sceltaTipoCostoVerniciatura->currentIndex() != 0) {
+    casellaSuperMinimaVerniciatura->setEnabled(true);
+    if (esisteValoreInSospeso(chiave))
+      casellaSuperMinimaVerniciatura->setText(piattaforma::qs(leggiValoreInSospeso(chiave).valore));
+  } else {
+    casellaSuperMinimaVerniciatura->setEnabled(false);
+    casellaSuperMinimaVerniciatura->clear();
+  }
+}
+
+void Finestraimpostazioni::mostraCondizioniVendita() {
+  const bool mostra = esisteValoreInSospeso("PREVENTIVI_visualizzaCondVend") &&
+                      leggiValoreInSospeso("PREVENTIVI_visualizzaCondVend").valore == "1";
+  for (QWidget* c : bloccoCondizioniVendita) c->setVisible(mostra);
+  if (!mostra) return;
+  auto pendente = [this](const char* chiave, auto assegna) {
+    if (esisteValoreInSospeso(chiave)) assegna(piattaforma::qs(leggiValoreInSospeso(chiave).valore));
+  };
+  pendente("PREVENTIVI_condizioniVendita", [this](const QString& t) { casellaCondizioniVendita->setPlainText(t); });
+  pendente("PREVENTIVI_validitaPreventivo", [this](const QString& t) { casellaValiditaPreventivo->setText(t); });
+  pendente("PREVENTIVI_giorniConsegna", [this](const QString& t) { casellaGiorniConsegna->setText(t); });
+}
+
+void Finestraimpostazioni::disattivaModoPrevCliente() {
+  impostaValoreInSospeso("PREVENTIVI_modoPrevCliente", "0");
+  sceltaModoPrevCliente->setCurrentIndex(0);
+  sceltaModoPrevCliente->setEnabled(false);
+}
+
+void Finestraimpostazioni::azzeraModoPrevCliente() {
+  disattivaModoPrevCliente();
+  mostraMessaggi();
+}
+
+void Finestraimpostazioni::infoLunghezzaMinimaLegno() {
+  if (!totaleGlobale) return;
+  totaleGlobale->accoda(totaleGlobale->traduci("LUNG_MIN_LEGNO_INFO"), "Informazione", 2);
+  if (finestraTotaleGlobale && finestraTotaleGlobale->finestraMessaggi)
+    finestraTotaleGlobale->finestraMessaggi->mostraMessaggi();
+}
+
+void Finestraimpostazioni::aggiungiVerniciatura() {
+  const QString nome = casellaNomeVerniciatura->text();
+  const QString costo = casellaCostoVerniciatura->text();
+  if (nome.isEmpty() || costo.isEmpty() || !isNumero(piattaforma::cp(costo))) {
+    piattaforma::dialoghi().messaggio(traduci("Il nome non può essere vuoto e il costo deve essere un numero"),
+                                      traduci("CF_ERR"), Pulsanti::Ok, Icona::Errore);
+    return;
+  }
+  listaVerniciature->addTopLevelItem(new QTreeWidgetItem({nome, costo}));
+  casellaNomeVerniciatura->clear();
+  casellaCostoVerniciatura->clear();
+  aggiornaTestoVerniciature();
+}
+
+void Finestraimpostazioni::aggiornaTestoVerniciature() {
+  testoVerniciature.clear();
+  for (int i = 0; i < listaVerniciature->topLevelItemCount(); ++i) {
+    const QTreeWidgetItem* riga = listaVerniciature->topLevelItem(i);
+    const std::string nome = piattaforma::cp(riga->text(0));
+    if (nome.empty()) continue;
+    testoVerniciature += nome + " c=" + intToString(testoInImporto(piattaforma::cp(riga->text(1)))) + "\n";
+  }
+  verniciatureImpostate = true;
+}
+
+void Finestraimpostazioni::verniciatureModificate() {
+  aggiornaTestoVerniciature();
+  mostraMessaggi();
+}
+
+bool Finestraimpostazioni::consentiCambioPannello() { return true; }
+
+void Finestraimpostazioni::cambioPannello(QTabWidget* schede) {
+  const bool primo = schede->currentIndex() == 0;
+  pannelloPreventivi1->setVisible(primo);
+  pannelloPreventivi2->setVisible(!primo);
+}
+
+// ---------------------------------------------------------------------------
+// Signature, manual and further checks
+
+void Finestraimpostazioni::gestisciFirma() { gestisciCopia(kFirmaCopia, "immagini (*.jpg)", "*.jpg", true); }
+
+void Finestraimpostazioni::eliminaFirma() {
+  piattaforma::dialoghi().messaggio(traduci("QUESTA OPERAZIONE RICHIEDE AUTORIZZAZIONE"), traduci("CF_ATTENZIONE"),
+                                    Pulsanti::Ok, Icona::Informazione);
+  svuotaCopia(kFirmaCopia);
+}
+
+void Finestraimpostazioni::gestisciManuale() {
+  gestisciCopia(kManualeCopia, "documenti (*.doc)", "*.doc", false);
+  mostraMessaggi();
+}
+
+void Finestraimpostazioni::eliminaManuale() {
+  svuotaCopia(kManualeCopia);
+  mostraMessaggi();
+}
+
+std::string Finestraimpostazioni::percorsoManualeProdottoFratello() const {
+  const std::string cartella = piattaforma::unisciPercorso(modello()->cartellaProgramma, "..", "Zintra_Brenz");
+  return piattaforma::unisciPercorso(piattaforma::unisciPercorso(cartella, "documenti", "Moduli"),
+                                     "Manuale uso e manutenzione.doc");
+}
+
+void Finestraimpostazioni::impostaPrelevaManuale(QCheckBox* casella) {
+  if (!casella->isChecked()) {
+    impostaValoreInSospeso("prelevaManuale", "0");
+  } else {
+    // The sibling product's manual must be there to be taken.
+    std::string contenuto;
+    if (!piattaforma::isFile(percorsoManualeProdottoFratello()) ||
+        !leggiContenutoFile(percorsoManualeProdottoFratello(), contenuto)) {
+      piattaforma::dialoghi().messaggio(traduci("COMPRA_ZINTRA"), traduci("CF_ERR"), Pulsanti::Ok, Icona::Errore);
+      casella->setChecked(false);
+      return;
+    }
+    impostaValoreInSospeso("prelevaManuale", "1");
+  }
+  caricaValoriImpostazioni();
+  mostraMessaggi();
+}
+
+void Finestraimpostazioni::impostaUlterioriControlli(QPlainTextEdit* casella) {
+  testoUlterioriControlli = piattaforma::cp(casella->toPlainText());
+  ulterioriControlliImpostati = true;
+  mostraMessaggi();
+}
+
+// ---------------------------------------------------------------------------
+// Data-folder commands
+
+void Finestraimpostazioni::seguiCartellaDati(const std::string& vecchia) {
+  classTotale& m = *modello();
+  const std::string nuova = percorsoDati();
+  // The working copies were made in the old folder; a Save copies them from
+  // the new one.
+  for (const auto& copiaEReale : kCopieDiLavoro) {
+    const std::string da = piattaforma::unisciPercorso(vecchia, copiaEReale.first);
+    if (!piattaforma::isFile(da)) continue;
+    if (piattaforma::copiaFile(da, percorsoFileDati(copiaEReale.first))) piattaforma::eliminaFile(da);
+  }
+  // Every later write of a list goes to the new folder.
+  if (classAnagraficaAccessori* a = m.anagraficaAccessori)
+    for (tipoAccessorio tipo : {tipoAccessorio::alluminio, tipoAccessorio::guarnizione, tipoAccessorio::legno,
+                                tipoAccessorio::ferramenta, tipoAccessorio::martellina, tipoAccessorio::coprifilo,
+                                tipoAccessorio::altroAccessorio})
+      a->cartella(tipo) = piattaforma::unisciPercorso(nuova, classAnagraficaAccessori::nomeCartella(tipo));
+  if (classAnagraficaNodi* n = m.anagraficaNodi) {
+    n->cartella = piattaforma::unisciPercorso(nuova, "nodi");
+    n->percorsoStandard = piattaforma::unisciPercorso(n->cartella, "nodi.xtsl");
+  }
+  if (classAnagraficaInfissi* i = m.anagraficaInfissi) {
+    i->cartella = piattaforma::unisciPercorso(nuova, "infissi");
+    i->percorsoStandard = piattaforma::unisciPercorso(i->cartella, "infissi.xtsl");
+  }
+}
+
+void Finestraimpostazioni::spostaCartellaDati() {
+  classTotale& m = *modello();
+  const std::string cartella = scegliCartella();
+  if (!cartella.empty()) {
+    const std::string vecchia = percorsoDati();
+    if (m.gestoreCartellaDati->cambiaCartellaDati(cartella)) {
+      seguiCartellaDati(vecchia);
+      m.accoda(traduci("SPOSTAMENTO_CARTELLA_DATI"), "CF_ATTENZIONE", 1);
+    }
+    caricaValoriImpostazioni();
+  }
+  mostraMessaggi();
+}
+
+void Finestraimpostazioni::backupCartellaDati() {
+  classTotale& m = *modello();
+  const std::string cartella = scegliCartella();
+  if (!cartella.empty() && m.gestoreCartellaDati->eseguiBackup(cartella))
+    m.accoda(traduci("BACKUP_SUCCESSO"), "CF_INFO", 2);
+  mostraMessaggi();
+}
+
+void Finestraimpostazioni::restoreCartellaDati() {
+  classTotale& m = *modello();
+  const std::string cartella = scegliCartella();
+  const bool ripristinato = !cartella.empty() && m.gestoreCartellaDati->eseguiRestore(cartella);
+  if (ripristinato) {
+    m.accoda(traduci("RESTORE_SUCCESSO"), "CF_INFO", 2);
+    m.accoda(traduci("CHIUDERE_APRIRE_PROGRAMMA"), "CF_ATTENZIONE", 1);
+  }
+  mostraMessaggi();
+  // The window's copies date from before the restore: a Save would write
+  // them over the restored files, so the window closes without writing.
+  if (ripristinato) chiudi();
+}
+
+void Finestraimpostazioni::aiutoBackupRestore() {
+  modello()->accoda(traduci("HELP_BACKUP_RESTORE"), "CF_INFO", 2);
+  mostraMessaggi();
+}
+
+void Finestraimpostazioni::apriLogBackup() {
+  classTotale& m = *modello();
+  const std::string percorso = m.gestoreCartellaDati->percorsoLogBackup();
+  if (m.gestioneFile && m.gestioneFile->esisteFile(percorso))
+    piattaforma::apritoreFile().apri(percorso);
+  else
+    m.accoda(traduci("NESSUN_BACKUP"), "CF_INFO", 2);
   mostraMessaggi();
 }

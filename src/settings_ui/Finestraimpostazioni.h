@@ -168,24 +168,48 @@ class Finestraimpostazioni : public QWidget {
   QCheckBox* spuntaNumeroCommessa = nullptr;
   QCheckBox* spuntaAggiornamentiAutomatici = nullptr;
   QWidget* paginaGenerale = nullptr;
-  // Quote options (on no page): drop-downs, the minimum painted area, the
-  // sale-conditions block (the text, the validity, the delivery days and four
-  // captions), the paint-finish list and its inputs, the two panels.
+  // Quote options (on no page): drop-downs, check boxes and text boxes of
+  // the "PREVENTIVI_" settings, the sale-conditions block (the text, the
+  // validity, the delivery days and four captions, shown or hidden
+  // together), the paint-finish list and its inputs, the two panels and the
+  // tabs that switch them.
   QComboBox* sceltaModoPrevCliente = nullptr;
+  QComboBox* sceltaModoCompatto = nullptr;
+  QComboBox* sceltaVisualizzaDescrizione = nullptr;
   QComboBox* sceltaTipoCostoVerniciatura = nullptr;
+  QComboBox* sceltaModoCalcoloSconto = nullptr;
+  QCheckBox* spuntaVisualizzaRiassunto = nullptr;
+  QCheckBox* spuntaVisualizzaCondVend = nullptr;
+  QCheckBox* spuntaVisualizzaPrestSerr = nullptr;
+  QCheckBox* spuntaUsaFirmaLegale = nullptr;
   QLineEdit* casellaSuperMinimaVerniciatura = nullptr;
+  QLineEdit* casellaLunghezzaMinimaLegno = nullptr;
+  QLineEdit* casellaPercentualePosa = nullptr;
+  QLineEdit* casellaSpeseGenerali = nullptr;
+  QLineEdit* casellaPercentualeUtile = nullptr;
+  QLineEdit* casellaPercentualeLavorazione = nullptr;
+  QLineEdit* casellaForoPosa = nullptr;
+  QLineEdit* casellaCostoOraLavorazione = nullptr;
   QPlainTextEdit* casellaCondizioniVendita = nullptr;
   QLineEdit* casellaValiditaPreventivo = nullptr;
   QLineEdit* casellaGiorniConsegna = nullptr;
-  std::vector<QWidget*> bloccoCondizioniVendita;  // the seven controls shown or hidden together
+  std::vector<QWidget*> bloccoCondizioniVendita;
   QTreeWidget* listaVerniciature = nullptr;
   QLineEdit* casellaNomeVerniciatura = nullptr;
   QLineEdit* casellaCostoVerniciatura = nullptr;
+  QTabWidget* schedePreventivi = nullptr;
   QWidget* pannelloPreventivi1 = nullptr;
   QWidget* pannelloPreventivi2 = nullptr;
   // Signature, manual and further checks (on no page).
   QCheckBox* spuntaPrelevaManuale = nullptr;
   QPlainTextEdit* casellaUlterioriControlli = nullptr;
+  QPlainTextEdit* casellaNomeLegaleRappresentante = nullptr;
+  QLineEdit* casellaMisuraFirma = nullptr;
+  QCheckBox* spuntaAlberiAnagraficheAperte = nullptr;
+  QCheckBox* spuntaUsaDataDE = nullptr;
+  QCheckBox* spuntaUsaDataDC = nullptr;
+  // The parent of the controls that lie on no page; never shown.
+  QWidget* controlliSenzaPagina = nullptr;
 
   // ---- Texts
   std::string testoVerniciature;
@@ -233,8 +257,14 @@ class Finestraimpostazioni : public QWidget {
   // The header line typed into the box that has the focus, as its loss of
   // focus would take it.
   void prendiTestoInModifica();
-  // Makes the working copies follow the data folder after a move.
-  void portaCopieDiLavoro(const std::string& vecchiaCartella);
+  // The controls of the operations that no page shows.
+  void creaControlliSenzaPagina();
+  // After a move: the working copies go along, and the folders of the
+  // catalogue and of the list managers follow the data folder.
+  void seguiCartellaDati(const std::string& vecchiaCartella);
+  // The catalogue's language manager for money amounts.
+  int testoInImporto(const std::string& testo) const;
+  std::string importoInTesto(int importo) const;
   void chiudi();
   // Where the general page and the module pages lie, in window coordinates.
   QRect rettangoloPagina() const;
