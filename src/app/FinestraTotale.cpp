@@ -24,6 +24,7 @@
 #include "catalogues/classAnagraficaVetri.h"
 #include "common/funzioniTesto.h"
 #include "common/xmlFile.h"
+#include "joborder/classCommessa.h"
 #include "platform/dialoghi.h"
 #include "platform/gui/caratteriQt.h"
 #include "platform/gui/dialoghiQt.h"
@@ -279,10 +280,9 @@ void FinestraTotale::salvaEdEsci() {
 }
 
 // Saved flags of the parts of the model, each read only when the model holds
-// the part. The job order (classCommessa::salvata) and the fixture and node
-// list managers (salvata) answer here once they are part of the program;
-// until then nothing of them is unsaved.
-bool FinestraTotale::commessaSalvata() { return true; }
+// the part. The fixture and node list managers (salvata) answer here once
+// they are part of the program; until then nothing of them is unsaved.
+bool FinestraTotale::commessaSalvata() { return !modello->commessa || modello->commessa->salvata; }
 bool FinestraTotale::infissiSalvati() { return true; }
 bool FinestraTotale::nodiSalvati() { return true; }
 bool FinestraTotale::vetriSalvati() { return !modello->anagraficaVetri || modello->anagraficaVetri->salvata; }

@@ -17,6 +17,7 @@
 #include "common/gestoreMessaggi.h"
 #include "common/languageManager.h"
 #include "fixtures/classAnagraficaInfissi.h"
+#include "joborder/classCommessa.h"
 #include "nodes/classAnagraficaNodi.h"
 
 namespace {
@@ -95,8 +96,9 @@ bool classTotale::inizializza(std::string /*rigaComando*/) {
   // 16. All accessory lists of the catalogue.
   anagraficaAccessori->caricaAnagraficaAccessori();
 
-  // 17. The job order: commessa = new classCommessa(this); after 12, because
-  //     with the supplier order module it sizes its boxes by the catalogue.
+  // 17. The job order, after 12: with the supplier order module it sizes its
+  //     boxes by the catalogue.
+  commessa = new classCommessa(this);
 
   // 18. Node list manager, then 19. the fixture list manager: the node
   //     families fill the descriptors of both.

@@ -236,20 +236,39 @@ std::string maiuscolo(std::string testo) {
 }
 
 namespace {
-std::string normalizzaPerConfronto(std::string t, bool ignoraSpazi) {
-  t = sostituisciTutto("", "'", t);
-  t = sostituisciTutto("", ".", t);
-  t = sostituisciTutto("", "-", t);
-  static const struct {
-    const char* accentata;
-    const char* semplice;
-  } kAccenti[] = {{"\xE0", "a"}, {"\xE2", "a"}, {"\xE8", "e"}, {"\xE9", "e"}, {"\xEA", "e"},
-                  {"\xEC", "i"}, {"\xF2", "o"}, {"\xF4", "o"}, {"\xF9", "u"}, {"\xC0", "A"},
-                  {"\xC2", "A"}, {"\xC8", "E"}, {"\xC9", "E"}, {"\xCA", "E"}, {"\xCC", "I"},
-                  {"\xD2", "O"}, {"\xD9", "U"}};
-  for (const auto& a : kAccenti) t = sostituisciTutto(a.semplice, a.accentata, t);
-  if (ignoraSpazi) t = sostituisciTutto("", " ", t);
-  return maiuscolo(t);
+// Apostrophes, dots and hyphens (and blanks when asked) dropped, the accented
+// vowels of the code page turned into their plain letters, all of them and
+// a-z in upper case.
+// One pass: no step can make a character that another step changes.
+std::string normalizzaPerConfronto(const std::string& t, bool ignoraSpazi) {
+  static const struct tabella {
+    char mappa[256];
+    tabella() {
+      for (int c = 0; c < 256; ++c) mappa[c] = static_cast<char>(c);
+      const struct {
+        unsigned char accentata;
+        char semplice;
+      } accenti[] = {{0xE0, 'a'}, {0xE2, 'a'}, {0xE8, 'e'}, {0xE9, 'e'}, {0xEA, 'e'}, {0xEC, 'i'},
+                     {0xF2, 'o'}, {0xF4, 'o'}, {0xF9, 'u'}, {0xC0, 'A'}, {0xC2, 'A'}, {0xC8, 'E'},
+                     {0xC9, 'E'}, {0xCA, 'E'}, {0xCC, 'I'}, {0xD2, 'O'}, {0xD9, 'U'}};
+      for (int c = 'a'; c <= 'z'; ++c) mappa[c] = static_cast<char>(c - 'a' + 'A');
+      for (const auto& a : accenti) mappa[a.accentata] = mappa[static_cast<unsigned char>(a.semplice)];
+      for (unsigned char c : {'\'', '.', '-'}) mappa[c] = 0;
+    }
+  } tabella;
+  std::string r;
+  r.reserve(t.size());
+  for (char c : t) {
+    if (c == ' ' && ignoraSpazi) continue;
+    // A NUL byte of the text stays; the dropped characters map to NUL.
+    if (c == 0) {
+      r += c;
+      continue;
+    }
+    const char m = tabella.mappa[static_cast<unsigned char>(c)];
+    if (m != 0) r += m;
+  }
+  return r;
 }
 }  // namespace
 

@@ -115,11 +115,16 @@ class classCommessa {
 
  private:
   bool zoneAttive() const;
+  // The job-order number is kept (setting "usaNCommessa" "1").
+  bool usaNumeroCommessa() const;
   limiteTrasmittanza leggiLimite(const char* nomeFile, const char* normaPredefinita);
 
  public:
   // PDF documents (src/documents/)
 };
+
+// The code name of the supplier order module.
+inline constexpr const char* NOME_MODULO_ORDINI = "Zendrel";
 
 // A job-order path without its extension when that is ".tsl" (in any case);
 // any other path whole.

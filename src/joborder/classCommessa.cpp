@@ -1,0 +1,158 @@
+// The job order: reset, its list of windows and doors, the supplier boxes and
+// the mean transmittances.
+#include "joborder/classCommessa.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "addon/classTotale.h"
+#include "catalogues/classOscurante.h"
+#include "catalogues/classVetro.h"
+#include "common/funzioni.h"
+#include "fixtures/classInfisso.h"
+#include "joborder/classSerramento.h"
+
+classCommessa::classCommessa(classTotale* totale) : totale(totale) {
+  salvata = true;
+  reimposta(totale ? totale->traduci("COMMESSA") : std::string("COMMESSA"), "");
+}
+
+classCommessa::~classCommessa() {
+  for (classSerramento* s : serramenti) delete s;
+}
+
+bool classCommessa::zoneAttive() const { return totale && totale->linguaItaliana; }
+
+bool classCommessa::usaNumeroCommessa() const {
+  return totale->esisteImpostazione("usaNCommessa") &&
+         totale->leggiImpostazione("usaNCommessa").valore == "1";
+}
+
+void classCommessa::reimposta(std::string nome, std::string percorso) {
+  this->nome = std::move(nome);
+  this->percorso = std::move(percorso);
+  archiviata = false;
+  for (classSerramento* s : serramenti) delete s;
+  serramenti.clear();
+  interoRiservato = 0;
+  committente.clear();
+  numero.clear();
+  dataFatturazione = std::time(nullptr);
+  if (zoneAttive()) {
+    zona = zonaClimatica();
+    limite = limiteTrasmittanza();
+    limiteVetri = limiteTrasmittanza();
+    limite55 = limiteTrasmittanza();
+  }
+  scatoleOrdinate.clear();
+  scatoleProposte.clear();
+  quantitaProposte.clear();
+  if (totale && totale->moduloCaricato(NOME_MODULO_ORDINI))
+    scatoleOrdinate.assign(totale->prodottiTevo.size(), 0);
+}
+
+bool classCommessa::indiceNonValido(int indice) { return indice == -2; }
+
+int classCommessa::normalizzaIndice(int indice) {
+  if (indice == -2) return -2;
+  if (indice >= static_cast<int>(serramenti.size())) return 0;
+  return indice;
+}
+
+std::vector<int> classCommessa::getScatoleOrdinate() { return scatoleOrdinate; }
+std::vector<int> classCommessa::getScatoleProposte() { return scatoleProposte; }
+std::vector<float> classCommessa::getQuantitaProposte() { return quantitaProposte; }
+void classCommessa::confermaProposta() { scatoleOrdinate = scatoleProposte; }
+
+std::string percorsoBaseCommessa(const std::string& percorso) {
+  if (percorso.size() < 4) return percorso;
+  std::string estensione = percorso.substr(percorso.size() - 4);
+  for (char& c : estensione) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return estensione == ".tsl" ? percorso.substr(0, percorso.size() - 4) : percorso;
+}
+
+std::string classCommessa::percorsoBase() const { return percorsoBaseCommessa(percorso); }
+
+double valoreCommessaNullo() { return 0.0; }
+
+void classCommessa::aggiungiSerramento() {
+  serramenti.push_back(new classSerramento(this, 0));
+  salvata = false;
+}
+
+void classCommessa::eliminaSerramento(int indice) {
+  if (indiceNonValido(indice)) return;
+  // An index that names no window changes nothing.
+  if (indice < 0 || indice >= static_cast<int>(serramenti.size())) return;
+  delete serramenti[indice];
+  serramenti.erase(serramenti.begin() + indice);
+}
+
+void classCommessa::duplicaSerramento(int indice) {
+  if (indiceNonValido(indice)) return;
+  indice = normalizzaIndice(indice);
+  // Past the last window means the first one, which an empty job order does
+  // not have: nothing to copy.
+  if (indice < 0 || indice >= static_cast<int>(serramenti.size())) return;
+  const classSerramento* sorgente = serramenti[indice];
+
+  std::string nomeCopia;
+  for (int n = 1;; ++n) {
+    nomeCopia = sorgente->nome + "_" + intToString(n);
+    const bool inUso = std::any_of(serramenti.begin(), serramenti.end(),
+                                   [&](const classSerramento* s) { return s->nome == nomeCopia; });
+    if (!inUso) break;
+  }
+  std::vector<int> idVetri;
+  for (const classVetro* vetro : sorgente->vetri) idVetri.push_back(vetro ? vetro->id : -1);
+  const int idInfisso = sorgente->tipoInfisso ? sorgente->tipoInfisso->id : -1;
+  const int idOscurante = sorgente->oscurante ? sorgente->oscurante->id : -1;
+  const float spessoreTelaio = sorgente->spessoreTelaio;
+  const std::string legno = sorgente->legno;
+  const std::string nomeLegnoAggiuntivo = sorgente->nomeLegnoAggiuntivo;
+  const std::string apertura = sorgente->apertura;
+  const bool ribalta = sorgente->ribalta;
+  const bool zanzariera = sorgente->zanzariera;
+  const std::vector<classMisura> misure = sorgente->misure;
+  const int quantita = sorgente->quantita;
+
+  aggiungiSerramento();
+  serramenti.back()->impostaDati(nomeCopia, spessoreTelaio, idVetri, idInfisso, idOscurante, legno,
+                                 nomeLegnoAggiuntivo, apertura, ribalta, zanzariera, misure,
+                                 quantita);
+}
+
+namespace {
+
+// The area-weighted mean over all pieces (0 without area), rounded to 2
+// decimals below 1, else to 1.
+template <typename Valore>
+float mediaPesata(const std::vector<classSerramento*>& serramenti, Valore valore) {
+  float totale = 0;
+  float area = 0;
+  for (classSerramento* s : serramenti) {
+    for (int q = 0; q < s->quantita; ++q) {
+      const float a = s->calcolaArea(false);
+      totale += a * valore(s);
+      area += a;
+    }
+  }
+  if (area == 0) return 0;
+  const float media = totale / area;
+  return static_cast<float>(arrotonda(media, media < 1 ? 2 : 1));
+}
+
+}  // namespace
+
+float classCommessa::trasmittanzaMedia() {
+  return mediaPesata(serramenti, [](classSerramento* s) { return s->trasmittanza(); });
+}
+
+float classCommessa::trasmittanzaMediaConOscuranti() {
+  return mediaPesata(serramenti, [](classSerramento* s) { return s->trasmittanzaConOscurante(); });
+}
+
+void classCommessa::rimuoviTipiInfissoNonValidi() {
+  for (classSerramento* s : serramenti)
+    if (s->tipoInfisso && !s->tipoInfisso->nodiCompleti()) s->tipoInfisso = nullptr;
+}

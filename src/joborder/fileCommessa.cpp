@@ -1,0 +1,231 @@
+// The job-order file (".tsl", root "Commessa"): writing it, and reading it
+// back with the conversions of older format versions and the resolution of
+// every window against the master data.
+#include <algorithm>
+
+#include "addon/classTotale.h"
+#include "catalogues/classOscurante.h"
+#include "catalogues/classVetro.h"
+#include "common/funzioni.h"
+#include "common/xmlFile.h"
+#include "fixtures/TipoInfisso.h"
+#include "fixtures/classAnagraficaInfissi.h"
+#include "fixtures/classInfisso.h"
+#include "joborder/classCommessa.h"
+#include "joborder/classSerramento.h"
+#include "nodes/classNodo.h"
+
+namespace {
+
+std::string senzaRitorniACapo(const std::string& testo) { return sostituisciTutto("", "\r", testo); }
+
+bool legnoGenerico(const std::string& legno) { return legno == "tenero" || legno == "duro"; }
+
+void scriviLimite(elementoXml& radice, const char* nome, const limiteTrasmittanza& limite) {
+  if (!limite.impostato) return;
+  radice.aggiungiFiglio(nome).aggiungiAttributo("valore", limite.valore).aggiungiAttributo("norma", limite.norma);
+}
+
+void limiteDalFile(const elementoXml& radice, const char* nome, limiteTrasmittanza& limite) {
+  limite = limiteTrasmittanza();
+  const elementoXml e = radice.figlio(nome);
+  if (!e) return;
+  limite.valore = e.attributo("valore");
+  limite.norma = e.attributo("norma");
+  limite.impostato = true;
+}
+
+// An element with a first text that is not empty.
+bool conTesto(const elementoXml& e) { return e && !e.testo().empty(); }
+
+// The file is older than the reference version.
+bool piuVecchio(const std::string& versione, const char* riferimento) {
+  return confrontaVersioni(riferimento, versione) == 1;
+}
+
+}  // namespace
+
+bool classCommessa::salvaCommessa() {
+  elementoXml radice = elementoXml::nuovaRadice("Commessa");
+  radice.aggiungiAttributo("versione", totale->versioneCommessa);
+  if (usaNumeroCommessa()) radice.aggiungiAttributo("numero", numero);
+  radice.aggiungiAttributo("archiviata", archiviata ? "true" : "false");
+
+  eliminaSpaziEsterni(committente);
+  radice.aggiungiFiglio("dataFatturazione").aggiungiTesto(formattaData(dataFatturazione, false, true));
+  if (!committente.empty())
+    radice.aggiungiFiglio("committente").aggiungiTesto(senzaRitorniACapo(committente));
+  if (zoneAttive()) {
+    if (!zona.comune.empty()) {
+      elementoXml z = radice.aggiungiFiglio("zonaClimatica");
+      z.aggiungiAttributo("comune", zona.comune);
+      if (zona.impostata) z.aggiungiAttributo("zona", std::string(1, zona.lettera));
+    }
+    scriviLimite(radice, "trasmittanzaLimite", limite);
+    scriviLimite(radice, "trasmittanzaLimiteVetro", limiteVetri);
+    scriviLimite(radice, "trasmittanzaLimite55", limite55);
+  }
+
+  for (const classSerramento* s : serramenti) {
+    elementoXml e = radice.aggiungiFiglio("serramento");
+    e.aggiungiAttributo("nome", s->nome);
+    e.aggiungiFiglio("quantita").aggiungiTesto(intToString(s->quantita));
+    e.aggiungiFiglio("spessoreTelaio").aggiungiTesto(floatToString(s->spessoreTelaio));
+    // The infill positions are the plug-in's; a window without fixture type
+    // (which its callers never save) writes its infills without names.
+    std::vector<std::string> posizioni;
+    if (s->tipoInfisso && s->tipoInfisso->tipoInfisso)
+      posizioni = s->tipoInfisso->tipoInfisso->posizioniVetro();
+    for (size_t i = 0; i < s->vetri.size(); ++i) {
+      elementoXml v = e.aggiungiFiglio("vetro");
+      v.aggiungiAttributo("nome", i < posizioni.size() ? posizioni[i] : std::string());
+      if (s->vetri[i]) v.aggiungiTesto(intToString(s->vetri[i]->id));
+    }
+    e.aggiungiFiglio("infisso").aggiungiTesto(intToString(s->tipoInfisso ? s->tipoInfisso->id : -1));
+    if (s->oscurante && s->oscurante->id != 0)
+      e.aggiungiFiglio("oscurante").aggiungiTesto(intToString(s->oscurante->id));
+    elementoXml legno = e.aggiungiFiglio("legno");
+    legno.aggiungiTesto(s->legno);
+    if (legnoGenerico(s->legno)) legno.aggiungiAttributo("nomeLegnoAggiuntivo", s->nomeLegnoAggiuntivo);
+    for (const classMisura& m : s->misure)
+      e.aggiungiFiglio("misura").aggiungiAttributo("nome", m.nome).aggiungiTesto(floatToString(m.valore));
+    e.aggiungiFiglio("apertura").aggiungiTesto(s->apertura);
+    if (s->ribalta) e.aggiungiFiglio("ribalta");
+    if (s->zanzariera) e.aggiungiFiglio("zanzariera");
+  }
+
+  // The previous file stays whole when the new one cannot be written, and
+  // the job order stays unsaved.
+  if (!scriviFileXml(percorso, radice)) {
+    totale->accoda(totale->traduci("COMM_FILE_NON_SCRITTO") + "\n" + percorso, "Errore", 0);
+    return false;
+  }
+  if (totale->moduloCaricato(NOME_MODULO_ORDINI) && !salvaOrdini()) return false;
+  salvata = true;
+  return true;
+}
+
+void classCommessa::caricaCommessa(std::string percorsoFile) {
+  elementoXml radice;
+  bool letto = true;
+  try {
+    radice = apriFileXml(percorsoFile, "Commessa");
+  } catch (const erroreFileXml&) {
+    totale->accoda(totale->traduci("COMM_FILE_DANN"), "Errore", 0);
+    letto = false;
+  }
+  salvata = true;
+  // A file that could not be read is not the job order's file: the next save
+  // asks for a path instead of overwriting it.
+  reimposta("Commessa", letto ? percorsoFile : std::string());
+
+  std::string versione = "1.0";
+  radice.leggiAttributo("versione", versione);
+  std::string numeroLetto;
+  if (usaNumeroCommessa() && radice.leggiAttributo("numero", numeroLetto)) numero = numeroLetto;
+  archiviata = radice.attributo("archiviata") == "true";
+  const elementoXml data = radice.figlio("dataFatturazione");
+  if (conTesto(data)) dataFatturazione = leggiData(data.testo());
+  committente = senzaRitorniACapo(radice.figlio("committente").testo());
+
+  if (zoneAttive()) {
+    zona = zonaClimatica();
+    const elementoXml z = radice.figlio("zonaClimatica");
+    if (z) {
+      zona.comune = z.attributo("comune");
+      std::string lettera;
+      if (z.leggiAttributo("zona", lettera)) {
+        zona.lettera = lettera.empty() ? ' ' : lettera[0];
+        zona.impostata = true;
+      }
+    }
+    limiteDalFile(radice, "trasmittanzaLimite", limite);
+    limiteDalFile(radice, "trasmittanzaLimiteVetro", limiteVetri);
+    limiteDalFile(radice, "trasmittanzaLimite55", limite55);
+    cercaZonaClimatica();
+  }
+  eliminaSpaziEsterni(committente);
+
+  const bool prima15 = piuVecchio(versione, "1.5");
+  const bool prima19 = piuVecchio(versione, "1.9");
+  const bool prima20 = piuVecchio(versione, "2.0");
+  for (const elementoXml e : radice.figli("serramento")) {
+    std::vector<int> idVetri;
+    std::vector<classMisura> misure;
+    int idInfisso = -1;
+    int idOscurante = -1;
+    int quantita = 1;
+    float spessoreTelaio = 0;
+    std::string legno, nomeLegnoAggiuntivo, apertura;
+    const std::string nome = e.attributo("nome");
+
+    if (conTesto(e.figlio("infisso"))) idInfisso = stringToInt(e.figlio("infisso").testo());
+    if (conTesto(e.figlio("spessoreTelaio")))
+      spessoreTelaio = stringToFloat(e.figlio("spessoreTelaio").testo());
+
+    if (!prima15) {
+      for (const elementoXml v : e.figli("vetro"))
+        idVetri.push_back(conTesto(v) ? stringToInt(v.testo()) : -1);
+      for (const elementoXml m : e.figli("misura"))
+        misure.emplace_back(m.attributo("nome"), conTesto(m) ? stringToFloat(m.testo()) : 0.0f, "");
+    } else {
+      const elementoXml vetro = e.figlio("vetro");
+      idVetri.push_back(conTesto(vetro) ? stringToInt(vetro.testo()) : -1);
+      const elementoXml sotto = e.figlio("vetroSotto");
+      if (sotto) idVetri.push_back(conTesto(sotto) ? stringToInt(sotto.testo()) : -1);
+      for (const char* nomeMisura : {"altezza", "larghezza"}) {
+        const elementoXml m = e.figlio(nomeMisura);
+        if (conTesto(m)) misure.emplace_back(nomeMisura, stringToFloat(m.testo()), "");
+      }
+    }
+
+    // Lift-and-slide doors of older files kept other measures: converted
+    // once, by the first fixture type of the id that qualifies.
+    if (prima19 && totale->anagraficaInfissi && misure.size() == 3) {
+      for (classInfisso* f : totale->anagraficaInfissi->infissi) {
+        if (f->id != idInfisso || !f->tipoInfisso) continue;
+        if (f->tipoInfisso->nomeTipo() != "alzanteScorrevole") continue;
+        if (f->nodi.size() <= 3 || f->nodi[3].empty() || !f->nodi[3][0]) continue;
+        if (!f->nodiCompleti()) continue;
+        classNodo* n = f->nodi[3][0];
+        const float a = misure[1].valore;
+        const float b = misure[2].valore;
+        misure[1].valore = a + b;
+        misure[2].valore = a - (n->misuraMinima() - n->misuraAnta1ConZoccoli());
+        totale->accoda(totale->traduci("CAMBIO_MISURE_ALZ_SCORR"), "INFO", 2);
+        break;
+      }
+    }
+
+    if (conTesto(e.figlio("quantita"))) quantita = stringToInt(e.figlio("quantita").testo());
+    if (conTesto(e.figlio("oscurante"))) idOscurante = stringToInt(e.figlio("oscurante").testo());
+    const elementoXml legnoXml = e.figlio("legno");
+    if (legnoXml) {
+      if (conTesto(legnoXml)) legno = legnoXml.testo();
+      if (prima20) {
+        if (legno == "-1") legno = "tenero";
+        if (legno == "-2") legno = "duro";
+      }
+      nomeLegnoAggiuntivo = legnoXml.attributo("nomeLegnoAggiuntivo");
+    }
+    if (conTesto(e.figlio("apertura"))) apertura = e.figlio("apertura").testo();
+    // Only the bare side is rewritten, so that a text already converted
+    // stays as it is.
+    if (apertura == "destra") apertura = "verso destra";
+    if (apertura == "sinistra") apertura = "verso sinistra";
+    const bool ribalta = static_cast<bool>(e.figlio("ribalta"));
+    const bool zanzariera = static_cast<bool>(e.figlio("zanzariera"));
+
+    auto* serramento = new classSerramento(this, 0);
+    if (!serramento->impostaDati(nome, spessoreTelaio, idVetri, idInfisso, idOscurante, legno,
+                                 nomeLegnoAggiuntivo, apertura, ribalta, zanzariera, misure,
+                                 quantita))
+      salvata = false;
+    serramenti.push_back(serramento);
+  }
+
+  if (totale->moduloCaricato(NOME_MODULO_ORDINI)) {
+    caricaOrdini(percorsoFile);
+    aggiornaPropostaOrdine();
+  }
+}

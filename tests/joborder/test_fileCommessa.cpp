@@ -1,0 +1,374 @@
+// The job-order file: the written form, reading back every value, older
+// format versions, damaged files and failed writes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "common/funzioni.h"
+#include "joborder/ambienteCommessa.h"
+#include "joborder/moduloFinto.h"
+#include "support/tempoLocale.h"
+
+namespace fs = std::filesystem;
+using V = std::vector<std::string>;
+
+namespace {
+
+const std::string PROLOGO = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n";
+
+std::string dati(const std::string& nome) {
+  return leggiTuttoIlFile(std::string(VELTARO_TEST_DATA) + "/joborder/" + nome);
+}
+
+// The sample window (id 1), the sample door (id 2), the test plug-in of
+// three infill positions (id 3), glass 3, 4 and 5, shutters 0 and 2, wood L1.
+struct AmbienteFile : AmbienteCommessa {
+  TipoProva tre;
+  AmbienteFile() {
+    infisso("finestra", 1);
+    infisso("porta", 2);
+    infisso(&tre, 3);
+    for (int id : {3, 4, 5}) vetro(id);
+    oscurante(0);
+    oscurante(2);
+    legno("L1");
+  }
+  std::string percorso(const std::string& nome = "cliente.tsl") { return prova.radice / nome; }
+  // Reads a job-order file of this content.
+  void leggi(const std::string& contenuto, const std::string& nome = "letta.tsl") {
+    const std::string p = prova.radice.scrivi(nome, PROLOGO + contenuto);
+    commessa->caricaCommessa(p);
+  }
+};
+
+// The job order of the golden files.
+void riempi(AmbienteFile& a) {
+  classCommessa& c = *a.commessa;
+  c.reimposta("Cliente", a.percorso());
+  c.numero = "2024/17";
+  c.dataFatturazione = locale(2024, 3, 5, 10, 30);
+  c.committente = "  Rossi & Figli\r\nVia Roma 1  \n";
+  c.zona.comune = "Roma";
+  c.zona.lettera = 'D';
+  c.zona.impostata = true;
+  c.limite = {"1.8", "Mia \"norma\"", true};
+  c.limiteVetri = {"1.1", "DL 311/2006", false};
+  c.limite55 = {"1.3", "", true};
+  a.nuovo()->impostaDati("Cucina", 68.5f, {3}, 1, 2, "tenero", "Larice", "verso destra", true, false,
+                         {{"", 1200, ""}, {"", 1000.25f, ""}}, 2);
+  a.nuovo()->impostaDati("Ingresso <A>", 0, {-1}, 2, 0, "L1", "non scritto", "verso sinistra", false,
+                         true, {{"", 2100, ""}, {"", 900, ""}}, 1);
+  a.nuovo()->impostaDati("Vetrata", 80, {4, -1, 5}, 3, -1, "duro", "", "fissa", false, false,
+                         {{"", 1, ""}, {"", 2, ""}, {"", 3.5f, ""}}, 3);
+}
+
+}  // namespace
+
+TEST(FileCommessa, FileScrittiComeIModelli) {
+  AmbienteFile a;
+  a.numeroCommessa("1");
+  a.modello->versioneCommessa = "2.0";
+  for (const char* codice : {"P1", "P2", "P3"}) {
+    classProdottoTevo p;
+    p.codice = codice;
+    a.modello->prodottiTevo.push_back(p);
+  }
+  a.modello->moduliAggiuntivi.push_back(new moduloFinto(a.modello, "Zendrel"));
+  riempi(a);
+  a.commessa->scatoleOrdinate = {4, 0};  // the third product has no entry: 0
+  a.commessa->salvata = false;
+  ASSERT_TRUE(a.commessa->salvaCommessa());
+  EXPECT_TRUE(a.commessa->salvata);
+  EXPECT_EQ(a.commessa->committente, "Rossi & Figli\r\nVia Roma 1");
+  EXPECT_EQ(leggiTuttoIlFile(a.percorso()), dati("cliente.tsl"));
+  EXPECT_EQ(leggiTuttoIlFile(a.percorso("cliente_zendrel.xml")), dati("cliente_zendrel.xml"));
+  EXPECT_TRUE(a.testi().empty());
+}
+
+TEST(FileCommessa, AndataERitorno) {
+  AmbienteFile a;
+  a.numeroCommessa("1");
+  riempi(a);
+  a.commessa->archiviata = true;
+  ASSERT_TRUE(a.commessa->salvaCommessa());
+  const std::string scritto = leggiTuttoIlFile(a.percorso());
+
+  AmbienteFile b;
+  b.numeroCommessa("1");
+  b.prova.radice.scrivi("cliente.tsl", scritto);
+  b.commessa->caricaCommessa(b.percorso());
+  const classCommessa& c = *b.commessa;
+  // Two windows have a position without infill: unsaved for that only.
+  EXPECT_FALSE(c.salvata);
+  EXPECT_EQ(c.nome, "Commessa");
+  EXPECT_EQ(c.percorso, b.percorso());
+  EXPECT_TRUE(c.archiviata);
+  EXPECT_EQ(c.numero, "2024/17");
+  EXPECT_EQ(formattaData(c.dataFatturazione, false, true), "05/03/2024");
+  EXPECT_EQ(c.committente, "Rossi & Figli\nVia Roma 1");
+  EXPECT_EQ(c.zona.comune, "Roma");
+  EXPECT_EQ(c.zona.regione, "Lazio");  // looked up again
+  EXPECT_EQ(c.zona.lettera, 'D');
+  EXPECT_TRUE(c.zona.impostata);
+  EXPECT_EQ(c.limite.valore, "1.8");
+  EXPECT_EQ(c.limite.norma, "Mia \"norma\"");
+  EXPECT_TRUE(c.limite.impostato);
+  EXPECT_FALSE(c.limiteVetri.impostato);  // looked up, not stored
+  EXPECT_EQ(c.limiteVetri.valore, "1.90");
+  EXPECT_EQ(c.limite55.valore, "1.3");
+  EXPECT_EQ(c.limite55.norma, "");
+  EXPECT_TRUE(c.limite55.impostato);
+
+  const classCommessa& o = *a.commessa;
+  ASSERT_EQ(c.serramenti.size(), o.serramenti.size());
+  for (size_t i = 0; i < c.serramenti.size(); ++i) {
+    const classSerramento& r = *c.serramenti[i];
+    const classSerramento& s = *o.serramenti[i];
+    SCOPED_TRACE(s.nome);
+    EXPECT_EQ(r.nome, s.nome);
+    EXPECT_EQ(r.quantita, s.quantita);
+    EXPECT_EQ(r.spessoreTelaio, s.spessoreTelaio);
+    ASSERT_NE(r.tipoInfisso, nullptr);
+    EXPECT_EQ(r.tipoInfisso->id, s.tipoInfisso->id);
+    ASSERT_EQ(r.vetri.size(), s.vetri.size());
+    for (size_t v = 0; v < r.vetri.size(); ++v)
+      EXPECT_EQ(r.vetri[v] ? r.vetri[v]->id : -1, s.vetri[v] ? s.vetri[v]->id : -1);
+    EXPECT_EQ(r.legno, s.legno);
+    EXPECT_EQ(r.apertura, s.apertura);
+    EXPECT_EQ(r.ribalta, s.ribalta);
+    EXPECT_EQ(r.zanzariera, s.zanzariera);
+    ASSERT_EQ(r.misure.size(), s.misure.size());
+    for (size_t m = 0; m < r.misure.size(); ++m) {
+      EXPECT_EQ(r.misure[m].nome, s.misure[m].nome);
+      EXPECT_EQ(r.misure[m].valore, s.misure[m].valore);
+      EXPECT_EQ(r.misure[m].UM, s.misure[m].UM);
+    }
+  }
+  // The additional wood name only with "tenero" and "duro"; a shutter of id
+  // 0 is not stored.
+  EXPECT_EQ(c.serramenti[0]->nomeLegnoAggiuntivo, "Larice");
+  EXPECT_EQ(c.serramenti[1]->nomeLegnoAggiuntivo, "");
+  EXPECT_EQ(c.serramenti[0]->oscurante->id, 2);
+  EXPECT_EQ(c.serramenti[1]->oscurante, nullptr);
+  EXPECT_EQ(c.serramenti[2]->vetri[1], nullptr);
+}
+
+TEST(FileCommessa, VersioniPrecedenti) {
+  struct Caso {
+    const char* descrizione;
+    std::string radice;
+    std::string serramento;
+    std::vector<int> vetri;
+    std::vector<float> misure;
+    const char* legno;
+    bool salvata;
+  };
+  const std::string vecchio =
+      "<vetro>3</vetro><vetroSotto/><altezza>1200</altezza><larghezza>900.5</larghezza>"
+      "<misura nome=\"x\">7</misura>";
+  const std::string nuovo = "<vetro nome=\"vetro\">4</vetro><misura nome=\"a\">1300</misura>"
+                            "<misura nome=\"b\">800</misura><altezza>5</altezza>";
+  const Caso casi[] = {
+      {"no version: 1.0", "<Commessa>", vecchio, {3}, {1200, 900.5f}, "tenero", true},
+      {"1.4", "<Commessa versione=\"1.4\">", vecchio, {3}, {1200, 900.5f}, "tenero", true},
+      {"1.9", "<Commessa versione=\"1.9\">", nuovo, {4}, {1300, 800}, "tenero", true},
+      {"2.0", "<Commessa versione=\"2.0\">", nuovo, {4}, {1300, 800}, "-1", false},
+      // One number without a dot is never older.
+      {"a single number", "<Commessa versione=\"1\">", nuovo, {4}, {1300, 800}, "-1", false},
+  };
+  for (const Caso& caso : casi) {
+    SCOPED_TRACE(caso.descrizione);
+    AmbienteFile a;
+    a.leggi(caso.radice + "<serramento nome=\"A\"><infisso>1</infisso>" + caso.serramento +
+            "<legno>-1</legno><apertura>destra</apertura></serramento></Commessa>");
+    ASSERT_EQ(a.commessa->serramenti.size(), 1u);
+    const classSerramento& s = *a.commessa->serramenti[0];
+    ASSERT_NE(s.tipoInfisso, nullptr);
+    std::vector<int> vetri;
+    for (const classVetro* v : s.vetri) vetri.push_back(v ? v->id : -1);
+    EXPECT_EQ(vetri, caso.vetri);
+    std::vector<float> misure;
+    for (const classMisura& m : s.misure) misure.push_back(m.valore);
+    EXPECT_EQ(misure, caso.misure);
+    EXPECT_EQ(s.misure[0].nome, "altezza");  // the plug-in's names
+    EXPECT_EQ(s.legno, caso.legno);
+    EXPECT_EQ(s.apertura, "verso destra");
+    EXPECT_EQ(a.commessa->salvata, caso.salvata);
+    EXPECT_TRUE(a.testi().empty());
+  }
+}
+
+TEST(FileCommessa, CasiParticolariDellaLettura) {
+  AmbienteFile a;
+  a.leggi(
+      "<Commessa versione=\"2.0\" numero=\"99\" archiviata=\"si\">"
+      "<dataFatturazione>31/13/2020</dataFatturazione>"
+      "<committente>  Bianchi&#13;\n Luigi  </committente>"
+      "<serramento nome=\"B\"><quantita>4</quantita><spessoreTelaio>70.5</spessoreTelaio>"
+      "<vetro nome=\"alto\">3</vetro><vetro nome=\"centro\"></vetro><vetro nome=\"basso\">5</vetro>"
+      "<infisso>3</infisso><oscurante>0</oscurante><legno nomeLegnoAggiuntivo=\"Pino\">duro</legno>"
+      "<apertura>verso sinistra</apertura><ribalta/><zanzariera/></serramento>"
+      "<serramento nome=\"C\"><infisso>3</infisso><legno>L1</legno>"
+      "<apertura>sinistra</apertura></serramento>"
+      "</Commessa>");
+  const classCommessa& c = *a.commessa;
+  EXPECT_EQ(c.numero, "");  // "usaNCommessa" is not "1"
+  EXPECT_FALSE(c.archiviata);
+  EXPECT_EQ(c.dataFatturazione, -1);
+  EXPECT_EQ(c.committente, "Bianchi\n Luigi");
+  // An empty infill in the middle keeps the later ones in place; the job
+  // order opens unsaved.
+  EXPECT_FALSE(c.salvata);
+  ASSERT_EQ(c.serramenti.size(), 2u);
+  const classSerramento& b = *c.serramenti[0];
+  EXPECT_EQ(b.quantita, 4);
+  EXPECT_EQ(b.spessoreTelaio, 70.5f);
+  ASSERT_EQ(b.vetri.size(), 3u);
+  EXPECT_EQ(b.vetri[0]->id, 3);
+  EXPECT_EQ(b.vetri[1], nullptr);
+  EXPECT_EQ(b.vetri[2]->id, 5);
+  EXPECT_EQ(b.oscurante->id, 0);
+  EXPECT_EQ(b.nomeLegnoAggiuntivo, "Pino");
+  EXPECT_EQ(b.apertura, "verso sinistra");  // never "verso verso sinistra"
+  EXPECT_TRUE(b.ribalta && b.zanzariera);
+  const classSerramento& d = *c.serramenti[1];
+  EXPECT_EQ(d.apertura, "verso sinistra");
+  EXPECT_EQ(d.quantita, 1);
+  EXPECT_EQ(d.vetri.size(), 3u);  // no ids: no infills
+  EXPECT_EQ(d.misure.size(), 3u);
+}
+
+TEST(FileCommessa, NumeroEZoneSoloSeAttivi) {
+  for (bool attivi : {true, false}) {
+    SCOPED_TRACE(attivi);
+    AmbienteFile a;
+    a.modello->linguaItaliana = attivi;
+    a.numeroCommessa(attivi ? "1" : "0");
+    a.leggi("<Commessa numero=\"N7\"><zonaClimatica comune=\"Castro\" zona=\"B\"/>"
+            "<trasmittanzaLimite valore=\"9\" norma=\"x\"/></Commessa>");
+    const classCommessa& c = *a.commessa;
+    EXPECT_EQ(c.numero, attivi ? "N7" : "");
+    EXPECT_EQ(c.zona.comune, attivi ? "Castro" : "");
+    EXPECT_EQ(c.zona.lettera, attivi ? 'B' : ' ');
+    EXPECT_EQ(c.limite.valore, attivi ? "9" : "");
+    a.commessa->zona.comune = "Castro";
+    a.commessa->zona.impostata = true;
+    a.commessa->limite = {"9", "x", true};
+    ASSERT_TRUE(a.commessa->salvaCommessa());
+    const std::string scritto = leggiTuttoIlFile(a.commessa->percorso);
+    EXPECT_EQ(scritto.find("numero=") != std::string::npos, attivi);
+    EXPECT_EQ(scritto.find("zonaClimatica") != std::string::npos, attivi);
+    EXPECT_EQ(scritto.find("trasmittanzaLimite") != std::string::npos, attivi);
+  }
+}
+
+TEST(FileCommessa, ConversioneAlzanteScorrevole) {
+  AmbienteFile a;
+  TipoProva alzante;
+  alzante.nomeTipoInfisso = "alzanteScorrevole";
+  alzante.nomiVetri = {"vetro"};
+  alzante.tipiAmmessi = {{1}, {1}, {1}, {1}};
+  classInfisso* f = a.infisso(&alzante, 9);
+  f->spessore_anta = f->spessore_telaio = 68;
+  f->nodi = {{a.nodo}, {a.nodo}, {a.nodo}, {a.nodo}};
+  ASSERT_TRUE(f->nodiCompleti());
+  a.nodo->misura_anta1 = 40;
+  const float scarto = a.nodo->misuraMinima() - a.nodo->misuraAnta1ConZoccoli();
+
+  const std::string serramento =
+      "<serramento nome=\"S\"><infisso>9</infisso><vetro nome=\"vetro\">3</vetro>"
+      "<misura nome=\"h\">2200</misura><misura nome=\"a\">1500</misura>"
+      "<misura nome=\"b\">300</misura><legno>tenero</legno></serramento>";
+  a.leggi("<Commessa versione=\"1.8\">" + serramento + serramento + "</Commessa>");
+  ASSERT_EQ(a.commessa->serramenti.size(), 2u);
+  for (const classSerramento* s : a.commessa->serramenti) {
+    EXPECT_EQ(s->misure[0].valore, 2200);
+    EXPECT_EQ(s->misure[1].valore, 1800);
+    EXPECT_EQ(s->misure[2].valore, 1500 - scarto);
+  }
+  EXPECT_EQ(a.testi(), (V{"CAMBIO_MISURE_ALZ_SCORR", "CAMBIO_MISURE_ALZ_SCORR"}));
+  EXPECT_EQ(a.titoli(), (V{"INFO", "INFO"}));
+  EXPECT_EQ(a.tipi(), (std::vector<int>{2, 2}));
+
+  // Not in files of "1.9", nor with other than three measures, nor for
+  // another plug-in.
+  for (const std::string& file : V{
+           "<Commessa versione=\"1.9\">" + serramento + "</Commessa>",
+        "<Commessa versione=\"1.8\"><serramento nome=\"S\"><infisso>9</infisso>"
+        "<misura>1</misura><misura>2</misura></serramento></Commessa>",
+        "<Commessa versione=\"1.8\"><serramento nome=\"S\"><infisso>3</infisso>"
+        "<misura>1</misura><misura>2</misura><misura>3</misura></serramento></Commessa>"}) {
+    a.svuota();
+    a.leggi(file);
+    EXPECT_TRUE(a.testi().empty());
+  }
+  alzante.nomeTipoInfisso = "altro";
+  a.leggi("<Commessa versione=\"1.8\">" + serramento + "</Commessa>");
+  EXPECT_TRUE(a.testi().empty());
+  EXPECT_EQ(a.commessa->serramenti[0]->misure[1].valore, 1500);
+}
+
+TEST(FileCommessa, FileDanneggiatoNonVieneSovrascritto) {
+  for (const std::string& contenuto : {std::string("<Commessa><serramento"),
+                                       std::string("<Lista/>"), std::string()}) {
+    AmbienteFile a;
+    const std::string p = contenuto.empty() ? a.percorso("manca.tsl")
+                                            : a.prova.radice.scrivi("rotta.tsl", contenuto);
+    a.commessa->zona.comune = "Roma";
+    a.commessa->caricaCommessa(p);
+    EXPECT_EQ(a.testi(), V{"COMM_FILE_DANN"});
+    EXPECT_EQ(a.titoli(), V{"Errore"});
+    const classCommessa& c = *a.commessa;
+    EXPECT_TRUE(c.serramenti.empty());
+    EXPECT_EQ(c.nome, "Commessa");
+    EXPECT_EQ(c.percorso, "");  // a save asks for a path
+    EXPECT_TRUE(c.salvata);
+    EXPECT_EQ(c.zona.comune, "");
+    a.svuota();
+    EXPECT_FALSE(a.commessa->salvaCommessa());
+    if (!contenuto.empty()) {
+      EXPECT_EQ(leggiTuttoIlFile(p), contenuto);
+    }
+  }
+}
+
+TEST(FileCommessa, ScritturaNonRiuscitaSegnalata) {
+  AmbienteFile a;
+  riempi(a);
+  ASSERT_TRUE(a.commessa->salvaCommessa());
+  const std::string prima = leggiTuttoIlFile(a.percorso());
+  a.commessa->aggiungiSerramento();
+  // The temporary file beside the job order cannot be made.
+  fs::create_directories(a.prova.radice / ".cliente.tsl.tmp/x");
+  EXPECT_FALSE(a.commessa->salvaCommessa());
+  EXPECT_FALSE(a.commessa->salvata);
+  EXPECT_EQ(a.testi(), V{"COMM_FILE_NON_SCRITTO\n" + a.percorso()});
+  EXPECT_EQ(a.titoli(), V{"Errore"});
+  EXPECT_EQ(leggiTuttoIlFile(a.percorso()), prima);
+
+  // The same for the supplier orders file.
+  fs::remove_all(a.prova.radice / ".cliente.tsl.tmp");
+  a.svuota();
+  a.modello->moduliAggiuntivi.push_back(new moduloFinto(a.modello, "Zendrel"));
+  fs::create_directories(a.prova.radice / ".cliente_zendrel.xml.tmp/x");
+  EXPECT_FALSE(a.commessa->salvaCommessa());
+  EXPECT_FALSE(a.commessa->salvata);
+  EXPECT_EQ(a.testi(), V{"COMM_ORDINI_NON_SCRITTO\n" + a.percorso("cliente_zendrel.xml")});
+}
+
+TEST(FileCommessa, PercorsoBase) {
+  const struct {
+    const char* percorso;
+    const char* base;
+  } casi[] = {{"/lavori/cliente.tsl", "/lavori/cliente"},
+              {"/lavori/cliente.TSL", "/lavori/cliente"},
+              {"/lavori/cliente.xml", "/lavori/cliente.xml"},
+              {"/lavori/a", "/lavori/a"},
+              {".tsl", ""},
+              {"ab", "ab"},
+              {"", ""}};
+  for (const auto& caso : casi) EXPECT_EQ(percorsoBaseCommessa(caso.percorso), caso.base);
+  CommessaProva p;
+  p.commessa->percorso = "/x/y.Tsl";
+  EXPECT_EQ(p.commessa->percorsoBase(), "/x/y");
+}
