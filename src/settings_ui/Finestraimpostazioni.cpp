@@ -25,6 +25,7 @@
 #include "common/gestoreFile.h"
 #include "common/languageManager.h"
 #include "fixtures/classAnagraficaInfissi.h"
+#include "joborder/classCommessa.h"
 #include "nodes/classAnagraficaNodi.h"
 #include "common/funzioniTesto.h"
 #include "common/xmlFile.h"
@@ -402,6 +403,8 @@ void Finestraimpostazioni::applicaImpostazioni() {
       m.campiModuli[i] = pagineModuli[i]->getCampi();
   m.impostazioni = impostazioniInSospeso;
   m.salvaImpostazioni();
+  // The supplier order proposal follows the module's new settings.
+  if (m.moduloCaricato("Zendrel") && m.commessa) m.commessa->aggiornaPropostaOrdine();
   mostraMessaggi();
   chiudi();
 }

@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -14,6 +15,7 @@
 #include "app/Finestracopertina.h"
 #include "catalogues/classAnagraficaAccessori.h"
 #include "finestre/ambienteImpostazioni.h"
+#include "joborder/classCommessa.h"
 #include "platform/file.h"
 #include "platform/testo.h"
 #include "support/apritoreRegistrato.h"
@@ -368,4 +370,86 @@ TEST(Finestraimpostazioni, LegniConListaMaterialiAccessori) {
   EXPECT_EQ(leggiTuttoIlFile(file), contenuto);
   EXPECT_EQ(p.modello().anagraficaAccessori->legni.size(), 7u);
   EXPECT_TRUE(p.dialoghi.domande.empty());
+}
+
+namespace {
+
+// A supplier order module: two codes, their quantities and boxes.
+class moduloOrdini : public moduloAggiuntivo {
+ public:
+  explicit moduloOrdini(classTotale* t) : moduloAggiuntivo(t) { nome = "Zendrel"; }
+  void calcolaQuantita(std::vector<std::string>& codici, std::vector<int>& quantita) override {
+    codici = {"TV01", "TV02"};
+    quantita = {4, 12500};
+  }
+  void calcolaScatole(std::vector<std::string>&, std::vector<int>&, std::vector<int>& scatole) override {
+    scatole = {2, 3};
+  }
+};
+
+}  // namespace
+
+// With "Preventivi" and "Zendrel" loaded, a Save that never touched the
+// paint finishes keeps verniciature.txt, and the order proposal follows.
+TEST(Finestraimpostazioni, SalvataggioConPreventiviEOrdini) {
+  ImpostazioniProva p;
+  p.aggiungiModulo("Preventivi");
+  p.modello().moduliAggiuntivi.push_back(new moduloOrdini(&p.modello()));
+  p.modello().campiModuli.emplace_back();
+  classProdottoTevo barra, scatola;
+  barra.codice = "TV02";
+  barra.tipo = "barra";
+  scatola.codice = "TV01";
+  p.modello().prodottiTevo = {scatola, barra};
+  const std::string verniciature = leggiTuttoIlFile(p.m->dati("verniciature.txt"));
+  ASSERT_TRUE(p.modello().commessa->scatoleProposte.empty());
+  p.apri()->bottoneSalva->click();
+  EXPECT_EQ(leggiTuttoIlFile(p.m->dati("verniciature.txt")), verniciature);
+  EXPECT_EQ(p.modello().commessa->scatoleProposte, (std::vector<int>{2, 3}));
+  EXPECT_EQ(p.modello().commessa->quantitaProposte, (std::vector<float>{4, 12.5f}));
+}
+
+// The pending list: line breaks as markers, every record of a key changed,
+// the first one read.
+TEST(Finestraimpostazioni, ValoriInSospeso) {
+  ImpostazioniProva p;
+  Finestraimpostazioni* w = p.apri();
+  w->impostazioniInSospeso.push_back({"doppia", "", "1", ""});
+  w->impostazioniInSospeso.push_back({"doppia", "", "2", ""});
+  EXPECT_EQ(w->leggiValoreInSospeso("doppia").valore, "1");
+  w->impostaValoreInSospeso("doppia", "riga\r\naltra\nfine");
+  for (const auto& i : w->impostazioniInSospeso)
+    if (i.nome == "doppia") EXPECT_EQ(i.valore, "riga\xA7lbaltra\xA7lb" "fine");
+  EXPECT_EQ(w->leggiValoreInSospeso("doppia").valore, "riga\naltra\nfine");
+  EXPECT_FALSE(w->esisteValoreInSospeso("Doppia"));
+  EXPECT_EQ(w->leggiValoreInSospeso("nessuna").valore, "");
+}
+
+// The signature size: a positive whole number; a refusal puts the pending
+// value back when there is one.
+TEST(Finestraimpostazioni, MisuraFirma) {
+  ImpostazioniProva p;
+  Finestraimpostazioni* w = p.apri();
+  const struct {
+    const char* digitato;
+    const char* mostrato;
+    bool accettato;
+  } passi[] = {{"abc", "abc", false}, {"12", "12", true}, {"0", "12", false}, {"-3", "12", false},
+               {"1.5", "12", false},  {"", "12", false},   {"40", "40", true}};
+  for (const auto& s : passi) {
+    p.dialoghi.domande.clear();
+    w->casellaMisuraFirma->setText(s.digitato);
+    w->impostaMisuraFirma(w->casellaMisuraFirma);
+    EXPECT_EQ(w->casellaMisuraFirma->text().toStdString(), s.mostrato) << s.digitato;
+    EXPECT_EQ(p.dialoghi.domande.size(), s.accettato ? 0u : 1u) << s.digitato;
+    if (!s.accettato) EXPECT_EQ(p.dialoghi.domande[0].testo, p.tr("La dimensione deve essere un numero intero!"));
+  }
+  EXPECT_EQ(w->leggiValoreInSospeso("misuraFirma").valore, "40");
+  // The other setters that no page shows.
+  w->spuntaUsaDataDE->setChecked(true);
+  w->impostaUsaDataDE(w->spuntaUsaDataDE);
+  w->casellaNomeLegaleRappresentante->setPlainText("Mario Rossi\nTitolare");
+  w->impostaNomeLegaleRappresentante(w->casellaNomeLegaleRappresentante);
+  EXPECT_EQ(w->leggiValoreInSospeso("usaDataDE").valore, "1");
+  EXPECT_EQ(w->leggiValoreInSospeso("nomeLegaleRappresentante").valore, "Mario Rossi\nTitolare");
 }
