@@ -108,8 +108,9 @@ Finestraimpostazioni::Finestraimpostazioni(FinestraTotale* finestra)
   show();
 }
 
+// The window is deleted after its close, which has already cleared the main
+// window's pointer, or together with the main window.
 Finestraimpostazioni::~Finestraimpostazioni() {
-  if (finestraTotale && finestraTotale->finestraImpostazioni == this) finestraTotale->finestraImpostazioni = nullptr;
   for (classLegno* legno : legniInSospeso) delete legno;
 }
 
@@ -692,6 +693,7 @@ int indiceTipoLegno(int tipo) {
 
 void Finestraimpostazioni::aggiungiTipoLegno() {
   classTotale& m = *modello();
+  if (!m.anagraficaAccessori) return;
   const bool preventivi = m.moduloCaricato("Preventivi");
   const std::string nome = piattaforma::cp(casellaNomeLegno->text());
   const int indice = sceltaTipoLegno->currentIndex();
