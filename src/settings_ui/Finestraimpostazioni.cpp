@@ -925,6 +925,11 @@ void Finestraimpostazioni::eliminaFirma() {
 }
 
 void Finestraimpostazioni::gestisciManuale() {
+  // A manual already there is only viewed: nothing is shown after it.
+  if (manualePresente()) {
+    piattaforma::apritoreFile().apri(percorsoFileDati(kManualeCopia));
+    return;
+  }
   gestisciCopia(kManualeCopia, "documenti (*.doc)", "*.doc", false);
   mostraMessaggi();
 }
