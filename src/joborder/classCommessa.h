@@ -121,6 +121,83 @@ class classCommessa {
 
  public:
   // PDF documents (src/documents/)
+  // Page primitives on the writing state above. While a page exists and no
+  // operation runs, a text object is open on it at `font`, `dimensioneFont`.
+  void intestazionePagina();
+  void nuovaPagina();
+  void nuovaPagina(bool conIntestazione);
+  // The letterhead only when the first two flags are true; the third is not
+  // read.
+  void nuovaPagina(bool conIntestazione1, bool conIntestazione2, bool nonUsato);
+  // The step to the next line, which the caller adds to y; 0 after a new page
+  // (when the next line would fall to 110 points or lower).
+  float aCapo();
+  float aCapo(bool conIntestazione);
+  std::vector<std::string> spezzaTesto(std::string testo, float larghezza, float primaRiga);
+  void scriviTesto(std::string testo);
+  void scriviTesto(const char* testo);
+  void scriviCarattere(int valore);
+  void scriviIntero(int valore);
+  void scriviNumero(float valore);
+  void scriviDecimale(double valore);
+  void scriviPiccolo(std::string testo);
+  void scriviAllineatoA(std::string testo, float distanza);
+  void scriviADestra(std::string testo);
+  void scriviCentrato(std::string testo);
+  void scriviInRettangolo(std::string testo, float sinistra, float alto, float destra,
+                          float basso);
+  int dimensioneCheEntra(std::string testo, float larghezza);
+  void scendi(int punti);
+  int rientra(int punti);
+  int rientra(float punti);
+  int togliRientro(int punti);
+  int togliRientro(float punti);
+  int azzeraRientro();
+  int rientraDiTesto(std::string testo);
+  int togliRientroDiTesto(std::string testo);
+  std::string spaziEquivalenti(std::string testo);
+
+  // Table rows: widths, cells, header row, the three page-break flags, bottom
+  // line, n + 1 border flags, an alignment ('l', 'r', 'c') and a colour
+  // ("nero", "rosso") per column.
+  void rigaTabella(std::vector<float> larghezze, std::vector<std::string> celle,
+                   bool intestazione, bool conIntestazione1, bool conIntestazione2,
+                   bool nonUsato, bool bordoInferiore, std::vector<bool> bordi,
+                   std::vector<char> allineamenti, std::vector<std::string> colori);
+  void rigaTabellaSemplice(std::vector<float> larghezze, std::vector<std::string> celle,
+                           bool intestazione, bool conIntestazione1, bool conIntestazione2,
+                           bool nonUsato);
+
+  // Drawings: the primitives in a box at the cursor (entered and left with no
+  // text object open), the lines beside it; altezza gives back the space used.
+  void disegnaPrimitive(const std::vector<std::vector<float>>& primitive, float sinistra,
+                        float larghezzaRiquadro, float& altezza, std::vector<std::string> righe);
+  // A rule across the text width, then the step to the next line.
+  float lineaOrizzontale();
+  void immagineSerramento(std::string& percorso, float altezzaMassima, float& altezza,
+                          float larghezza, float x, float y, std::vector<std::string> righe,
+                          bool proporzioniSerramento, int indiceSerramento, bool senzaImmagine,
+                          bool silenzioso);
+  void adattaImmagine(float& altezza, float altezzaMassima, float& larghezza,
+                      HPDF_Image immagine);
+  void adattaImmagineSerramento(float& altezza, float altezzaMassima, float& larghezza,
+                                HPDF_Image immagine, int indiceSerramento);
+
+  // The PDF file of a document kind beside the job-order file.
+  std::string nomeFilePdf(std::string tipo);
+
+  // Documents: the job-order summary ("_Comm.pdf"; the quote "_Prev.pdf") and
+  // the reports of the add-on modules ("MA_" + title + ".pdf"). Failures are
+  // queued.
+  void generaRiepilogoCommessa(bool preventivo);
+  void descrizioneSerramento(classSerramento* serramento, std::vector<std::string>& righe,
+                             float larghezza, bool preventivo);
+  void stampaReportModulo(int modulo, int report, std::string gruppo);
+  void stampaReportTesto(std::string titolo, std::vector<class rigaReport> righe);
+  void stampaReportTabella(std::string titolo, std::vector<float> larghezzeColonne,
+                           std::vector<std::string> titoliColonne,
+                           std::vector<class rigaReport> righe);
+  void stampaTuttiReportModuli();
 };
 
 // The code name of the supplier order module.

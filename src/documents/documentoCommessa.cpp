@@ -1,0 +1,57 @@
+#include "documents/documentoCommessa.h"
+
+#include "addon/classTotale.h"
+#include "joborder/classCommessa.h"
+
+namespace pdf {
+
+Stato statoDi(classCommessa& c) {
+  return Stato{c.documento,     c.pagina,         c.font,          c.larghezzaPagina,
+               c.altezzaPagina, c.margineSinistro, c.margineDestro, c.rientro,
+               c.x,             c.y,              c.dimensioneFont, c.interlinea};
+}
+
+void accodaErrore(classCommessa& c, const std::string& chiave) {
+  if (c.totale) c.totale->accoda(c.totale->traduci(chiave), "Errore", 0);
+}
+
+bool iniziaDocumento(classCommessa& c, float margine, float dimensioneFont) {
+  if (c.percorso.empty()) {
+    accodaErrore(c, "DE_IMP_PDF");
+    return false;
+  }
+  c.documento = nuovoDocumento();
+  if (!c.documento && c.totale)
+    c.totale->accoda(c.totale->traduci("CF_IM_GEN_OGG") + " HPDF.", "Errore", 0);
+  c.pagina = nullptr;
+  c.altezzaPagina = c.altezzaArea = 841.89f;
+  c.larghezzaPagina = c.larghezzaArea = 595.276f;
+  c.margineSinistro = c.margineDestro = margine;
+  c.rientro = 0;
+  c.x = margine;
+  c.y = -10000;
+  c.font = c.documento ? HPDF_GetFont(c.documento, "Helvetica", "WinAnsiEncoding") : nullptr;
+  c.dimensioneFont = dimensioneFont;
+  c.interlinea = 6;
+  c.y += c.aCapo();
+  if (c.pagina) HPDF_Page_SetFontAndSize(c.pagina, c.font, dimensioneFont);
+  return true;
+}
+
+bool chiudiDocumento(classCommessa& c, const std::string& percorsoPdf) {
+  if (c.pagina && HPDF_Page_GetGMode(c.pagina) == HPDF_GMODE_TEXT_OBJECT)
+    HPDF_Page_EndText(c.pagina);
+  const bool salvato = salvaDocumento(c.documento, percorsoPdf);
+  if (!salvato) accodaErrore(c, "DE_IMP_PDF");
+  rilasciaDocumento(c);
+  return salvato;
+}
+
+void rilasciaDocumento(classCommessa& c) {
+  liberaDocumento(c.documento);
+  c.documento = nullptr;
+  c.pagina = nullptr;
+  c.font = nullptr;
+}
+
+}  // namespace pdf

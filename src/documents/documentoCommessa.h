@@ -1,0 +1,28 @@
+#pragma once
+// The steps every document of the job order shares: the writing state as
+// references for the shared PDF steps, the set-up with its first page, and the
+// close, save and release.
+#include <string>
+
+#include "documents/strumentiPdf.h"
+
+class classCommessa;
+
+namespace pdf {
+
+Stato statoDi(classCommessa& commessa);
+
+// Queues "DE_IMP_PDF" and gives false for a job order without a path;
+// otherwise creates the document (queuing "CF_IM_GEN_OGG" + " HPDF." when it
+// cannot be), sets the writing state up for A4 with both margins, the font
+// size and leading 6, opens page 1 through a line break and sets the font.
+bool iniziaDocumento(classCommessa& commessa, float margine, float dimensioneFont);
+// Closes the text object, saves to the path (queuing "DE_IMP_PDF" on failure,
+// the older file untouched) and releases the document.
+bool chiudiDocumento(classCommessa& commessa, const std::string& percorsoPdf);
+// Releases the document without saving (once: the handle is cleared).
+void rilasciaDocumento(classCommessa& commessa);
+// Queues the translated message with the caption "Errore", kind 0.
+void accodaErrore(classCommessa& commessa, const std::string& chiave);
+
+}  // namespace pdf

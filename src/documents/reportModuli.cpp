@@ -1,0 +1,167 @@
+// The reports of the add-on modules: text reports and table reports (table
+// rows, text lines and drawings), one PDF file beside the job order each.
+#include "addon/classTotale.h"
+#include "addon/moduloAggiuntivo.h"
+#include "addon/rigaReport.h"
+#include "common/funzioniTesto.h"
+#include "documents/documentoCommessa.h"
+#include "joborder/classCommessa.h"
+
+namespace {
+
+// The row's font size when it is one to use (1 to 99 and not the one in
+// force), then its leading.
+void dimensioneEInterlinea(classCommessa& c, const rigaReport& riga) {
+  if (static_cast<float>(riga.dimensione) != c.dimensioneFont && riga.dimensione >= 1 &&
+      riga.dimensione <= 99) {
+    c.dimensioneFont = static_cast<float>(riga.dimensione);
+    HPDF_Page_SetFontAndSize(c.pagina, c.font, c.dimensioneFont);
+  }
+  c.interlinea = static_cast<float>(riga.interlinea);
+}
+
+// The title of a report's file: blanks, and the separators that would put the
+// file into another folder, become "_".
+std::string titoloFile(const std::string& nome) {
+  std::string titolo = nome.substr(3);
+  for (char& ch : titolo)
+    if (ch == ' ' || ch == '/' || ch == '\\') ch = '_';
+  return titolo;
+}
+
+}  // namespace
+
+void classCommessa::stampaReportModulo(int modulo, int report, std::string gruppo) {
+  if (percorso.empty()) {
+    pdf::accodaErrore(*this, "DE_IMP_PDF");
+    return;
+  }
+  if (!totale || modulo < 0 || static_cast<std::size_t>(modulo) >= totale->moduliAggiuntivi.size())
+    return;
+  moduloAggiuntivo* m = totale->moduliAggiuntivi[static_cast<std::size_t>(modulo)];
+  if (!m) return;
+  const std::vector<std::string> nomi = gruppo == "az" ? m->getReportAzienda() : m->getReportCliente();
+  if (report < 0 || static_cast<std::size_t>(report) >= nomi.size()) return;
+  const std::string& nome = nomi[static_cast<std::size_t>(report)];
+  if (nome.size() < 3) return;
+  const std::string tipo = nome.substr(0, 3);
+  if (tipo == "txt") {
+    stampaReportTesto(titoloFile(nome), m->creaReport(gruppo, report));
+  } else if (tipo == "tbl") {
+    std::vector<rigaReport> righe = m->creaReport(gruppo, report);
+    std::vector<float> larghezze;
+    std::vector<std::string> titoli;
+    if (!righe.empty()) {
+      for (const std::string& cella : righe.front().celle) larghezze.push_back(stringToFloat(cella));
+      righe.erase(righe.begin());
+    }
+    if (!righe.empty()) {
+      titoli = righe.front().celle;
+      righe.erase(righe.begin());
+    }
+    stampaReportTabella(titoloFile(nome), larghezze, titoli, righe);
+  }
+}
+
+void classCommessa::stampaReportTesto(std::string titolo, std::vector<rigaReport> righe) {
+  if (!pdf::iniziaDocumento(*this, 60, 14)) return;
+  try {
+    int rientroInVigore = 0;
+    for (const rigaReport& riga : righe) {
+      dimensioneEInterlinea(*this, riga);
+      if (riga.rientro > rientroInVigore)
+        rientra(riga.rientro - rientroInVigore);
+      else if (riga.rientro < rientroInVigore)
+        togliRientro(rientroInVigore - riga.rientro);
+      rientroInVigore = riga.rientro;
+      for (const std::string& cella : riga.celle) scriviTesto(cella);
+      if (riga.saltoPagina) nuovaPagina();
+      y += aCapo();
+    }
+    pdf::chiudiDocumento(*this, nomeFilePdf("MA_" + titolo));
+  } catch (...) {
+    pdf::accodaErrore(*this, "DE_IMP_PDF");
+    pdf::rilasciaDocumento(*this);
+  }
+}
+
+void classCommessa::stampaReportTabella(std::string titolo, std::vector<float> larghezze,
+                                        std::vector<std::string> titoli,
+                                        std::vector<rigaReport> righe) {
+  if (!pdf::iniziaDocumento(*this, 50, 14)) return;
+  try {
+    for (float& l : larghezze) l = pdf::finito(l);
+    titoli.resize(larghezze.size());
+    for (rigaReport& riga : righe)
+      if (riga.tipo == 't') riga.celle.resize(larghezze.size());
+
+    bool titoliStampati = false;
+    float altezzaInSospeso = 0;
+    float fondoDisegno = y;
+    std::vector<std::vector<float>> disegno;
+    // Text and rows after a drawing start at the drawing's top.
+    auto risali = [&] {
+      if (altezzaInSospeso > 0) {
+        fondoDisegno = y;
+        scendi(-static_cast<int>(altezzaInSospeso));
+        altezzaInSospeso = 0;
+      }
+    };
+    for (std::size_t i = 0; i < righe.size(); ++i) {
+      const rigaReport& riga = righe[i];
+      dimensioneEInterlinea(*this, riga);
+      if (riga.tipo == 't') {
+        risali();
+        if (!titoliStampati) {
+          rigaTabellaSemplice(larghezze, titoli, true, true, true, true);
+          titoliStampati = true;
+        }
+        rigaTabellaSemplice(larghezze, riga.celle, false, true, true, true);
+        if (fondoDisegno > y) fondoDisegno = altezzaPagina;
+      } else if (riga.tipo == 'i') {
+        titoliStampati = false;
+        std::vector<float> primitiva;
+        for (const std::string& cella : riga.celle) primitiva.push_back(stringToFloat(cella));
+        disegno.push_back(primitiva);
+        if (i + 1 == righe.size() || righe[i + 1].tipo != 'i') {
+          if (y > fondoDisegno) scendi(static_cast<int>(y - fondoDisegno));
+          HPDF_Page_EndText(pagina);
+          float altezza = static_cast<float>(riga.dimensione);
+          disegnaPrimitive(disegno, margineSinistro, static_cast<float>(riga.rientro), altezza, {});
+          HPDF_Page_BeginText(pagina);
+          altezzaInSospeso = altezza;
+          rientro = static_cast<float>(riga.rientro);
+          disegno.clear();
+        }
+      } else {
+        titoliStampati = false;
+        risali();
+        y += aCapo();
+        for (const std::string& cella : riga.celle)
+          HPDF_Page_TextOut(pagina, margineSinistro + rientro + static_cast<float>(riga.rientro), y,
+                            cella.c_str());
+        y += aCapo();
+        if (fondoDisegno > y) fondoDisegno = altezzaPagina;
+      }
+      if (riga.saltoPagina) nuovaPagina();
+    }
+    pdf::chiudiDocumento(*this, nomeFilePdf("MA_" + titolo));
+  } catch (...) {
+    pdf::accodaErrore(*this, "DE_IMP_PDF");
+    pdf::rilasciaDocumento(*this);
+  }
+}
+
+void classCommessa::stampaTuttiReportModuli() {
+  if (!totale) return;
+  for (std::size_t m = 0; m < totale->moduliAggiuntivi.size(); ++m) {
+    moduloAggiuntivo* modulo = totale->moduliAggiuntivi[m];
+    if (!modulo) continue;
+    const std::size_t az = modulo->getReportAzienda().size();
+    for (std::size_t k = 0; k < az; ++k)
+      stampaReportModulo(static_cast<int>(m), static_cast<int>(k), "az");
+    const std::size_t cl = modulo->getReportCliente().size();
+    for (std::size_t k = 0; k < cl; ++k)
+      stampaReportModulo(static_cast<int>(m), static_cast<int>(k), "cl");
+  }
+}

@@ -1,0 +1,453 @@
+#include "documents/strumentiPdf.h"
+
+#include <cmath>
+#include <map>
+
+#include "common/funzioniListe.h"
+#include "common/funzioniTesto.h"
+#include "common/xmlFile.h"
+
+namespace pdf {
+
+const char* const MARCA_A_CAPO = "§lb";
+const char* const MARCA_QUADRATO = "§c";
+
+namespace {
+
+// Pictures already loaded into each open document, by path (null: the file
+// is not a picture libharu reads).
+std::map<HPDF_Doc, std::map<std::string, HPDF_Image>>& immaginiCaricate() {
+  static std::map<HPDF_Doc, std::map<std::string, HPDF_Image>> immagini;
+  return immagini;
+}
+
+void spezzaPezzo(HPDF_Page pagina, std::string resto, float larghezza, float primaRiga,
+                 std::vector<std::string>& righe) {
+  float scarto = primaRiga;
+  for (;;) {
+    const std::size_t primo = byteCheEntrano(pagina, resto, larghezza - scarto);
+    if (resto.size() <= primo) {
+      righe.push_back(resto);
+      return;
+    }
+    const std::size_t intero = byteCheEntrano(pagina, resto, larghezza);
+    const std::size_t spazio = resto.rfind(' ', primo);
+    if (spazio != std::string::npos) {
+      righe.push_back(resto.substr(0, spazio));
+      resto.erase(0, spazio + 1);
+    } else if (resto.rfind(' ', intero) == std::string::npos) {
+      // A word longer than a full line is cut where it stops fitting; when
+      // not even one byte fits a full line, one byte goes on each line.
+      const std::size_t taglio = primo > 0 ? primo : (intero == 0 ? 1 : 0);
+      righe.push_back(resto.substr(0, taglio));
+      resto.erase(0, taglio);
+      if (resto.empty()) return;
+    } else {
+      righe.push_back(std::string());
+    }
+    scarto = 0;
+  }
+}
+
+void coloreContorno(HPDF_Page pagina, float colore, bool linea) {
+  if (colore == 10.0f)
+    HPDF_Page_SetRGBStroke(pagina, 0, 0, 0);
+  else if (linea && colore == 12.0f)
+    HPDF_Page_SetRGBStroke(pagina, 1, 1, 1);
+  else
+    HPDF_Page_SetRGBStroke(pagina, 1, 0, 0.2f);
+}
+
+}  // namespace
+
+float finito(float valore) { return std::isfinite(valore) ? valore : 0.0f; }
+
+float dimensioneAccettata(float dimensione) {
+  if (!(dimensione >= 1.0f)) return 1.0f;
+  return dimensione > 600.0f ? 600.0f : dimensione;
+}
+
+float larghezzaTesto(HPDF_Page pagina, const std::string& testo) {
+  if (testo.empty()) return 0;
+  return HPDF_Page_TextWidth(pagina, testo.c_str());
+}
+
+std::size_t byteCheEntrano(HPDF_Page pagina, const std::string& testo, float larghezza) {
+  if (testo.empty() || !(larghezza > 0)) return 0;
+  if (!std::isfinite(larghezza)) return testo.size();
+  return HPDF_Page_MeasureText(pagina, testo.c_str(), larghezza, HPDF_FALSE, nullptr);
+}
+
+std::vector<std::string> spezzaTesto(HPDF_Page pagina, const std::string& testo,
+                                     float larghezza, float primaRiga) {
+  std::vector<std::string> righe;
+  larghezza = finito(larghezza);
+  primaRiga = finito(primaRiga);
+  if (testo.find(MARCA_A_CAPO) != std::string::npos) {
+    std::vector<std::string> pezzi;
+    dividi(testo, pezzi, MARCA_A_CAPO, true);
+    for (std::size_t i = 0; i < pezzi.size(); ++i)
+      spezzaPezzo(pagina, pezzi[i], larghezza, i == 0 ? primaRiga : 0, righe);
+    return righe;
+  }
+  spezzaPezzo(pagina, testo, larghezza, primaRiga, righe);
+  return righe;
+}
+
+void scriviTesto(Stato& s, const std::string& testo, float larghezzaPagina,
+                 const std::function<void()>& vaiACapo) {
+  const std::vector<std::string> righe =
+      spezzaTesto(s.pagina, testo, larghezzaPagina - s.margineDestro - s.rientro - s.margineSinistro,
+                  s.x - s.margineSinistro - s.rientro);
+  for (std::size_t i = 0; i < righe.size(); ++i) {
+    if (!righe[i].empty()) HPDF_Page_ShowText(s.pagina, righe[i].c_str());
+    s.x += std::ceil(larghezzaTesto(s.pagina, righe[i]));
+    if (i + 1 < righe.size()) vaiACapo();
+  }
+}
+
+int dimensioneCheEntra(Stato& s, const std::string& testo, float larghezza) {
+  const int iniziale = static_cast<int>(dimensioneAccettata(HPDF_Page_GetCurrentFontSize(s.pagina)));
+  int contatore = iniziale;
+  bool entra = byteCheEntrano(s.pagina, testo, larghezza) >= testo.size();
+  while (!entra && contatore > 1) {
+    --contatore;
+    HPDF_Page_SetFontAndSize(s.pagina, s.font, static_cast<float>(contatore));
+    entra = byteCheEntrano(s.pagina, testo, larghezza) >= testo.size();
+  }
+  HPDF_Page_SetFontAndSize(s.pagina, s.font, static_cast<float>(iniziale));
+  return entra ? contatore : 0;
+}
+
+void scriviInRettangolo(Stato& s, const std::string& testo, float sinistra, float alto,
+                        float destra, float basso) {
+  const int dimensione = dimensioneCheEntra(s, testo, destra - sinistra);
+  HPDF_Page_SetFontAndSize(s.pagina, s.font, dimensioneAccettata(static_cast<float>(dimensione)));
+  HPDF_Page_TextRect(s.pagina, finito(sinistra), finito(alto), finito(destra), finito(basso),
+                     testo.c_str(), HPDF_TALIGN_CENTER, nullptr);
+  HPDF_Page_SetFontAndSize(s.pagina, s.font, dimensioneAccettata(s.dimensioneFont));
+}
+
+void scriviPiccolo(Stato& s, const std::string& testo, float larghezzaPagina,
+                   const std::function<void()>& vaiACapo) {
+  const float dimensione = s.dimensioneFont;
+  const float y = s.y;
+  s.dimensioneFont = dimensioneAccettata(dimensione - 3);
+  HPDF_Page_SetFontAndSize(s.pagina, s.font, s.dimensioneFont);
+  scriviTesto(s, testo, larghezzaPagina, vaiACapo);
+  s.dimensioneFont = dimensione;
+  s.y = y;
+  HPDF_Page_SetFontAndSize(s.pagina, s.font, dimensioneAccettata(s.dimensioneFont));
+}
+
+void spostaTestoA(HPDF_Page pagina, float x, float y) {
+  const HPDF_TransMatrix m = HPDF_Page_GetTextMatrix(pagina);
+  HPDF_Page_MoveTextPos(pagina, finito(x) - m.x, finito(y) - m.y);
+}
+
+void rettangoloIntestazione(HPDF_Page pagina, float x, float y, float larghezza, float altezza) {
+  HPDF_Page_SetRGBStroke(pagina, 0, 0, 0);
+  HPDF_Page_GSave(pagina);
+  HPDF_Page_SetRGBFill(pagina, 0.8f, 0.8f, 0.8f);
+  HPDF_Page_Rectangle(pagina, x, y, larghezza, altezza);
+  HPDF_Page_FillStroke(pagina);
+  HPDF_Page_GRestore(pagina);
+}
+
+void trattoOSalto(HPDF_Page pagina, bool linea, float x, float y) {
+  if (linea)
+    HPDF_Page_LineTo(pagina, x, y);
+  else
+    HPDF_Page_MoveTo(pagina, x, y);
+}
+
+void quadratoNelTesto(Stato& s, float x, float y, float lato, float xTesto, float yTesto) {
+  HPDF_Page_EndText(s.pagina);
+  HPDF_Page_Rectangle(s.pagina, x, y, lato, lato);
+  HPDF_Page_Stroke(s.pagina);
+  HPDF_Page_BeginText(s.pagina);
+  spostaTestoA(s.pagina, xTesto, yTesto);
+}
+
+void rigaTabella(Stato& s, RigaTabella riga, const std::function<void()>& nuovaPagina) {
+  const std::size_t n = riga.larghezze.size();
+  for (float& l : riga.larghezze) l = finito(l);
+  const float fs = s.dimensioneFont;
+
+  std::vector<std::vector<std::string>> righe(n);
+  std::size_t massimo = 1;
+  float totale = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    totale += riga.larghezze[i];
+    if (i < riga.celle.size()) {
+      righe[i] = spezzaTesto(s.pagina, riga.celle[i], riga.larghezze[i] - 4, 0);
+      if (righe[i].size() > massimo) massimo = righe[i].size();
+    }
+  }
+  const float h = static_cast<float>(massimo) * (fs + 2) + 4;
+  if (h + 55 >= s.y) nuovaPagina();
+
+  const float L = riga.sinistra;
+  const float cornice = riga.larghezzaCornice < 0 ? totale : riga.larghezzaCornice;
+  auto bordo = [&riga](std::size_t i) { return i >= riga.bordi.size() || riga.bordi[i]; };
+  HPDF_Page pagina = s.pagina;
+  HPDF_Page_EndText(pagina);
+  if (riga.intestazione) {
+    rettangoloIntestazione(pagina, L, s.y - h, cornice, h);
+  } else {
+    HPDF_Page_SetRGBStroke(pagina, 0, 0, 0);
+    HPDF_Page_MoveTo(pagina, L, s.y);
+    trattoOSalto(pagina, bordo(0), L, s.y - h);
+    trattoOSalto(pagina, riga.bordoInferiore, L + cornice, s.y - h);
+    trattoOSalto(pagina, bordo(n), L + cornice, s.y);
+    HPDF_Page_Stroke(pagina);
+  }
+  if (n > 0) {
+    float x = L;
+    for (std::size_t i = 0; i < n; ++i) {
+      x += riga.larghezze[i];
+      HPDF_Page_MoveTo(pagina, x, s.y - h);
+      trattoOSalto(pagina, bordo(i + 1), x, s.y);
+    }
+    HPDF_Page_Stroke(pagina);
+  }
+  HPDF_Page_BeginText(pagina);
+
+  float inizioColonna = L;
+  for (std::size_t i = 0; i < n; ++i) {
+    const float larghezza = riga.larghezze[i];
+    if (i < riga.celle.size()) {
+      if (riga.conColori && i < riga.colori.size()) {
+        if (riga.colori[i] == "nero")
+          HPDF_Page_SetRGBFill(pagina, 0, 0, 0);
+        else if (riga.colori[i] == "rosso")
+          HPDF_Page_SetRGBFill(pagina, 0.75f, 0, 0);
+      }
+      const char allineamento = i < riga.allineamenti.size() ? riga.allineamenti[i] : 'l';
+      for (std::size_t j = 0; j < righe[i].size(); ++j) {
+        const std::string& linea = righe[i][j];
+        const float yt = s.y - 1 - (fs + 2) * static_cast<float>(j + 1);
+        s.x = inizioColonna;
+        std::vector<std::string> pezzi;
+        dividi(linea, pezzi, MARCA_QUADRATO, true);
+        auto quadrato = [&](float qx) {
+          s.x += fs + 4;
+          quadratoNelTesto(s, qx, yt, fs, s.x, s.y);
+        };
+        for (std::size_t k = 0; k < pezzi.size(); ++k) {
+          const float w = larghezzaTesto(pagina, pezzi[k]);
+          float px = 0;
+          bool disegna = true;
+          switch (allineamento) {
+            case 'l': px = s.x + 2; break;
+            case 'r': px = s.x + larghezza - 2 - w; break;
+            case 'c': px = s.x + (larghezza - w) / 2; break;
+            default: disegna = false;
+          }
+          if (disegna) HPDF_Page_TextOut(pagina, px, yt, pezzi[k].c_str());
+          s.x += std::ceil(w);
+          if (k + 1 < pezzi.size()) quadrato(s.x + 2);
+        }
+        if (linea == MARCA_QUADRATO)
+          quadrato(s.x + (larghezza - fs) / 2);
+        else if (linea.size() > 2 && linea.compare(linea.size() - 2, 2, MARCA_QUADRATO) == 0)
+          quadrato(s.x + 2);
+      }
+    }
+    inizioColonna += larghezza;
+  }
+
+  s.x = s.margineSinistro + s.rientro;
+  s.y -= h;
+  spostaTestoA(pagina, s.x, s.y);
+}
+
+void disegnaPrimitiva(HPDF_Page pagina, HPDF_Font font, const std::vector<float>& p,
+                      float sinistra, float base) {
+  if (p.size() < 2) return;
+  for (float v : p)
+    if (!std::isfinite(v)) return;
+  if (std::fabs(p[0]) > 1000) return;
+  const int codice = static_cast<int>(p[0]);
+  std::size_t necessari = 0;
+  switch (codice) {
+    case 0: case 1: case 3: case 6: necessari = 6; break;
+    case 7: necessari = 7; break;
+    case 4: necessari = 4; break;
+    default: return;
+  }
+  if (p.size() < necessari) return;
+  const float colore = p[1];
+  const float X = sinistra + p[2];
+  const float Y = base + p[3];
+  switch (codice) {
+    case 0:
+      HPDF_Page_SetRGBFill(pagina, 1, 1, 1);
+      coloreContorno(pagina, colore, false);
+      HPDF_Page_Rectangle(pagina, X, Y, p[4], p[5]);
+      HPDF_Page_FillStroke(pagina);
+      break;
+    case 1:
+      coloreContorno(pagina, colore, true);
+      HPDF_Page_MoveTo(pagina, X, Y);
+      HPDF_Page_LineTo(pagina, sinistra + p[4], base + p[5]);
+      HPDF_Page_Stroke(pagina);
+      break;
+    case 3: {
+      if (colore == 10.0f)
+        HPDF_Page_SetRGBFill(pagina, 0, 0, 0);
+      else
+        HPDF_Page_SetRGBFill(pagina, 1, 0, 0.2f);
+      const float a = p[5] * 3.141592f / 180.0f;
+      const std::string testo = floatToString(p[4]);
+      HPDF_Page_BeginText(pagina);
+      HPDF_Page_SetFontAndSize(pagina, font, 5);
+      HPDF_Page_SetTextMatrix(pagina, std::cos(a), std::sin(a), -std::sin(a), std::cos(a), X, Y);
+      HPDF_Page_ShowText(pagina, testo.c_str());
+      HPDF_Page_EndText(pagina);
+      break;
+    }
+    case 4:
+      HPDF_Page_SetRGBFill(pagina, 1, 1, 1);
+      coloreContorno(pagina, colore, false);
+      HPDF_Page_MoveTo(pagina, X, Y);
+      for (std::size_t k = 4; k + 1 < p.size() - 1; k += 2)
+        HPDF_Page_LineTo(pagina, sinistra + p[k], base + p[k + 1]);
+      HPDF_Page_LineTo(pagina, X, Y);
+      HPDF_Page_FillStroke(pagina);
+      break;
+    case 6:
+      HPDF_Page_SetRGBFill(pagina, 1, 1, 1);
+      coloreContorno(pagina, colore, false);
+      HPDF_Page_Ellipse(pagina, X, Y, p[4], p[5]);
+      HPDF_Page_FillStroke(pagina);
+      break;
+    case 7: {
+      const double da = p[5];
+      const double a = p[6];
+      // An arc of no angle is no path (libharu would divide by zero).
+      if (static_cast<float>(a - da) == 0.0f) break;
+      HPDF_Page_SetRGBFill(pagina, 1, 1, 1);
+      coloreContorno(pagina, colore, false);
+      if (std::fabs(a - da) >= 360.0) {
+        // A whole turn or more is the whole circle.
+        HPDF_Page_Circle(pagina, X, Y, p[4]);
+      } else {
+        // The same arc with its start brought to 0..360 degrees.
+        double inizio = std::fmod(da, 360.0);
+        if (inizio < 0) inizio += 360.0;
+        HPDF_Page_Arc(pagina, X, Y, p[4], static_cast<float>(inizio),
+                      static_cast<float>(inizio + (a - da)));
+      }
+      HPDF_Page_FillStroke(pagina);
+      break;
+    }
+  }
+}
+
+HPDF_Image immagineFacoltativa(HPDF_Doc documento, const std::string& percorso) {
+  if (!documento) return nullptr;
+  auto& immagini = immaginiCaricate()[documento];
+  auto trovata = immagini.find(percorso);
+  if (trovata != immagini.end()) return trovata->second;
+  HPDF_Image immagine = nullptr;
+  std::string contenuto;
+  if (leggiContenutoFile(percorso, contenuto) && !contenuto.empty()) {
+    immagine = HPDF_LoadJpegImageFromMem(
+        documento, reinterpret_cast<const HPDF_BYTE*>(contenuto.data()),
+        static_cast<HPDF_UINT>(contenuto.size()));
+    // A file that is no JPEG must not spoil the document.
+    if (!immagine) HPDF_ResetError(documento);
+  }
+  immagini[percorso] = immagine;
+  return immagine;
+}
+
+std::string primaRigaFile(const std::string& percorso) {
+  std::string contenuto;
+  if (!leggiContenutoFile(percorso, contenuto)) return std::string();
+  const std::size_t fine = contenuto.find_first_of("\r\n");
+  if (fine != std::string::npos) contenuto.erase(fine);
+  return contenuto;
+}
+
+void disegnaIntestazioneSemplice(Stato& s, const IntestazioneSemplice& it) {
+  HPDF_Page pagina = s.pagina;
+  const float W = it.larghezza;
+  const float H = it.altezza;
+  const float M = it.margine;
+  HPDF_Page_SetLineWidth(pagina, 1);
+
+  unsigned larghezzaLogo = 0;
+  if (HPDF_Image logo = immagineFacoltativa(s.documento, it.logo)) {
+    const unsigned iw = HPDF_Image_GetWidth(logo);
+    const unsigned ih = HPDF_Image_GetHeight(logo);
+    if (iw != 0 && ih != 0) {
+      larghezzaLogo = (iw * 60u) / ih;
+      HPDF_Page_DrawImage(pagina, logo, M, H - 70, static_cast<float>(larghezzaLogo), 60);
+    }
+  }
+  if (HPDF_Image seconda = immagineFacoltativa(s.documento, it.secondaImmagine))
+    HPDF_Page_DrawImage(pagina, seconda, it.xSecondaImmagine, H - 72, 35, 35);
+
+  HPDF_Page_SetRGBStroke(pagina, 0.4f, 0, 0);
+  HPDF_Page_MoveTo(pagina, M, H - 75);
+  HPDF_Page_LineTo(pagina, W - M, H - 75);
+  HPDF_Page_LineTo(pagina, W - M, H - 5);
+  HPDF_Page_MoveTo(pagina, M, 50);
+  HPDF_Page_LineTo(pagina, W - M, 50);
+  HPDF_Page_Stroke(pagina);
+
+  HPDF_Page_BeginText(pagina);
+  HPDF_Page_MoveTextPos(pagina, M + static_cast<float>(larghezzaLogo) + 10, H - 32);
+  static const float dimensioni[3] = {16, 10, 8};
+  static const float discese[3] = {0, 13, 10};
+  for (int i = 0; i < 3; ++i) {
+    HPDF_Page_SetFontAndSize(pagina, s.font, dimensioni[i]);
+    HPDF_Page_MoveTextPos(pagina, 0, -discese[i]);
+    const std::string& riga = it.righe[i];
+    const std::string tagliata = riga.substr(0, byteCheEntrano(pagina, riga, it.larghezzaRighe));
+    HPDF_Page_ShowTextNextLine(pagina, tagliata.c_str());
+  }
+  HPDF_Page_EndText(pagina);
+}
+
+void adattaImmagine(float& altezza, float altezzaMassima, float& larghezza, HPDF_Image immagine) {
+  const float iw = immagine ? static_cast<float>(HPDF_Image_GetWidth(immagine)) : 0;
+  const float ih = immagine ? static_cast<float>(HPDF_Image_GetHeight(immagine)) : 0;
+  if (iw == 0 || ih == 0) {
+    altezza = 0;
+    return;
+  }
+  altezza = ih * larghezza / iw;
+  if (altezza > altezzaMassima) {
+    altezza = altezzaMassima;
+    larghezza = altezzaMassima * iw / ih;
+  }
+}
+
+HPDF_Doc nuovoDocumento() { return HPDF_New(nullptr, nullptr); }
+
+bool salvaDocumento(HPDF_Doc documento, const std::string& percorso) {
+  if (!documento || percorso.empty()) return false;
+  if (HPDF_SaveToStream(documento) != HPDF_OK) return false;
+  std::string byte;
+  std::vector<HPDF_BYTE> blocco(1 << 16);
+  for (;;) {
+    HPDF_UINT32 letti = static_cast<HPDF_UINT32>(blocco.size());
+    const HPDF_STATUS esito = HPDF_ReadFromStream(documento, blocco.data(), &letti);
+    byte.append(reinterpret_cast<const char*>(blocco.data()), letti);
+    if (esito == HPDF_STREAM_EOF) break;
+    if (esito != HPDF_OK) return false;
+  }
+  if (byte.empty()) return false;
+  return scriviFileSostituendo(percorso, byte);
+}
+
+void liberaDocumento(HPDF_Doc documento) {
+  if (!documento) return;
+  immaginiCaricate().erase(documento);
+  HPDF_Free(documento);
+}
+
+}  // namespace pdf

@@ -1,0 +1,146 @@
+#pragma once
+// The steps every PDF writer of the program shares: word wrap, running text,
+// table rows, the drawing primitives, the simple letterhead, pictures and the
+// save. A writer keeps its own state (the job order's first members, or the
+// page writer's members) and hands these steps references to it.
+//
+// libharu keeps the first error of a document and refuses the whole document
+// at the save, so nothing here ever hands it a value it refuses: no number that
+// is not finite, no font size below 1 point, no arc of 360 degrees or more, no
+// text object opened twice or closed when none is open.
+#include <hpdf.h>
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace pdf {
+
+// References to the members of a writing state.
+struct Stato {
+  HPDF_Doc& documento;
+  HPDF_Page& pagina;
+  HPDF_Font& font;
+  float& larghezzaPagina;
+  float& altezzaPagina;
+  float& margineSinistro;
+  float& margineDestro;
+  float& rientro;
+  float& x;
+  float& y;
+  float& dimensioneFont;
+  float& interlinea;
+};
+
+// The code-page byte that marks a line break ("§lb") and a check-box square
+// ("§c") inside texts.
+extern const char* const MARCA_A_CAPO;
+extern const char* const MARCA_QUADRATO;
+
+// The value, or 0 when it is not a finite number.
+float finito(float valore);
+// A font size libharu accepts: never below 1 point, never above 600.
+float dimensioneAccettata(float dimensione);
+
+// Width of a text at the page's current font and size.
+float larghezzaTesto(HPDF_Page pagina, const std::string& testo);
+// Number of leading bytes of the text that fit into the width (no word wrap).
+std::size_t byteCheEntrano(HPDF_Page pagina, const std::string& testo, float larghezza);
+
+// Splits a text into lines that fit the width; the first line is shorter by
+// primaRiga. "§lb" breaks the line; a word longer than a full line is cut;
+// when not even one byte fits a full line, every line holds one byte.
+std::vector<std::string> spezzaTesto(HPDF_Page pagina, const std::string& testo,
+                                     float larghezza, float primaRiga);
+
+// Running text at the cursor: wrapped to larghezzaPagina less margins and
+// indent, continued where the previous text ended; vaiACapo makes each line
+// break between two lines (moving y).
+void scriviTesto(Stato& s, const std::string& testo, float larghezzaPagina,
+                 const std::function<void()>& vaiACapo);
+
+// Largest whole font size, from the current one down to 1, at which the text
+// fits the width; 0 when it does not fit even at 1 point. The page's font
+// size is set back to the starting size truncated.
+int dimensioneCheEntra(Stato& s, const std::string& testo, float larghezza);
+// The text centred in the rectangle at the size that fits it (1 point when
+// none does), then the previous size again.
+void scriviInRettangolo(Stato& s, const std::string& testo, float sinistra, float alto,
+                        float destra, float basso);
+// The text 3 points smaller (never below 1 point); size and y come back.
+void scriviPiccolo(Stato& s, const std::string& testo, float larghezzaPagina,
+                   const std::function<void()>& vaiACapo);
+
+// Moves the text position (and the start of the text line) to a point of the
+// page, within the open text object.
+void spostaTestoA(HPDF_Page pagina, float x, float y);
+
+// One table row at the cursor.
+struct RigaTabella {
+  std::vector<float> larghezze;
+  std::vector<std::string> celle;
+  bool intestazione = false;
+  bool bordoInferiore = true;
+  std::vector<bool> bordi;            // missing entries count as true
+  std::vector<char> allineamenti;     // missing entries count as 'l'
+  std::vector<std::string> colori;    // missing entries change nothing
+  bool conColori = true;              // false: the text colour is never set
+  // Left edge of the row and width of its frame; a negative width frames the
+  // sum of the column widths.
+  float sinistra = 0;
+  float larghezzaCornice = -1;
+};
+// Draws the row (new page through nuovaPagina when it does not fit above the
+// bottom limit); expects an open text object and leaves one open.
+void rigaTabella(Stato& s, RigaTabella riga, const std::function<void()>& nuovaPagina);
+
+// The grey, framed rectangle of a header row (stroke colour black first).
+void rettangoloIntestazione(HPDF_Page pagina, float x, float y, float larghezza, float altezza);
+// A line to the point, or a move to it.
+void trattoOSalto(HPDF_Page pagina, bool linea, float x, float y);
+
+// A check-box square of side lato at (x, y), drawn outside the text object,
+// which is opened again at (xTesto, yTesto).
+void quadratoNelTesto(Stato& s, float x, float y, float lato, float xTesto, float yTesto);
+
+// One drawing primitive in a box whose left edge is sinistra and whose bottom
+// is base; a primitive shorter than its code needs, or with a number that is
+// not finite, is skipped.
+void disegnaPrimitiva(HPDF_Page pagina, HPDF_Font font, const std::vector<float>& primitiva,
+                      float sinistra, float base);
+
+// A JPEG picture of the document, loaded once per document; null when the file
+// cannot be opened or read as a JPEG (the document stays sound).
+HPDF_Image immagineFacoltativa(HPDF_Doc documento, const std::string& percorso);
+
+// The simple letterhead: the logo left, a second picture right, two rules and
+// three header lines cut to a width.
+struct IntestazioneSemplice {
+  float larghezza = 0;          // page width W
+  float altezza = 0;            // page height H
+  float margine = 50;           // left and right end of the rules, x of the logo
+  float xSecondaImmagine = 0;   // x of the 35 x 35 second picture
+  float larghezzaRighe = 0;     // width the header lines are cut to
+  std::string logo;
+  std::string secondaImmagine;
+  std::array<std::string, 3> righe;
+};
+void disegnaIntestazioneSemplice(Stato& s, const IntestazioneSemplice& intestazione);
+
+// The first line of a text file (to its line end, CR LF or LF); empty when the
+// file is missing or cannot be read.
+std::string primaRigaFile(const std::string& percorso);
+
+// Fits a picture to the width, then to the height limit (both in points).
+void adattaImmagine(float& altezza, float altezzaMassima, float& larghezza, HPDF_Image immagine);
+
+// A new document with no error handler, or null.
+HPDF_Doc nuovoDocumento();
+// Saves the document to memory and writes it through a temporary file renamed
+// into place: an older file stays whole when anything fails.
+bool salvaDocumento(HPDF_Doc documento, const std::string& percorso);
+// Frees the document and what was kept for it.
+void liberaDocumento(HPDF_Doc documento);
+
+}  // namespace pdf

@@ -1,0 +1,209 @@
+#pragma once
+// Reading written PDF files back with the poppler tools and qpdf.
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <QImage>
+
+#include "platform/testo.h"
+
+// Standard output of a command (run with popen; the arguments are ours).
+inline std::string uscitaComando(const std::string& comando, int* esito = nullptr) {
+  std::string uscita;
+  std::FILE* p = popen(comando.c_str(), "r");
+  if (!p) return uscita;
+  char blocco[4096];
+  std::size_t n;
+  while ((n = std::fread(blocco, 1, sizeof blocco, p)) > 0) uscita.append(blocco, n);
+  const int stato = pclose(p);
+  if (esito) *esito = WIFEXITED(stato) ? WEXITSTATUS(stato) : -1;
+  return uscita;
+}
+
+inline std::string virgolette(const std::string& s) { return "'" + s + "'"; }
+
+// The text of the document in reading order, pages separated by form feeds
+// (UTF-8, as pdftotext writes it).
+inline std::string testoPdf(const std::string& percorso) {
+  return uscitaComando("pdftotext -layout -enc UTF-8 " + virgolette(percorso) + " - 2>/dev/null");
+}
+inline std::string testoPdfRaw(const std::string& percorso) {
+  return uscitaComando("pdftotext -raw -enc UTF-8 " + virgolette(percorso) + " - 2>/dev/null");
+}
+
+struct InfoPdf {
+  int pagine = 0;
+  std::string dimensione;  // "595.276 x 841.89 pts (A4)"
+};
+inline InfoPdf infoPdf(const std::string& percorso) {
+  InfoPdf info;
+  std::istringstream righe(uscitaComando("pdfinfo " + virgolette(percorso) + " 2>/dev/null"));
+  std::string riga;
+  while (std::getline(righe, riga)) {
+    if (riga.rfind("Pages:", 0) == 0) info.pagine = std::stoi(riga.substr(6));
+    if (riga.rfind("Page size:", 0) == 0) {
+      info.dimensione = riga.substr(10);
+      info.dimensione.erase(0, info.dimensione.find_first_not_of(' '));
+    }
+  }
+  return info;
+}
+
+// qpdf --check finds no problem.
+inline bool pdfSano(const std::string& percorso) {
+  int esito = -1;
+  const std::string uscita =
+      uscitaComando("qpdf --check " + virgolette(percorso) + " 2>&1", &esito);
+  const bool sano =
+      esito == 0 && uscita.find("No syntax or stream encoding errors") != std::string::npos;
+  if (!sano) std::fprintf(stderr, "qpdf --check %s:\n%s\n", percorso.c_str(), uscita.c_str());
+  return sano;
+}
+
+// One word of `pdftotext -bbox`, with the baseline and left edge in PDF
+// coordinates (origin bottom left).
+struct ParolaPdf {
+  int pagina = 0;
+  std::string testo;
+  double xMin = 0, xMax = 0, yMinAlto = 0, yMaxAlto = 0;
+  double sinistra() const { return xMin; }
+  double destra() const { return xMax; }
+  double baseline(double altezzaPagina, double dimensione) const {
+    return altezzaPagina - (yMaxAlto - 0.207 * dimensione);
+  }
+};
+
+inline std::vector<ParolaPdf> paroleConPosizione(const std::string& percorso) {
+  std::vector<ParolaPdf> parole;
+  const std::string html =
+      uscitaComando("pdftotext -bbox -enc UTF-8 " + virgolette(percorso) + " - 2>/dev/null");
+  std::size_t pos = 0;
+  int pagina = 0;
+  auto valore = [&html](std::size_t da, const char* nome) {
+    const std::size_t p = html.find(std::string(nome) + "=\"", da);
+    return std::stod(html.substr(p + std::char_traits<char>::length(nome) + 2));
+  };
+  for (;;) {
+    const std::size_t p = html.find("<page ", pos);
+    const std::size_t w = html.find("<word ", pos);
+    if (w == std::string::npos) break;
+    if (p != std::string::npos && p < w) {
+      ++pagina;
+      pos = p + 1;
+      continue;
+    }
+    ParolaPdf parola;
+    parola.pagina = pagina;
+    parola.xMin = valore(w, "xMin");
+    parola.yMinAlto = valore(w, "yMin");
+    parola.xMax = valore(w, "xMax");
+    parola.yMaxAlto = valore(w, "yMax");
+    const std::size_t inizio = html.find('>', w) + 1;
+    const std::size_t fine = html.find("</word>", inizio);
+    parola.testo = html.substr(inizio, fine - inizio);
+    parole.push_back(parola);
+    pos = fine;
+  }
+  return parole;
+}
+
+// The first word equal to the text (code-page bytes, as the program writes
+// it), on the given page when it is above 0.
+inline const ParolaPdf* trovaParola(const std::vector<ParolaPdf>& parole, const std::string& testo,
+                                    int pagina = 0) {
+  const std::string utf8 = piattaforma::cp1252InUtf8(testo);
+  for (const ParolaPdf& p : parole)
+    if (p.testo == utf8 && (pagina == 0 || p.pagina == pagina)) return &p;
+  return nullptr;
+}
+
+// Page n (from 1) as a PNG beside the given stem (pdftoppm at 72 dpi).
+inline std::string paginaPng(const std::string& percorso, const std::string& radicePng, int n = 1) {
+  uscitaComando("pdftoppm -png -r 72 -singlefile -f " + std::to_string(n) + " -l " +
+                std::to_string(n) + " " + virgolette(percorso) + " " + virgolette(radicePng));
+  return radicePng + ".png";
+}
+
+// The uncompressed page content of the document (libharu compresses nothing).
+inline std::string contenutoPdf(const std::string& percorso) {
+  return uscitaComando("qpdf --qdf --object-streams=disable " + virgolette(percorso) +
+                       " - 2>/dev/null");
+}
+
+// Runs the function in a child process whose files may not grow beyond the
+// given size; the child's exit code (-1 when it did not exit).
+inline int inFiglioConLimite(std::size_t byteMassimi, const std::function<void()>& azione) {
+  const pid_t figlio = fork();
+  if (figlio == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limite{static_cast<rlim_t>(byteMassimi), static_cast<rlim_t>(byteMassimi)};
+    setrlimit(RLIMIT_FSIZE, &limite);
+    azione();
+    _exit(0);
+  }
+  int stato = 0;
+  waitpid(figlio, &stato, 0);
+  return WIFEXITED(stato) ? WEXITSTATUS(stato) : -1;
+}
+
+// A JPEG picture of the given size in pixels, written by Qt.
+inline std::string scriviJpeg(const std::string& percorso, int larghezza, int altezza,
+                              unsigned colore = 0xff3366cc) {
+  QImage immagine(larghezza, altezza, QImage::Format_RGB32);
+  immagine.fill(colore);
+  immagine.save(QString::fromStdString(percorso), "JPG");
+  return percorso;
+}
+
+// The operands of every content operation with the given operator (one per
+// line, as libharu writes them), in order: "60 700 300 20 re" gives {60, 700,
+// 300, 20} for "re".
+inline std::vector<std::vector<double>> operazioni(const std::string& contenuto,
+                                                   const std::string& operatore) {
+  std::vector<std::vector<double>> trovate;
+  std::istringstream righe(contenuto);
+  std::string riga;
+  while (std::getline(righe, riga)) {
+    if (!riga.empty() && riga.back() == '\r') riga.pop_back();
+    std::istringstream parole(riga);
+    std::vector<std::string> pezzi;
+    std::string p;
+    while (parole >> p) pezzi.push_back(p);
+    if (pezzi.empty() || pezzi.back() != operatore) continue;
+    std::vector<double> numeri;
+    bool tutti = true;
+    for (std::size_t i = 0; i + 1 < pezzi.size(); ++i) {
+      try {
+        std::size_t usati = 0;
+        numeri.push_back(std::stod(pezzi[i], &usati));
+        if (usati != pezzi[i].size()) tutti = false;
+      } catch (...) {
+        tutti = false;
+      }
+    }
+    if (tutti) trovate.push_back(numeri);
+  }
+  return trovate;
+}
+
+// True when some operation has operands all within 0.01 of the given ones.
+inline bool haOperazione(const std::vector<std::vector<double>>& trovate,
+                         const std::vector<double>& attesi) {
+  for (const auto& op : trovate) {
+    if (op.size() != attesi.size()) continue;
+    bool uguale = true;
+    for (std::size_t i = 0; i < op.size(); ++i)
+      if (std::abs(op[i] - attesi[i]) > 0.01) uguale = false;
+    if (uguale) return true;
+  }
+  return false;
+}

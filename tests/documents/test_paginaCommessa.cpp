@@ -1,0 +1,430 @@
+// The job order's page primitives, table rows, drawings and file names,
+// written by a small builder and read back.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <limits>
+
+#include "addon/classTotale.h"
+#include "common/gestoreMessaggi.h"
+#include "documents/documentoCommessa.h"
+#include "documents/letturaPdf.h"
+#include "joborder/classCommessa.h"
+#include "support/modelloProva.h"
+
+namespace {
+
+const double A4_W = 595.276, A4_H = 841.89;
+const float INF = std::numeric_limits<float>::infinity();
+const float NaN = std::numeric_limits<float>::quiet_NaN();
+
+struct ProvaPagina : ::testing::Test {
+  ModelloProva m;
+  classCommessa c{nullptr};
+  std::string file;
+
+  ProvaPagina() : c(nullptr) {}
+  void SetUp() override {
+    m.modello->cartellaDati = m.datiRoot();
+    std::filesystem::create_directories(m.dati());
+    c.totale = m.modello;
+    c.percorso = m.radice / "lavori/rossi.tsl";
+    std::filesystem::create_directories(m.radice / "lavori");
+    file = c.nomeFilePdf("riass");
+  }
+  // A small builder: set-up with 14-point text, the body, the save.
+  bool scrivi(const std::function<void(classCommessa&)>& corpo, float dimensione = 14) {
+    if (!pdf::iniziaDocumento(c, 60, dimensione)) return false;
+    corpo(c);
+    return pdf::chiudiDocumento(c, file);
+  }
+  void documentoSano() {
+    EXPECT_TRUE(pdfSano(file));
+    EXPECT_TRUE(m.messaggi().testi.empty());
+    EXPECT_EQ(infoPdf(file).dimensione.substr(0, 16), "595.276 x 841.89");
+  }
+  static std::string build(const std::string& nome) {
+    return std::string(VELTARO_BINARY_DIR) + "/" + nome;
+  }
+};
+
+TEST_F(ProvaPagina, TestoInOrdineEPassoACapo) {
+  float passo131 = 1, passo130 = 1, y130 = 0;
+  ASSERT_TRUE(scrivi([&](classCommessa& c) {
+    c.scriviTesto("Primo ");
+    c.scriviIntero(-42);
+    c.scriviTesto(" ");
+    c.scriviNumero(1234567.0f);
+    c.y += c.aCapo();
+    c.scriviADestra("Destra");
+    c.y = 131;
+    passo131 = c.aCapo();
+    c.y = 130;
+    passo130 = c.aCapo();
+    y130 = c.y;
+    c.scriviTesto("Secondo");
+  }));
+  EXPECT_FLOAT_EQ(passo131, -20);
+  EXPECT_FLOAT_EQ(passo130, 0);
+  EXPECT_FLOAT_EQ(y130, A4_H - 100);
+  documentoSano();
+  EXPECT_EQ(infoPdf(file).pagine, 2);
+  const std::string testo = testoPdfRaw(file);
+  EXPECT_NE(testo.find("Primo -42 1.23457e+06\nDestra\n\fSecondo"), std::string::npos) << testo;
+  const auto parole = paroleConPosizione(file);
+  const ParolaPdf* primo = trovaParola(parole, "Primo");
+  ASSERT_NE(primo, nullptr);
+  EXPECT_NEAR(primo->sinistra(), 60, 0.01);
+  EXPECT_NEAR(primo->baseline(A4_H, 14), A4_H - 100, 0.01);
+  const ParolaPdf* destra = trovaParola(parole, "Destra");
+  ASSERT_NE(destra, nullptr);
+  EXPECT_LE(destra->destra(), A4_W - 60 - 1 + 0.01);
+  EXPECT_GT(destra->destra(), A4_W - 60 - 2);
+}
+
+TEST_F(ProvaPagina, IntestazioneConESenzaLogo) {
+  std::string lunga;
+  for (int i = 0; i < 30; ++i) lunga += "Parola" + std::to_string(i) + " ";
+  m.scriviDati("intestazione0.txt", "Falegnameria\r\nseconda riga");
+  m.scriviDati("intestazione1.txt", "Via Città 3\n");
+  m.scriviDati("intestazione2.txt", lunga);
+  struct Caso { const char* nome; int w, h; double x; };
+  const Caso casi[] = {{"senza logo", 0, 0, 60}, {"logo 200 x 100", 200, 100, 180}};
+  for (const Caso& caso : casi) {
+    std::filesystem::remove(m.dati("logo.jpg"));
+    if (caso.w) scriviJpeg(m.dati("logo.jpg"), caso.w, caso.h);
+    ASSERT_TRUE(scrivi([](classCommessa& c) { c.scriviTesto("Corpo"); })) << caso.nome;
+    documentoSano();
+    const auto parole = paroleConPosizione(file);
+    struct Riga { const char* testo; double baseline, dimensione; };
+    const Riga righe[] = {{"Falegnameria", A4_H - 32, 16}, {"Via", A4_H - 45, 10},
+                          {"Parola0", A4_H - 55, 8}};
+    for (const Riga& r : righe) {
+      const ParolaPdf* p = trovaParola(parole, r.testo);
+      ASSERT_NE(p, nullptr) << caso.nome << r.testo;
+      EXPECT_NEAR(p->sinistra(), caso.x, 0.01) << caso.nome << r.testo;
+      EXPECT_NEAR(p->baseline(A4_H, r.dimensione), r.baseline, 0.01) << caso.nome << r.testo;
+    }
+    EXPECT_NE(trovaParola(parole, "Città"), nullptr);
+    EXPECT_EQ(trovaParola(parole, "seconda"), nullptr);
+    // The long line is cut, without wrap, to W - 195 points.
+    EXPECT_EQ(trovaParola(parole, "Parola29"), nullptr) << caso.nome;
+    double destra = 0;
+    for (const ParolaPdf& p : parole)
+      if (p.testo.rfind("Parola", 0) == 0) destra = std::max(destra, p.destra());
+    EXPECT_LE(destra, caso.x + A4_W - 195 + 0.01);
+  }
+}
+
+TEST_F(ProvaPagina, LogoCheNonSiLeggeNonGuastaIlDocumento) {
+  struct Caso { const char* nome; std::function<void()> prepara; };
+  const Caso casi[] = {
+      {"cartella", [&] { std::filesystem::create_directories(m.dati("logo.jpg")); }},
+      {"non JPEG", [&] { m.scriviDati("logo.jpg", "testo"); }},
+  };
+  for (const Caso& caso : casi) {
+    std::filesystem::remove_all(m.dati("logo.jpg"));
+    caso.prepara();
+    m.scriviDati("intestazione0.txt", "Ditta");
+    ASSERT_TRUE(scrivi([](classCommessa& c) { c.scriviTesto("Corpo"); })) << caso.nome;
+    documentoSano();
+    const ParolaPdf* p = trovaParola(paroleConPosizione(file), "Ditta");
+    ASSERT_NE(p, nullptr) << caso.nome;
+    EXPECT_NEAR(p->sinistra(), 60, 0.01) << caso.nome;
+  }
+}
+
+TEST_F(ProvaPagina, SpezzaTesto) {
+  struct Caso {
+    const char* nome;
+    std::string testo;
+    float larghezza, primaRiga;
+    std::vector<std::string> righe;
+  };
+  ASSERT_TRUE(scrivi([&](classCommessa& c) {
+    HPDF_Page_SetFontAndSize(c.pagina, c.font, 10);
+    const float uno = HPDF_Page_TextWidth(c.pagina, "uno");
+    const float unoDue = HPDF_Page_TextWidth(c.pagina, "uno due");
+    const Caso casi[] = {
+        {"entra", "uno due", 100, 0, {"uno due"}},
+        {"spezza allo spazio", "uno due tre", unoDue + 1, 0, {"uno due", "tre"}},
+        {"prima parola sulla riga dopo", "unodue tre", 50, 30, {"", "unodue tre"}},
+        {"parola troppo lunga tagliata", "0123456789", HPDF_Page_TextWidth(c.pagina, "0123") + 0.1f,
+         0, {"0123", "4567", "89"}},
+        {"vuoto", "", 100, 0, {""}},
+        {"solo marcatori", "§lb§lb", 100, 0, {}},
+        {"a, due marcatori, b", "a§lb§lbb", 100, 0, {"a", "b"}},
+        {"marcatore in testa", "§lba", 100, 0, {"a"}},
+        {"colonna di 3 punti", "abc", 3, 0, {"a", "b", "c"}},
+        {"larghezza negativa", "ab", -4, 0, {"a", "b"}},
+        {"larghezza non finita", "ab c", NaN, 0, {"a", "b", "", "c"}},
+        {"prima riga stretta", "uno due", uno + 1, 0, {"uno", "due"}},
+    };
+    for (const Caso& caso : casi)
+      EXPECT_EQ(c.spezzaTesto(caso.testo, caso.larghezza, caso.primaRiga), caso.righe) << caso.nome;
+  }));
+  documentoSano();
+}
+
+TEST_F(ProvaPagina, RigheDiTabella) {
+  float yRiga = 0, yDopo106 = 0, yDopo108 = 0;
+  int pagina106 = 0;
+  std::vector<float> wUno;
+  ASSERT_TRUE(scrivi([&](classCommessa& c) {
+    wUno = {HPDF_Page_TextWidth(c.pagina, "uno"), HPDF_Page_TextWidth(c.pagina, "due")};
+    c.rigaTabellaSemplice({100, 200}, {"Colonna", "Valore"}, true, true, true, true);
+    yRiga = c.y;
+    c.rigaTabellaSemplice({100, 200}, {"uno§lbdue§lbtre", "x", "ignorata"}, false, true, true,
+                          true);
+    c.rigaTabella({100, 100}, {"uno§cdue", "§c"}, false, true, true, true, false,
+                  {false, true, true}, {'l', 'c'}, {"rosso", "altro"});
+    c.y = 108;
+    c.rigaTabellaSemplice({100, 200}, {"a§lbb§lbc"}, false, true, true, true);
+    yDopo108 = c.y;
+    c.y = 106;
+    c.rigaTabellaSemplice({100, 200}, {"d§lbe§lbf"}, false, true, true, true);
+    yDopo106 = c.y;
+    pagina106 = 2;
+  }));
+  documentoSano();
+  EXPECT_FLOAT_EQ(yDopo108, 108 - 52);
+  EXPECT_FLOAT_EQ(yDopo106, A4_H - 100 - 52);
+  EXPECT_EQ(infoPdf(file).pagine, pagina106);
+  const auto parole = paroleConPosizione(file);
+  struct Caso { const char* testo; double x, baseline; };
+  const Caso casi[] = {
+      {"uno", 62, yRiga - 17}, {"due", 62, yRiga - 33}, {"tre", 62, yRiga - 49},
+      {"x", 162, yRiga - 17}, {"d", 62, A4_H - 100 - 17},
+  };
+  for (const Caso& caso : casi) {
+    const ParolaPdf* p = trovaParola(parole, caso.testo);
+    ASSERT_NE(p, nullptr) << caso.testo;
+    EXPECT_NEAR(p->sinistra(), caso.x, 0.01) << caso.testo;
+    EXPECT_NEAR(p->baseline(A4_H, 14), caso.baseline, 0.01) << caso.testo;
+  }
+  EXPECT_EQ(trovaParola(parole, "ignorata"), nullptr);
+  // The square row: 52 below the first row; the first word, its square, the
+  // second word 4 points after the square; a centred square in column 2.
+  const float yQ = yRiga - 52;
+  const float yt = yQ - 1 - 16;
+  const float dopoUno = 60 + std::ceil(wUno[0]);
+  const auto contenuto = contenutoPdf(file);
+  const auto rettangoli = operazioni(contenuto, "re");
+  EXPECT_TRUE(haOperazione(rettangoli, {dopoUno + 2, yt, 14, 14}));
+  EXPECT_TRUE(haOperazione(rettangoli, {160 + (100 - 14) / 2.0, yt, 14, 14}));
+  const ParolaPdf* secondo = nullptr;
+  for (const ParolaPdf& p : parole)
+    if (p.testo == "due" && std::abs(p.baseline(A4_H, 14) - yt) < 0.01) secondo = &p;
+  ASSERT_NE(secondo, nullptr);
+  EXPECT_NEAR(secondo->sinistra(), dopoUno + 14 + 4 + 2, 0.01);
+  // The red text colour; the header's grey fill; no left edge where the
+  // first border flag is false.
+  EXPECT_TRUE(haOperazione(operazioni(contenuto, "rg"), {0.75, 0, 0}));
+  EXPECT_TRUE(haOperazione(operazioni(contenuto, "rg"), {0.8, 0.8, 0.8}));
+  EXPECT_TRUE(haOperazione(rettangoli, {60, yRiga, 300, 20}));
+}
+
+TEST_F(ProvaPagina, DisegnoDiOgniPrimitivaEDelleRighe) {
+  const std::vector<std::vector<float>> tutte = {
+      {0, 10, 0, 0, 140, 150},                        // rectangle
+      {0, 12, 10, 10, 30, 20},                        // white code on a rectangle: red
+      {1, 10, 0, 0, 140, 150},                        // black line
+      {1, 12, 0, 150, 140, 0},                        // white line
+      {1, 11, 70, 0, 70, 150},                        // red line
+      {3, 10, 20, 80, 1200, 90},                      // number at 90 degrees
+      {3, 11, 40, 80, 0.5f, 0},                       // red number
+      {4, 10, 0, 0, 100, 0, 100, 50, 0, 0},           // triangle
+      {6, 10, 100, 100, 20, 10},                      // ellipse
+      {7, 11, 50, 120, 15, 0, 180},                   // arc
+      {2, 10, 0, 0, 0, 0},                            // nothing
+      {5, 10, 0, 0, 0, 0},                            // nothing
+  };
+  float altezza2 = 160, altezza12 = 160, y270 = 0, y271 = 0, yPrima = 0, base = 0;
+  int pagine270 = 0;
+  scriviJpeg(m.dati("logo.jpg"), 200, 100);
+  m.scriviDati("intestazione0.txt", "Falegnameria Rossi");
+  m.scriviDati("intestazione1.txt", "Via Roma 1");
+  ASSERT_TRUE(scrivi(
+      [&](classCommessa& c) {
+        c.rigaTabellaSemplice({100, 200}, {"Tabella", "di prova"}, true, true, true, true);
+        c.y += c.aCapo();
+        HPDF_Page_EndText(c.pagina);
+        c.rientro = 30;
+        yPrima = c.y;
+        base = c.y - 160;
+        c.disegnaPrimitive(tutte, 60, 150, altezza2, {"riga uno", "riga due"});
+        // Twelve lines are taller than the box.
+        std::vector<std::string> dodici(12, "riga");
+        c.y = 600;
+        c.disegnaPrimitive({}, 60, 150, altezza12, dodici);
+        y271 = 271;
+        c.y = 271;
+        float h = 160;
+        c.disegnaPrimitive({}, 60, 150, h, {});
+        y271 = c.y;
+        c.y = 270;
+        h = 160;
+        c.disegnaPrimitive({}, 60, 150, h, {});
+        y270 = c.y;
+        pagine270 = 2;
+        HPDF_Page_BeginText(c.pagina);
+      },
+      10));
+  documentoSano();
+  paginaPng(file, build("pagina_commessa"));
+  EXPECT_FLOAT_EQ(altezza2, 175);
+  EXPECT_FLOAT_EQ(altezza12, 192);
+  EXPECT_FLOAT_EQ(c.rientro, 0);
+  EXPECT_FLOAT_EQ(y271, 271 - 175);
+  EXPECT_FLOAT_EQ(y270, A4_H - 100 - 175);
+  EXPECT_EQ(infoPdf(file).pagine, pagine270);
+
+  const std::string contenuto = contenutoPdf(file);
+  // The triangle closes on its first vertex; the final pair is not read.
+  const auto mosse = operazioni(contenuto, "m");
+  const auto linee = operazioni(contenuto, "l");
+  EXPECT_TRUE(haOperazione(mosse, {60, base}));
+  EXPECT_TRUE(haOperazione(linee, {160, base}));
+  EXPECT_TRUE(haOperazione(linee, {160, base + 50}));
+  // 1200 turned a quarter turn anticlockwise, at 5 points.
+  const auto matrici = operazioni(contenuto, "Tm");
+  bool girato = false;
+  for (const auto& m : matrici)
+    if (m.size() == 6 && std::abs(m[0]) < 1e-3 && std::abs(m[1] - 1) < 1e-3 &&
+        std::abs(m[2] + 1) < 1e-3 && std::abs(m[4] - 80) < 0.01 && std::abs(m[5] - (base + 80)) < 0.01)
+      girato = true;
+  EXPECT_TRUE(girato);
+  EXPECT_NE(contenuto.find("(1200) Tj"), std::string::npos);
+  EXPECT_NE(contenuto.find("(0.5) Tj"), std::string::npos);
+  // The red of the drawing outlines the rectangle of colour code 12.
+  EXPECT_TRUE(haOperazione(operazioni(contenuto, "RG"), {1, 0, 0.2}));
+  EXPECT_TRUE(haOperazione(operazioni(contenuto, "RG"), {1, 1, 1}));
+  // Text beside the box: one line below its top, at the box's right.
+  const auto parole = paroleConPosizione(file);
+  const ParolaPdf* uno = trovaParola(parole, "riga");
+  ASSERT_NE(uno, nullptr);
+  EXPECT_NEAR(uno->sinistra(), 60 + 150, 0.01);
+  EXPECT_NEAR(uno->baseline(A4_H, 10), yPrima - 16, 0.01);
+}
+
+TEST_F(ProvaPagina, ValoriCheLibharuRifiutaNonGuastanoIlDocumento) {
+  const std::vector<std::vector<float>> primitive = {
+      {7, 10, 50, 50, 20, 0, 360},      // a whole turn: the circle
+      {7, 10, 50, 50, 20, -720, 10},    // more than a turn
+      {7, 10, 50, 50, 20, 0, INF},      // infinite angle
+      {7, 10, 50, 50, 20, -1e30f, -1e30f + 10},
+      {7, 10, 50, 50, 20, -30, 30},
+      {7, 10, 50, 50, 20, 45, 45},      // no angle
+      {0, 10, NaN, 0, 10, 10},
+      {1, 10, 0, 0, 1e30f, 5},
+      {3, 10, 0, 0, INF, 45},
+      {4, 10},                          // shorter than its code needs
+      {0, 10, 1, 2},
+      {6},
+      {},
+      {1e30f, 10, 0, 0, 0, 0},
+  };
+  ASSERT_TRUE(scrivi([&](classCommessa& c) {
+    HPDF_Page_EndText(c.pagina);
+    float h = INF;
+    c.disegnaPrimitive(primitive, 60, NaN, h, {"accanto"});
+    HPDF_Page_BeginText(c.pagina);
+    c.rigaTabellaSemplice({3, 2}, {"una colonna di tre punti", "x"}, false, true, true, true);
+    c.rigaTabellaSemplice({NaN, INF, 100}, {"a", "b", "c"}, false, true, true, true);
+    c.scriviInRettangolo("troppo lungo per due punti", 100, 400, 102, 390);
+    c.dimensioneFont = 3;
+    c.scriviPiccolo("piccolo");
+    c.dimensioneFont = 14;
+  }));
+  documentoSano();
+  const auto cerchi = operazioni(contenutoPdf(file), "c");
+  EXPECT_FALSE(cerchi.empty());
+}
+
+TEST_F(ProvaPagina, SalvataggioFallitoTieneIlFileVecchio) {
+  m.scriviDati("intestazione0.txt", "Ditta");
+  const std::string vecchio = "versione precedente";
+  m.radice.scrivi("lavori/rossi_Comm.pdf", vecchio);
+  // The file may not grow past 300 bytes: the save fails, is reported once,
+  // and the older file stays.
+  const int esito = inFiglioConLimite(300, [&] {
+    const bool ok = scrivi([](classCommessa& c) {
+      for (int i = 0; i < 40; ++i) c.scriviTesto("testo che riempie il documento ");
+    });
+    const gestoreMessaggi& q = m.messaggi();
+    const bool segnalato = q.testi.size() == 1 && q.testi[0] == "DE_IMP_PDF" &&
+                           q.titoli[0] == "Errore" && q.tipi[0] == 0;
+    _exit(!ok && segnalato ? 0 : 3);
+  });
+  EXPECT_EQ(esito, 0);
+  EXPECT_EQ(leggiTuttoIlFile(file), vecchio);
+
+  // A folder in the way: the message, the folder untouched.
+  std::filesystem::remove_all(file);
+  std::filesystem::create_directories(file);
+  EXPECT_FALSE(scrivi([](classCommessa& c) { c.scriviTesto("testo"); }));
+  EXPECT_TRUE(std::filesystem::is_directory(file));
+  ASSERT_EQ(m.messaggi().testi.size(), 1u);
+  EXPECT_EQ(m.messaggi().testi[0], "DE_IMP_PDF");
+  EXPECT_EQ(m.messaggi().titoli[0], "Errore");
+  EXPECT_EQ(c.documento, nullptr);
+}
+
+TEST_F(ProvaPagina, SenzaPercorsoNessunDocumento) {
+  c.percorso.clear();
+  EXPECT_FALSE(scrivi([](classCommessa&) { ADD_FAILURE(); }));
+  ASSERT_EQ(m.messaggi().testi.size(), 1u);
+  EXPECT_EQ(m.messaggi().testi[0], "DE_IMP_PDF");
+  EXPECT_EQ(m.messaggi().tipi[0], 0);
+}
+
+TEST_F(ProvaPagina, NomiDeiFilePdf) {
+  struct Caso { const char* percorso; const char* tipo; const char* atteso; };
+  const Caso casi[] = {
+      {"/lavori/rossi.tsl", "riass", "/lavori/rossi_Comm.pdf"},
+      {"/lavori/rossi.tsl", "MA_Montaggio_TeVo", "/lavori/rossiMA_Montaggio_TeVo.pdf"},
+      {"/lavori/rossi.tsl", "Riass", "/lavori/rossiRiass.pdf"},
+      {"/lavori/rossi.tsl", "prev", "/lavori/rossi_Prev.pdf"},
+      {"/lavori/rossi.tsl", "pdfZizaraduzo", "/lavori/rossi_MOD_PROGETTO.pdf"},
+      {"/lavori/rossi.TSL", "ceDich", "/lavori/rossi_CEDich.pdf"},
+      {"/lavori/ab", "riass", "/lavori/ab_Comm.pdf"},
+      {"/lavori/rossi.xml", "lv", "/lavori/rossi.xml_LV.pdf"},
+  };
+  for (const Caso& caso : casi) {
+    c.percorso = caso.percorso;
+    EXPECT_EQ(c.nomeFilePdf(caso.tipo), caso.atteso) << caso.percorso << " " << caso.tipo;
+  }
+}
+
+TEST_F(ProvaPagina, RientriESpaziEquivalenti) {
+  ASSERT_TRUE(scrivi([&](classCommessa& c) {
+    EXPECT_EQ(c.rientra(2.2f), 3);
+    EXPECT_EQ(c.rientraDiTesto("Etichetta: "), static_cast<int>(std::ceil(
+                                                   HPDF_Page_TextWidth(c.pagina, "Etichetta: "))));
+    const float r = c.rientro;
+    EXPECT_EQ(c.azzeraRientro(), -static_cast<int>(std::ceil(r)));
+    EXPECT_FLOAT_EQ(c.rientro, 0);
+    const std::string spazi = c.spaziEquivalenti("Etichetta: ");
+    EXPECT_GE(HPDF_Page_TextWidth(c.pagina, spazi.c_str()), HPDF_Page_TextWidth(c.pagina, "Etichetta: "));
+    EXPECT_LT(HPDF_Page_TextWidth(c.pagina, spazi.substr(1).c_str()),
+              HPDF_Page_TextWidth(c.pagina, "Etichetta: "));
+    EXPECT_EQ(c.spaziEquivalenti(""), "");
+    const float y = c.y;
+    c.scendi(7);
+    EXPECT_FLOAT_EQ(c.y, y - 7);
+    c.rientra(20);
+    c.y += c.aCapo();
+    c.scriviADestra("Fine");
+    EXPECT_FLOAT_EQ(c.rientro, 20);
+    EXPECT_FLOAT_EQ(c.x, 80);
+    c.scriviTesto("Dopo");
+  }));
+  documentoSano();
+  const ParolaPdf* dopo = trovaParola(paroleConPosizione(file), "Dopo");
+  ASSERT_NE(dopo, nullptr);
+  EXPECT_NEAR(dopo->sinistra(), 80, 0.01);
+}
+
+}  // namespace

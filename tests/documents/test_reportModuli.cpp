@@ -1,0 +1,237 @@
+// The add-on modules' reports: text and table reports, read back.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "documents/commessaDocumenti.h"
+#include "documents/letturaPdf.h"
+#include "platform/testo.h"
+
+namespace {
+
+const double A4_H = 841.89;
+const double TOP = A4_H - 100;
+
+struct ProvaReport : ::testing::Test {
+  CommessaDocumenti d;
+  moduloReport* modulo = nullptr;
+  void SetUp() override { modulo = d.modulo("Zendrel"); }
+  std::string file(const std::string& titolo) const { return d.base() + "MA_" + titolo + ".pdf"; }
+  void sano(const std::string& f) {
+    EXPECT_TRUE(pdfSano(f));
+    EXPECT_TRUE(d.messaggi().testi.empty());
+    EXPECT_EQ(infoPdf(f).dimensione.substr(0, 16), "595.276 x 841.89");
+  }
+};
+
+struct Posizione {
+  const char* testo;
+  int pagina;
+  double x, baseline, dimensione;
+};
+void controllaPosizioni(const std::string& f, const std::vector<Posizione>& attese) {
+  const auto parole = paroleConPosizione(f);
+  for (const Posizione& p : attese) {
+    const ParolaPdf* w = trovaParola(parole, p.testo, p.pagina);
+    ASSERT_NE(w, nullptr) << p.testo;
+    EXPECT_NEAR(w->sinistra(), p.x, 0.01) << p.testo;
+    EXPECT_NEAR(w->baseline(A4_H, p.dimensione), p.baseline, 0.01) << p.testo;
+  }
+}
+
+TEST_F(ProvaReport, ReportDiTesto) {
+  modulo->reportAzienda = {"txtTesto di prova"};
+  modulo->righeAzienda = {{
+      riga('l', {"Prima ", "riga"}),
+      riga('t', {"Rientrata"}, 20, 10),
+      riga('l', {"Salto"}, 20, 0, 6, true),
+      riga('l', {"Dopo"}, 0, 150),
+      riga('l', {"Stretta"}, 0, 10, -4),
+      riga('l', {"Fine"}, 0, 10, -4),
+  }};
+  d.c->stampaReportModulo(0, 0, "az");
+  const std::string f = file("Testo_di_prova");
+  sano(f);
+  EXPECT_EQ(infoPdf(f).pagine, 2);
+  // Cells continue one another; a size of 0 or 150 keeps the size in force;
+  // the line after a new page stands one line below the page's first line;
+  // a negative leading shortens the step (10 - 4 = 6).
+  controllaPosizioni(f, {
+      {"Prima", 1, 60, TOP, 14},
+      {"riga", 1, 60 + 2.889 * 14, TOP, 14},  // after "Prima " (Helvetica widths)
+      {"Rientrata", 1, 80, TOP - 20, 10},
+      {"Salto", 1, 80, TOP - 36, 10},
+      {"Dopo", 2, 60, TOP - 16, 10},
+      {"Stretta", 2, 60, TOP - 32, 10},
+      {"Fine", 2, 60, TOP - 38, 10},
+  });
+}
+
+TEST_F(ProvaReport, ReportATabellaConTitoliEDisegni) {
+  modulo->reportAzienda = {"tblTaglio barre"};
+  modulo->righeAzienda = {{
+      riga('t', {"100", "200"}),
+      riga('t', {"Colonna", "Seconda"}),
+      riga('t', {"a1", "b1"}),
+      riga('t', {"a2"}),
+      riga('l', {"Libero", "Sovrapposto"}, 10),
+      riga('t', {"a3", "b3", "oltre"}),
+      riga('i', {"0", "10", "0", "0", "50", "40"}),
+      riga('i', {"1", "11", "0", "0", "50", "40"}),
+      riga('i', {"6", "10", "25", "20", "10", "5"}, 120, 100),
+      riga('t', {"accanto", "x"}),
+  }};
+  d.c->stampaReportModulo(0, 0, "az");
+  const std::string f = file("Taglio_barre");
+  sano(f);
+  paginaPng(f, std::string(VELTARO_BINARY_DIR) + "/report_tabella");
+  // Title row at the top, rows of 14 + 6 points; a text line between rows
+  // brings the title row back; a text line's cells share one point.
+  const double r1 = TOP, r2 = TOP - 20, r3 = TOP - 40, r4 = TOP - 60;
+  const double testo = r4 - 20;
+  const double titolo2 = testo - 20;
+  controllaPosizioni(f, {
+      {"Colonna", 1, 52, r1 - 17, 14},
+      {"Seconda", 1, 152, r1 - 17, 14},
+      {"a1", 1, 52, r2 - 17, 14},
+      {"b1", 1, 152, r2 - 17, 14},
+      {"a2", 1, 52, r3 - 17, 14},
+      {"Libero", 1, 60, testo, 14},
+      {"Sovrapposto", 1, 60, testo, 14},
+      {"a3", 1, 52, titolo2 - 20 - 17, 14},
+  });
+  const auto parole = paroleConPosizione(f);
+  int titoli = 0;
+  for (const ParolaPdf& p : parole)
+    if (p.testo == "Colonna") ++titoli;
+  EXPECT_EQ(titoli, 3);  // before a1, before a3 and before the row after the drawing
+  EXPECT_EQ(trovaParola(parole, "oltre"), nullptr);
+  // The three drawing rows are one drawing, 100 high and 120 wide, at the left
+  // margin; the next table row starts at its top, to its right.
+  const double cimaDisegno = titolo2 - 40;
+  const std::string contenuto = contenutoPdf(f);
+  EXPECT_TRUE(haOperazione(operazioni(contenuto, "re"), {50, cimaDisegno - 100, 50, 40}));
+  const ParolaPdf* accanto = trovaParola(parole, "accanto");
+  ASSERT_NE(accanto, nullptr);
+  EXPECT_NEAR(accanto->sinistra(), 50 + 120 + 2, 0.01);
+  EXPECT_NEAR(accanto->baseline(A4_H, 14), cimaDisegno - 20 - 17, 0.01);
+}
+
+TEST_F(ProvaReport, FondoDelDisegnoOltreIlSaltoPagina) {
+  std::vector<rigaReport> righe = {riga('t', {"100"}), riga('t', {"T"}),
+                                   riga('i', {"0", "10", "0", "0", "20", "20"}, 100, 600)};
+  // Text lines beside the tall drawing run onto page 2 before the cursor
+  // passes the drawing's bottom.
+  for (int i = 0; i < 20; ++i) righe.push_back(riga('l', {"testo" + std::to_string(i)}));
+  righe.push_back(riga('i', {"0", "10", "0", "0", "50", "5"}, 60, 10));
+  modulo->reportAzienda = {"tblFondo"};
+  modulo->righeAzienda = {righe};
+  d.c->stampaReportModulo(0, 0, "az");
+  const std::string f = file("Fondo");
+  sano(f);
+  EXPECT_EQ(infoPdf(f).pagine, 2);
+  // The first drawing's bottom: the top less 600 and its 15 points.
+  const double fondo = TOP - 615;
+  bool trovato = false;
+  for (const auto& r : operazioni(contenutoPdf(f), "re"))
+    if (r.size() == 4 && r[2] == 50 && r[3] == 5 && r[1] > fondo - 10 - 1 && r[1] <= fondo - 10 + 0.01)
+      trovato = true;
+  EXPECT_TRUE(trovato) << "the second drawing goes down to the first one's bottom";
+}
+
+TEST_F(ProvaReport, NomiDeiReport) {
+  modulo->reportAzienda = {"txtTesto di prova", "tblTabella/Uno\\Due", "txt", "tb", "xyzAltro",
+                           "tbl"};
+  modulo->reportCliente = {"txtCliente"};
+  modulo->righeAzienda = {{riga('l', {"uno"})}, {riga('t', {"50"}), riga('t', {"T"}),
+                                                 riga('t', {"x"})},
+                          {riga('l', {"tre"})}, {}, {riga('l', {"x"})}, {riga('t', {"80"})}};
+  modulo->righeCliente = {{riga('l', {"cliente"})}};
+  struct Caso {
+    int modulo, report;
+    const char* gruppo;
+    const char* file;  // null: no file and nothing asked
+  };
+  const Caso casi[] = {
+      {0, 0, "az", "Testo_di_prova"}, {0, 1, "az", "Tabella_Uno_Due"}, {0, 2, "az", ""},
+      {0, 3, "az", nullptr},          {0, 4, "az", nullptr},           {0, 5, "az", "tbl"},
+      {0, 0, "xx", "Cliente"},        {0, 1, "cl", nullptr},           {1, 0, "az", nullptr},
+      {-1, 0, "az", nullptr},         {0, -1, "az", nullptr},
+  };
+  for (const Caso& caso : casi) {
+    for (const auto& e : std::filesystem::directory_iterator(d.m.radice / "lavori"))
+      std::filesystem::remove(e.path());
+    modulo->chieste.clear();
+    d.c->stampaReportModulo(caso.modulo, caso.report, caso.gruppo);
+    std::vector<std::string> scritti;
+    for (const auto& e : std::filesystem::directory_iterator(d.m.radice / "lavori"))
+      scritti.push_back(e.path().filename().string());
+    const std::string quale = std::string(caso.gruppo) + std::to_string(caso.report);
+    if (!caso.file) {
+      EXPECT_TRUE(scritti.empty()) << quale;
+      continue;
+    }
+    const std::string atteso =
+        std::string(caso.file) == "tbl" ? "rossiMA_.pdf" : "rossiMA_" + std::string(caso.file) + ".pdf";
+    ASSERT_EQ(scritti, std::vector<std::string>{atteso}) << quale;
+    sano(d.m.radice / ("lavori/" + atteso));
+    EXPECT_EQ(modulo->chieste.size(), 1u) << quale;
+  }
+  // A table report of fewer than two rows writes its first page only.
+  d.c->stampaReportModulo(0, 5, "az");
+  EXPECT_EQ(infoPdf(d.base() + "MA_.pdf").pagine, 1);
+}
+
+TEST_F(ProvaReport, TuttiIReportInOrdine) {
+  std::vector<std::string> registro;
+  moduloReport* secondo = d.modulo("Altro");
+  for (moduloReport* m : {modulo, secondo}) {
+    m->registro = &registro;
+    m->reportAzienda = {"txtA " + m->nome, "tblB " + m->nome};
+    m->reportCliente = {"txtC " + m->nome};
+    m->righeAzienda = {{riga('l', {"a"})}, {riga('t', {"40"}), riga('t', {"T"})}};
+    m->righeCliente = {{riga('l', {"c"})}};
+  }
+  d.c->stampaTuttiReportModuli();
+  EXPECT_EQ(registro, (std::vector<std::string>{"Zendrel:az0", "Zendrel:az1", "Zendrel:cl0",
+                                                 "Altro:az0", "Altro:az1", "Altro:cl0"}));
+  for (const char* nome : {"A_Zendrel", "B_Zendrel", "C_Zendrel", "A_Altro", "B_Altro", "C_Altro"})
+    sano(file(nome));
+  // Printing again overwrites the same files.
+  d.c->stampaTuttiReportModuli();
+  EXPECT_TRUE(d.messaggi().testi.empty());
+}
+
+TEST_F(ProvaReport, Fallimenti) {
+  modulo->reportAzienda = {"txtTesto"};
+  modulo->righeAzienda = {{riga('l', {"uno"})}};
+  // No path: one message, nothing asked of the module, no file.
+  d.c->percorso.clear();
+  d.c->stampaReportModulo(0, 0, "az");
+  ASSERT_EQ(d.messaggi().testi.size(), 1u);
+  EXPECT_EQ(d.messaggi().testi[0], "DE_IMP_PDF");
+  EXPECT_EQ(d.messaggi().titoli[0], "Errore");
+  EXPECT_TRUE(modulo->chieste.empty());
+  EXPECT_TRUE(std::filesystem::is_empty(d.m.radice / "lavori"));
+
+  // A folder in the way.
+  d.c->percorso = d.m.radice / "lavori/rossi.tsl";
+  d.m.modello->messaggi->svuotaMessaggi();
+  std::filesystem::create_directories(file("Testo"));
+  d.c->stampaReportModulo(0, 0, "az");
+  ASSERT_EQ(d.messaggi().testi.size(), 1u);
+  EXPECT_EQ(d.messaggi().testi[0], "DE_IMP_PDF");
+  EXPECT_TRUE(std::filesystem::is_directory(file("Testo")));
+
+  // Numbers that are not finite: widths and drawing cells.
+  d.m.modello->messaggi->svuotaMessaggi();
+  modulo->reportAzienda = {"tblInfiniti"};
+  modulo->righeAzienda = {{riga('t', {"1e999", "100"}), riga('t', {"A", "B"}),
+                           riga('t', {"a", "b"}),
+                           riga('i', {"7", "10", "10", "10", "5", "0", "1e999"}, 40, 40),
+                           riga('i', {"0", "10", "nan", "0", "5", "5"}, 40, 40)}};
+  d.c->stampaReportModulo(0, 0, "az");
+  sano(file("Infiniti"));
+}
+
+}  // namespace

@@ -1,0 +1,308 @@
+// The job-order summary and its quote form, read back.
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+
+#include "documents/commessaDocumenti.h"
+#include "documents/letturaPdf.h"
+#include "platform/testo.h"
+#include "support/tempoLocale.h"
+
+namespace {
+
+const double A4_H = 841.89;
+
+// Every expected text appears in the document's text, in this order.
+void inOrdine(const std::string& testo, const std::vector<std::string>& attesi) {
+  std::size_t da = 0;
+  for (const std::string& a : attesi) {
+    const std::size_t trovato = testo.find(piattaforma::cp1252InUtf8(a), da);
+    ASSERT_NE(trovato, std::string::npos) << "\"" << a << "\" dopo la posizione " << da << " in:\n"
+                                          << testo;
+    da = trovato + 1;
+  }
+}
+bool contiene(const std::string& testo, const std::string& parte) {
+  return testo.find(piattaforma::cp1252InUtf8(parte)) != std::string::npos;
+}
+
+struct ProvaRiepilogo : ::testing::Test {
+  CommessaDocumenti d;
+  classInfisso* tipoA = nullptr;
+  classInfisso* tipoB = nullptr;
+  TipoDisegnoFisso* disegnoA = nullptr;
+
+  void SetUp() override {
+    disegnoA = d.tipo("Finestra a due ante", "Legno lamellare\r\ncon vetrocamera", &tipoA);
+    d.tipo("Porta", "", &tipoB);
+    disegnoA->primitive = {{0, 10, 0, 0, 140, 150}, {1, 11, 0, 0, 140, 150},
+                           {3, 10, 20, 20, 1.5f, 0}, {4, 10, 0, 0, 50, 0, 50, 40, 0, 0},
+                           {6, 10, 70, 75, 20, 10}, {7, 11, 70, 120, 15, 0, 180}};
+  }
+  std::string file() const { return d.base() + "_Comm.pdf"; }
+  std::string testo() const { return testoPdfRaw(file()); }
+  void sano(const std::string& f) {
+    EXPECT_TRUE(pdfSano(f));
+    EXPECT_TRUE(d.messaggi().testi.empty());
+    EXPECT_EQ(infoPdf(f).dimensione.substr(0, 16), "595.276 x 841.89");
+  }
+};
+
+TEST_F(ProvaRiepilogo, RiepilogoCompleto) {
+  d.m.modello->linguaItaliana = true;
+  d.m.modello->scriviImpostazione("usaNCommessa", "1");
+  d.c->numero = "12";
+  d.c->committente = "Mario Rossi\n\nVia Città 3, 10 €";
+  d.c->dataFatturazione = locale(2026, 3, 5, 10, 0);
+  d.c->limite = {"1.3", "DM 26/06/2015", true};
+  d.c->limiteVetri = {"", "DM 26/06/2015", false};
+  d.c->limite55 = {"1.4", "DM 06/08/2020", true};
+  classSerramento* bagno = d.serramento("Finestra bagno", tipoA, 2);
+  bagno->oscurante = d.oscurante("Persiana €", 5);
+  bagno->ribalta = true;
+  bagno->zanzariera = true;
+  d.serramento("Porta d'ingresso", tipoB);
+  d.c->generaRiepilogoCommessa(false);
+  sano(file());
+  paginaPng(file(), std::string(VELTARO_BINARY_DIR) + "/riepilogo_commessa");
+  inOrdine(testo(), {
+      "RC_RIEPILOGO COMMESSA n. 12",
+      "DE_COMMITT: Mario Rossi", "Via Città 3, 10 €",
+      "DE_VAL_MED_TT: Non disponibile",
+      "DE_VAL_MED_CON_SCURITT: Non disponibile",
+      "DATA_presunta_FATTURAZIONE: 05/03/2026",
+      "valore limite [di ogni serramento] per la zona climatica: 1.3 W/(m²K)",
+      "valore limite [di ogni vetro] per la zona climatica: Non disponibile",
+      "valore limite [di ogni serramento] per accedere alle agevolazioni fiscali: 1.4 W/(m²K)",
+      "1) Finestra bagno (Quantita: 2)",
+      "DE_ESS: Abete", "DE_INFISSO: Finestra a due ante",
+      "DE_DESCR: Legno lamellare", "con vetrocamera",
+      "DE_CHIU_OSC_MODELLO: Persiana €", "( DESCR_OSCUR_IN_ALLEGATO )",
+      "SCH_SERR_AP a battente; SCH_SERR_RIB; DE_ZANZ",
+      "DE_PRESTAZIONI: FC_TT: Non disponibile",
+      "SCH_SERR_TT_CON_SCURO: Non disponibile",
+      "DE_ISOLAM_AC: npd", "DE_TEN_ACQ", "DE_RES_VENT", "DE_PERM_ARIA",
+      "2) Porta d'ingresso (Quantita: 1)", "DE_INFISSO: Porta",
+  });
+  // Compliance is stated only for computed values.
+  EXPECT_FALSE(contiene(testo(), "DE_IN_REGOLA"));
+  EXPECT_FALSE(contiene(testo(), "DE_PUO_ACCEDERE_AGEVOLAZIONI"));
+  EXPECT_FALSE(contiene(testo(), " 0 W/"));
+  // The drawing stands at the left margin, its block beside it.
+  const auto parole = paroleConPosizione(file());
+  const ParolaPdf* ess = trovaParola(parole, "DE_ESS:");
+  ASSERT_NE(ess, nullptr);
+  EXPECT_NEAR(ess->sinistra(), 60 + 150, 0.01);
+  EXPECT_FLOAT_EQ(disegnoA->larghezzaChiesta, 150);
+  EXPECT_FLOAT_EQ(disegnoA->altezzaChiesta, 160);
+  EXPECT_TRUE(disegnoA->conQuoteChiesto);
+}
+
+TEST_F(ProvaRiepilogo, CasiDelRiepilogo) {
+  struct Caso {
+    const char* nome;
+    std::function<void(CommessaDocumenti&, classInfisso*)> prepara;
+    std::vector<std::string> presenti, assenti;
+  };
+  const Caso casi[] = {
+      {"senza serramenti", [](CommessaDocumenti&, classInfisso*) {},
+       {"RC_RIEPILOGO\n", "DE_VAL_MED_TT: Non disponibile", "DATA_presunta_FATTURAZIONE"},
+       {"DE_COMMITT", "1)", "valore limite", "DE_VAL_MED_CON_SCURITT"}},
+      {"committente vuoto e numero non usato",
+       [](CommessaDocumenti& d, classInfisso* a) {
+         d.m.modello->scriviImpostazione("usaNCommessa", "0");
+         d.c->numero = "7";
+         d.serramento("A", a);
+       },
+       {"RC_RIEPILOGO\nDE_VAL_MED_TT"}, {"DE_COMMITT", "COMMESSA n.", "DE_VAL_MED_CON_SCURITT"}},
+      {"oscurante di id 0",
+       [](CommessaDocumenti& d, classInfisso* a) {
+         d.serramento("A", a)->oscurante = d.oscurante("Scuro", 0);
+       },
+       {"DE_VAL_MED_CON_SCURITT"}, {"DE_CHIU_OSC_MODELLO", "SCH_SERR_TT_CON_SCURO"}},
+      {"lingua non italiana",
+       [](CommessaDocumenti& d, classInfisso* a) {
+         d.m.modello->linguaItaliana = false;
+         d.c->limite = {"1.3", "DM", true};
+         d.serramento("A", a);
+       },
+       {"DE_PRESTAZIONI"}, {"valore limite"}},
+      {"descrizione con solo a capo",
+       [](CommessaDocumenti& d, classInfisso* a) {
+         a->descrizione = "prima\nseconda";
+         d.serramento("A", a);
+       },
+       {"DE_DESCR: primaseconda"}, {}},
+      {"serramento senza tipo",
+       [](CommessaDocumenti& d, classInfisso*) { d.serramento("Senza tipo", nullptr); },
+       {"1) Senza tipo (Quantita: 1)", "DE_INFISSO:\n"}, {}},
+  };
+  for (const Caso& caso : casi) {
+    CommessaDocumenti d2;
+    classInfisso* a = nullptr;
+    d2.tipo("Tipo", "Descrizione", &a);
+    caso.prepara(d2, a);
+    d2.c->generaRiepilogoCommessa(false);
+    const std::string f = d2.base() + "_Comm.pdf";
+    EXPECT_TRUE(pdfSano(f)) << caso.nome;
+    EXPECT_TRUE(d2.messaggi().testi.empty()) << caso.nome;
+    const std::string t = testoPdfRaw(f);
+    for (const std::string& s : caso.presenti) EXPECT_TRUE(contiene(t, s)) << caso.nome << ": " << s << "\n" << t;
+    for (const std::string& s : caso.assenti) EXPECT_FALSE(contiene(t, s)) << caso.nome << ": " << s;
+  }
+}
+
+TEST_F(ProvaRiepilogo, PagineSecondoIlNumeroDiSerramenti) {
+  // Without customer and limits the summary block leaves page 1 at
+  // 741.89 - 20 (heading) - 16 (mean) - 2 x 16 (billing date, blank line)
+  // - 20 (the 14-point break) = 653.89. A window needs the cursor at 160 +
+  // 160 or more and takes 16 (number line) + 175 (box, longer than its eight
+  // lines at 14 each) + 14 + 14 (break and rule): 219. So windows 1-2 fit on
+  // page 1, then two per page.
+  disegnoA->altezza = 160;
+  const std::pair<int, int> casi[] = {{0, 1}, {1, 1}, {2, 1}, {3, 2}, {4, 2}, {5, 3}, {7, 4}};
+  for (const auto& [finestre, pagine] : casi) {
+    for (classSerramento* s : d.c->serramenti) delete s;
+    d.c->serramenti.clear();
+    for (int i = 0; i < finestre; ++i) d.serramento("F" + std::to_string(i + 1), tipoA);
+    d.c->generaRiepilogoCommessa(false);
+    EXPECT_EQ(infoPdf(file()).pagine, pagine) << finestre << " serramenti";
+    sano(file());
+  }
+  // The first window's number line and the third's, at the top of page 2.
+  const auto parole = paroleConPosizione(file());
+  const ParolaPdf* primo = trovaParola(parole, "F1");
+  const ParolaPdf* terzo = trovaParola(parole, "F3");
+  ASSERT_TRUE(primo && terzo);
+  EXPECT_NEAR(primo->baseline(A4_H, 10), 653.89, 0.01);
+  EXPECT_EQ(terzo->pagina, 2);
+  EXPECT_NEAR(terzo->baseline(A4_H, 10), A4_H - 100, 0.01);
+}
+
+TEST_F(ProvaRiepilogo, NumeriColPuntoInLocaleItaliano) {
+  const std::string prima = std::setlocale(LC_ALL, nullptr);
+  if (!std::setlocale(LC_ALL, "it_IT.utf8")) GTEST_SKIP() << "locale it_IT non installato";
+  d.serramento("Finestra", tipoA);
+  d.c->generaRiepilogoCommessa(false);
+  std::setlocale(LC_ALL, prima.c_str());
+  EXPECT_NE(contenutoPdf(file()).find("(1.5) Tj"), std::string::npos);
+  sano(file());
+}
+
+TEST_F(ProvaRiepilogo, Preventivo) {
+  d.c->numero = "9";
+  d.c->committente = "Bianchi\nTorino";
+  d.m.modello->scriviImpostazione("usaNCommessa", "1");
+  classInfisso* tipoC = nullptr;
+  d.tipo("Scorrevole", "Alzante", &tipoC);
+  d.serramento("Uno", tipoA);
+  d.serramento("Due", tipoB);
+  d.serramento("Tre", tipoC);
+  d.serramento("Quattro", tipoA);
+  struct Caso {
+    const char* nome;
+    bool preventivi;
+    std::vector<std::pair<const char*, const char*>> impostazioni;
+    std::vector<std::string> ordine, assenti;
+  };
+  const Caso casi[] = {
+      {"senza il modulo Preventivi", false, {},
+       {"RC_RIEPILOGO COMMESSA n. 9", "1) Uno", "2) Due", "3) Tre", "4) Quattro"},
+       {"Preventivo", "DE_PRESTAZIONI", "SCH_SERR_AP", "DE_DESCR"}},
+      {"elenco delle descrizioni", true,
+       {{"PREVENTIVI_visualizzaDescrizione", "3"}, {"PREVENTIVI_visualizzaRiassunto", "1"}},
+       {"RC_RIEPILOGO", "Preventivo", "Legno lamellare", "con vetrocamera", "Alzante", "1) Uno",
+        "2) Due", "3) Tre", "4) Quattro"},
+       {"DE_DESCR", "DE_PRESTAZIONI"}},
+      {"raggruppati, i senza descrizione dopo", true,
+       {{"PREVENTIVI_visualizzaDescrizione", "2"}, {"PREVENTIVI_visualizzaPrestSerr", "1"}},
+       {"Preventivo COMMESSA n. 9", "DE_COMMITT: Bianchi", "Torino", "Legno lamellare", "1) Uno",
+        "2) Quattro", "Alzante", "3) Tre", "4) Due", "DE_PRESTAZIONI"},
+       {"RC_RIEPILOGO"}},
+      {"descrizioni senza impostazione: tutti i serramenti", true, {},
+       {"Preventivo COMMESSA n. 9", "1) Uno", "2) Due", "3) Tre", "4) Quattro"},
+       {"RC_RIEPILOGO", "DE_DESCR"}},
+      {"descrizione nei blocchi", true, {{"PREVENTIVI_visualizzaDescrizione", "1"}},
+       {"1) Uno", "DE_DESCR: Legno lamellare"}, {"SCH_SERR_AP"}},
+  };
+  for (const Caso& caso : casi) {
+    d.m.modello->moduliAggiuntivi.clear();
+    d.m.modello->impostazioni.clear();
+    d.m.modello->scriviImpostazione("usaNCommessa", "1");
+    if (caso.preventivi) d.modulo("Preventivi");
+    for (const auto& [chiave, valore] : caso.impostazioni)
+      d.m.modello->scriviImpostazione(chiave, valore);
+    d.c->generaRiepilogoCommessa(true);
+    const std::string f = d.base() + "_Prev.pdf";
+    sano(f);
+    const std::string t = testoPdfRaw(f);
+    SCOPED_TRACE(caso.nome);
+    inOrdine(t, caso.ordine);
+    for (const std::string& s : caso.assenti) EXPECT_FALSE(contiene(t, s)) << s;
+  }
+  EXPECT_FALSE(std::filesystem::exists(file()));
+}
+
+TEST_F(ProvaRiepilogo, PreventivoCompatto) {
+  d.modulo("Preventivi");
+  d.m.modello->scriviImpostazione("PREVENTIVI_visualizzaModoCompatto", "1");
+  d.c->committente = "Bianchi";
+  d.serramento("Uno", tipoA);
+  d.c->generaRiepilogoCommessa(true);
+  sano(d.base() + "_Prev.pdf");
+  EXPECT_FLOAT_EQ(disegnoA->larghezzaChiesta, 80);
+  EXPECT_FLOAT_EQ(disegnoA->altezzaChiesta, 90);
+  EXPECT_FALSE(disegnoA->conQuoteChiesto);
+  // The customer label stands flush right in the compact quote heading.
+  const ParolaPdf* p = trovaParola(paroleConPosizione(d.base() + "_Prev.pdf"), "Bianchi");
+  ASSERT_NE(p, nullptr);
+  EXPECT_GT(p->destra(), 595.276 - 60 - 2);
+}
+
+TEST_F(ProvaRiepilogo, Fallimenti) {
+  d.serramento("Uno", tipoA);
+  const std::string vecchio = "riepilogo precedente";
+  struct Caso {
+    const char* nome;
+    std::function<void()> prepara;
+    bool file;  // the older file is there and must stay
+  };
+  const Caso casi[] = {
+      {"senza percorso", [&] { d.c->percorso.clear(); }, false},
+      {"cartella al posto del file",
+       [&] { std::filesystem::create_directories(file()); }, false},
+      {"disegno che lancia", [&] { disegnoA->lancia = true; }, true},
+  };
+  for (const Caso& caso : casi) {
+    d.c->percorso = d.m.radice / "lavori/rossi.tsl";
+    disegnoA->lancia = false;
+    std::filesystem::remove_all(file());
+    if (caso.file) d.m.radice.scrivi("lavori/rossi_Comm.pdf", vecchio);
+    d.m.modello->messaggi->svuotaMessaggi();
+    caso.prepara();
+    d.c->generaRiepilogoCommessa(false);
+    ASSERT_EQ(d.messaggi().testi.size(), 1u) << caso.nome;
+    EXPECT_EQ(d.messaggi().testi[0], "DE_IMP_PDF") << caso.nome;
+    EXPECT_EQ(d.messaggi().titoli[0], "Errore") << caso.nome;
+    EXPECT_EQ(d.messaggi().tipi[0], 0) << caso.nome;
+    if (!d.c->percorso.empty()) EXPECT_EQ(d.c->documento, nullptr) << caso.nome;
+    if (caso.file) EXPECT_EQ(leggiTuttoIlFile(file()), vecchio) << caso.nome;
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(d.m.radice / "lavori/rossi_Comm.pdf") ||
+              leggiTuttoIlFile(file()) == vecchio);
+
+  // A file-size limit: the save fails, the older file stays.
+  std::filesystem::remove_all(file());
+  d.m.radice.scrivi("lavori/rossi_Comm.pdf", vecchio);
+  d.m.modello->messaggi->svuotaMessaggi();
+  const int esito = inFiglioConLimite(500, [&] {
+    d.c->generaRiepilogoCommessa(false);
+    const auto& q = d.messaggi();
+    _exit(q.testi.size() == 1 && q.testi[0] == "DE_IMP_PDF" ? 0 : 3);
+  });
+  EXPECT_EQ(esito, 0);
+  EXPECT_EQ(leggiTuttoIlFile(file()), vecchio);
+}
+
+}  // namespace

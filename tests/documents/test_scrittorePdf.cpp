@@ -1,0 +1,407 @@
+// The page writer and its tables: real PDF files read back.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+
+#include "common/funzioniListe.h"
+#include "documents/ScrittorePdf.h"
+#include "documents/tabellaPdf.h"
+#include "documents/letturaPdf.h"
+#include "support/cartellaTemporanea.h"
+
+namespace {
+
+const double A4_W = 595.276, A4_H = 841.89;
+
+struct ProvaScrittore : ::testing::Test {
+  CartellaTemporanea cartella;
+  std::string pdf(const std::string& nome) { return cartella / nome; }
+  std::string immagine(const std::string& nome, int w, int h) {
+    return scriviJpeg(cartella / nome, w, h);
+  }
+  static std::string cartellaBuild() { return VELTARO_BINARY_DIR; }
+};
+
+TEST_F(ProvaScrittore, PaginaOrizzontaleConIntestazioneARiquadro) {
+  const std::string logo = immagine("logo.jpg", 200, 100);
+  const std::string file = pdf("orizzontale.pdf");
+  {
+    ScrittorePdf s(true);
+    s.impostaIntestazione(2, logo, "", {"Falegnameria Rossi", "Via Roma 1", "Città"},
+                          {"Ordine", "N.", "Data"});
+    s.inizia();
+    s.scriviTesto("Primo");
+    // The table of joined cells on the same page, for the picture.
+    std::unique_ptr<tabellaPdf> t(s.creaTabella());
+    t->impostaIntestazione({100, 100, 100}, {"Voce", "Colonna2", "Colonna3"});
+    t->aggiungiRiga({"Unita", "Nascosto2", "Nascosto3"}, {'c', 'l', 'l'}, {false, true, true});
+    t->aggiungiRiga({"a", "b", "c"}, {'l', 'l', 'l'});
+    s.aCapo();
+    t->disegna();
+    s.salva(file);
+  }
+  const InfoPdf info = infoPdf(file);
+  EXPECT_EQ(info.pagine, 1);
+  EXPECT_EQ(info.dimensione.substr(0, 16), "841.89 x 595.276");
+  EXPECT_TRUE(pdfSano(file));
+  paginaPng(file, cartellaBuild() + "/scrittore_orizzontale");
+
+  const auto parole = paroleConPosizione(file);
+  const double H = 595.276, R = 841.89 - 60;
+  struct Caso { const char* testo; double x, baseline, dimensione; };
+  const Caso casi[] = {
+      {"Primo", 60, H - 148, 12},          // 130 of letterhead, one 18-point line
+      {"Falegnameria", 60 + 120 + 10, H - 52, 24},
+      {"Via", 190, H - 72, 11},
+      {"Città", 190, H - 88, 11},
+      {"Ordine", R - 145, H - 45, 11},
+      {"N.", R - 145, H - 80, 11},
+      {"Data", R - 95, H - 80, 11},
+  };
+  for (const Caso& c : casi) {
+    const ParolaPdf* p = trovaParola(parole, c.testo);
+    ASSERT_NE(p, nullptr) << c.testo;
+    EXPECT_NEAR(p->sinistra(), c.x, 0.01) << c.testo;
+    EXPECT_NEAR(p->baseline(H, c.dimensione), c.baseline, 0.01) << c.testo;
+  }
+  // The joined cells' own texts are not drawn; the spanning cell is centred
+  // over the three columns.
+  EXPECT_EQ(trovaParola(parole, "Nascosto2"), nullptr);
+  EXPECT_EQ(trovaParola(parole, "Nascosto3"), nullptr);
+  const ParolaPdf* unita = trovaParola(parole, "Unita");
+  ASSERT_NE(unita, nullptr);
+  EXPECT_NEAR((unita->sinistra() + unita->destra()) / 2, 60 + 150, 0.5);
+}
+
+TEST_F(ProvaScrittore, RigaConCelleUniteHaUnaSolaLineaDiColonna) {
+  const std::string file = pdf("unite.pdf");
+  float yRiga = 0, h = 0;
+  {
+    ScrittorePdf s(false);
+    s.inizia();
+    std::unique_ptr<tabellaPdf> t(s.creaTabella());
+    t->impostaIntestazione({100, 80, 70}, {"A", "B", "C"});
+    t->aggiungiRiga({"Tutta", "x", "y"}, {'l', 'l', 'l'}, {false, true, true});
+    EXPECT_FLOAT_EQ(t->larghezzaCella(0, 0), 250);
+    EXPECT_FLOAT_EQ(t->larghezzaCella(-1, 0), 100);
+    EXPECT_FLOAT_EQ(t->larghezzaTotale(), 250);
+    t->impostaConIntestazione(false);
+    yRiga = s.y;
+    h = t->altezzaRiga(0);
+    t->disegna();
+    s.salva(file);
+  }
+  const auto linee = operazioni(contenutoPdf(file), "m");
+  // One column line at the end of the spanning cell, none inside it.
+  EXPECT_TRUE(haOperazione(linee, {60 + 250, yRiga - h}));
+  EXPECT_FALSE(haOperazione(linee, {60 + 100, yRiga - h}));
+  EXPECT_FALSE(haOperazione(linee, {60 + 180, yRiga - h}));
+  EXPECT_TRUE(pdfSano(file));
+}
+
+TEST_F(ProvaScrittore, TabellaCheNonEntraProsegueConLIntestazioneDiNuovo) {
+  const std::string file = pdf("lunga.pdf");
+  {
+    ScrittorePdf s(false);
+    s.impostaIntestazione(1, "", "", {"Intestazione"}, {});
+    s.inizia();
+    std::unique_ptr<tabellaPdf> t(s.creaTabella());
+    t->impostaIntestazione({200, 200}, {"Titolo", "Valore"});
+    for (int i = 0; i < 60; ++i) t->aggiungiRiga({"riga" + std::to_string(i), "v"}, {'l', 'r'});
+    EXPECT_EQ(t->disegna(), 60);
+    s.salva(file);
+  }
+  const InfoPdf info = infoPdf(file);
+  EXPECT_EQ(info.pagine, 2);
+  const auto parole = paroleConPosizione(file);
+  ASSERT_NE(trovaParola(parole, "Titolo", 1), nullptr);
+  const ParolaPdf* titolo2 = trovaParola(parole, "Titolo", 2);
+  ASSERT_NE(titolo2, nullptr);
+  // The header opens page 2, above its first row.
+  const ParolaPdf* primaRiga2 = nullptr;
+  for (const ParolaPdf& p : parole)
+    if (p.pagina == 2 && p.testo.rfind("riga", 0) == 0) {
+      primaRiga2 = &p;
+      break;
+    }
+  ASSERT_NE(primaRiga2, nullptr);
+  EXPECT_LT(titolo2->yMaxAlto, primaRiga2->yMaxAlto);
+  EXPECT_NE(trovaParola(parole, "Intestazione", 2), nullptr);
+  EXPECT_TRUE(pdfSano(file));
+}
+
+TEST_F(ProvaScrittore, ScriviADestraFinisceAlMargineETieneIlRientro) {
+  const std::string file = pdf("destra.pdf");
+  {
+    ScrittorePdf s(false);
+    s.inizia();
+    s.rientra(20);
+    s.scriviADestra("Destra");
+    EXPECT_FLOAT_EQ(s.rientro, 20);
+    EXPECT_FLOAT_EQ(s.x, 80);
+    s.scriviTesto("Dopo");
+    s.salva(file);
+  }
+  const auto parole = paroleConPosizione(file);
+  const ParolaPdf* destra = trovaParola(parole, "Destra");
+  ASSERT_NE(destra, nullptr);
+  EXPECT_LE(destra->destra(), A4_W - 60 + 0.01);
+  EXPECT_GT(destra->destra(), A4_W - 60 - 1);
+  const ParolaPdf* dopo = trovaParola(parole, "Dopo");
+  ASSERT_NE(dopo, nullptr);
+  EXPECT_NEAR(dopo->sinistra(), 80, 0.01);
+  EXPECT_NEAR(dopo->baseline(A4_H, 12), A4_H - 30 - 18 - 18, 0.01);
+}
+
+TEST_F(ProvaScrittore, IntestazioneSempliceConLogoESecondaImmagine) {
+  const std::string logo = immagine("logo.jpg", 200, 100);
+  const std::string seconda = immagine("seconda.jpg", 50, 50);
+  const std::string file = pdf("semplice.pdf");
+  std::string lunga;
+  for (int i = 0; i < 40; ++i) lunga += "Parola" + std::to_string(i) + " ";
+  {
+    ScrittorePdf s(false);
+    s.impostaIntestazione(1, logo, seconda, {"Ditta", "Seconda", lunga}, {});
+    EXPECT_EQ(s.altezzaIntestazione, 100);
+    s.inizia();
+    s.scriviTesto("Corpo");
+    s.salva(file);
+  }
+  const auto parole = paroleConPosizione(file);
+  struct Caso { const char* testo; double x, baseline, dimensione; };
+  const Caso casi[] = {
+      {"Ditta", 190, A4_H - 32, 16},
+      {"Seconda", 190, A4_H - 45, 10},
+      {"Parola0", 190, A4_H - 55, 8},
+      {"Corpo", 60, A4_H - 118, 12},
+  };
+  for (const Caso& c : casi) {
+    const ParolaPdf* p = trovaParola(parole, c.testo);
+    ASSERT_NE(p, nullptr) << c.testo;
+    EXPECT_NEAR(p->sinistra(), c.x, 0.01) << c.testo;
+    EXPECT_NEAR(p->baseline(A4_H, c.dimensione), c.baseline, 0.01) << c.testo;
+  }
+  // The third line is cut to the page width less 205 points.
+  double destraMassima = 0;
+  for (const ParolaPdf& p : parole)
+    if (p.testo.rfind("Parola", 0) == 0) destraMassima = std::max(destraMassima, p.destra());
+  EXPECT_LE(destraMassima, 190 + A4_W - 205 + 0.01);
+  EXPECT_EQ(trovaParola(parole, "Parola39"), nullptr);
+  const auto immagini = operazioni(contenutoPdf(file), "cm");
+  EXPECT_TRUE(haOperazione(immagini, {120, 0, 0, 60, 60, A4_H - 70}));
+  EXPECT_TRUE(haOperazione(immagini, {35, 0, 0, 35, A4_W - 98, A4_H - 72}));
+}
+
+TEST_F(ProvaScrittore, SegniQuadratoNelleCelleERettangoloColorato) {
+  const std::string file = pdf("segni.pdf");
+  float yRiga = 0;
+  {
+    ScrittorePdf s(false);
+    s.inizia();
+    std::unique_ptr<tabellaPdf> t(s.creaTabella());
+    t->impostaIntestazione({100, 100, 100}, {"L", "R", "C"});
+    t->impostaConIntestazione(false);
+    t->aggiungiRiga({"$c", "$c", "$c"}, {'l', 'r', 'c'});
+    yRiga = s.y;
+    t->disegna();
+    s.rettangoloColorato(1, 0, 0, 5, -5, 40, 20);
+    s.scriviTesto("Dopo");
+    s.salva(file);
+  }
+  const float fs = 12;
+  const double yt = yRiga - 1 - (fs + 2);
+  const auto rettangoli = operazioni(contenutoPdf(file), "re");
+  EXPECT_TRUE(haOperazione(rettangoli, {60 + 2, yt, fs, fs}));
+  EXPECT_TRUE(haOperazione(rettangoli, {160 + 100 - 2 - (fs + 4), yt, fs, fs}));
+  EXPECT_TRUE(haOperazione(rettangoli, {260 + (100 - (fs + 4)) / 2, yt, fs, fs}));
+  const float yDopo = yRiga - ((fs + 2) + 4);
+  EXPECT_TRUE(haOperazione(rettangoli, {60 + 5, yDopo - 5, 40, 20}));
+  EXPECT_TRUE(haOperazione(operazioni(contenutoPdf(file), "rg"), {1, 0, 0}));
+  EXPECT_TRUE(pdfSano(file));
+}
+
+TEST_F(ProvaScrittore, PassoACapoTroncatoEDimensioniMaiSottoUnPunto) {
+  const std::string file = pdf("dimensioni.pdf");
+  {
+    ScrittorePdf s(false);
+    s.inizia();
+    s.impostaDimensioneFont(12);
+    s.interlinea = 6.9f;  // 18.9 truncated to 18
+    const float y = s.y;
+    s.aCapo();
+    EXPECT_FLOAT_EQ(s.y, y - 18);
+    s.interlinea = 6;
+
+    // Largest size that fits, down to 1 point; 0 when not even 1 fits.
+    struct Caso { const char* testo; float larghezza; int atteso; };
+    const float a12 = HPDF_Page_TextWidth(s.pagina, "abcdef");
+    const Caso casi[] = {
+        {"abcdef", a12 + 1, 12},
+        {"abcdef", a12 / 2 - 0.5f, 5},
+        {"abcdefghijklmnopqrstuvwxyz", 2, 0},
+    };
+    for (const Caso& c : casi) {
+      EXPECT_EQ(s.dimensioneCheEntra(c.testo, c.larghezza), c.atteso) << c.testo;
+      EXPECT_FLOAT_EQ(HPDF_Page_GetCurrentFontSize(s.pagina), 12);
+    }
+    // A text too long for its box and a small text of a 3-point font leave
+    // the document sound.
+    s.scriviInRettangolo("un testo che non entra in due punti", 100, 500, 102, 490);
+    s.scriviCentrato("Centrato");
+    s.impostaDimensioneFont(3);
+    s.scriviPiccolo("piccolo");
+    s.salva(file);
+  }
+  EXPECT_TRUE(pdfSano(file));
+  EXPECT_NE(testoPdf(file).find("Centrato"), std::string::npos);
+}
+
+TEST_F(ProvaScrittore, ImmagineAdattataConRigheAccanto) {
+  const std::string foto = immagine("foto.jpg", 200, 100);
+  const std::string file = pdf("immagine.pdf");
+  float altezza = -1;
+  float yPrima = 0;
+  {
+    ScrittorePdf s(false);
+    s.cartellaProgramma = cartella / "programma";
+    s.inizia();
+    yPrima = s.y;
+    s.immagine(foto, 200, altezza, 100, 60, s.y, {"Prima riga", "Seconda riga"}, false, false);
+    EXPECT_FLOAT_EQ(altezza, 50);
+    EXPECT_FLOAT_EQ(s.rientro, 0);
+    // Limited by the height: 200 x 100 pixels into at most 20 points high.
+    float h2 = 0;
+    s.immagine(foto, 20, h2, 100, 300, s.y, {}, false, false);
+    EXPECT_FLOAT_EQ(h2, 20);
+    // Too tall for what is left of the page: a new page first.
+    s.y = 150;
+    float h3 = 0;
+    s.immagine(foto, 200, h3, 100, 60, 150, {"Nuova"}, false, false);
+    s.scriviTesto("Fine");
+    s.salva(file);
+  }
+  EXPECT_EQ(infoPdf(file).pagine, 2);
+  EXPECT_TRUE(pdfSano(file));
+  const auto trasformazioni = operazioni(contenutoPdf(file), "cm");
+  EXPECT_TRUE(haOperazione(trasformazioni, {100, 0, 0, 50, 60, yPrima - 10 - 50}));
+  EXPECT_TRUE(haOperazione(trasformazioni, {40, 0, 0, 20, 300, yPrima - 10 - 36 - 20}));
+  EXPECT_TRUE(haOperazione(trasformazioni, {100, 0, 0, 50, 60, A4_H - 30 - 50}));
+  const auto parole = paroleConPosizione(file);
+  const ParolaPdf* prima = trovaParola(parole, "Prima");
+  ASSERT_NE(prima, nullptr);
+  EXPECT_NEAR(prima->sinistra(), 60 + 100 + 18, 0.01);
+  EXPECT_NEAR(prima->baseline(A4_H, 12), yPrima - 10 - 18, 0.01);
+  EXPECT_NE(trovaParola(parole, "Nuova", 2), nullptr);
+}
+
+TEST_F(ProvaScrittore, ImmagineMancanteOIlleggibile) {
+  const std::string nonJpeg = cartella.scrivi("testo.jpg", "non sono una foto");
+  struct Caso {
+    const char* nome;
+    std::string percorso;
+    bool vuoto;
+    const char* riserva;  // fallback laid out in img/, or none
+    bool lancia;
+  };
+  const Caso casi[] = {
+      {"mancante, riserva vuoto.jpg presente", cartella / "manca.jpg", true, "vuoto.jpg", true},
+      {"mancante, riserva non_disp.jpg presente", cartella / "manca.jpg", false, "non_disp.jpg",
+       true},
+      {"mancante, riserva dell'altro tipo", cartella / "manca.jpg", true, "non_disp.jpg", false},
+      {"mancante, nessuna riserva", cartella / "manca.jpg", false, nullptr, false},
+      {"non JPEG", nonJpeg, false, nullptr, true},
+  };
+  for (const Caso& c : casi) {
+    CartellaTemporanea prog;
+    std::filesystem::create_directories(prog / "img");
+    if (c.riserva) scriviJpeg(prog / (std::string("img/") + c.riserva), 4, 4);
+    const std::string file = pdf("riserva.pdf");
+    ScrittorePdf s(false);
+    s.cartellaProgramma = prog.percorso();
+    s.inizia();
+    float altezza = -1;
+    bool lanciata = false;
+    try {
+      s.immagine(c.percorso, 100, altezza, 100, 60, s.y, {"riga"}, false, c.vuoto);
+    } catch (const std::exception&) {
+      lanciata = true;
+    }
+    EXPECT_EQ(lanciata, c.lancia) << c.nome;
+    EXPECT_FLOAT_EQ(altezza, 0) << c.nome;
+    // The writer goes on and saves a sound document.
+    s.scriviTesto("Dopo");
+    EXPECT_NO_THROW(s.salva(file)) << c.nome;
+    EXPECT_TRUE(pdfSano(file)) << c.nome;
+  }
+}
+
+TEST_F(ProvaScrittore, SalvataggioFallitoLanciaETieneIlFileVecchio) {
+  const std::string file = pdf("vecchio.pdf");
+  cartella.scrivi("vecchio.pdf", "versione precedente");
+  const int esito = inFiglioConLimite(200, [&] {
+    bool lanciata = false;
+    try {
+      ScrittorePdf s(false);
+      s.inizia();
+      for (int i = 0; i < 50; ++i) s.scriviTesto("testo che riempie il documento ");
+      s.salva(file);
+    } catch (const std::exception&) {
+      lanciata = true;
+    }
+    _exit(lanciata ? 0 : 3);
+  });
+  EXPECT_EQ(esito, 0);
+  EXPECT_EQ(leggiTuttoIlFile(file), "versione precedente");
+
+  // A folder of that name, and a second save of the same writer.
+  std::filesystem::create_directories(cartella / "cartella.pdf");
+  ScrittorePdf s(false);
+  s.inizia();
+  EXPECT_THROW(s.salva(cartella / "cartella.pdf"), std::exception);
+  EXPECT_THROW(s.salva(pdf("dopo.pdf")), std::exception);
+  EXPECT_FALSE(std::filesystem::exists(pdf("dopo.pdf")));
+}
+
+TEST_F(ProvaScrittore, ApriAvviaLApplicazioneColPercorsoSalvato) {
+  const std::string registro = cartella / "registro.txt";
+  const std::string opener = cartella.scrivi(
+      "bin/xdg-open", "#!/bin/sh\nprintf '%s|' \"$@\" > '" + registro + "'\n");
+  chmod(opener.c_str(), 0755);
+  const std::string vecchioPath = getenv("PATH") ? getenv("PATH") : "";
+  setenv("PATH", ((cartella / "bin") + ":" + vecchioPath).c_str(), 1);
+  const std::string file = pdf("da aprire; rm -rf x.pdf");
+  {
+    ScrittorePdf s(false);
+    s.inizia();
+    s.salva(file);
+    s.apri();
+  }
+  for (int i = 0; i < 100 && leggiTuttoIlFile(registro).empty(); ++i) usleep(20000);
+  setenv("PATH", vecchioPath.c_str(), 1);
+  EXPECT_EQ(leggiTuttoIlFile(registro), file + "|");
+}
+
+TEST_F(ProvaScrittore, PaginaVerticaleA4) {
+  const std::string file = pdf("verticale.pdf");
+  {
+    ScrittorePdf s(false);
+    s.inizia();
+    s.scriviTesto("Testo");
+    s.salva(file);
+  }
+  const InfoPdf info = infoPdf(file);
+  EXPECT_EQ(info.pagine, 1);
+  EXPECT_EQ(info.dimensione.substr(0, 16), "595.276 x 841.89");
+  EXPECT_TRUE(pdfSano(file));
+  const auto parole = paroleConPosizione(file);
+  const ParolaPdf* p = trovaParola(parole, "Testo");
+  ASSERT_NE(p, nullptr);
+  EXPECT_NEAR(p->baseline(A4_H, 12), A4_H - 48, 0.01);
+}
+
+}  // namespace
