@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
-#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -16,6 +15,7 @@
 #include "fixtures/classAnagraficaInfissi.h"
 #include "nodes/classDescrittoreLista.h"
 #include "platform/gui/disposizioneRighe.h"
+#include "platform/gui/perditaFuoco.h"
 #include "platform/gui/testiQt.h"
 #include "platform/percorsi.h"
 #include "settings_ui/Finestraimpostazioni.h"
@@ -79,10 +79,7 @@ void creaTestataCampi(QWidget* pannello, FinestraTotale* principale, const char*
 }
 
 QWidget* nuovoPannelloCampi(QWidget* modulo, QWidget* vecchio) {
-  if (vecchio) {
-    vecchio->hide();
-    vecchio->deleteLater();
-  }
+  piattaforma::chiudiPannelloWidget(vecchio);
   auto* pannello = new QWidget(modulo);
   pannello->setObjectName("pannello");
   pannello->show();
@@ -128,6 +125,7 @@ void FinestraImpostazioniModuloAggiuntivo::creaCampi() {
       campoTesto = new QLineEdit(pannello);
       campoTesto->setObjectName("campoTesto_" + nome);
       campoTesto->installEventFilter(this);
+      piattaforma::PerditaFuoco::collega(campoTesto, [this, campoTesto] { modificaTesto(campoTesto); });
       unita = new QLabel(piattaforma::qs(campo.unita), pannello);
       unita->setObjectName("etichettaUnita_" + nome);
       unita->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -149,6 +147,8 @@ void FinestraImpostazioniModuloAggiuntivo::creaCampi() {
       for (const std::string& voce : campo.opzioni) combo->addItem(piattaforma::qs(voce));
       combo->setCurrentIndex(-1);
       combo->installEventFilter(this);
+      // Only a global field's box puts the neutral picture back on leaving.
+      if (campo.ambito == 0) piattaforma::PerditaFuoco::collega(combo, [this, combo] { lasciaCombo(combo); });
       connect(combo, &QComboBox::activated, this, [this, combo](int) { modificaCombo(combo); });
     }
     if (etichetta) {
@@ -349,20 +349,11 @@ void FinestraImpostazioniModuloAggiuntivo::mostraMessaggi() {
 }
 
 bool FinestraImpostazioniModuloAggiuntivo::eventFilter(QObject* oggetto, QEvent* evento) {
-  const QEvent::Type tipo = evento->type();
-  if (tipo == QEvent::FocusIn) {
+  // A control taking the focus shows its field's picture.
+  if (evento->type() == QEvent::FocusIn) {
     if (auto* t = qobject_cast<QLineEdit*>(oggetto)) mostraImmagineTesto(t);
     else if (auto* c = qobject_cast<QCheckBox*>(oggetto)) mostraImmagineCasella(c);
     else if (auto* c = qobject_cast<QComboBox*>(oggetto)) mostraImmagineCombo(c);
-  } else if (tipo == QEvent::FocusOut &&
-             static_cast<QFocusEvent*>(evento)->reason() != Qt::PopupFocusReason) {
-    // A popup (a combo box's list, a context menu) does not take the focus.
-    if (auto* t = qobject_cast<QLineEdit*>(oggetto)) {
-      modificaTesto(t);
-    } else if (auto* c = qobject_cast<QComboBox*>(oggetto)) {
-      const int p = postoDi(comboCampi, c);
-      if (p >= 0 && campi[indiciCampi_[p]].ambito == 0) lasciaCombo(c);
-    }
   }
   return QWidget::eventFilter(oggetto, evento);
 }

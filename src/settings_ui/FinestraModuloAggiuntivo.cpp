@@ -1,7 +1,6 @@
 #include "settings_ui/FinestraModuloAggiuntivo.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +8,7 @@
 #include "addon/classTotale.h"
 #include "app/FinestraTotale.h"
 #include "platform/gui/disposizioneRighe.h"
+#include "platform/gui/perditaFuoco.h"
 #include "platform/gui/testiQt.h"
 #include "settings_ui/FinestraImpostazioniModuloAggiuntivo.h"
 
@@ -51,7 +51,7 @@ void FinestraModuloAggiuntivo::creaCampi() {
     auto* campoTesto = new QLineEdit(pannello);
     campoTesto->setObjectName("campoTesto_" + nome);
     campoTesto->setFont(carattere);
-    campoTesto->installEventFilter(this);
+    piattaforma::PerditaFuoco::collega(campoTesto, [this] { modificaTesto(); });
     auto* unita = new QLabel(piattaforma::qs(campo.unita), pannello);
     unita->setObjectName("etichettaUnita_" + nome);
     unita->setFont(carattere);
@@ -94,7 +94,3 @@ void FinestraModuloAggiuntivo::operazioneVuota3() {}
 void FinestraModuloAggiuntivo::operazioneVuota4() {}
 void FinestraModuloAggiuntivo::operazioneVuota5() {}
 
-bool FinestraModuloAggiuntivo::eventFilter(QObject* oggetto, QEvent* evento) {
-  if (evento->type() == QEvent::FocusOut && qobject_cast<QLineEdit*>(oggetto)) modificaTesto();
-  return QWidget::eventFilter(oggetto, evento);
-}

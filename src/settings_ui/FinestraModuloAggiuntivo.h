@@ -47,7 +47,4 @@ class FinestraModuloAggiuntivo : public QWidget {
   std::vector<CampoAnagrafica> campi;
   FinestraTotale* finestraTotale = nullptr;
   std::string testo;
-
- protected:
-  bool eventFilter(QObject* oggetto, QEvent* evento) override;
 };

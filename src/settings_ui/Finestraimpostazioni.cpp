@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -26,11 +25,13 @@
 #include "common/languageManager.h"
 #include "fixtures/classAnagraficaInfissi.h"
 #include "joborder/classCommessa.h"
+#include "joborder_ui/FinestraCliente.h"
 #include "nodes/classAnagraficaNodi.h"
 #include "common/funzioniTesto.h"
 #include "common/xmlFile.h"
 #include "platform/dialoghi.h"
 #include "platform/file.h"
+#include "platform/gui/perditaFuoco.h"
 #include "platform/gui/testiQt.h"
 #include "platform/percorsi.h"
 #include "platform/apritoreFile.h"
@@ -201,11 +202,13 @@ void Finestraimpostazioni::creaControlliImpostazioni() {
       (this->*comando)();
     });
   };
-  auto casellaIntestazione = [&](QLineEdit*& membro, const char* nome, int carattere) {
+  auto casellaIntestazione = [&](QLineEdit*& membro, const char* nome, int carattere,
+                                 void (Finestraimpostazioni::*gestore)(QLineEdit*)) {
     membro = new QLineEdit(paginaGenerale);
     membro->setObjectName(nome);
     membro->setFont(caratteri[carattere]);
-    membro->installEventFilter(this);
+    QLineEdit* casella = membro;
+    piattaforma::PerditaFuoco::collega(casella, [this, casella, gestore] { (this->*gestore)(casella); });
   };
 
   gruppo(gruppoProgramma, "gruppoProgramma", "IMP_PROGRAMMA");
@@ -216,9 +219,9 @@ void Finestraimpostazioni::creaControlliImpostazioni() {
   pulsante(bottoneLogo, paginaGenerale, "bottoneLogo", "IMP_VEDI_LOGO", &Finestraimpostazioni::gestisciLogo);
   pulsante(bottoneEliminaLogo, paginaGenerale, "bottoneEliminaLogo", "IMP_ELIMINA_LOGO",
            &Finestraimpostazioni::eliminaLogo);
-  casellaIntestazione(casellaIntestazione0, "casellaIntestazione0", 1);
-  casellaIntestazione(casellaIntestazione1, "casellaIntestazione1", 3);
-  casellaIntestazione(casellaIntestazione2, "casellaIntestazione2", 4);
+  casellaIntestazione(casellaIntestazione0, "casellaIntestazione0", 1, &Finestraimpostazioni::impostaIntestazione0);
+  casellaIntestazione(casellaIntestazione1, "casellaIntestazione1", 3, &Finestraimpostazioni::impostaIntestazione1);
+  casellaIntestazione(casellaIntestazione2, "casellaIntestazione2", 4, &Finestraimpostazioni::impostaIntestazione2);
 
   pulsante(bottoneSalva, this, "bottoneSalva", "HELP_SALVA", &Finestraimpostazioni::applicaImpostazioni);
   pulsante(bottoneAnnulla, this, "bottoneAnnulla", "ANNULLA", &Finestraimpostazioni::annullaImpostazioni);
@@ -298,15 +301,6 @@ void Finestraimpostazioni::caricaValoriImpostazioni() {
     if (p) p->mostraValori();
   for (FinestraImpostazioniModuloAggiuntivo* p : pagineModuliSecondarie)
     if (p) p->mostraValori();
-}
-
-bool Finestraimpostazioni::eventFilter(QObject* oggetto, QEvent* evento) {
-  if (evento->type() == QEvent::FocusOut) {
-    if (oggetto == casellaIntestazione0) impostaIntestazione0(casellaIntestazione0);
-    else if (oggetto == casellaIntestazione1) impostaIntestazione1(casellaIntestazione1);
-    else if (oggetto == casellaIntestazione2) impostaIntestazione2(casellaIntestazione2);
-  }
-  return QWidget::eventFilter(oggetto, evento);
 }
 
 void Finestraimpostazioni::prendiTestoInModifica() {
@@ -406,6 +400,11 @@ void Finestraimpostazioni::applicaImpostazioni() {
   m.salvaImpostazioni();
   // The supplier order proposal follows the module's new settings.
   if (m.moduloCaricato("Zendrel") && m.commessa) m.commessa->aggiornaPropostaOrdine();
+  // The job-order page shows the new settings.
+  if (FinestraCliente* pagina = finestraTotale->finestraCommessa) {
+    pagina->aggiornaTutto();
+    pagina->aggiornaSchedaSerramento();
+  }
   mostraMessaggi();
   chiudi();
 }

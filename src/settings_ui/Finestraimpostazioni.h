@@ -236,8 +236,6 @@ class Finestraimpostazioni : public QWidget {
  protected:
   // The close box destroys the window like Cancel, without showing the queue.
   void closeEvent(QCloseEvent* evento) override;
-  // The header boxes store their line when they lose the focus.
-  bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
  private:
   // Copies a real file of the data folder over its working copy (an empty

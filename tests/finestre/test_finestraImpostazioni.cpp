@@ -16,6 +16,7 @@
 #include "catalogues/classAnagraficaAccessori.h"
 #include "finestre/ambienteImpostazioni.h"
 #include "joborder/classCommessa.h"
+#include "joborder_ui/FinestraCliente.h"
 #include "platform/file.h"
 #include "platform/testo.h"
 #include "support/apritoreRegistrato.h"
@@ -407,6 +408,22 @@ TEST(Finestraimpostazioni, SalvataggioConPreventiviEOrdini) {
   EXPECT_EQ(leggiTuttoIlFile(p.m->dati("verniciature.txt")), verniciature);
   EXPECT_EQ(p.modello().commessa->scatoleProposte, (std::vector<int>{2, 3}));
   EXPECT_EQ(p.modello().commessa->quantitaProposte, (std::vector<float>{4, 12.5f}));
+}
+
+// After Save the job-order page shows the new settings: with numbering on,
+// its data panel gets the number field.
+TEST(Finestraimpostazioni, PaginaCommessaAggiornata) {
+  ImpostazioniProva p;
+  FinestraCliente* pagina = p.finestra->finestraCommessa;
+  ASSERT_NE(pagina, nullptr);
+  ASSERT_FALSE(p.modello().esisteImpostazione("usaNCommessa"));
+  EXPECT_EQ(pagina->campoNumero, nullptr);
+  Finestraimpostazioni* w = p.apri();
+  w->spuntaNumeroCommessa->click();
+  EXPECT_EQ(pagina->campoNumero, nullptr);
+  w->bottoneSalva->click();
+  ASSERT_NE(pagina->campoNumero, nullptr);
+  EXPECT_EQ(pagina->campoNumero->objectName(), "campoNumero");
 }
 
 // The pending list: line breaks as markers, every record of a key changed,
