@@ -33,6 +33,7 @@
 #include "platform/gui/dialoghiQt.h"
 #include "platform/gui/testiQt.h"
 #include "platform/percorsi.h"
+#include "settings_ui/Finestraimpostazioni.h"
 
 FinestraTotale* finestraTotaleGlobale = nullptr;
 
@@ -339,8 +340,14 @@ void FinestraTotale::salvaOscuranti() {
 // Commands
 
 void FinestraTotale::apriImpostazioni() {
-  // A new settings window (Finestraimpostazioni) owned by this window opens
-  // here, kept in finestraImpostazioni; every call opens another one.
+  // One settings window at a time: its pending copies and working files are
+  // its own. Asked again, the open one comes to the front.
+  if (finestraImpostazioni) {
+    finestraImpostazioni->raise();
+    finestraImpostazioni->activateWindow();
+    return;
+  }
+  finestraImpostazioni = new Finestraimpostazioni(this);
 }
 
 FinestraHelp* FinestraTotale::apriHelp() { return new FinestraHelp(this); }
