@@ -251,12 +251,21 @@ TEST(Documenti, FileDegliOrdiniComeLoScriveIlProgramma) {
   const std::pair<const char*, const char*> casi[] = {
       {"/lavori/Rossi.tsl", "/lavori/Rossi_zendrel.xml"},
       {"/lavori/Rossi.TSL", "/lavori/Rossi_zendrel.xml"},
+      {"/lavori/Città.tSl", "/lavori/Città_zendrel.xml"},
       {"/lavori/Rossi", "/lavori/Rossi_zendrel.xml"},
+      {"/lavori/Rossi.xtsl", "/lavori/Rossi.xtsl_zendrel.xml"},
+      {"/lavori/Rossi.tsl.bak", "/lavori/Rossi.tsl.bak_zendrel.xml"},
+      {"/lavori/Rossi.tsl ", "/lavori/Rossi.tsl _zendrel.xml"},
+      {"/lavori/Rossi.ts", "/lavori/Rossi.ts_zendrel.xml"},
+      {".tsl", "_zendrel.xml"},
+      {"tsl", "tsl_zendrel.xml"},
       {"", "_zendrel.xml"},
   };
   for (const auto& [percorso, atteso] : casi) {
     CommessaProva c;
     c.commessa->percorso = percorso;
     EXPECT_EQ(c.zendrel->creaOrdine().back().celle, Celle{atteso}) << percorso;
+    // The same name the program gives the file when it saves the job order.
+    EXPECT_EQ(atteso, c.commessa->percorsoBase() + "_zendrel.xml") << percorso;
   }
 }
