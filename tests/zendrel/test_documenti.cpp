@@ -155,6 +155,23 @@ TEST(Documenti, TaglioBarre) {
   }
 }
 
+TEST(Documenti, TaglioBarreCodiceRipetutoNelCatalogo) {
+  // A code twice in the catalogue gets its block twice, with the later bar
+  // length.
+  CommessaProva c;
+  c.prodotto("TeVo45", 6000, 6, "barra");
+  c.prodotto("SE40", 0, 100);
+  c.prodotto("TeVo45", 1000, 6, "barra");
+  TipoProva prova;  // TeVo45 460 per unit
+  c.finestra("F", c.tipo("Lista A", &prova), 3);
+  const std::vector<Attesa> blocco{{'l', {"Totale barre tagliate TeVo45: 2"}, 10, 10, 0},
+                                   {'t', barra(1, "TeVo45", {"460", "460"}, "74"), 10, 7, 0},
+                                   {'t', barra(2, "TeVo45", {"460"}, "537"), 10, 7, 0}};
+  std::vector<Attesa> attese = blocco;
+  attese.insert(attese.end(), blocco.begin(), blocco.end());
+  confronta(c.zendrel->creaTaglioBarre(), 4, attese);
+}
+
 TEST(Documenti, Montaggio) {
   CommessaProva c;
   c.commessa->committente = COMMITTENTE;

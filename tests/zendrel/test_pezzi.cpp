@@ -143,3 +143,19 @@ TEST(PezziSerramento, PluginCampione) {
                                << s->misure[1].valore;
   }
 }
+
+TEST(PezziSerramento, ListaDelTipoInfisso) {
+  CommessaProva c;
+  TipoProva prova;
+  classDescrittoreLista doppia;
+  doppia.nome = "Lista A";
+  c.anagrafica->descrittori.push_back(doppia);  // positions 0 and 2 are "Lista A"
+  c.finestra("A", c.tipo("Lista A", &prova), 1);
+  c.finestra("B", c.tipo("Lista B", &prova), 1);
+  c.finestra("senza tipo", nullptr, 1);
+  c.finestra("lista sparita", c.tipo("Lista C", &prova), 1);
+  c.finestra("maiuscole", c.tipo("lista b", &prova), 1);
+  const std::pair<int, int> casi[] = {{0, 2}, {1, 1}, {2, -1}, {3, -1}, {4, -1}, {5, -1}, {-1, -1}};
+  for (const auto& [finestra, lista] : casi)
+    EXPECT_EQ(c.zendrel->getIdAnagrafica(finestra), lista) << "window " << finestra;
+}
