@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "documents/commessaDocumenti.h"
+#include "common/languageManager.h"
 #include "documents/letturaPdf.h"
 #include "platform/testo.h"
 #include "support/tempoLocale.h"
@@ -97,6 +98,32 @@ TEST_F(ProvaRiepilogo, RiepilogoCompleto) {
   EXPECT_FLOAT_EQ(disegnoA->larghezzaChiesta, 150);
   EXPECT_FLOAT_EQ(disegnoA->altezzaChiesta, 160);
   EXPECT_TRUE(disegnoA->conQuoteChiesto);
+}
+
+TEST_F(ProvaRiepilogo, TestiItalianiDelProgramma) {
+  // The texts shipped with the program translate every key the summary
+  // prints; the transmittance's label reads as one.
+  languageManager lingua(VELTARO_PROGRAM_DIR, d.m.datiRoot(), nullptr, "IT");
+  d.m.modello->gestoreLingua = &lingua;
+  d.m.modello->linguaItaliana = true;
+  d.m.modello->scriviImpostazione("usaNCommessa", "1");
+  d.c->numero = "12";
+  d.c->committente = "Mario Rossi\nVia Città 3";
+  d.c->limite = {"1.3", "DM 26/06/2015", true};
+  classSerramento* s = d.serramento("Finestra bagno", tipoA, 2);
+  s->oscurante = d.oscurante("Persiana", 5);
+  s->ribalta = true;
+  s->zanzariera = true;
+  d.c->generaRiepilogoCommessa(false);
+  d.m.modello->gestoreLingua = nullptr;
+  sano(file());
+  paginaPng(file(), std::string(VELTARO_BINARY_DIR) + "/riepilogo_italiano");
+  const std::string t = testo();
+  for (const char* chiave : {"RC_RIEPILOGO", "COMMESSA n.", "DE_", "DATA_presunta", "valore limite [",
+                             "Non disponibile", "Quantita", "SCH_SERR", "FC_TT", "DESCR_OSCUR"})
+    EXPECT_FALSE(contiene(t, chiave)) << chiave << "\n" << t;
+  inOrdine(t, {"Riepilogo commessa Commessa n. 12", "(Quantità: 2)",
+               "Prestazioni: Trasmittanza termica: non disponibile"});
 }
 
 TEST_F(ProvaRiepilogo, CasiDelRiepilogo) {
@@ -255,7 +282,8 @@ TEST_F(ProvaRiepilogo, PreventivoCompatto) {
   EXPECT_FLOAT_EQ(disegnoA->altezzaChiesta, 90);
   EXPECT_FALSE(disegnoA->conQuoteChiesto);
   // The customer label stands flush right in the compact quote heading.
-  const ParolaPdf* p = trovaParola(paroleConPosizione(d.base() + "_Prev.pdf"), "Bianchi");
+  const auto parole = paroleConPosizione(d.base() + "_Prev.pdf");
+  const ParolaPdf* p = trovaParola(parole, "Bianchi");
   ASSERT_NE(p, nullptr);
   EXPECT_GT(p->destra(), 595.276 - 60 - 2);
 }
