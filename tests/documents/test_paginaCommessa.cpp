@@ -101,6 +101,8 @@ TEST_F(ProvaPagina, IntestazioneConESenzaLogo) {
   m.scriviDati("intestazione0.txt", "Falegnameria\r\nseconda riga");
   m.scriviDati("intestazione1.txt", "Via Città 3\n");
   m.scriviDati("intestazione2.txt", lunga);
+  std::filesystem::create_directories(m.programma + "/dati");
+  scriviJpeg(m.programma + "/dati/logo_programma.jpg", 50, 50);
   struct Caso { const char* nome; int w, h; double x; };
   const Caso casi[] = {{"senza logo", 0, 0, 60}, {"logo 200 x 100", 200, 100, 180}};
   for (const Caso& caso : casi) {
@@ -126,6 +128,20 @@ TEST_F(ProvaPagina, IntestazioneConESenzaLogo) {
     for (const ParolaPdf& p : parole)
       if (p.testo.rfind("Parola", 0) == 0) destra = std::max(destra, p.destra());
     EXPECT_LE(destra, caso.x + A4_W - 195 + 0.01);
+    // The customer logo 60 high at (50, H - 70), the program logo 35 x 35 at
+    // (W - 88, H - 72), the two rules in dark red.
+    const std::string contenuto = contenutoPdf(file);
+    const auto immagini = operazioni(contenuto, "cm");
+    EXPECT_EQ(haOperazione(immagini, {120, 0, 0, 60, 50, A4_H - 70}), caso.w != 0) << caso.nome;
+    EXPECT_TRUE(haOperazione(immagini, {35, 0, 0, 35, A4_W - 88, A4_H - 72})) << caso.nome;
+    EXPECT_TRUE(haOperazione(operazioni(contenuto, "RG"), {0.4, 0, 0}));
+    const auto mosse = operazioni(contenuto, "m");
+    const auto linee = operazioni(contenuto, "l");
+    EXPECT_TRUE(haOperazione(mosse, {50, A4_H - 75}));
+    EXPECT_TRUE(haOperazione(linee, {A4_W - 50, A4_H - 75}));
+    EXPECT_TRUE(haOperazione(linee, {A4_W - 50, A4_H - 5}));
+    EXPECT_TRUE(haOperazione(mosse, {50, 50}));
+    EXPECT_TRUE(haOperazione(linee, {A4_W - 50, 50}));
   }
 }
 
@@ -181,7 +197,7 @@ TEST_F(ProvaPagina, SpezzaTesto) {
 }
 
 TEST_F(ProvaPagina, RigheDiTabella) {
-  float yRiga = 0, yDopo106 = 0, yDopo108 = 0;
+  float yRiga = 0, yDopo106 = 0, yDopo108 = 0, yCorte = 0;
   int pagina106 = 0;
   std::vector<float> wUno;
   ASSERT_TRUE(scrivi([&](classCommessa& c) {
@@ -192,6 +208,10 @@ TEST_F(ProvaPagina, RigheDiTabella) {
                           true);
     c.rigaTabella({100, 100}, {"uno§cdue", "§c"}, false, true, true, true, false,
                   {false, true, true}, {'l', 'c'}, {"rosso", "altro"});
+    // Lists shorter than the columns: every border, alignment 'l', the
+    // colour as it was.
+    yCorte = c.y;
+    c.rigaTabella({100, 100}, {"corta", "lista"}, false, true, true, true, true, {}, {}, {});
     c.y = 108;
     c.rigaTabellaSemplice({100, 200}, {"a§lbb§lbc"}, false, true, true, true);
     yDopo108 = c.y;
@@ -209,6 +229,7 @@ TEST_F(ProvaPagina, RigheDiTabella) {
   const Caso casi[] = {
       {"uno", 62, yRiga - 17}, {"due", 62, yRiga - 33}, {"tre", 62, yRiga - 49},
       {"x", 162, yRiga - 17}, {"d", 62, A4_H - 100 - 17},
+      {"corta", 62, yCorte - 17}, {"lista", 162, yCorte - 17},
   };
   for (const Caso& caso : casi) {
     const ParolaPdf* p = trovaParola(parole, caso.testo);
@@ -236,6 +257,10 @@ TEST_F(ProvaPagina, RigheDiTabella) {
   EXPECT_TRUE(haOperazione(operazioni(contenuto, "rg"), {0.75, 0, 0}));
   EXPECT_TRUE(haOperazione(operazioni(contenuto, "rg"), {0.8, 0.8, 0.8}));
   EXPECT_TRUE(haOperazione(rettangoli, {60, yRiga, 300, 20}));
+  const auto linee = operazioni(contenuto, "l");
+  for (const std::vector<double>& punto : std::vector<std::vector<double>>{
+           {60, yCorte - 20}, {260, yCorte - 20}, {260, yCorte}, {160, yCorte}})
+    EXPECT_TRUE(haOperazione(linee, punto)) << punto[0] << " " << punto[1];
 }
 
 TEST_F(ProvaPagina, DisegnoDiOgniPrimitivaEDelleRighe) {

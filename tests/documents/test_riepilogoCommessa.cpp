@@ -271,6 +271,34 @@ TEST_F(ProvaRiepilogo, Preventivo) {
   EXPECT_FALSE(std::filesystem::exists(file()));
 }
 
+TEST_F(ProvaRiepilogo, PreventivoRaggruppatoRegolaDopoLUltimoDelGruppo) {
+  d.modulo("Preventivi");
+  d.m.modello->scriviImpostazione("PREVENTIVI_visualizzaDescrizione", "2");
+  d.serramento("Uno", tipoA);
+  d.serramento("Due", tipoA);
+  d.c->generaRiepilogoCommessa(true);
+  const std::string f = d.base() + "_Prev.pdf";
+  sano(f);
+  // Each window: its number line (10 points), a line below it the box of
+  // 160 + 15 beside two lines of text. The first window has no rule: the
+  // second's line break follows at once; after the last one a line break,
+  // then the rule.
+  const auto parole = paroleConPosizione(f);
+  const ParolaPdf* uno = trovaParola(parole, "Uno");
+  const ParolaPdf* due = trovaParola(parole, "Due");
+  ASSERT_TRUE(uno && due);
+  const double yUno = uno->baseline(A4_H, 10);
+  const double yDue = due->baseline(A4_H, 10);
+  EXPECT_NEAR(yDue, yUno - 16 - 175 - 16, 0.01);
+  const auto linee = operazioni(contenutoPdf(f), "l");
+  const double regola = yDue - 16 - 175 - 16;
+  EXPECT_TRUE(haOperazione(linee, {595.276 - 60, regola}));
+  for (const auto& l : linee)
+    EXPECT_FALSE(l.size() == 2 && std::abs(l[0] - (595.276 - 60)) < 0.01 &&
+                 std::abs(l[1] - (yUno - 16 - 175 - 16)) < 0.01)
+        << "no rule after the first window of the group";
+}
+
 TEST_F(ProvaRiepilogo, PreventivoCompatto) {
   d.modulo("Preventivi");
   d.m.modello->scriviImpostazione("PREVENTIVI_visualizzaModoCompatto", "1");
