@@ -485,6 +485,7 @@ TEST_F(ProvaPagina, RientriESpaziEquivalenti) {
 }
 
 TEST_F(ProvaPagina, OperazioniCheNessunoChiama) {
+  m.scriviDati("intestazione0.txt", "Ditta");
   float w14 = 0, yCentrato = 0, yDopoCentrato = 0;
   ASSERT_TRUE(scrivi([&](classCommessa& c) {
     c.scriviTesto("Caff");
@@ -509,8 +510,19 @@ TEST_F(ProvaPagina, OperazioniCheNessunoChiama) {
     yDopoCentrato = c.y;
     EXPECT_FLOAT_EQ(HPDF_Page_GetCurrentFontSize(c.pagina), 14);
     c.scriviTesto("Dopo");
+    // Pages without the letterhead: by the flag of a new page and of a line
+    // break that opens one.
+    c.nuovaPagina(false);
+    c.scriviTesto("Seconda");
+    c.y = 111;
+    EXPECT_FLOAT_EQ(c.aCapo(false), 0);
+    c.scriviTesto("Terza");
+    EXPECT_FLOAT_EQ(c.aCapo(true), -20);
   }));
   documentoSano();
+  EXPECT_EQ(infoPdf(file).pagine, 3);
+  EXPECT_EQ(testoPdfRaw(file).find("Ditta", 1), std::string::npos);
+  EXPECT_EQ(testoPdfRaw(file).rfind("Ditta", 0), 0u);
   EXPECT_FLOAT_EQ(yDopoCentrato, yCentrato - 20);
   const std::string testo = testoPdfRaw(file);
   EXPECT_NE(testo.find("Caff\xC3\xA9 2.5 1.23457e+06"), std::string::npos) << testo;
