@@ -397,6 +397,48 @@ QImage immagineCopertina() {
   return img;
 }
 
+// ----- pictures of the add-on settings form --------------------------------
+// 200 x 200, shown at the form's top-left corner beside the fields: the
+// neutral picture and those of the supplier order module's fields QL (the
+// quality of the boxes: a box with a tick) and LT (the cutting length: a bar
+// with its dimension line).
+
+const QColor GRIGIO_CAMPI(192, 192, 192);
+
+QImage immagineCampoVuota() {
+  QImage img(200, 200, QImage::Format_RGB888);
+  img.fill(GRIGIO_CAMPI);
+  return img;
+}
+
+QImage immagineQualita() {
+  QImage img = immagineCampoVuota();
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(64, 64, 64), 6));
+  p.setBrush(QColor(230, 230, 230));
+  p.drawRect(QRectF(43, 53, 114, 94));
+  p.setPen(QPen(QColor(40, 120, 40), 10, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.drawPolyline(QPolygonF({QPointF(70, 100), QPointF(95, 125), QPointF(135, 75)}));
+  return img;
+}
+
+QImage immagineLunghezza() {
+  QImage img = immagineCampoVuota();
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(64, 64, 64), 3));
+  p.setBrush(QColor(205, 170, 120));
+  p.drawRect(QRectF(20, 92, 160, 26));
+  p.setPen(QPen(QColor(64, 64, 64), 2));
+  p.drawLine(QPointF(20, 50), QPointF(20, 80));
+  p.drawLine(QPointF(180, 50), QPointF(180, 80));
+  p.drawLine(QPointF(20, 62), QPointF(180, 62));
+  p.drawPolyline(QPolygonF({QPointF(32, 54), QPointF(20, 62), QPointF(32, 70)}));
+  p.drawPolyline(QPolygonF({QPointF(168, 54), QPointF(180, 62), QPointF(168, 70)}));
+  return img;
+}
+
 bool salva(const QImage& img, const QString& percorso, const char* formato, int qualita = -1) {
   const bool ok = img.save(percorso, formato, qualita);
   std::printf("%s %s\n", ok ? "written" : "FAILED", qPrintable(percorso));
@@ -415,6 +457,9 @@ int main(int argc, char** argv) {
   bool ok = salva(barraStrumenti().convertToFormat(QImage::Format_RGB888), dati + "/img/6/toolbar.bmp", "BMP");
   ok = salva(immagineLogo(100).convertToFormat(QImage::Format_RGB888), dati + "/img/6/logo.bmp", "BMP") && ok;
   ok = salva(immagineCopertina().convertToFormat(QImage::Format_RGB888), dati + "/img/6/005.bmp", "BMP") && ok;
+  ok = salva(immagineCampoVuota(), dati + "/img/6/grey.bmp", "BMP") && ok;
+  ok = salva(immagineQualita(), dati + "/img/6/MA/QL.bmp", "BMP") && ok;
+  ok = salva(immagineLunghezza(), dati + "/img/6/MA/LT.bmp", "BMP") && ok;
   QImage logoDocumenti(200, 200, QImage::Format_RGB32);
   logoDocumenti.fill(Qt::white);
   {

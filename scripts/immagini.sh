@@ -8,5 +8,5 @@ TEMP="$(mktemp -d)"
 trap 'rm -rf "$TEMP"' EXIT
 g++ -std=c++17 -O1 -fPIC "$RADICE/scripts/disegnaImmagini.cpp" -o "$TEMP/disegnaImmagini" \
   $(pkg-config --cflags --libs Qt6Gui)
-mkdir -p "$RADICE/data/img/6" "$RADICE/data/dati"
+mkdir -p "$RADICE/data/img/6/MA" "$RADICE/data/dati"
 QT_QPA_PLATFORM=offscreen "$TEMP/disegnaImmagini" "$RADICE/data"

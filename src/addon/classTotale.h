@@ -142,6 +142,16 @@ class classTotale {
   classLegno* cercaLegno(std::string id, std::string nome);
 };
 
+// The operations of the settings store on any list of settings records (the
+// store itself, the settings window's pending copy). Keys compare exactly.
+bool esisteImpostazioneIn(const std::vector<classImpostazione>& elenco, const std::string& nome);
+// A copy of the first record with the key, its line-break markers turned back
+// into line feeds; an empty record when none has the key.
+classImpostazione leggiImpostazioneIn(const std::vector<classImpostazione>& elenco, const std::string& nome);
+// The value in stored form (carriage returns dropped, line feeds as markers)
+// in every record with the key, or in a new record appended at the end.
+void scriviImpostazioneIn(std::vector<classImpostazione>& elenco, const std::string& nome, std::string valore);
+
 // The one model, set by the program entry right after it is built.
 extern classTotale* totaleGlobale;
 

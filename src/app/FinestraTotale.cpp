@@ -26,12 +26,14 @@
 #include "common/xmlFile.h"
 #include "fixtures/classAnagraficaInfissi.h"
 #include "joborder/classCommessa.h"
+#include "joborder_ui/FinestraCliente.h"
 #include "nodes/classAnagraficaNodi.h"
 #include "platform/dialoghi.h"
 #include "platform/gui/caratteriQt.h"
 #include "platform/gui/dialoghiQt.h"
 #include "platform/gui/testiQt.h"
 #include "platform/percorsi.h"
+#include "settings_ui/Finestraimpostazioni.h"
 
 FinestraTotale* finestraTotaleGlobale = nullptr;
 
@@ -124,11 +126,11 @@ void FinestraTotale::creaFinestre() {
   connect(schede, &QTabWidget::currentChanged, this, [this](int) { cambioScheda(); });
 
   copertina = new Finestracopertina(this);
-  // The job-order page (FinestraCliente) is created here, hidden, into
-  // finestraCommessa.
+  finestraCommessa = new FinestraCliente(this);
 
   schede->lower();
   copertina->show();
+  finestraCommessa->hide();
 }
 
 void FinestraTotale::creaMenu() {
@@ -167,6 +169,19 @@ void FinestraTotale::creaMenu() {
 }
 
 void FinestraTotale::eseguiComando(int id) {
+  // The job-order commands and the exits first store the field being edited
+  // on the job-order page, as its toolbar does.
+  switch (id) {
+    case MENU_SALVA_ED_ESCI:
+    case MENU_ESCI:
+    case MENU_NUOVA_COMMESSA:
+    case MENU_APRI_COMMESSA:
+    case MENU_SALVA:
+    case MENU_SALVA_CON_NOME:
+      if (finestraCommessa) finestraCommessa->prendiFuoco();
+      break;
+    default: break;
+  }
   switch (id) {
     case MENU_IMPOSTAZIONI:
       apriImpostazioni();
@@ -178,8 +193,7 @@ void FinestraTotale::eseguiComando(int id) {
     case MENU_APRI_COMMESSA: apriCommessa(); break;
     case MENU_SALVA:
     case MENU_SALVA_CON_NOME:
-      // The job-order page's eseguiSalvataggio runs here with the item's id
-      // as its command.
+      if (finestraCommessa) finestraCommessa->eseguiSalvataggio(id);
       break;
     case MENU_CREDITI: mostraCrediti(); break;
     case MENU_HELP:
@@ -208,11 +222,11 @@ void FinestraTotale::cambioScheda() {
   switch (schede->currentIndex()) {
     case 0:
       copertina->show();
-      // The job-order page is hidden here.
+      if (finestraCommessa) finestraCommessa->hide();
       break;
     case 1:
       copertina->hide();
-      // The job-order page is shown here.
+      if (finestraCommessa) finestraCommessa->show();
       break;
     default: break;
   }
@@ -227,6 +241,8 @@ void FinestraTotale::mostraSchede() {
 // Closing
 
 void FinestraTotale::closeEvent(QCloseEvent* evento) {
+  // A value typed and not yet left counts in the check.
+  if (finestraCommessa) finestraCommessa->prendiFuoco();
   if (confermaChiusura())
     evento->accept();
   else
@@ -304,7 +320,9 @@ bool FinestraTotale::accessoriSalvati() {
 // eseguiSalvataggio(1003), classAnagraficaInfissi::salvaAnagrafica,
 // classAnagraficaNodi::salvaAnagrafica, classAnagraficaVetri::scriviLista and
 // classAnagraficaOscuranti::scriviLista, each once its part exists.
-void FinestraTotale::salvaCommessa() {}
+void FinestraTotale::salvaCommessa() {
+  if (finestraCommessa) finestraCommessa->eseguiSalvataggio(FinestraCliente::COMANDO_SALVA);
+}
 void FinestraTotale::salvaInfissi() {
   if (modello->anagraficaInfissi) modello->anagraficaInfissi->salvaAnagrafica();
 }
@@ -322,8 +340,14 @@ void FinestraTotale::salvaOscuranti() {
 // Commands
 
 void FinestraTotale::apriImpostazioni() {
-  // A new settings window (Finestraimpostazioni) owned by this window opens
-  // here, kept in finestraImpostazioni; every call opens another one.
+  // One settings window at a time: its pending copies and working files are
+  // its own. Asked again, the open one comes to the front.
+  if (finestraImpostazioni) {
+    finestraImpostazioni->raise();
+    finestraImpostazioni->activateWindow();
+    return;
+  }
+  finestraImpostazioni = new Finestraimpostazioni(this);
 }
 
 FinestraHelp* FinestraTotale::apriHelp() { return new FinestraHelp(this); }
@@ -338,8 +362,8 @@ void FinestraTotale::mostraAggiornamenti() {
 }
 
 void FinestraTotale::nuovaCommessa() {
-  // The job-order page's nuovaCommessa runs here; it asks about an unsaved
-  // job order itself.
+  // The page asks about an unsaved job order itself.
+  if (finestraCommessa) finestraCommessa->nuovaCommessa();
   mostraScheda(1);
 }
 
@@ -350,16 +374,16 @@ void FinestraTotale::apriCommessa() {
   mostraScheda(1);
 }
 
-void FinestraTotale::apriCommessaDaPercorso(const std::string& /*percorso*/) {
-  // The job-order page's apriCommessa(percorso) runs here; the load, not this
-  // window, sets the job order's path.
+void FinestraTotale::apriCommessaDaPercorso(const std::string& percorso) {
+  // The load, not this window, sets the job order's path.
+  if (finestraCommessa) finestraCommessa->apriCommessa(percorso);
 }
 
 void FinestraTotale::apriCommessaDaRigaComando(const std::string& percorso) {
   percorsoCommessaRigaComando = percorso;
   if (percorso.empty() || !finestraCommessa) return;
   apriCommessaDaPercorso(percorso);
-  // The job-order page's aggiornaTutto runs here.
+  finestraCommessa->aggiornaTutto();
   mostraScheda(1);
 }
 

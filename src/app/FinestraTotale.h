@@ -114,7 +114,7 @@ class FinestraTotale : public QMainWindow {
   QMenuBar* barraMenu = nullptr;
   FinestraGestoreMessaggi* finestraMessaggi = nullptr;
   QTabWidget* schede = nullptr;
-  // The last settings window opened.
+  // The settings window while it is open; null once it is closed.
   Finestraimpostazioni* finestraImpostazioni = nullptr;
   // The parent of the pages: the client area below the menu bar.
   QWidget* areaClient = nullptr;

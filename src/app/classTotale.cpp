@@ -110,18 +110,6 @@ std::string classTotale::cartellaDatiInUso() const {
                              : piattaforma::unisciPercorso(cartellaDati, "dati");
 }
 
-bool classTotale::esisteImpostazione(std::string nome) {
-  for (const auto& i : impostazioni)
-    if (i.nome == nome) return true;
-  return false;
-}
+bool classTotale::esisteImpostazione(std::string nome) { return esisteImpostazioneIn(impostazioni, nome); }
 
-classImpostazione classTotale::leggiImpostazione(std::string nome) {
-  for (const auto& i : impostazioni)
-    if (i.nome == nome) {
-      classImpostazione copia = i;
-      copia.valore = sostituisciTutto("\n", "\xA7lb", copia.valore);
-      return copia;
-    }
-  return classImpostazione();
-}
+classImpostazione classTotale::leggiImpostazione(std::string nome) { return leggiImpostazioneIn(impostazioni, nome); }

@@ -60,10 +60,24 @@ std::vector<std::string> classTotale::nomiListeInfissi() const {
   return nomi;
 }
 
-bool classTotale::scriviImpostazione(std::string nome, std::string valore) {
+bool esisteImpostazioneIn(const std::vector<classImpostazione>& elenco, const std::string& nome) {
+  return std::any_of(elenco.begin(), elenco.end(), [&](const classImpostazione& i) { return i.nome == nome; });
+}
+
+classImpostazione leggiImpostazioneIn(const std::vector<classImpostazione>& elenco, const std::string& nome) {
+  for (const auto& i : elenco)
+    if (i.nome == nome) {
+      classImpostazione copia = i;
+      copia.valore = sostituisciTutto("\n", kMarcatore, copia.valore);
+      return copia;
+    }
+  return classImpostazione();
+}
+
+void scriviImpostazioneIn(std::vector<classImpostazione>& elenco, const std::string& nome, std::string valore) {
   valore = sostituisciTutto(kMarcatore, "\n", sostituisciTutto("", "\r", valore));
   bool trovata = false;
-  for (auto& i : impostazioni)
+  for (auto& i : elenco)
     if (i.nome == nome) {
       i.valore = valore;
       trovata = true;
@@ -72,8 +86,12 @@ bool classTotale::scriviImpostazione(std::string nome, std::string valore) {
     classImpostazione nuova;
     nuova.nome = nome;
     nuova.valore = valore;
-    impostazioni.push_back(nuova);
+    elenco.push_back(nuova);
   }
+}
+
+bool classTotale::scriviImpostazione(std::string nome, std::string valore) {
+  scriviImpostazioneIn(impostazioni, nome, std::move(valore));
   return true;
 }
 

@@ -24,6 +24,8 @@ class Dialoghi {
                              Icona icona) = 0;
   // The chosen path, or the empty text when the user cancels.
   virtual std::string apriFile(const std::vector<FiltroFile>& filtri, const std::string& cartella) = 0;
+  // The save dialog asks nothing about an existing file, and adds the
+  // default extension only when one is given.
   virtual std::string salvaFile(const std::vector<FiltroFile>& filtri, const std::string& cartella,
                                 const std::string& estensionePredefinita) = 0;
   virtual std::string scegliCartella() = 0;

@@ -176,8 +176,15 @@ TEST(FinestraTotale, ComandiDelMenu) {
   // New job order: the job-order tab.
   voceMenu(f, 1001)->trigger();
   EXPECT_EQ(f->schede->currentIndex(), 1);
+  // Save and save as of a job order never saved: the save dialog, cancelled.
+  d.domande.clear();
+  d.rispondi(std::string());
+  d.rispondi(std::string());
   voceMenu(f, 1003)->trigger();
   voceMenu(f, 1004)->trigger();
+  ASSERT_EQ(d.domande.size(), 2u);
+  EXPECT_EQ(d.domande[0].tipo, "salvaFile");
+  EXPECT_EQ(d.domande[1].tipo, "salvaFile");
   f->eseguiComando(999);  // no such item
 
   // Exit with nothing unsaved closes at once.

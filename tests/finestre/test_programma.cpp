@@ -109,13 +109,15 @@ TEST(Programma, MessaggiDiAvvioInOrdine) {
   DialoghiScriptati d;
   EXPECT_EQ(esegui(inst.programma, "updater commessa=/lavori/Rossi Mario.tsl",
                    [](FinestraTotale* f) {
-                     // Kept for the job-order page; nothing is opened yet.
+                     // The job order of the command line is opened on the
+                     // job-order tab, after the start-up messages.
                      EXPECT_EQ(f->percorsoCommessaRigaComando, "/lavori/Rossi Mario.tsl");
-                     EXPECT_EQ(f->schede->currentIndex(), 0);
+                     EXPECT_EQ(f->schede->currentIndex(), 1);
                    }),
             0);
   EXPECT_TRUE(totaleGlobale->lanciatoreAggiornamenti->avviatoDaUpdater);
-  ASSERT_EQ(d.domande.size(), 3u);
+  ASSERT_EQ(d.domande.size(), 4u);
+  EXPECT_EQ(d.domande[3].testo, totaleGlobale->traduci("COMM_FILE_DANN"));
   EXPECT_EQ(d.domande[0].testo, "Cannot open the translation file");
   EXPECT_EQ(d.domande[1].testo, "Nuova opzione");
   EXPECT_EQ(d.domande[1].titolo, totaleGlobale->traduci("CF_ATTENZIONE"));

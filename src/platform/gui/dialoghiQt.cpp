@@ -65,6 +65,8 @@ std::string DialoghiQt::salvaFile(const std::vector<FiltroFile>& filtri, const s
                 filtroQt(filtri));
   d.setAcceptMode(QFileDialog::AcceptSave);
   d.setFileMode(QFileDialog::AnyFile);
+  // An existing file is the caller's question, asked once on the final path.
+  d.setOption(QFileDialog::DontConfirmOverwrite);
   if (!estensionePredefinita.empty()) d.setDefaultSuffix(qs(estensionePredefinita));
   if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::string();
   return percorsoScelto(d.selectedFiles().first());

@@ -1,0 +1,133 @@
+// Loading the fixture master data: 500 fixture types in 10 lists (plus the
+// standard list file), bound to the sample plug-ins "finestra" and "porta",
+// with 1,000 nodes in the node master data, loaded with caricaAnagrafica
+// against pugixml parsing the same files bare. BM_Rapporto times both in
+// turn and reports the ratio; it must stay below 5.
+//
+//   cmake -S . -B build -DVELTARO_BENCH=ON && cmake --build build --target bench_infissi_caricamento
+//   build/bench_infissi_caricamento
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "addon/classTotale.h"
+#include "common/gestoreFile.h"
+#include "common/gestoreMessaggi.h"
+#include "fixtures/classAnagraficaInfissi.h"
+#include "fixtures/classInfisso.h"
+#include "nodes/classAnagraficaNodi.h"
+#include "nodes/classNodo.h"
+#include "platform/percorsi.h"
+#include "confrontoNudo.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kListe = 10;
+constexpr int kInfissi = 500;
+constexpr int kNodi = 1000;
+
+struct datiBench {
+  fs::path radice;
+  classTotale* totale = nullptr;
+  classAnagraficaInfissi* infissi = nullptr;
+  std::vector<std::string> file;  // every list and descriptor file
+
+  datiBench() {
+    radice = fs::temp_directory_path() / "veltaro_bench_infissi";
+    fs::remove_all(radice);
+    setenv("XDG_DATA_HOME", (radice / "xdg").c_str(), 1);
+    // The program folder of the build, with the sample plug-ins.
+    totale = new classTotale(piattaforma::unisciPercorso(piattaforma::cartellaEseguibile(), "veltaro"));
+    totale->messaggi = new gestoreMessaggi();
+    totale->gestioneFile = new gestoreFile();
+    totale->versioneInfissi = "1.8";
+    totaleGlobale = totale;
+    totale->caricaTipiInfissi();
+    if (totale->nomiTipiInfissi.size() < 2) std::abort();
+    totale->anagraficaNodi = new classAnagraficaNodi(totale);
+    infissi = totale->anagraficaInfissi = new classAnagraficaInfissi(totale);
+    fs::create_directories(infissi->cartella);
+    genera();
+  }
+  ~datiBench() {
+    std::error_code ec;
+    fs::remove_all(radice, ec);
+  }
+
+  // Per list 100 nodes: sash-and-frame nodes, two-sash nodes, added
+  // mullions and door sashes with base rails; 50 fixture types per list,
+  // windows and doors of one and two sashes with every slot filled.
+  void genera() {
+    classAnagraficaNodi& nodi = *totale->anagraficaNodi;
+    const int tipiNodo[] = {11, 12, 7, 19};
+    for (int l = 0; l < kListe; ++l) {
+      classDescrittoreLista d;
+      d.nome = d.vecchioNome = "Lista" + std::to_string(l);
+      nodi.famiglie.push_back(d);
+      infissi->descrittori.push_back(d);
+      for (int i = 0; i < kNodi / kListe; ++i) {
+        nodi.nuovoNodo();
+        classNodo* n = nodi.nodi.back();
+        n->nomeLista = d.nome;
+        n->tipo = tipiNodo[i % 4];
+        n->spessore_anta = n->spessore_telaio = 68;
+        if (n->tipo == 19) n->misura_zoccoli = {180};
+      }
+    }
+    for (int k = 0; k < kInfissi; ++k) {
+      const int l = k % kListe;
+      const int base = l * (kNodi / kListe) + (k / kListe) % 25 * 4;  // ids of a group of four
+      const bool porta = k % 2;
+      const int ante = 1 + (k / 2) % 2;
+      std::vector<std::vector<int>> ids = {{base}, {base, base}, {porta ? base + 3 : base}, {}};
+      if (ante == 2) ids[3] = {porta ? base + 2 : base + 1};
+      infissi->nuovoInfisso();
+      classInfisso* f = infissi->infissi.back();
+      f->impostaDatiInfisso("Infisso " + std::to_string(k), "Descrizione\ndi prova", "Lista" + std::to_string(l),
+                            f->id, ante, true, ids, {}, 68, 68, porta ? "porta" : "finestra", "", 0, {}, {});
+      if (!f->nodiCompleti()) std::abort();
+    }
+    if (!infissi->salvaAnagrafica()) std::abort();
+    for (const auto& e : fs::recursive_directory_iterator(infissi->cartella))
+      if (e.is_regular_file()) file.push_back(e.path().string());
+    infissi->caricaAnagrafica();
+    if (infissi->infissi.size() != static_cast<size_t>(kInfissi) || !totale->messaggi->testi.empty())
+      std::abort();
+  }
+};
+
+datiBench& dati() {
+  static datiBench d;
+  return d;
+}
+
+void carica() { dati().infissi->caricaAnagrafica(); }
+
+void BM_CaricaAnagraficaInfissi(benchmark::State& stato) {
+  dati();
+  for (auto _ : stato) carica();
+}
+
+void BM_PugixmlNudo(benchmark::State& stato) {
+  dati();
+  for (auto _ : stato) parseNudo(dati().file);
+}
+
+// Both in turn, so that they see the same machine state.
+void BM_Rapporto(benchmark::State& stato) {
+  dati();
+  misuraRapporto(stato, carica, dati().file);
+}
+
+}  // namespace
+
+BENCHMARK(BM_CaricaAnagraficaInfissi)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PugixmlNudo)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Rapporto)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

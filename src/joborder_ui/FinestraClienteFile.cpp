@@ -1,0 +1,175 @@
+// The job-order page's file commands: new, open, close, save, save as and
+// archive.
+#include <QTreeWidget>
+#include <fstream>
+
+#include "addon/classTotale.h"
+#include "app/FinestraTotale.h"
+#include "common/xmlFile.h"
+#include "joborder/classCommessa.h"
+#include "joborder/classSerramento.h"
+#include "joborder_ui/FinestraCliente.h"
+#include "joborder_ui/FinestraSerramento.h"
+#include "joborder_ui/documentiCommessa.h"
+#include "platform/dialoghi.h"
+#include "platform/percorsi.h"
+
+using piattaforma::Icona;
+using piattaforma::Pulsanti;
+using piattaforma::Risposta;
+
+namespace {
+
+bool leggibile(const std::string& percorso) {
+  std::ifstream file(piattaforma::percorsoDiSistema(percorso), std::ios::binary);
+  return file.good();
+}
+
+}  // namespace
+
+bool FinestraCliente::eseguiSalvataggio(int comando) {
+  fileScritto_ = false;
+  bool vetri = true;
+  bool tipoInfisso = true;
+  bool legni = true;
+  for (classSerramento* s : commessa->serramenti) {
+    if (!s->vetriCompleti()) vetri = false;
+    if (!s->tipoInfissoValido()) tipoInfisso = false;
+    if (!s->legniCompleti()) legni = false;
+  }
+  const bool nome = !commessa->nome.empty();
+
+  if (!(nome && vetri && tipoInfisso && legni)) {
+    const std::string titolo = traduci("COMM_IMP_SALV");
+    auto rifiuto = [&](bool superato, const char* chiave) {
+      if (!superato)
+        piattaforma::dialoghi().messaggio(titolo + "\n" + traduci(chiave), titolo, Pulsanti::Ok, Icona::Informazione);
+    };
+    rifiuto(nome, "COMM_IMP_SALV_NOME");
+    rifiuto(vetri, "COMM_IMP_SALV_NO_VET");
+    rifiuto(tipoInfisso, "COMM_IMP_SALV_NO_INF");
+    rifiuto(legni, "COMM_IMP_SALV_NO_LEGNI");
+    return commessa->salvata;
+  }
+
+  if (modello().linguaItaliana) commessa->verificaTrasmittanza();
+  if (comando == COMANDO_SALVA && !commessa->percorso.empty()) {
+    fileScritto_ = commessa->salvaCommessa();
+    aggiornaPannelloDati();
+    selezionaSerramento(-2);
+    documentiCommessa().generaRiepilogoCommessa(commessa, false);
+    mostraMessaggi();
+  } else if (comando == COMANDO_SALVA || comando == COMANDO_SALVA_CON_NOME) {
+    std::string percorso = piattaforma::dialoghi().salvaFile({{"archivi TSL", "*.tsl"}}, std::string(), std::string());
+    if (percorso.empty()) return commessa->salvata;
+    // Case-sensitive, as the program always was: "ROSSI.TSL" becomes
+    // "ROSSI.TSL.tsl".
+    if (percorso.size() < 4 || percorso.compare(percorso.size() - 4, 4, ".tsl") != 0) percorso += ".tsl";
+    if (leggibile(percorso)) {
+      if (fileArchiviato(percorso)) {
+        piattaforma::dialoghi().messaggio(traduci("NON_POSSIBILE_SOVRASCR_ARCHIVIATA"), traduci("COMM_SALV_COMM"), Pulsanti::Ok,
+                                          Icona::Informazione);
+        return false;
+      }
+      if (piattaforma::dialoghi().messaggio(traduci("COMM_SOVRASCR_COMM"), traduci("COMM_SALV_COMM"), Pulsanti::SiNo,
+                                            Icona::Domanda) != Risposta::Si)
+        return false;
+    }
+    commessa->archiviata = false;
+    commessa->percorso = percorso;
+    fileScritto_ = commessa->salvaCommessa();
+    aggiornaTutto();
+    selezionaSerramento(-2);
+    mostraMessaggi();
+  }
+  return commessa->salvata;
+}
+
+bool FinestraCliente::fileArchiviato(const std::string& percorso) {
+  try {
+    const elementoXml radice = apriFileXml(percorso, "Commessa");
+    return radice.attributo("archiviata") == "true";
+  } catch (const erroreFileXml&) {
+    return false;
+  }
+}
+
+bool FinestraCliente::chiediSalvataggio(bool* annullato) {
+  if (annullato) *annullato = false;
+  if (commessa->salvata) return true;
+  const Risposta r = piattaforma::dialoghi().messaggio(traduci("COMM_NON_SALV"), traduci("COMM_SALV_AN_SERR"),
+                                                       Pulsanti::SiNoAnnulla, Icona::Domanda);
+  if (r == Risposta::Si) return eseguiSalvataggio(COMANDO_SALVA);
+  if (r == Risposta::No) return true;
+  if (annullato) *annullato = true;
+  return false;
+}
+
+void FinestraCliente::nuovaCommessa() {
+  if (!chiediSalvataggio()) return;
+  pannelloLista->show();
+  pannelloDati->show();
+  commessa->reimposta(traduci("COMMESSA"), std::string());
+  selezione = -2;
+  aggiornaTutto();
+  visualizzaScheda(false);
+}
+
+void FinestraCliente::apriCommessa(const std::string& percorso) {
+  if (chiediSalvataggio()) {
+    commessa->caricaCommessa(percorso);
+    // The old selection may lie past the end of the new list: none is kept.
+    selezione = -2;
+    aggiornaTutto();
+    schedaSerramento->hide();
+    pannelloDati->show();
+    aggiornaPulsanti();
+  }
+  mostraMessaggi();
+}
+
+void FinestraCliente::chiudiCommessa() {
+  bool annullato = false;
+  if (chiediSalvataggio(&annullato)) {
+    pannelloLista->hide();
+    pannelloDati->hide();
+    ricostruisciLista();
+    commessa->reimposta(std::string(), std::string());
+    selezione = -2;
+  }
+  if (!annullato) finestraTotale->mostraScheda(0);
+}
+
+void FinestraCliente::pulsanteSalva() {
+  prendiFuoco();
+  eseguiSalvataggio(COMANDO_SALVA);
+  // An archived job order is written to its own file again, then saved under
+  // a new name, where it is no longer archived.
+  if (commessa->archiviata) eseguiSalvataggio(COMANDO_SALVA_CON_NOME);
+  aggiornaPulsanti();
+}
+
+void FinestraCliente::pulsanteApri() {
+  prendiFuoco();
+  finestraTotale->apriCommessa();
+  aggiornaPulsanti();
+}
+
+void FinestraCliente::archiviaCommessa() {
+  prendiFuoco();
+  if (piattaforma::dialoghi().messaggio(traduci("Sei_sicuro_di_voler_archiviare_la_commessa?"), traduci("ATTENZIONE"),
+                                        Pulsanti::SiNoAnnulla, Icona::Domanda) != Risposta::Si)
+    return;
+  // Archived only when both saves really wrote the file: a cancelled dialog
+  // or a failed write leaves the job order as it was.
+  bool archiviata = false;
+  if (eseguiSalvataggio(COMANDO_SALVA) && fileScritto_) {
+    commessa->archiviata = true;
+    archiviata = eseguiSalvataggio(COMANDO_SALVA) && fileScritto_;
+    if (!archiviata) commessa->archiviata = false;
+    aggiornaTutto();
+    if (archiviata) documentiCommessa().stampaTuttiReportModuli(commessa);
+  }
+  if (!archiviata) modello().accoda(traduci("ARCHIV_NON_BUON_FINE"), "ATTENZIONE", 1);
+  mostraMessaggi();
+}

@@ -1,0 +1,47 @@
+#pragma once
+// Handlers that run when a control loses the keyboard focus: the fields of the
+// program store their text then, and only then (Enter stores nothing). The
+// focus leaving for a pop-up menu or for another window (a message box, a
+// dialog) is not a loss: the control gets the focus back afterwards, and its
+// text is stored when the user really leaves it.
+#include <QObject>
+#include <functional>
+
+class QWidget;
+
+namespace piattaforma {
+
+class PerditaFuoco : public QObject {
+  Q_OBJECT
+
+ public:
+  // Runs azione each time the control loses the focus. The watcher is a
+  // child of the control and goes with it.
+  static PerditaFuoco* collega(QWidget* controllo, std::function<void()> azione);
+  // Silences every watcher on the panel and its controls: a panel about to be
+  // destroyed runs no handler, whatever happens to the focus meanwhile.
+  static void spegniIn(QWidget* pannello);
+
+ protected:
+  bool eventFilter(QObject* oggetto, QEvent* evento) override;
+
+ private:
+  PerditaFuoco(QWidget* controllo, std::function<void()> azione);
+  std::function<void()> azione_;
+  bool acceso_ = true;
+};
+
+// A panel taken out of its parent and destroyed once the running event is
+// over, so a rebuild may run inside a signal of one of the panel's controls.
+// Its handlers are silenced first; the pointer is set to null.
+template <typename T>
+void chiudiPannello(T*& pannello);
+void chiudiPannelloWidget(QWidget* pannello);
+
+template <typename T>
+void chiudiPannello(T*& pannello) {
+  chiudiPannelloWidget(pannello);
+  pannello = nullptr;
+}
+
+}  // namespace piattaforma

@@ -1,0 +1,427 @@
+// The job-order file commands of the page and the main window: save, save
+// as, the unsaved prompt of new and open, archive, the menu, the close box,
+// the command line and the whole road from a new job order to its file.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QTest>
+#include <filesystem>
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <variant>
+
+#include "common/funzioniData.h"
+#include "documents/letturaPdf.h"
+#include "finestre/paginaProva.h"
+#include "finestre/zendrelProva.h"
+#include "finestre/documentiRegistrati.h"
+#include "support/cartellaTemporanea.h"
+
+namespace fs = std::filesystem;
+using piattaforma::Icona;
+using piattaforma::Pulsanti;
+using piattaforma::Risposta;
+
+namespace {
+
+
+// The page with two fixture types bound to the sample plug-ins; the
+// documents are the real ones.
+struct StradaProva : PaginaProva<> {
+  CartellaTemporanea cartella;
+  classInfisso* finestraTipo = nullptr;
+  classInfisso* portaTipo = nullptr;
+  StradaProva() {
+    caricaPluginCampione(modello());
+    finestraTipo = tipoDiProva(modello(), "Finestra 68", 11, "finestra");
+    portaTipo = tipoDiProva(modello(), "Porta 68", 12, "porta");
+  }
+  int indiceOfferto(const std::string& nome) {
+    return scheda()->comboTipoInfisso->findText(piattaforma::qs(nome));
+  }
+};
+
+// The same, the documents recorded.
+struct FileProva : StradaProva {
+  DocumentiRegistrati documenti;
+  // A window/door of the job order with a fixture type.
+  classSerramento* serramentoConTipo(int id = 11) {
+    commessa->aggiungiSerramento();
+    classSerramento* s = commessa->serramenti.back();
+    s->impostaTipoInfisso(id);
+    pagina->aggiornaTutto();
+    return s;
+  }
+  std::vector<std::string> tipi() const {
+    std::vector<std::string> r;
+    for (const auto& d : dialoghi.domande) r.push_back(d.tipo == "messaggio" ? d.testo : d.tipo);
+    return r;
+  }
+  std::string rifiuto(const char* chiave) { return tr("COMM_IMP_SALV") + "\n" + tr(chiave); }
+};
+
+}  // namespace
+
+TEST(FileCommessa, Salvataggi) {
+  struct Caso {
+    const char* nome;
+    std::function<void(FileProva&)> prepara;
+    int comando;
+    std::vector<std::variant<Risposta, std::string>> risposte;  // "#" stands for the folder
+    std::vector<std::string> domande;                             // texts, or dialog kinds
+    std::string scritto;                                          // file expected, "" none
+    bool esito;
+    std::vector<std::string> documenti;
+  };
+  auto archiviato = [](FileProva& t) {
+    t.cartella.scrivi("A.tsl", "<?xml version=\"1.0\"?><Commessa archiviata=\"true\"/>");
+  };
+  auto ordinario = [](FileProva& t) { t.cartella.scrivi("B.tsl", "<Commessa archiviata=\"false\"/>"); };
+  const std::vector<Caso> casi = {
+      {"nome vuoto", [](FileProva& t) { t.commessa->nome.clear(); }, 1003, {}, {"!COMM_IMP_SALV_NOME"}, "", false, {}},
+      {"nome vuoto e senza tipo",
+       [](FileProva& t) {
+         t.commessa->nome.clear();
+         t.commessa->aggiungiSerramento();
+       },
+       1003, {}, {"!COMM_IMP_SALV_NOME", "!COMM_IMP_SALV_NO_INF"}, "", false, {}},
+      {"tipo tolto dall'anagrafica",
+       [](FileProva& t) {
+         t.serramentoConTipo(12);
+         auto& infissi = t.modello().anagraficaInfissi->infissi;
+         infissi.erase(std::find(infissi.begin(), infissi.end(), t.portaTipo));
+       },
+       1003, {}, {"!COMM_IMP_SALV_NO_INF"}, "", false, {}},
+      {"con percorso",
+       [](FileProva& t) {
+         t.serramentoConTipo();
+         t.commessa->percorso = t.cartella / "Esistente.tsl";
+       },
+       1003, {}, {}, "Esistente.tsl", true, {"riepilogo"}},
+      {"salva con nome", [](FileProva& t) { t.commessa->percorso = t.cartella / "Esistente.tsl"; }, 1004,
+       {std::string("#/Nuova.tsl")}, {"salvaFile"}, "Nuova.tsl", true, {}},
+      {"senza estensione", nullptr, 1003, {std::string("#/Rossi")}, {"salvaFile"}, "Rossi.tsl", true, {}},
+      {"estensione maiuscola", nullptr, 1003, {std::string("#/ROSSI.TSL")}, {"salvaFile"}, "ROSSI.TSL.tsl", true,
+       {}},
+      {"archiviata esistente", archiviato, 1003, {std::string("#/A.tsl")},
+       {"salvaFile", "NON_POSSIBILE_SOVRASCR_ARCHIVIATA"}, "", false, {}},
+      {"ordinaria esistente, no", ordinario, 1003, {std::string("#/B"), Risposta::No},
+       {"salvaFile", "COMM_SOVRASCR_COMM"}, "", false, {}},
+      {"ordinaria esistente, sì", ordinario, 1003, {std::string("#/B"), Risposta::Si},
+       {"salvaFile", "COMM_SOVRASCR_COMM"}, "B.tsl", true, {}},
+      {"annullato", nullptr, 1004, {std::string()}, {"salvaFile"}, "", false, {}},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    FileProva t;
+    t.commessa->salvata = false;
+    if (c.prepara) c.prepara(t);
+    std::map<std::string, std::string> prima;
+    for (const auto& e : fs::directory_iterator(t.cartella.percorso()))
+      prima[e.path().filename().string()] = leggiTuttoIlFile(e.path().string());
+    for (const auto& r : c.risposte) {
+      if (auto* p = std::get_if<std::string>(&r))
+        t.dialoghi.rispondi(p->empty() ? *p : t.cartella.percorso() + p->substr(1));
+      else
+        t.dialoghi.rispondi(std::get<Risposta>(r));
+    }
+    const bool esito = t.pagina->eseguiSalvataggio(c.comando);
+    EXPECT_EQ(esito, c.esito);
+    std::vector<std::string> attese;
+    for (const std::string& d : c.domande)
+      attese.push_back(d == "salvaFile" ? d : d[0] == '!' ? t.rifiuto(d.c_str() + 1) : t.tr(d));
+    EXPECT_EQ(t.tipi(), attese);
+    for (const auto& d : t.dialoghi.domande) {
+      if (d.tipo == "salvaFile") EXPECT_EQ(d.filtri, (std::vector<piattaforma::FiltroFile>{{"archivi TSL", "*.tsl"}}));
+      if (d.testo.rfind(t.tr("COMM_IMP_SALV"), 0) == 0) EXPECT_EQ(d.titolo, t.tr("COMM_IMP_SALV"));
+    }
+    // Only the expected file is new or changed; the others keep their bytes.
+    for (const auto& e : fs::directory_iterator(t.cartella.percorso())) {
+      const std::string nome = e.path().filename().string();
+      const bool cambiato = !prima.count(nome) || prima[nome] != leggiTuttoIlFile(e.path().string());
+      EXPECT_EQ(cambiato, nome == c.scritto) << nome;
+    }
+    if (!c.scritto.empty()) {
+      EXPECT_EQ(t.commessa->percorso, t.cartella / c.scritto);
+      EXPECT_TRUE(t.commessa->salvata);
+    }
+    EXPECT_EQ(t.documenti.chiamate, c.documenti);
+  }
+}
+
+TEST(FileCommessa, DomandaSulleModificheNonSalvate) {
+  struct Caso {
+    const char* nome;
+    Risposta risposta;
+    bool nomeVuoto;  // Yes then meets a refused save
+    bool cambia;
+  };
+  const Caso casi[] = {
+      {"annulla", Risposta::Annulla, false, false},
+      {"no", Risposta::No, false, true},
+      {"sì con salvataggio rifiutato", Risposta::Si, true, false},
+  };
+  const std::string fileRossi = std::string(VELTARO_TEST_DATA) + "/finestre/Rossi.tsl";
+  for (const bool apri : {false, true}) {
+    for (const Caso& c : casi) {
+      SCOPED_TRACE(std::string(apri ? "apri, " : "nuova, ") + c.nome);
+      FileProva t;
+      t.aggiungi();
+      t.clicca(0);
+      if (c.nomeVuoto) t.commessa->nome.clear();
+      ASSERT_FALSE(t.commessa->salvata);
+      t.dialoghi.rispondi(c.risposta);
+      // Open shows the queue whatever the answer.
+      t.modello().accoda("in coda", "", 2);
+      if (apri)
+        t.finestra->apriCommessaDaPercorso(fileRossi);
+      else
+        t.finestra->eseguiComando(FinestraTotale::MENU_NUOVA_COMMESSA);
+      ASSERT_GE(t.dialoghi.domande.size(), 1u);
+      EXPECT_EQ(t.dialoghi.domande[0].testo, t.tr("COMM_NON_SALV"));
+      EXPECT_EQ(t.dialoghi.domande[0].titolo, t.tr("COMM_SALV_AN_SERR"));
+      EXPECT_EQ(t.dialoghi.domande[0].pulsanti, Pulsanti::SiNoAnnulla);
+      EXPECT_EQ(t.dialoghi.domande.back().testo == "in coda", apri);
+      EXPECT_EQ(t.commessa->serramenti.empty(), c.cambia);
+      if (c.cambia) {
+        EXPECT_EQ(t.pagina->selezione, -2);
+        EXPECT_FALSE(t.pagina->azione(FinestraCliente::ELIMINA)->isEnabled());
+        EXPECT_FALSE(t.pagina->azione(FinestraCliente::DUPLICA)->isEnabled());
+        EXPECT_TRUE(t.pagina->pannelloDati->isVisible());
+        EXPECT_EQ(t.commessa->committente, apri ? "Rossi Mario" : "");
+        EXPECT_EQ(t.commessa->percorso, apri ? fileRossi : "");
+        EXPECT_EQ(t.pagina->etichettaTitolo->text().toStdString(), "Commessa");
+      }
+    }
+  }
+}
+
+TEST(FileCommessa, Archiviazione) {
+  FileProva t;
+  ZendrelProva::installa(t.modello());
+  t.serramentoConTipo();
+  t.commessa->percorso = t.cartella / "Rossi.tsl";
+  t.commessa->salvata = false;
+  t.pagina->aggiornaTutto();
+
+  // No: nothing happens.
+  t.dialoghi.rispondi(Risposta::No);
+  t.clicca(t.pagina->azione(FinestraCliente::ARCHIVIA));
+  ASSERT_EQ(t.dialoghi.domande.size(), 1u);
+  EXPECT_EQ(t.dialoghi.domande[0].testo, t.tr("Sei_sicuro_di_voler_archiviare_la_commessa?"));
+  EXPECT_EQ(t.dialoghi.domande[0].titolo, t.tr("ATTENZIONE"));
+  EXPECT_EQ(t.dialoghi.domande[0].pulsanti, Pulsanti::SiNoAnnulla);
+  EXPECT_FALSE(fs::exists(t.commessa->percorso));
+
+  t.dialoghi.rispondi(Risposta::Si);
+  t.clicca(t.pagina->azione(FinestraCliente::ARCHIVIA));
+  EXPECT_TRUE(t.commessa->archiviata);
+  EXPECT_EQ(t.documenti.chiamate, (std::vector<std::string>{"riepilogo", "riepilogo", "tutti"}));
+  EXPECT_NE(leggiTuttoIlFile(t.commessa->percorso).find("archiviata=\"true\""), std::string::npos);
+  EXPECT_FALSE(t.pagina->azione(FinestraCliente::ARCHIVIA)->isEnabled());
+  EXPECT_FALSE(t.pagina->comboAggiungi->isEnabled());
+  EXPECT_EQ(t.pagina->schedeDati->currentIndex(), 1);
+
+  // Toolbar Save: its own file again, then a new name; the copy is not
+  // archived and the page unlocks.
+  const std::string archiviato = t.commessa->percorso;
+  t.documenti.chiamate.clear();
+  t.dialoghi.domande.clear();
+  t.dialoghi.rispondi(t.cartella / "Copia");
+  t.clicca(t.pagina->azione(FinestraCliente::SALVA));
+  EXPECT_EQ(t.documenti.chiamate, std::vector<std::string>{"riepilogo"});
+  EXPECT_EQ(t.tipi(), std::vector<std::string>{"salvaFile"});
+  EXPECT_EQ(t.commessa->percorso, t.cartella / "Copia.tsl");
+  EXPECT_FALSE(t.commessa->archiviata);
+  EXPECT_NE(leggiTuttoIlFile(archiviato).find("archiviata=\"true\""), std::string::npos);
+  EXPECT_NE(leggiTuttoIlFile(t.cartella / "Copia.tsl").find("archiviata=\"false\""), std::string::npos);
+  EXPECT_TRUE(t.pagina->azione(FinestraCliente::ARCHIVIA)->isEnabled());
+  EXPECT_TRUE(t.pagina->comboAggiungi->isEnabled());
+}
+
+TEST(FileCommessa, ArchiviazioneNonRiuscita) {
+  // A job order flagged saved without a file (as at start-up), the dialog
+  // cancelled: nothing is written, so it is not archived.
+  {
+    FileProva t;
+    ASSERT_TRUE(t.commessa->salvata);
+    t.dialoghi.rispondi(Risposta::Si);
+    t.dialoghi.rispondi(std::string());
+    t.clicca(t.pagina->azione(FinestraCliente::ARCHIVIA));
+    EXPECT_FALSE(t.commessa->archiviata);
+    EXPECT_EQ(t.dialoghi.domande.back().testo, t.tr("ARCHIV_NON_BUON_FINE"));
+    EXPECT_EQ(t.dialoghi.domande.back().titolo, t.tr("ATTENZIONE"));
+    EXPECT_TRUE(t.documenti.chiamate.empty());
+    EXPECT_TRUE(t.pagina->azione(FinestraCliente::ARCHIVIA)->isEnabled());
+  }
+  // The second write fails (a folder took the file's place): not archived,
+  // no reports.
+  {
+    FileProva t;
+    t.commessa->percorso = t.cartella / "Rossi.tsl";
+    t.commessa->salvata = false;
+    t.documenti.dopoRiepilogo = [&] {
+      t.documenti.dopoRiepilogo = nullptr;
+      fs::remove(t.commessa->percorso);
+      fs::create_directories(fs::path(t.commessa->percorso) / "occupato");
+    };
+    t.dialoghi.rispondi(Risposta::Si);
+    t.clicca(t.pagina->azione(FinestraCliente::ARCHIVIA));
+    EXPECT_FALSE(t.commessa->archiviata);
+    EXPECT_EQ(t.dialoghi.domande.back().testo, t.tr("ARCHIV_NON_BUON_FINE"));
+    EXPECT_EQ(std::count(t.documenti.chiamate.begin(), t.documenti.chiamate.end(), "tutti"), 0);
+    EXPECT_TRUE(t.pagina->azione(FinestraCliente::ARCHIVIA)->isEnabled());
+    EXPECT_TRUE(t.pagina->comboAggiungi->isEnabled());
+  }
+}
+
+TEST(FileCommessa, MenuEChiusuraMemorizzanoIlCampoInModifica) {
+  FileProva t;
+  t.serramentoConTipo();
+  t.commessa->percorso = t.cartella / "Rossi.tsl";
+  t.commessa->salvata = true;
+  t.pagina->aggiornaTutto();
+  t.clicca(0);
+
+  // Save: the name typed and not left is in the file.
+  t.scrivi(t.scheda()->campoNome, "Soggiorno");
+  t.finestra->eseguiComando(FinestraTotale::MENU_SALVA);
+  EXPECT_NE(leggiTuttoIlFile(t.commessa->percorso).find("Soggiorno"), std::string::npos);
+  EXPECT_TRUE(t.commessa->salvata);
+
+  // The close box: the typed quantity counts as unsaved; No keeps the window.
+  t.clicca(0);
+  t.scrivi(t.scheda()->campoQuantita, "6");
+  t.dialoghi.domande.clear();
+  t.dialoghi.rispondi(Risposta::No);
+  t.finestra->close();
+  EXPECT_EQ(t.commessa->serramenti[0]->quantita, 6);
+  ASSERT_EQ(t.dialoghi.domande.size(), 1u);
+  EXPECT_EQ(t.dialoghi.domande[0].testo, t.tr("CHIUS_PR_COMM_NO_SALV") + "\n" + t.tr("CHIUS_PR_DATI_PERSI"));
+  EXPECT_TRUE(t.finestra->isVisible());
+
+  // Save and exit: the job order's question, Yes saves the typed thickness.
+  t.clicca(0);
+  t.scrivi(t.scheda()->campoSpessoreTelaio, "68");
+  t.dialoghi.domande.clear();
+  t.dialoghi.rispondi(Risposta::Si);
+  t.finestra->eseguiComando(FinestraTotale::MENU_SALVA_ED_ESCI);
+  EXPECT_EQ(t.dialoghi.domande[0].testo, t.tr("CHIUS_PR_SALV?"));
+  EXPECT_NE(leggiTuttoIlFile(t.commessa->percorso).find("<spessoreTelaio>68</spessoreTelaio>"), std::string::npos);
+  EXPECT_FALSE(t.finestra->isVisible());
+}
+
+TEST(FileCommessa, RigaDiComando) {
+  const std::string fileRossi = std::string(VELTARO_TEST_DATA) + "/finestre/Rossi.tsl";
+  struct Caso {
+    std::string percorso;
+    bool letto;
+  };
+  for (const Caso& c : {Caso{fileRossi, true}, Caso{"/non/esiste/Bianchi.tsl", false}}) {
+    SCOPED_TRACE(c.percorso);
+    StradaProva t;
+    t.finestra->mostraScheda(0);
+    t.finestra->apriCommessaDaRigaComando(c.percorso);
+    EXPECT_EQ(t.finestra->schede->currentIndex(), 1);
+    EXPECT_TRUE(t.pagina->isVisible());
+    EXPECT_EQ(t.commessa->percorso, c.letto ? c.percorso : "");
+    EXPECT_EQ(t.commessa->committente, c.letto ? "Rossi Mario" : "");
+    if (c.letto) {
+      EXPECT_TRUE(t.dialoghi.domande.empty());
+      EXPECT_EQ(formattaData(t.commessa->dataFatturazione, false, true), "01/02/2010");
+      EXPECT_EQ(t.pagina->campoData->text(), "01/02/2010");
+    } else {
+      ASSERT_EQ(t.dialoghi.domande.size(), 1u);
+      EXPECT_EQ(t.dialoghi.domande[0].testo, t.tr("COMM_FILE_DANN"));
+    }
+  }
+}
+
+TEST(FileCommessa, DaNuovaAlFileERitorno) {
+  StradaProva t;
+  t.finestra->eseguiComando(FinestraTotale::MENU_NUOVA_COMMESSA);
+  EXPECT_TRUE(t.dialoghi.domande.empty());
+  t.aggiungi();
+  t.aggiungi();
+  struct Valori {
+    std::string nome, tipo, quantita, spessore, altezza, larghezza;
+  };
+  const Valori valori[] = {{"Cucina", "Finestra 68", "2", "68", "1200", "800.5"},
+                           {"Ingresso", "Porta 68", "1", "80", "2100", "900"}};
+  for (int i = 0; i < 2; ++i) {
+    const Valori& v = valori[i];
+    t.clicca(i);
+    t.scegli(t.scheda()->comboTipoInfisso, t.indiceOfferto(v.tipo));
+    t.scriviEEsci(t.scheda()->campoNome, v.nome);
+    t.scriviEEsci(t.scheda()->campoQuantita, v.quantita);
+    t.scriviEEsci(t.scheda()->campoSpessoreTelaio, v.spessore);
+    t.scriviEEsci(t.scheda()->campiMisure[0], v.altezza);
+    t.scriviEEsci(t.scheda()->campiMisure[1], v.larghezza);
+  }
+  const std::string percorso = t.cartella / "Rossi.tsl";
+  t.dialoghi.rispondi(t.cartella / "Rossi");
+  t.finestra->eseguiComando(FinestraTotale::MENU_SALVA);
+  ASSERT_TRUE(std::filesystem::exists(percorso));
+  const std::string scritto = leggiTuttoIlFile(percorso);
+
+  t.finestra->eseguiComando(FinestraTotale::MENU_NUOVA_COMMESSA);
+  EXPECT_TRUE(t.commessa->serramenti.empty());
+  t.dialoghi.rispondi(percorso);
+  t.finestra->eseguiComando(FinestraTotale::MENU_APRI_COMMESSA);
+  EXPECT_EQ(t.commessa->percorso, percorso);
+  ASSERT_EQ(t.commessa->serramenti.size(), 2u);
+  for (int i = 0; i < 2; ++i) {
+    const Valori& v = valori[i];
+    SCOPED_TRACE(v.nome);
+    t.clicca(i);
+    FinestraSerramento* s = t.scheda();
+    EXPECT_EQ(t.testo(s->campoNome), v.nome);
+    EXPECT_EQ(piattaforma::cp(s->comboTipoInfisso->currentText()), v.tipo);
+    EXPECT_EQ(t.testo(s->campoQuantita), v.quantita);
+    EXPECT_EQ(t.testo(s->campoSpessoreTelaio), v.spessore);
+    EXPECT_EQ(t.testo(s->campiMisure[0]), v.altezza);
+    EXPECT_EQ(t.testo(s->campiMisure[1]), v.larghezza);
+  }
+  const std::string cartellaSchermate = std::string(VELTARO_BINARY_DIR) + "/schermate";
+  std::filesystem::create_directories(cartellaSchermate);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(t.finestra->grab().save(QString::fromStdString(cartellaSchermate + "/pagina_riaperta.png")));
+
+  // Saved again to its file: the same bytes, and the summary beside it.
+  t.dialoghi.domande.clear();
+  t.clicca(t.pagina->azione(FinestraCliente::SALVA));
+  EXPECT_TRUE(t.dialoghi.domande.empty());
+  EXPECT_EQ(leggiTuttoIlFile(percorso), scritto);
+  const std::string riepilogo = testoPdf(t.cartella / "Rossi_Comm.pdf");
+  EXPECT_NE(riepilogo.find("Cucina"), std::string::npos) << riepilogo;
+  EXPECT_NE(riepilogo.find("Ingresso"), std::string::npos);
+}
+
+TEST(FileCommessa, ChiusuraEApriDallaBarra) {
+  FileProva t;
+  t.aggiungi();
+  // Cancel at the unsaved prompt keeps the page and the job order.
+  t.dialoghi.rispondi(Risposta::Annulla);
+  t.pagina->chiudiCommessa();
+  EXPECT_EQ(t.finestra->schede->currentIndex(), 1);
+  EXPECT_EQ(t.commessa->serramenti.size(), 1u);
+  // No: emptied, nameless, and the cover page comes back.
+  t.dialoghi.rispondi(Risposta::No);
+  t.pagina->chiudiCommessa();
+  EXPECT_EQ(t.finestra->schede->currentIndex(), 0);
+  EXPECT_TRUE(t.commessa->serramenti.empty());
+  EXPECT_TRUE(t.commessa->nome.empty());
+  EXPECT_EQ(t.pagina->selezione, -2);
+
+  // The toolbar's Open is the main window's open dialog; the emptied job
+  // order keeps its unsaved flag, so the prompt comes again.
+  t.finestra->mostraScheda(1);
+  t.dialoghi.domande.clear();
+  t.dialoghi.rispondi(std::string(VELTARO_TEST_DATA) + "/finestre/Rossi.tsl");
+  t.dialoghi.rispondi(Risposta::No);
+  t.clicca(t.pagina->azione(FinestraCliente::APRI));
+  EXPECT_EQ(t.tipi(), (std::vector<std::string>{"apriFile", t.tr("COMM_NON_SALV")}));
+  EXPECT_EQ(t.commessa->committente, "Rossi Mario");
+  EXPECT_EQ(t.finestra->schede->currentIndex(), 1);
+}

@@ -1,0 +1,472 @@
+// The settings window: opening, layout, the general page's options, the
+// header lines and the logo, the woods, Save and Cancel.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <filesystem>
+
+#include "app/Finestracopertina.h"
+#include "catalogues/classAnagraficaAccessori.h"
+#include "finestre/ambienteImpostazioni.h"
+#include "joborder/classCommessa.h"
+#include "joborder_ui/FinestraCliente.h"
+#include "platform/file.h"
+#include "platform/testo.h"
+#include "support/apritoreRegistrato.h"
+
+using piattaforma::Icona;
+using piattaforma::Pulsanti;
+
+namespace {
+
+std::string utf8(const std::string& cp1252) { return piattaforma::cp1252InUtf8(cp1252); }
+
+void scriviFile(const std::string& percorso, const std::string& contenuto) {
+  std::filesystem::create_directories(std::filesystem::path(percorso).parent_path());
+  std::ofstream(percorso, std::ios::binary) << contenuto;
+}
+
+}  // namespace
+
+TEST(Finestraimpostazioni, AperturaEDisposizione) {
+  ImpostazioniProva p;
+  FinestraTotale* f = p.finestra;
+  Finestraimpostazioni* w = p.apri();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_TRUE(w->isWindow());
+  EXPECT_EQ(w->parentWidget(), f);
+  EXPECT_EQ(w->windowTitle().toStdString(), utf8(p.tr("IMP_IMPOSTAZ")));
+
+  // Over the main window's client area.
+  const QSize client = f->areaClient->size();
+  EXPECT_EQ(w->size(), client);
+  const QRect esterno = f->frameGeometry();
+  EXPECT_EQ(w->pos(), QPoint(esterno.x() + (esterno.width() - client.width()) / 2,
+                             esterno.y() + (esterno.height() - client.height()) / 2));
+
+  const int cw = client.width(), ch = client.height();
+  const int h = QFontMetrics(f->caratteri[0]).size(Qt::TextSingleLine, QString::fromStdString(utf8(p.tr("IMP_LISTA_LEGNI")))).height();
+  const int pw = cw - 30;
+  const struct {
+    const char* nome;
+    QRect rettangolo;
+  } attesi[] = {
+      {"schedeImpostazioni", {0, 0, cw, ch - 50}},
+      {"paginaGenerale", {15, h + 25, cw - 30, ch - 80}},
+      {"gruppoProgramma", {5, 5, pw - 10, 115}},
+      {"spuntaNumeroCommessa", {10, 46, 700, 24}},
+      {"spuntaAggiornamentiAutomatici", {10, 66, 700, 24}},
+      {"gruppoIntestazione", {5, 142, pw - 10, 115}},
+      {"bottoneLogo", {30, 170, 100, 36}},
+      {"bottoneEliminaLogo", {30, 210, 100, 36}},
+      {"casellaIntestazione0", {155, 170, 625, 33}},
+      {"casellaIntestazione1", {155, 203, 625, 24}},
+      {"casellaIntestazione2", {155, 226, 625, 20}},
+      {"bottoneSalva", {cw - 115, ch - 35, 100, 25}},
+      {"bottoneAnnulla", {cw - 230, ch - 35, 100, 25}},
+  };
+  for (const auto& a : attesi) {
+    QWidget* c = w->findChild<QWidget*>(a.nome);
+    ASSERT_NE(c, nullptr) << a.nome;
+    EXPECT_EQ(c->geometry(), a.rettangolo) << a.nome;
+  }
+
+  // One tab without modules; captions are the translated keys.
+  ASSERT_EQ(w->schedeImpostazioni->count(), 1);
+  EXPECT_EQ(w->schedeImpostazioni->tabText(0).toStdString(), utf8(p.tr("HELP_GEN")));
+  const struct {
+    QWidget* controllo;
+    const char* chiave;
+  } testi[] = {{w->gruppoProgramma, "IMP_PROGRAMMA"},       {w->spuntaNumeroCommessa, "IMP_NR_COMMESSA"},
+               {w->spuntaAggiornamentiAutomatici, "PERMESSO_AGG_AUTOM"}, {w->gruppoIntestazione, "IMP_INTEST_DOCUM"},
+               {w->bottoneEliminaLogo, "IMP_ELIMINA_LOGO"}, {w->bottoneSalva, "HELP_SALVA"},
+               {w->bottoneAnnulla, "ANNULLA"}};
+  for (const auto& t : testi) {
+    QString testo;
+    if (auto* g = qobject_cast<QGroupBox*>(t.controllo)) testo = g->title();
+    else testo = static_cast<QAbstractButton*>(t.controllo)->text();
+    EXPECT_EQ(testo.toStdString(), utf8(p.tr(t.chiave))) << t.chiave;
+    // Every key shown has its Italian text.
+    EXPECT_NE(p.tr(t.chiave), t.chiave);
+  }
+  EXPECT_TRUE(w->paginaGenerale->isVisible());
+  EXPECT_TRUE(w->grab().save(QString::fromStdString(std::string(VELTARO_BINARY_DIR) + "/finestraImpostazioni.png")));
+
+  // Asked again, the open window comes to the front; none is made.
+  EXPECT_EQ(p.apri(), w);
+  EXPECT_EQ(f->findChildren<Finestraimpostazioni*>().size(), 1);
+
+  // Closed, the main window holds no pointer to it; the cover button opens a
+  // new one.
+  w->close();
+  EXPECT_EQ(f->finestraImpostazioni, nullptr);
+  ImpostazioniProva::eliminaChiuse();
+  EXPECT_TRUE(f->findChildren<Finestraimpostazioni*>().empty());
+  f->copertina->findChild<QPushButton*>("pulsanteImpostazioni")->click();
+  ASSERT_NE(f->finestraImpostazioni, nullptr);
+  EXPECT_TRUE(f->finestraImpostazioni->isVisible());
+}
+
+TEST(Finestraimpostazioni, OpzioniDelProgramma) {
+  const struct {
+    const char* memorizzato;  // nullptr: no entry
+    bool spuntata;
+  } casi[] = {{"1", true}, {"0", false}, {"true", false}, {nullptr, false}};
+  for (const auto& c : casi) {
+    ImpostazioniProva p;
+    auto& imp = p.modello().impostazioni;
+    imp.erase(std::remove_if(imp.begin(), imp.end(), [](const classImpostazione& i) {
+      return i.nome == "usaNCommessa" || i.nome == "aggiornamentiAutomatici";
+    }), imp.end());
+    if (c.memorizzato) {
+      p.modello().scriviImpostazione("usaNCommessa", c.memorizzato);
+      p.modello().scriviImpostazione("aggiornamentiAutomatici", c.memorizzato);
+    }
+    Finestraimpostazioni* w = p.apri();
+    EXPECT_EQ(w->spuntaNumeroCommessa->isChecked(), c.spuntata);
+    EXPECT_EQ(w->spuntaAggiornamentiAutomatici->isChecked(), c.spuntata);
+    // Filling the boxes ran no handler.
+    EXPECT_EQ(w->impostazioniInSospeso.size(), imp.size());
+
+    // Clicked several times, one pending entry with the last state.
+    w->spuntaNumeroCommessa->click();
+    w->spuntaNumeroCommessa->click();
+    w->spuntaNumeroCommessa->click();
+    w->spuntaAggiornamentiAutomatici->click();
+    const std::string numero = c.spuntata ? "0" : "1";
+    EXPECT_EQ(std::count_if(w->impostazioniInSospeso.begin(), w->impostazioniInSospeso.end(),
+                            [](const classImpostazione& i) { return i.nome == "usaNCommessa"; }),
+              1);
+    // Nothing reaches the model before Save.
+    EXPECT_EQ(p.modello().esisteImpostazione("usaNCommessa"), c.memorizzato != nullptr);
+    w->bottoneSalva->click();
+    EXPECT_EQ(p.finestra->finestraImpostazioni, nullptr);
+    EXPECT_EQ(p.modello().leggiImpostazione("usaNCommessa").valore, numero);
+    EXPECT_EQ(p.modello().leggiImpostazione("aggiornamentiAutomatici").valore, numero);
+    EXPECT_EQ(p.valoreNelFile("usaNCommessa"), numero);
+    EXPECT_EQ(p.valoreNelFile("aggiornamentiAutomatici"), numero);
+  }
+}
+
+// Cancel and the close box write nothing; the close box leaves the queue
+// queued, Cancel shows it.
+TEST(Finestraimpostazioni, AnnullaEChiusuraNonScrivonoNulla) {
+  for (bool conAnnulla : {true, false}) {
+    ImpostazioniProva p;
+    const std::string impostazioni = leggiTuttoIlFile(p.m->dati("impostazioni.itsl"));
+    const std::string legni = leggiTuttoIlFile(p.m->dati("legni/legniStandard.xtsl"));
+    Finestraimpostazioni* w = p.apri();
+    w->spuntaNumeroCommessa->click();
+    w->casellaIntestazione0->setText("Nuova intestazione");
+    w->impostaIntestazione0(w->casellaIntestazione0);
+    p.modello().accoda("in coda", "CF_INFO", 2);
+    if (conAnnulla)
+      w->bottoneAnnulla->click();
+    else
+      w->close();
+    EXPECT_EQ(p.finestra->finestraImpostazioni, nullptr);
+    ImpostazioniProva::eliminaChiuse();
+    EXPECT_EQ(p.testiDomande(), conAnnulla ? std::vector<std::string>{"in coda"} : std::vector<std::string>{});
+    EXPECT_EQ(p.m->messaggi().testi.size(), conAnnulla ? 0u : 1u);
+    EXPECT_FALSE(p.modello().esisteImpostazione("usaNCommessa"));
+    EXPECT_EQ(leggiTuttoIlFile(p.m->dati("impostazioni.itsl")), impostazioni);
+    EXPECT_EQ(leggiTuttoIlFile(p.m->dati("legni/legniStandard.xtsl")), legni);
+    EXPECT_FALSE(std::filesystem::exists(p.m->dati("intestazione0.txt")));
+  }
+}
+
+TEST(Finestraimpostazioni, RigheDiIntestazione) {
+  ImpostazioniProva p;
+  // A three-line file shows its first line (CR LF or LF alike).
+  p.m->scriviDati("intestazione1.txt", "Prima riga\r\nseconda\r\nterza\r\n");
+  p.m->scriviDati("intestazione2.txt", "Via Roma 1\nCittà\n");
+  const std::string scelto = p.m->radice.scrivi("scelto/logo.jpg", "\xFF\xD8\xFF\xE0 logo");
+  Finestraimpostazioni* w = p.apri();
+  EXPECT_EQ(w->casellaIntestazione0->text(), "");
+  EXPECT_EQ(w->casellaIntestazione1->text(), "Prima riga");
+  EXPECT_EQ(w->casellaIntestazione2->text(), "Via Roma 1");
+
+  // Typed as a user would, then a logo load: the typed line survives the
+  // window's refresh.
+  w->casellaIntestazione0->setFocus();
+  QTest::keyClicks(w->casellaIntestazione0, "Falegnameria Citt");
+  w->casellaIntestazione0->insert(QString(QChar(0xE0)));  // no key of its own in QTest
+  QTest::keyClicks(w->casellaIntestazione0, " & C.");
+  p.dialoghi.rispondi(scelto);
+  w->bottoneLogo->click();
+  EXPECT_EQ(w->casellaIntestazione0->text(), QString::fromUtf16(u"Falegnameria Città & C."));
+  w->casellaIntestazione2->setFocus();
+  QTest::keyClicks(w->casellaIntestazione2, " bis");
+  w->bottoneSalva->click();
+
+  EXPECT_EQ(leggiTuttoIlFile(p.m->dati("intestazione0.txt")), "Falegnameria Citt\xE0 & C.");
+  EXPECT_EQ(leggiTuttoIlFile(p.m->dati("intestazione1.txt")), "Prima riga");
+  EXPECT_EQ(leggiTuttoIlFile(p.m->dati("intestazione2.txt")), "Via Roma 1 bis");
+  EXPECT_EQ(leggiTuttoIlFile(p.m->dati("logo.jpg")), "\xFF\xD8\xFF\xE0 logo");
+}
+
+TEST(Finestraimpostazioni, Logo) {
+  ImpostazioniProva p;
+  ApritoreRegistrato apritore;
+  const std::string scelto = p.m->radice.scrivi("scelto/nuovo.jpg", "\xFF\xD8 nuovo");
+
+  // No logo.jpg: an empty working copy, "load" and no delete.
+  Finestraimpostazioni* w = p.apri();
+  EXPECT_EQ(leggiTuttoIlFile(p.m->dati("logo_tmp.jpg")), "");
+  EXPECT_TRUE(std::filesystem::exists(p.m->dati("logo_tmp.jpg")));
+  EXPECT_EQ(w->bottoneLogo->text().toStdString(), utf8(p.tr("IMP_CARICA_LOGO")));
+  EXPECT_FALSE(w->bottoneEliminaLogo->isEnabled());
+  // A cancelled dialog changes nothing.
+  p.dialoghi.rispondi(std::string());
+  w->bottoneLogo->click();
+  p.dialoghi.rispondi(scelto);
+  w->bottoneLogo->click();
+  ASSERT_EQ(p.dialoghi.domande.size(), 2u);
+  for (const auto& d : p.dialoghi.domande) {
+    EXPECT_EQ(d.tipo, "apriFile");
+    EXPECT_EQ(d.filtri, (std::vector<piattaforma::FiltroFile>{{"immagini (*.jpg)", "*.jpg"}}));
+  }
+  EXPECT_EQ(w->bottoneLogo->text().toStdString(), utf8(p.tr("IMP_VEDI_LOGO")));
+  EXPECT_TRUE(w->bottoneEliminaLogo->isEnabled());
+  EXPECT_TRUE(apritore.aperti.empty());
+  // Cancel: the real file stays as it was (here: missing).
+  w->bottoneAnnulla->click();
+  EXPECT_FALSE(std::filesystem::exists(p.m->dati("logo.jpg")));
+  EXPECT_EQ(leggiTuttoIlFile(p.m->dati("logo_tmp.jpg")), "\xFF\xD8 nuovo");
+
+  // With a logo, a click opens its working copy in the viewer.
+  p.m->scriviDati("logo.jpg", "\xFF\xD8 vecchio");
+  p.dialoghi.domande.clear();
+  w = p.apri();
+  EXPECT_EQ(leggiTuttoIlFile(p.m->dati("logo_tmp.jpg")), "\xFF\xD8 vecchio");
+  w->bottoneLogo->click();
+  EXPECT_EQ(apritore.aperti, std::vector<std::string>{p.m->dati("logo_tmp.jpg")});
+  EXPECT_TRUE(p.dialoghi.domande.empty());
+  // Delete, then Save: logo.jpg exists with no bytes.
+  w->bottoneEliminaLogo->click();
+  EXPECT_EQ(w->bottoneLogo->text().toStdString(), utf8(p.tr("IMP_CARICA_LOGO")));
+  EXPECT_FALSE(w->bottoneEliminaLogo->isEnabled());
+  EXPECT_TRUE(p.dialoghi.domande.empty());
+  w->bottoneSalva->click();
+  EXPECT_TRUE(std::filesystem::exists(p.m->dati("logo.jpg")));
+  EXPECT_EQ(leggiTuttoIlFile(p.m->dati("logo.jpg")), "");
+}
+
+// Save's files go through a temporary file: a write that fails is reported
+// and leaves the old file whole (as root too: the platform refuses a
+// read-only destination, and a folder in the temporary file's place stops
+// the header line).
+TEST(Finestraimpostazioni, ScritturaFallita) {
+  ImpostazioniProva p;
+  p.m->scriviDati("logo.jpg", "\xFF\xD8 vecchio");
+  p.m->scriviDati("intestazione0.txt", "Vecchia intestazione");
+  Finestraimpostazioni* w = p.apri();
+  piattaforma::impostaSolaLettura(p.m->dati("logo.jpg"), true);
+  p.m->scriviDati(".intestazione0.txt.tmp/occupato", "x");
+  w->bottoneEliminaLogo->click();
+  w->casellaIntestazione0->setFocus();
+  QTest::keyClicks(w->casellaIntestazione0, " nuova");
+  w->bottoneSalva->click();
+
+  std::vector<std::string> errori;
+  for (const auto& d : p.dialoghi.domande)
+    if (d.titolo == p.tr("CF_ERR")) errori.push_back(d.testo);
+  EXPECT_EQ(errori, (std::vector<std::string>{p.tr("IMP_FILE_NON_SALVATO") + "\n" + p.m->dati("logo.jpg"),
+                                              p.tr("IMP_FILE_NON_SALVATO") + "\n" + p.m->dati("intestazione0.txt")}));
+  EXPECT_EQ(leggiTuttoIlFile(p.m->dati("logo.jpg")), "\xFF\xD8 vecchio");
+  EXPECT_EQ(leggiTuttoIlFile(p.m->dati("intestazione0.txt")), "Vecchia intestazione");
+  // The rest of Save ran.
+  EXPECT_EQ(p.finestra->finestraImpostazioni, nullptr);
+}
+
+// The text files are written only when the window set their text: a Save
+// that never touched them leaves them as they are, with or without the
+// quotes module.
+TEST(Finestraimpostazioni, FileDiTestoIntatti) {
+  for (bool preventivi : {false, true}) {
+    ImpostazioniProva p;
+    if (preventivi) p.aggiungiModulo("Preventivi");
+    const std::string controlli = leggiTuttoIlFile(p.m->dati("ulterioriControlli.txt"));
+    const std::string verniciature = leggiTuttoIlFile(p.m->dati("verniciature.txt"));
+    ASSERT_FALSE(controlli.empty());
+    ASSERT_FALSE(verniciature.empty());
+    p.apri()->bottoneSalva->click();
+    EXPECT_EQ(leggiTuttoIlFile(p.m->dati("ulterioriControlli.txt")), controlli);
+    EXPECT_EQ(leggiTuttoIlFile(p.m->dati("verniciature.txt")), verniciature);
+    EXPECT_FALSE(p.modello().ulterioriControlli.empty());
+  }
+}
+
+namespace {
+
+struct Legno {
+  std::string nome, id;
+  int tipo, costo;
+  bool operator==(const Legno& o) const {
+    return nome == o.nome && id == o.id && tipo == o.tipo && costo == o.costo;
+  }
+};
+
+std::vector<Legno> legniDelCatalogo(classTotale& m) {
+  std::vector<Legno> legni;
+  for (classLegno* l : m.anagraficaAccessori->legni) legni.push_back({l->nome, l->id, l->tipo, l->costo});
+  return legni;
+}
+
+}  // namespace
+
+// Woods without a code (a list file may hold them) and two woods sharing a
+// code: a Save that changed nothing keeps every wood as it was.
+TEST(Finestraimpostazioni, LegniInvariatiDopoIlSalvataggio) {
+  ImpostazioniProva p;
+  std::filesystem::copy_file(std::string(VELTARO_TEST_DATA) + "/impostazioni/legniStandard.xtsl",
+                             p.m->dati("legni/legniStandard.xtsl"),
+                             std::filesystem::copy_options::overwrite_existing);
+  p.modello().anagraficaAccessori->caricaAnagraficaAccessori();
+  const std::vector<Legno> prima = legniDelCatalogo(p.modello());
+  ASSERT_EQ(prima.size(), 4u);
+  p.apri()->bottoneSalva->click();
+  p.apri()->bottoneSalva->click();
+
+  std::vector<Legno> dopo = legniDelCatalogo(p.modello());
+  ASSERT_EQ(dopo.size(), prima.size());
+  for (size_t i = 0; i < prima.size(); ++i) {
+    EXPECT_EQ(dopo[i].nome, prima[i].nome);
+    EXPECT_EQ(dopo[i].tipo, prima[i].tipo);
+    EXPECT_EQ(dopo[i].costo, prima[i].costo);
+  }
+  // The woods that had no code get one when the list is written.
+  EXPECT_FALSE(dopo[0].id.empty());
+  EXPECT_NE(dopo[0].id, dopo[1].id);
+  EXPECT_TRUE(p.modello().anagraficaAccessori->legniSalvati);
+  // What the file holds is read back the same.
+  p.modello().anagraficaAccessori->caricaAnagraficaAccessori();
+  EXPECT_EQ(legniDelCatalogo(p.modello()), dopo);
+}
+
+// With the accessory materials module the woods and their files are left
+// alone.
+TEST(Finestraimpostazioni, LegniConListaMaterialiAccessori) {
+  ImpostazioniProva p;
+  p.aggiungiModulo("ListaMaterialiAccessori");
+  const std::string file = p.m->dati("legni/legniStandard.xtsl");
+  const std::string contenuto = leggiTuttoIlFile(file);
+  piattaforma::IstanteFile prima = 0, dopo = 0;
+  ASSERT_TRUE(piattaforma::leggiDataModifica(file, prima));
+  Finestraimpostazioni* w = p.apri();
+  delete w->legniInSospeso.back();
+  w->legniInSospeso.pop_back();
+  w->originiLegni.pop_back();
+  w->bottoneSalva->click();
+  ASSERT_TRUE(piattaforma::leggiDataModifica(file, dopo));
+  EXPECT_EQ(dopo, prima);
+  EXPECT_EQ(leggiTuttoIlFile(file), contenuto);
+  EXPECT_EQ(p.modello().anagraficaAccessori->legni.size(), 7u);
+  EXPECT_TRUE(p.dialoghi.domande.empty());
+}
+
+namespace {
+
+// A supplier order module: two codes, their quantities and boxes.
+class moduloOrdini : public moduloAggiuntivo {
+ public:
+  explicit moduloOrdini(classTotale* t) : moduloAggiuntivo(t) { nome = "Zendrel"; }
+  void calcolaQuantita(std::vector<std::string>& codici, std::vector<int>& quantita) override {
+    codici = {"TV01", "TV02"};
+    quantita = {4, 12500};
+  }
+  void calcolaScatole(std::vector<std::string>&, std::vector<int>&, std::vector<int>& scatole) override {
+    scatole = {2, 3};
+  }
+};
+
+}  // namespace
+
+// With "Preventivi" and "Zendrel" loaded, a Save that never touched the
+// paint finishes keeps verniciature.txt, and the order proposal follows.
+TEST(Finestraimpostazioni, SalvataggioConPreventiviEOrdini) {
+  ImpostazioniProva p;
+  p.aggiungiModulo("Preventivi");
+  p.modello().moduliAggiuntivi.push_back(new moduloOrdini(&p.modello()));
+  p.modello().campiModuli.emplace_back();
+  classProdottoTevo barra, scatola;
+  barra.codice = "TV02";
+  barra.tipo = "barra";
+  scatola.codice = "TV01";
+  p.modello().prodottiTevo = {scatola, barra};
+  const std::string verniciature = leggiTuttoIlFile(p.m->dati("verniciature.txt"));
+  ASSERT_TRUE(p.modello().commessa->scatoleProposte.empty());
+  p.apri()->bottoneSalva->click();
+  EXPECT_EQ(leggiTuttoIlFile(p.m->dati("verniciature.txt")), verniciature);
+  EXPECT_EQ(p.modello().commessa->scatoleProposte, (std::vector<int>{2, 3}));
+  EXPECT_EQ(p.modello().commessa->quantitaProposte, (std::vector<float>{4, 12.5f}));
+}
+
+// After Save the job-order page shows the new settings: with numbering on,
+// its data panel gets the number field.
+TEST(Finestraimpostazioni, PaginaCommessaAggiornata) {
+  ImpostazioniProva p;
+  FinestraCliente* pagina = p.finestra->finestraCommessa;
+  ASSERT_NE(pagina, nullptr);
+  ASSERT_FALSE(p.modello().esisteImpostazione("usaNCommessa"));
+  EXPECT_EQ(pagina->campoNumero, nullptr);
+  Finestraimpostazioni* w = p.apri();
+  w->spuntaNumeroCommessa->click();
+  EXPECT_EQ(pagina->campoNumero, nullptr);
+  w->bottoneSalva->click();
+  ASSERT_NE(pagina->campoNumero, nullptr);
+  EXPECT_EQ(pagina->campoNumero->objectName(), "campoNumero");
+}
+
+// The pending list: line breaks as markers, every record of a key changed,
+// the first one read.
+TEST(Finestraimpostazioni, ValoriInSospeso) {
+  ImpostazioniProva p;
+  Finestraimpostazioni* w = p.apri();
+  w->impostazioniInSospeso.push_back({"doppia", "", "1", ""});
+  w->impostazioniInSospeso.push_back({"doppia", "", "2", ""});
+  EXPECT_EQ(w->leggiValoreInSospeso("doppia").valore, "1");
+  w->impostaValoreInSospeso("doppia", "riga\r\naltra\nfine");
+  for (const auto& i : w->impostazioniInSospeso)
+    if (i.nome == "doppia") EXPECT_EQ(i.valore, "riga\xA7lbaltra\xA7lb" "fine");
+  EXPECT_EQ(w->leggiValoreInSospeso("doppia").valore, "riga\naltra\nfine");
+  EXPECT_FALSE(w->esisteValoreInSospeso("Doppia"));
+  EXPECT_EQ(w->leggiValoreInSospeso("nessuna").valore, "");
+}
+
+// The signature size: a positive whole number; a refusal puts the pending
+// value back when there is one.
+TEST(Finestraimpostazioni, MisuraFirma) {
+  ImpostazioniProva p;
+  Finestraimpostazioni* w = p.apri();
+  const struct {
+    const char* digitato;
+    const char* mostrato;
+    bool accettato;
+  } passi[] = {{"abc", "abc", false}, {"12", "12", true}, {"0", "12", false}, {"-3", "12", false},
+               {"1.5", "12", false},  {"", "12", false},   {"40", "40", true}};
+  for (const auto& s : passi) {
+    p.dialoghi.domande.clear();
+    w->casellaMisuraFirma->setText(s.digitato);
+    w->impostaMisuraFirma(w->casellaMisuraFirma);
+    EXPECT_EQ(w->casellaMisuraFirma->text().toStdString(), s.mostrato) << s.digitato;
+    EXPECT_EQ(p.dialoghi.domande.size(), s.accettato ? 0u : 1u) << s.digitato;
+    if (!s.accettato) EXPECT_EQ(p.dialoghi.domande[0].testo, p.tr("La dimensione deve essere un numero intero!"));
+  }
+  EXPECT_EQ(w->leggiValoreInSospeso("misuraFirma").valore, "40");
+  // The other setters that no page shows.
+  w->spuntaUsaDataDE->setChecked(true);
+  w->impostaUsaDataDE(w->spuntaUsaDataDE);
+  w->casellaNomeLegaleRappresentante->setPlainText("Mario Rossi\nTitolare");
+  w->impostaNomeLegaleRappresentante(w->casellaNomeLegaleRappresentante);
+  EXPECT_EQ(w->leggiValoreInSospeso("usaDataDE").valore, "1");
+  EXPECT_EQ(w->leggiValoreInSospeso("nomeLegaleRappresentante").valore, "Mario Rossi\nTitolare");
+}

@@ -1,0 +1,20 @@
+#pragma once
+// A file opener for tests: records every path it is asked to open, in order,
+// and opens nothing. Installed for its lifetime.
+#include <string>
+#include <vector>
+
+#include "platform/apritoreFile.h"
+
+class ApritoreRegistrato : public piattaforma::ApritoreFile {
+ public:
+  ApritoreRegistrato() { piattaforma::impostaApritoreFile(this); }
+  ~ApritoreRegistrato() override { piattaforma::impostaApritoreFile(nullptr); }
+
+  bool apri(const std::string& percorso) override {
+    aperti.push_back(percorso);
+    return true;
+  }
+
+  std::vector<std::string> aperti;
+};
