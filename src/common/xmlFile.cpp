@@ -1,6 +1,7 @@
 #include "common/xmlFile.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -557,101 +558,23 @@ constexpr tabellaSpeciali creaTabellaSpeciali() {
 }
 constexpr tabellaSpeciali kSpeciali = creaTabellaSpeciali();
 
-void scriviValore(std::string& out, const char* s, bool crlf) {
-  for (;;) {
-    const char* inizio = s;
-    while (!kSpeciali.speciale[static_cast<unsigned char>(*s)]) ++s;
-    out.append(inizio, static_cast<size_t>(s - inizio));
-    switch (*s) {
-      case 0:
-        return;
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      case '\'':
-        out += "&apos;";
-        break;
-      // A carriage return written as it is would come back as a line feed.
-      case '\r':
-        out += "&#13;";
-        break;
-      case '\n':
-        out += crlf ? "\r\n" : "\n";
-        break;
-    }
-    ++s;
-  }
-}
-
-// Where the writer puts its text: a string, emptied into the file (when there
-// is one) each time it grows past a block.
-struct uscitaXml {
-  static constexpr size_t kBlocco = 1 << 18;
-  std::string testo;
-  std::FILE* file = nullptr;
-  bool ok = true;
-
-  void forseSvuota() {
-    if (file && testo.size() >= kBlocco) svuota();
-  }
-  void svuota() {
-    if (!file || testo.empty()) return;
-    if (ok && std::fwrite(testo.data(), 1, testo.size(), file) != testo.size()) ok = false;
-    testo.clear();
-  }
-};
-
-void scriviAlbero(uscitaXml& uscita, pugi::xml_node radice, bool crlf) {
-  std::string& out = uscita.testo;
-  const char* fineRiga = crlf ? "\r\n" : "\n";
+// Drives the writer through the tree: elements with their attributes, and
+// their texts and child elements in document order.
+void scriviAlbero(scrittoreXml& x, pugi::xml_node radice) {
   pugi::xml_node n = radice;
-  int livello = 0;
   for (;;) {
-    out.append(static_cast<size_t>(livello), '\t');
     if (isTesto(n)) {
-      scriviValore(out, n.value(), crlf);
-      out += fineRiga;
-      uscita.forseSvuota();
+      x.testo(n.value());
     } else {
-      out += '<';
-      out += n.name();
-      for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
-        out += ' ';
-        out += a.name();
-        out += "=\"";
-        scriviValore(out, a.value(), crlf);
-        out += '"';
-      }
+      x.apri(n.name());
+      for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute())
+        x.attributo(a.name(), a.value());
       const pugi::xml_node primo = primoContenuto(n);
-      if (!primo) {
-        out += "/>";
-        out += fineRiga;
-        uscita.forseSvuota();
-      } else if (isTesto(primo) && !prossimoContenuto(primo)) {
-        out += '>';
-        scriviValore(out, primo.value(), crlf);
-        out += "</";
-        out += n.name();
-        out += '>';
-        out += fineRiga;
-        uscita.forseSvuota();
-      } else {
-        out += '>';
-        out += fineRiga;
-        uscita.forseSvuota();
+      if (primo) {
         n = primo;
-        ++livello;
         continue;
       }
+      x.chiudi();
     }
     // Next: the following sibling, or the end tags of the finished parents.
     for (;;) {
@@ -662,13 +585,7 @@ void scriviAlbero(uscitaXml& uscita, pugi::xml_node radice, bool crlf) {
         break;
       }
       n = n.parent();
-      --livello;
-      out.append(static_cast<size_t>(livello), '\t');
-      out += "</";
-      out += n.name();
-      out += '>';
-      out += fineRiga;
-      uscita.forseSvuota();
+      x.chiudi();
     }
   }
 }
@@ -906,34 +823,195 @@ bool scriviSostituendo(const std::string& percorso, Scrittura scrivi) {
   return ok;
 }
 
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// scrittoreXml
+
+// The file is written in blocks of about this size.
+constexpr size_t kBlocco = 1 << 16;
+
+void scrittoreXml::fineRiga() {
+  if (crlf_)
+    testo_.append("\r\n", 2);
+  else
+    testo_ += '\n';
+}
+
+void scrittoreXml::valore(std::string_view v) {
+  const char* s = v.data();
+  const char* const fine = s + v.size();
+  for (;;) {
+    const char* inizio = s;
+    while (s != fine && !kSpeciali.speciale[static_cast<unsigned char>(*s)]) ++s;
+    testo_.append(inizio, static_cast<size_t>(s - inizio));
+    if (s == fine) return;
+    switch (*s) {
+      case 0:
+        return;
+      case '&':
+        testo_.append("&amp;", 5);
+        break;
+      case '<':
+        testo_.append("&lt;", 4);
+        break;
+      case '>':
+        testo_.append("&gt;", 4);
+        break;
+      case '"':
+        testo_.append("&quot;", 6);
+        break;
+      case '\'':
+        testo_.append("&apos;", 6);
+        break;
+      // A carriage return written as it is would come back as a line feed.
+      case '\r':
+        testo_.append("&#13;", 5);
+        break;
+      case '\n':
+        fineRiga();
+        break;
+    }
+    ++s;
+  }
+}
+
+// Before a content of the innermost element that is not its only text: the
+// start tag ends its line, and a text already written on it moves to a line
+// of its own.
+void scrittoreXml::primaDelContenuto() {
+  const size_t livello = inizioNomi_.size();
+  if (stato_ == stato::aperto) {
+    testo_ += '>';
+    fineRiga();
+  } else if (stato_ == stato::unTesto) {
+    std::string aCapo(crlf_ ? "\r\n" : "\n");
+    aCapo.append(livello, '\t');
+    testo_.insert(inizioTesto_, aCapo);
+    fineRiga();
+  }
+  stato_ = stato::figli;
+}
+
+scrittoreXml& scrittoreXml::apri(std::string_view nome) {
+  if (!inizioNomi_.empty()) primaDelContenuto();
+  rientro(inizioNomi_.size());
+  testo_ += '<';
+  testo_.append(nome.data(), nome.size());
+  inizioNomi_.push_back(nomi_.size());
+  nomi_.append(nome.data(), nome.size());
+  stato_ = stato::aperto;
+  return *this;
+}
+
+scrittoreXml& scrittoreXml::attributo(std::string_view nome, std::string_view v) {
+  if (stato_ != stato::aperto) return *this;
+  testo_ += ' ';
+  testo_.append(nome.data(), nome.size());
+  testo_.append("=\"", 2);
+  valore(v);
+  testo_ += '"';
+  return *this;
+}
+
+scrittoreXml& scrittoreXml::testo(std::string_view t) {
+  if (inizioNomi_.empty()) return *this;
+  if (stato_ == stato::aperto) {
+    testo_ += '>';
+    inizioTesto_ = testo_.size();
+    valore(t);
+    stato_ = stato::unTesto;
+    return *this;
+  }
+  primaDelContenuto();
+  rientro(inizioNomi_.size());
+  valore(t);
+  fineRiga();
+  forseSvuota();
+  return *this;
+}
+
+scrittoreXml& scrittoreXml::testo(int v) {
+  char cifre[16];
+  const auto r = std::to_chars(cifre, cifre + sizeof cifre, v);
+  return testo(std::string_view(cifre, static_cast<size_t>(r.ptr - cifre)));
+}
+
+scrittoreXml& scrittoreXml::chiudi() {
+  if (inizioNomi_.empty()) return *this;
+  const size_t inizio = inizioNomi_.back();
+  inizioNomi_.pop_back();
+  const std::string_view nome(nomi_.data() + inizio, nomi_.size() - inizio);
+  if (stato_ == stato::aperto) {
+    testo_.append("/>", 2);
+  } else {
+    if (stato_ == stato::figli) rientro(inizioNomi_.size());
+    testo_.append("</", 2);
+    testo_.append(nome.data(), nome.size());
+    testo_ += '>';
+  }
+  fineRiga();
+  nomi_.resize(inizio);
+  stato_ = inizioNomi_.empty() ? stato::nessuno : stato::figli;
+  forseSvuota();
+  return *this;
+}
+
+void scrittoreXml::chiudiTutti() {
+  while (!inizioNomi_.empty()) chiudi();
+}
+
+// A text written on its start tag's line may still move: the text goes to
+// the file only when nothing written can change any more.
+void scrittoreXml::forseSvuota() {
+  if (file_ && testo_.size() >= kBlocco && stato_ != stato::unTesto) svuota();
+}
+
+void scrittoreXml::svuota() {
+  if (!file_ || testo_.empty()) return;
+  if (ok_ && std::fwrite(testo_.data(), 1, testo_.size(), file_) != testo_.size()) ok_ = false;
+  testo_.clear();
+}
+
+// ---------------------------------------------------------------------------
+// Writing the program's form
+
+namespace {
+
 const char* const kDichiarazione = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n";
 
 }  // namespace
 
 std::string testoXml(const elementoXml& radice) {
-  uscitaXml uscita;
-  if (radice.nodo_) scriviAlbero(uscita, radice.nodo_, false);
-  return std::move(uscita.testo);
+  scrittoreXml x;
+  if (radice.nodo_) scriviAlbero(x, radice.nodo_);
+  return std::move(x.testo_);
 }
 
 std::string testoFileXml(const elementoXml& radice) {
-  uscitaXml uscita;
-  uscita.testo = kDichiarazione;
-  if (radice.nodo_) scriviAlbero(uscita, radice.nodo_, true);
-  return std::move(uscita.testo);
+  scrittoreXml x(true);
+  x.testo_ = kDichiarazione;
+  if (radice.nodo_) scriviAlbero(x, radice.nodo_);
+  return std::move(x.testo_);
+}
+
+bool scriviFileXml(const std::string& percorso, const std::function<void(scrittoreXml&)>& scrivi) {
+  return scriviSostituendo(percorso, [&scrivi](std::FILE* f) {
+    scrittoreXml x(true);
+    x.file_ = f;
+    x.testo_.reserve(kBlocco + 4096);
+    x.testo_ = kDichiarazione;
+    scrivi(x);
+    x.chiudiTutti();
+    x.svuota();
+    return x.ok_;
+  });
 }
 
 bool scriviFileXml(const std::string& percorso, const elementoXml& radice) {
   if (radice.vuoto()) return false;
-  return scriviSostituendo(percorso, [&radice](std::FILE* f) {
-    uscitaXml uscita;
-    uscita.file = f;
-    uscita.testo.reserve(uscitaXml::kBlocco + 4096);
-    uscita.testo = kDichiarazione;
-    scriviAlbero(uscita, radice.nodo_, true);
-    uscita.svuota();
-    return uscita.ok;
-  });
+  const pugi::xml_node nodo = radice.nodo_;
+  return scriviFileXml(percorso, [nodo](scrittoreXml& x) { scriviAlbero(x, nodo); });
 }
 
 bool scriviFileSostituendo(const std::string& percorso, const std::string& contenuto) {
