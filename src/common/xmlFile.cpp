@@ -539,20 +539,27 @@ bool haTestoVero(const char* v) {
 // ---------------------------------------------------------------------------
 // Writing
 
-// Bytes of texts and attribute values that are not written as they are; the
-// terminating NUL stops the scan as well.
+// Bytes of texts and attribute values that are not written as they are, with
+// what is written in their place; a NUL ends the value and a line feed
+// becomes the line end.
 struct tabellaSpeciali {
   bool speciale[256];
+  std::string_view sostituto[256];
 };
 constexpr tabellaSpeciali creaTabellaSpeciali() {
   tabellaSpeciali t{};
+  const struct {
+    char c;
+    std::string_view testo;
+  } voci[] = {{'&', "&amp;"}, {'<', "&lt;"},    {'>', "&gt;"},
+              {'"', "&quot;"}, {'\'', "&apos;"},
+              // A carriage return written as it is would come back as a line feed.
+              {'\r', "&#13;"}};
+  for (const auto& v : voci) {
+    t.speciale[static_cast<unsigned char>(v.c)] = true;
+    t.sostituto[static_cast<unsigned char>(v.c)] = v.testo;
+  }
   t.speciale[0] = true;
-  t.speciale[static_cast<unsigned char>('&')] = true;
-  t.speciale[static_cast<unsigned char>('<')] = true;
-  t.speciale[static_cast<unsigned char>('>')] = true;
-  t.speciale[static_cast<unsigned char>('"')] = true;
-  t.speciale[static_cast<unsigned char>('\'')] = true;
-  t.speciale[static_cast<unsigned char>('\r')] = true;
   t.speciale[static_cast<unsigned char>('\n')] = true;
   return t;
 }
@@ -831,49 +838,28 @@ bool scriviSostituendo(const std::string& percorso, Scrittura scrivi) {
 // The file is written in blocks of about this size.
 constexpr size_t kBlocco = 1 << 16;
 
-void scrittoreXml::fineRiga() {
-  if (crlf_)
-    testo_.append("\r\n", 2);
-  else
-    testo_ += '\n';
+void scrittoreXml::cresci(size_t n) {
+  testo_.resize(std::max(testo_.size() * 2, usati_ + n + 4096));
 }
 
 void scrittoreXml::valore(std::string_view v) {
   const char* s = v.data();
   const char* const fine = s + v.size();
+  // At most six bytes for each byte of the value.
+  char* o = posto(6 * v.size());
   for (;;) {
     const char* inizio = s;
     while (s != fine && !kSpeciali.speciale[static_cast<unsigned char>(*s)]) ++s;
-    testo_.append(inizio, static_cast<size_t>(s - inizio));
-    if (s == fine) return;
-    switch (*s) {
-      case 0:
-        return;
-      case '&':
-        testo_.append("&amp;", 5);
-        break;
-      case '<':
-        testo_.append("&lt;", 4);
-        break;
-      case '>':
-        testo_.append("&gt;", 4);
-        break;
-      case '"':
-        testo_.append("&quot;", 6);
-        break;
-      case '\'':
-        testo_.append("&apos;", 6);
-        break;
-      // A carriage return written as it is would come back as a line feed.
-      case '\r':
-        testo_.append("&#13;", 5);
-        break;
-      case '\n':
-        fineRiga();
-        break;
-    }
+    std::memcpy(o, inizio, static_cast<size_t>(s - inizio));
+    o += s - inizio;
+    if (s == fine || *s == 0) break;
+    std::string_view sostituto = kSpeciali.sostituto[static_cast<unsigned char>(*s)];
+    if (*s == '\n') sostituto = crlf_ ? "\r\n" : "\n";
+    std::memcpy(o, sostituto.data(), sostituto.size());
+    o += sostituto.size();
     ++s;
   }
+  usati_ = static_cast<size_t>(o - testo_.data());
 }
 
 // Before a content of the innermost element that is not its only text: the
@@ -882,12 +868,17 @@ void scrittoreXml::valore(std::string_view v) {
 void scrittoreXml::primaDelContenuto() {
   const size_t livello = inizioNomi_.size();
   if (stato_ == stato::aperto) {
-    testo_ += '>';
+    metti('>');
     fineRiga();
   } else if (stato_ == stato::unTesto) {
-    std::string aCapo(crlf_ ? "\r\n" : "\n");
-    aCapo.append(livello, '\t');
-    testo_.insert(inizioTesto_, aCapo);
+    const size_t fine = crlf_ ? 2 : 1;
+    const size_t spostamento = fine + livello;
+    posto(spostamento);
+    char* p = testo_.data() + inizioTesto_;
+    std::memmove(p + spostamento, p, usati_ - inizioTesto_);
+    std::memcpy(p, "\r\n" + 2 - fine, fine);
+    std::memset(p + fine, '\t', livello);
+    usati_ += spostamento;
     fineRiga();
   }
   stato_ = stato::figli;
@@ -895,9 +886,12 @@ void scrittoreXml::primaDelContenuto() {
 
 scrittoreXml& scrittoreXml::apri(std::string_view nome) {
   if (!inizioNomi_.empty()) primaDelContenuto();
-  rientro(inizioNomi_.size());
-  testo_ += '<';
-  testo_.append(nome.data(), nome.size());
+  const size_t livello = inizioNomi_.size();
+  char* p = posto(livello + 1 + nome.size());
+  std::memset(p, '\t', livello);
+  p[livello] = '<';
+  std::memcpy(p + livello + 1, nome.data(), nome.size());
+  usati_ += livello + 1 + nome.size();
   inizioNomi_.push_back(nomi_.size());
   nomi_.append(nome.data(), nome.size());
   stato_ = stato::aperto;
@@ -906,25 +900,29 @@ scrittoreXml& scrittoreXml::apri(std::string_view nome) {
 
 scrittoreXml& scrittoreXml::attributo(std::string_view nome, std::string_view v) {
   if (stato_ != stato::aperto) return *this;
-  testo_ += ' ';
-  testo_.append(nome.data(), nome.size());
-  testo_.append("=\"", 2);
+  char* p = posto(nome.size() + 3);
+  *p = ' ';
+  std::memcpy(p + 1, nome.data(), nome.size());
+  std::memcpy(p + 1 + nome.size(), "=\"", 2);
+  usati_ += nome.size() + 3;
   valore(v);
-  testo_ += '"';
+  metti('"');
   return *this;
 }
 
 scrittoreXml& scrittoreXml::testo(std::string_view t) {
   if (inizioNomi_.empty()) return *this;
   if (stato_ == stato::aperto) {
-    testo_ += '>';
-    inizioTesto_ = testo_.size();
+    metti('>');
+    inizioTesto_ = usati_;
     valore(t);
     stato_ = stato::unTesto;
     return *this;
   }
   primaDelContenuto();
-  rientro(inizioNomi_.size());
+  const size_t livello = inizioNomi_.size();
+  std::memset(posto(livello), '\t', livello);
+  usati_ += livello;
   valore(t);
   fineRiga();
   forseSvuota();
@@ -943,12 +941,15 @@ scrittoreXml& scrittoreXml::chiudi() {
   inizioNomi_.pop_back();
   const std::string_view nome(nomi_.data() + inizio, nomi_.size() - inizio);
   if (stato_ == stato::aperto) {
-    testo_.append("/>", 2);
+    metti("/>", 2);
   } else {
-    if (stato_ == stato::figli) rientro(inizioNomi_.size());
-    testo_.append("</", 2);
-    testo_.append(nome.data(), nome.size());
-    testo_ += '>';
+    const size_t livello = stato_ == stato::figli ? inizioNomi_.size() : 0;
+    char* p = posto(livello + 3 + nome.size());
+    std::memset(p, '\t', livello);
+    std::memcpy(p + livello, "</", 2);
+    std::memcpy(p + livello + 2, nome.data(), nome.size());
+    p[livello + 2 + nome.size()] = '>';
+    usati_ += livello + 3 + nome.size();
   }
   fineRiga();
   nomi_.resize(inizio);
@@ -964,13 +965,13 @@ void scrittoreXml::chiudiTutti() {
 // A text written on its start tag's line may still move: the text goes to
 // the file only when nothing written can change any more.
 void scrittoreXml::forseSvuota() {
-  if (file_ && testo_.size() >= kBlocco && stato_ != stato::unTesto) svuota();
+  if (file_ && usati_ >= kBlocco && stato_ != stato::unTesto) svuota();
 }
 
 void scrittoreXml::svuota() {
-  if (!file_ || testo_.empty()) return;
-  if (ok_ && std::fwrite(testo_.data(), 1, testo_.size(), file_) != testo_.size()) ok_ = false;
-  testo_.clear();
+  if (!file_ || usati_ == 0) return;
+  if (ok_ && std::fwrite(testo_.data(), 1, usati_, file_) != usati_) ok_ = false;
+  usati_ = 0;
 }
 
 // ---------------------------------------------------------------------------
@@ -978,20 +979,22 @@ void scrittoreXml::svuota() {
 
 namespace {
 
-const char* const kDichiarazione = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n";
+constexpr std::string_view kDichiarazione = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n";
 
 }  // namespace
 
 std::string testoXml(const elementoXml& radice) {
   scrittoreXml x;
   if (radice.nodo_) scriviAlbero(x, radice.nodo_);
+  x.testo_.resize(x.usati_);
   return std::move(x.testo_);
 }
 
 std::string testoFileXml(const elementoXml& radice) {
   scrittoreXml x(true);
-  x.testo_ = kDichiarazione;
+  x.metti(kDichiarazione);
   if (radice.nodo_) scriviAlbero(x, radice.nodo_);
+  x.testo_.resize(x.usati_);
   return std::move(x.testo_);
 }
 
@@ -999,8 +1002,8 @@ bool scriviFileXml(const std::string& percorso, const std::function<void(scritto
   return scriviSostituendo(percorso, [&scrivi](std::FILE* f) {
     scrittoreXml x(true);
     x.file_ = f;
-    x.testo_.reserve(kBlocco + 4096);
-    x.testo_ = kDichiarazione;
+    x.cresci(kBlocco);
+    x.metti(kDichiarazione);
     scrivi(x);
     x.chiudiTutti();
     x.svuota();

@@ -23,6 +23,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <functional>
 #include <iterator>
@@ -219,7 +220,7 @@ class scrittoreXml {
   // Closes every element still open.
   void chiudiTutti();
 
-  const std::string& testoScritto() const { return testo_; }
+  std::string_view testoScritto() const { return std::string_view(testo_.data(), usati_); }
 
  private:
   friend std::string testoXml(const elementoXml&);
@@ -232,14 +233,34 @@ class scrittoreXml {
   // lines of their own.
   enum class stato { nessuno, aperto, unTesto, figli };
 
-  void fineRiga();
-  void rientro(size_t livello) { testo_.append(livello, '\t'); }
+  // Room for n more bytes after the written ones.
+  char* posto(size_t n) {
+    if (testo_.size() - usati_ < n) cresci(n);
+    return testo_.data() + usati_;
+  }
+  void cresci(size_t n);
+  void metti(const char* s, size_t n) {
+    std::memcpy(posto(n), s, n);
+    usati_ += n;
+  }
+  void metti(std::string_view s) { metti(s.data(), s.size()); }
+  void metti(char c) {
+    *posto(1) = c;
+    ++usati_;
+  }
+  void fineRiga() {
+    if (crlf_)
+      metti("\r\n", 2);
+    else
+      metti('\n');
+  }
   void valore(std::string_view s);
   void primaDelContenuto();
   void forseSvuota();
   void svuota();
 
-  std::string testo_;
+  std::string testo_;  // the bytes written are the first usati_
+  size_t usati_ = 0;
   std::FILE* file_ = nullptr;  // when set, testo_ is emptied into it block by block
   bool ok_ = true;
   bool crlf_;
