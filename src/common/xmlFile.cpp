@@ -985,6 +985,7 @@ constexpr std::string_view kDichiarazione = "<?xml version=\"1.0\" encoding=\"IS
 
 std::string testoXml(const elementoXml& radice) {
   scrittoreXml x;
+  x.cresci(kBlocco);
   if (radice.nodo_) scriviAlbero(x, radice.nodo_);
   x.testo_.resize(x.usati_);
   return std::move(x.testo_);
@@ -992,6 +993,7 @@ std::string testoXml(const elementoXml& radice) {
 
 std::string testoFileXml(const elementoXml& radice) {
   scrittoreXml x(true);
+  x.cresci(kBlocco);
   x.metti(kDichiarazione);
   if (radice.nodo_) scriviAlbero(x, radice.nodo_);
   x.testo_.resize(x.usati_);
