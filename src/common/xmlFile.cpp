@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
 
+#include "common/funzioniTesto.h"
 #include "platform/file.h"
 #include "platform/percorsi.h"
 #include "platform/testo.h"
@@ -933,6 +935,40 @@ scrittoreXml& scrittoreXml::testo(int v) {
   char cifre[16];
   const auto r = std::to_chars(cifre, cifre + sizeof cifre, v);
   return testo(std::string_view(cifre, static_cast<size_t>(r.ptr - cifre)));
+}
+
+// Most measures are whole or end in halves or quarters: such a number with at
+// most six significant digits is written here exactly, as the general form of
+// six digits writes it; every other one by floatToString.
+scrittoreXml& scrittoreXml::testo(float v) {
+  const double d = v;
+  const double sedicesimi = std::fabs(d) * 16;  // exact: a power of two
+  if (d != 0 && sedicesimi < 16e6 && sedicesimi == std::floor(sedicesimi)) {
+    const auto n = static_cast<std::uint32_t>(sedicesimi);
+    const std::uint32_t intero = n >> 4;
+    std::uint32_t decimali = (n & 15) * 625;  // in ten-thousandths
+    int cifreDecimali = decimali ? 4 : 0;
+    while (cifreDecimali && decimali % 10 == 0) {
+      decimali /= 10;
+      --cifreDecimali;
+    }
+    char cifre[24];
+    char* p = cifre;
+    if (d < 0) *p++ = '-';
+    char* const inizioIntero = p;
+    p = std::to_chars(p, cifre + sizeof cifre, intero).ptr;
+    const long cifreIntere = intero ? p - inizioIntero : 0;
+    if (cifreIntere + cifreDecimali <= 6) {
+      if (cifreDecimali) {
+        *p++ = '.';
+        for (int i = cifreDecimali - 1; i >= 0; --i, decimali /= 10)
+          p[i] = static_cast<char>('0' + decimali % 10);
+        p += cifreDecimali;
+      }
+      return testo(std::string_view(cifre, static_cast<size_t>(p - cifre)));
+    }
+  }
+  return testo(floatToString(v));
 }
 
 scrittoreXml& scrittoreXml::chiudi() {

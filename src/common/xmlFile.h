@@ -216,6 +216,8 @@ class scrittoreXml {
   scrittoreXml& testo(std::string_view testo);
   // The number as intToString writes it.
   scrittoreXml& testo(int valore);
+  // The number as floatToString writes it.
+  scrittoreXml& testo(float valore);
   scrittoreXml& chiudi();
   // Closes every element still open.
   void chiudiTutti();
