@@ -841,7 +841,11 @@ bool scriviSostituendo(const std::string& percorso, Scrittura scrivi) {
 constexpr size_t kBlocco = 1 << 16;
 
 void scrittoreXml::cresci(size_t n) {
-  testo_.resize(std::max(testo_.size() * 2, usati_ + n + 4096));
+  const size_t capacita = std::max(capacita_ * 2, usati_ + n + 4096);
+  std::unique_ptr<char[]> nuovo(new char[capacita]);
+  if (usati_) std::memcpy(nuovo.get(), testo_.get(), usati_);
+  testo_ = std::move(nuovo);
+  capacita_ = capacita;
 }
 
 void scrittoreXml::valore(std::string_view v) {
@@ -861,7 +865,7 @@ void scrittoreXml::valore(std::string_view v) {
     o += sostituto.size();
     ++s;
   }
-  usati_ = static_cast<size_t>(o - testo_.data());
+  usati_ = static_cast<size_t>(o - testo_.get());
 }
 
 // Before a content of the innermost element that is not its only text: the
@@ -876,7 +880,7 @@ void scrittoreXml::primaDelContenuto() {
     const size_t fine = crlf_ ? 2 : 1;
     const size_t spostamento = fine + livello;
     posto(spostamento);
-    char* p = testo_.data() + inizioTesto_;
+    char* p = testo_.get() + inizioTesto_;
     std::memmove(p + spostamento, p, usati_ - inizioTesto_);
     std::memcpy(p, "\r\n" + 2 - fine, fine);
     std::memset(p + fine, '\t', livello);
@@ -1006,7 +1010,7 @@ void scrittoreXml::forseSvuota() {
 
 void scrittoreXml::svuota() {
   if (!file_ || usati_ == 0) return;
-  if (ok_ && std::fwrite(testo_.data(), 1, usati_, file_) != usati_) ok_ = false;
+  if (ok_ && std::fwrite(testo_.get(), 1, usati_, file_) != usati_) ok_ = false;
   usati_ = 0;
 }
 
@@ -1023,8 +1027,7 @@ std::string testoXml(const elementoXml& radice) {
   scrittoreXml x;
   x.cresci(kBlocco);
   if (radice.nodo_) scriviAlbero(x, radice.nodo_);
-  x.testo_.resize(x.usati_);
-  return std::move(x.testo_);
+  return std::string(x.testoScritto());
 }
 
 std::string testoFileXml(const elementoXml& radice) {
@@ -1032,8 +1035,7 @@ std::string testoFileXml(const elementoXml& radice) {
   x.cresci(kBlocco);
   x.metti(kDichiarazione);
   if (radice.nodo_) scriviAlbero(x, radice.nodo_);
-  x.testo_.resize(x.usati_);
-  return std::move(x.testo_);
+  return std::string(x.testoScritto());
 }
 
 bool scriviFileXml(const std::string& percorso, const std::function<void(scrittoreXml&)>& scrivi) {
