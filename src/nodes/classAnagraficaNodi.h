@@ -10,6 +10,7 @@
 
 class classTotale;
 class classNodo;
+struct indiciCatalogo;
 
 class classAnagraficaNodi {
  public:
@@ -73,10 +74,15 @@ class classAnagraficaNodi {
   void salvaAnagrafica();
   void eliminaLista(std::string nome);
 
+  // The catalogue's code indexes while node lists are being loaded (the
+  // catalogue does not change meanwhile); null at any other time.
+  indiciCatalogo* indiciInCaricamento() const { return indici_; }
+
  private:
   // Node list files that could not be read at the last load: no save
   // writes over them.
   std::vector<std::string> fileDanneggiati_;
+  indiciCatalogo* indici_ = nullptr;
 
   // The files of one extension in the node folder and its sub-folders, in
   // listing order, copies set aside by a delete left out. A listing that

@@ -9,6 +9,7 @@
 #include "addon/CampoAnagrafica.h"
 #include "addon/classTotale.h"
 #include "addon/moduloAggiuntivo.h"
+#include "catalogues/classAccessorio.h"
 #include "nodes/classAnagraficaNodi.h"
 #include "nodes/nomiLiberi.h"
 
@@ -95,6 +96,7 @@ std::vector<float> spessoriConScalino(float minimo, float massimo, float scalino
 }  // namespace
 
 classNodo::classNodo(classAnagraficaNodi* anagrafica) : anagrafica(anagrafica) { impostaNuovoNodo(); }
+classNodo::classNodo(classAnagraficaNodi* anagrafica, perLettura) : anagrafica(anagrafica) {}
 
 // ---- Family and node type
 

@@ -18,6 +18,7 @@ class classAlluminio;
 class classGuarnizione;
 class classDescrittoreLista;
 class classTipoNodo;
+struct perLettura;
 
 // An aluminium-profile entry of a node: role, catalogue item (owned by the
 // catalogue), number of pieces.
@@ -41,6 +42,10 @@ class classNodo {
   // Empty texts, lists and records, the owner set, then the new-node
   // defaults (which clear the manager's saved flag).
   explicit classNodo(classAnagraficaNodi* anagrafica);
+  // For list readers, which set every member right after: the members keep
+  // the defaults of their declarations, no default name is worked out (it
+  // costs a pass over all nodes) and the manager's saved flag is left alone.
+  classNodo(classAnagraficaNodi* anagrafica, perLettura);
 
   // ---- Members (lengths and thicknesses in mm)
   float valoreMisura = 0;          // stored measure; read through misura

@@ -3,6 +3,7 @@
 // older version and converts what those stored otherwise.
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -17,6 +18,7 @@
 #include "common/xmlFile.h"
 #include "nodes/classAnagraficaNodi.h"
 #include "nodes/classNodo.h"
+#include "nodes/indiceCodici.h"
 #include "platform/percorsi.h"
 
 namespace {
@@ -262,6 +264,29 @@ void leggiVoci(const std::vector<elementoXml>& elementi, bool vecchia, indiceLeg
   }
 }
 
+// The catalogue's code indexes for the time of one load: made by the
+// outermost load (all lists, or one list read by itself) and dropped at its
+// end, so that none outlives a change of the catalogue.
+class indiciDelCaricamento {
+ public:
+  indiciDelCaricamento(indiciCatalogo*& attivi, const classTotale* totale) : attivi_(attivi) {
+    if (attivi_) return;
+    const classAnagraficaAccessori* c = totale ? totale->anagraficaAccessori : nullptr;
+    propri_.reset(new indiciCatalogo{indiceCodici<classAlluminio>(c ? &c->allumini : nullptr),
+                                     indiceCodici<classGuarnizione>(c ? &c->guarnizioni : nullptr)});
+    attivi_ = propri_.get();
+  }
+  ~indiciDelCaricamento() {
+    if (propri_) attivi_ = nullptr;
+  }
+  indiciDelCaricamento(const indiciDelCaricamento&) = delete;
+  indiciDelCaricamento& operator=(const indiciDelCaricamento&) = delete;
+
+ private:
+  indiciCatalogo*& attivi_;
+  std::unique_ptr<indiciCatalogo> propri_;
+};
+
 bool versioneTra(const std::string& versione, const std::vector<const char*>& versioni) {
   for (const char* v : versioni)
     if (versione == v) return true;
@@ -331,6 +356,7 @@ void classAnagraficaNodi::caricaNodi() {
   gestoreFile locale;
   gestoreFile& gestione = totale && totale->gestioneFile ? *totale->gestioneFile : locale;
   if (gestione.esisteCartella(cartella) && !gestione.esisteFile(percorsoStandard)) creaListaVuota(percorsoStandard);
+  const indiciDelCaricamento indici(indici_, totale);
   for (const std::string& percorso : file) leggiLista(percorso);
   salvata = true;
 }
@@ -348,6 +374,7 @@ void classAnagraficaNodi::leggiLista(std::string percorso) {
   const int indice = cercaLista(nomeLista);
   const classDescrittoreLista* famiglia = indice >= 0 ? &famiglie[static_cast<size_t>(indice)] : nullptr;
   const bool bloccata = famiglia && famiglia->listaBloccata;
+  const indiciDelCaricamento indici(indici_, totale);
 
   // What older versions stored otherwise.
   const bool convertiMisure = confrontaVersioni("1.9", versione) > 0;
@@ -466,7 +493,8 @@ void classAnagraficaNodi::leggiLista(std::string percorso) {
     leggiVoci(campi.guarnizioni, codiciVecchi, legacyGuarnizioni,
               [](const std::string& ruolo) { return stringToInt(ruolo); }, guarnizioni);
 
-    classNodo* nodo = new classNodo(this);
+    classNodo* nodo = new classNodo(this, perLettura{});
+    salvata = false;  // a node made counts as a change until the whole load is done
     nodo->impostaDatiNodo(std::move(nome), id, percorso, nomeLista, std::move(tenero), std::move(duro), std::move(moltoTenero),
                           std::move(semiDuro), misura, nonSimmetrico, misuraEsterna, std::move(disegno), spessoreAnta,
                           spessoreTelaio, spessoreMontantino, anta1, anta2, telaio, montantino, std::move(zoccoli),
