@@ -108,8 +108,9 @@ classDescrittoreLista* classNodo::famiglia() {
 
 // A blocked family without a node type at the node's index behaves as an
 // open one.
-classTipoNodo* classNodo::tipoNodo() {
-  classDescrittoreLista* f = famiglia();
+classTipoNodo* classNodo::tipoNodo() { return tipoNodo(famiglia()); }
+
+classTipoNodo* classNodo::tipoNodo(classDescrittoreLista* f) {
   if (!f || !f->listaBloccata) return nullptr;
   if (tipo < 0 || static_cast<size_t>(tipo) >= f->tipiNodo.size()) return nullptr;
   return &f->tipiNodo[static_cast<size_t>(tipo)];

@@ -145,6 +145,8 @@ class classNodo {
   // node type (null when the family is open or has no node type at tipo).
   classDescrittoreLista* famiglia();
   classTipoNodo* tipoNodo();
+  // The same, in the node's family already found.
+  classTipoNodo* tipoNodo(classDescrittoreLista* famiglia);
 
   // ---- Frame transmittance
   // The four fixed records to zero values with their own class word; the

@@ -272,8 +272,8 @@ class indiciDelCaricamento {
   indiciDelCaricamento(indiciCatalogo*& attivi, const classTotale* totale) : attivi_(attivi) {
     if (attivi_) return;
     const classAnagraficaAccessori* c = totale ? totale->anagraficaAccessori : nullptr;
-    propri_.reset(new indiciCatalogo{indiceCodici<classAlluminio>(c ? &c->allumini : nullptr),
-                                     indiceCodici<classGuarnizione>(c ? &c->guarnizioni : nullptr)});
+    propri_.reset(new indiciCatalogo{codiciDelCatalogo<classAlluminio>(c ? &c->allumini : nullptr),
+                                     codiciDelCatalogo<classGuarnizione>(c ? &c->guarnizioni : nullptr)});
     attivi_ = propri_.get();
   }
   ~indiciDelCaricamento() {

@@ -32,7 +32,7 @@ struct genereVoci {
   Articolo* Voce::*articolo;
   int numeroTipi;
   std::string (*nomeTipo)(int);
-  indiceCodici<Articolo>* indice;
+  codiciDelCatalogo<Articolo>* indice;
 };
 
 // An empty code names no item: matching it would bind whichever item has an
@@ -211,7 +211,7 @@ bool codiciNuovi(const classDescrittoreLista* f) {
 // The load's index of a catalogue list, when a load is running and the index
 // was made for that list.
 template <class A>
-indiceCodici<A>* indiceValido(indiceCodici<A>* indice, const std::vector<A*>& catalogo) {
+codiciDelCatalogo<A>* indiceValido(codiciDelCatalogo<A>* indice, const std::vector<A*>& catalogo) {
   return indice && indice->valePer(catalogo) ? indice : nullptr;
 }
 
@@ -225,20 +225,22 @@ namespace {
 indiciCatalogo* indiciDelNodo(const classNodo& n) { return n.anagrafica ? n.anagrafica->indiciInCaricamento() : nullptr; }
 
 genereAllumini allumini(classNodo& n) {
-  const classTipoNodo* t = n.tipoNodo();
+  classDescrittoreLista* f = n.famiglia();
+  const classTipoNodo* t = n.tipoNodo(f);
   const std::vector<classAlluminio*>& catalogo = alluminiDelCatalogo(n.anagrafica);
   indiciCatalogo* indici = indiciDelNodo(n);
   return {n.alluminiPerNodo, catalogo, t ? &t->alluminiRichiesti : nullptr,
-          codiciNuovi(n.famiglia()), &alluminioPerNodo::alluminio, 10, nomeTipoAlluminio,
+          codiciNuovi(f), &alluminioPerNodo::alluminio, 10, nomeTipoAlluminio,
           indiceValido(indici ? &indici->allumini : nullptr, catalogo)};
 }
 
 genereGuarnizioni guarnizioni(classNodo& n) {
-  const classTipoNodo* t = n.tipoNodo();
+  classDescrittoreLista* f = n.famiglia();
+  const classTipoNodo* t = n.tipoNodo(f);
   const std::vector<classGuarnizione*>& catalogo = guarnizioniDelCatalogo(n.anagrafica);
   indiciCatalogo* indici = indiciDelNodo(n);
   return {n.guarnizioniPerNodo, catalogo, t ? &t->guarnizioniRichieste : nullptr,
-          codiciNuovi(n.famiglia()), &guarnizionePerNodo::guarnizione, 8, nomeTipoGuarnizione,
+          codiciNuovi(f), &guarnizionePerNodo::guarnizione, 8, nomeTipoGuarnizione,
           indiceValido(indici ? &indici->guarnizioni : nullptr, catalogo)};
 }
 
