@@ -235,6 +235,11 @@ struct vociLette {
   std::vector<std::string> codici;
   std::vector<int> ruoli;
   std::vector<int> quantita;
+  void riserva(size_t altre) {
+    codici.reserve(codici.size() + altre);
+    ruoli.reserve(ruoli.size() + altre);
+    quantita.reserve(quantita.size() + altre);
+  }
   void aggiungi(std::string codice, int ruolo, int q) {
     codici.push_back(std::move(codice));
     ruoli.push_back(ruolo);
@@ -248,6 +253,7 @@ struct vociLette {
 template <class Voce, class Ruolo>
 void leggiVoci(const std::vector<elementoXml>& elementi, bool vecchia, indiceLegacy<Voce>& legacy,
                Ruolo ruoloVecchio, vociLette& voci) {
+  voci.riserva(elementi.size());
   for (const elementoXml& e : elementi) {
     std::string ruolo, quantita;
     if (!e.leggiAttributo("ruolo", ruolo) || !e.leggiAttributo("quantita", quantita) || e.numeroTesti() == 0)
@@ -264,27 +270,30 @@ void leggiVoci(const std::vector<elementoXml>& elementi, bool vecchia, indiceLeg
   }
 }
 
-// The catalogue's code indexes for the time of one load: made by the
-// outermost load (all lists, or one list read by itself) and dropped at its
-// end, so that none outlives a change of the catalogue.
+// The catalogue's code indexes for the time of one load: emptied by the
+// outermost load (all lists, or one list read by itself) and switched off at
+// its end, so that none answers after a change of the catalogue.
 class indiciDelCaricamento {
  public:
-  indiciDelCaricamento(indiciCatalogo*& attivi, const classTotale* totale) : attivi_(attivi) {
+  indiciDelCaricamento(indiciCatalogo*& attivi, std::shared_ptr<indiciCatalogo>& spazio, const classTotale* totale)
+      : attivi_(attivi) {
     if (attivi_) return;
+    if (!spazio) spazio = std::make_shared<indiciCatalogo>();
     const classAnagraficaAccessori* c = totale ? totale->anagraficaAccessori : nullptr;
-    propri_.reset(new indiciCatalogo{codiciDelCatalogo<classAlluminio>(c ? &c->allumini : nullptr),
-                                     codiciDelCatalogo<classGuarnizione>(c ? &c->guarnizioni : nullptr)});
-    attivi_ = propri_.get();
+    spazio->allumini.rinnova(c ? &c->allumini : nullptr);
+    spazio->guarnizioni.rinnova(c ? &c->guarnizioni : nullptr);
+    attivi_ = spazio.get();
+    proprio_ = true;
   }
   ~indiciDelCaricamento() {
-    if (propri_) attivi_ = nullptr;
+    if (proprio_) attivi_ = nullptr;
   }
   indiciDelCaricamento(const indiciDelCaricamento&) = delete;
   indiciDelCaricamento& operator=(const indiciDelCaricamento&) = delete;
 
  private:
   indiciCatalogo*& attivi_;
-  std::unique_ptr<indiciCatalogo> propri_;
+  bool proprio_ = false;
 };
 
 bool versioneTra(const std::string& versione, const std::vector<const char*>& versioni) {
@@ -356,7 +365,7 @@ void classAnagraficaNodi::caricaNodi() {
   gestoreFile locale;
   gestoreFile& gestione = totale && totale->gestioneFile ? *totale->gestioneFile : locale;
   if (gestione.esisteCartella(cartella) && !gestione.esisteFile(percorsoStandard)) creaListaVuota(percorsoStandard);
-  const indiciDelCaricamento indici(indici_, totale);
+  const indiciDelCaricamento indici(indici_, spazioIndici_, totale);
   for (const std::string& percorso : file) leggiLista(percorso);
   salvata = true;
 }
@@ -374,7 +383,7 @@ void classAnagraficaNodi::leggiLista(std::string percorso) {
   const int indice = cercaLista(nomeLista);
   const classDescrittoreLista* famiglia = indice >= 0 ? &famiglie[static_cast<size_t>(indice)] : nullptr;
   const bool bloccata = famiglia && famiglia->listaBloccata;
-  const indiciDelCaricamento indici(indici_, totale);
+  const indiciDelCaricamento indici(indici_, spazioIndici_, totale);
 
   // What older versions stored otherwise.
   const bool convertiMisure = confrontaVersioni("1.9", versione) > 0;
@@ -390,6 +399,7 @@ void classAnagraficaNodi::leggiLista(std::string percorso) {
   const std::vector<classLegno*>& legni = catalogo ? catalogo->legni : nessunLegno;
 
   campiNodo campi;
+  std::vector<bool> presi;  // the woods whose further record a node has already
   for (elementoXml e : radice.figli("nodo")) {
     // A node is known to fixture types by its id alone: one without cannot
     // be told from node 0, and is left out.
@@ -405,7 +415,7 @@ void classAnagraficaNodi::leggiLista(std::string percorso) {
     std::vector<classValoreTrasmittanza> altriLegni;
     const elementoXml& trasmittanza = campi.primo[cTrasmittanza];
     if (!bloccata && !trasmittanza.vuoto()) {
-      std::vector<bool> presi(legni.size(), false);
+      presi.assign(legni.size(), false);
       for (elementoXml valore : trasmittanza.figli("valore")) {
         std::string legno;
         if (!valore.leggiAttributo("legno", legno)) continue;

@@ -7,9 +7,9 @@
 // empty code.
 //
 // The index is a snapshot of the catalogue list it was built from: it is
-// only built while a load runs (the catalogue does not change meanwhile) and
-// thrown away at its end, and it is consulted only for that very list at the
-// size it had.
+// built anew for every load (the catalogue does not change while a load
+// runs), is consulted only during that load, and only for that very list at
+// the size it had. Only its memory is kept from one load to the next.
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -23,18 +23,23 @@
 template <class Articolo>
 class indiceCodici {
  public:
-  indiceCodici(const std::vector<Articolo*>* catalogo, bool dalFondo) : catalogo_(catalogo), dalFondo_(dalFondo) {}
+  explicit indiceCodici(bool dalFondo) : dalFondo_(dalFondo) {}
+
+  // Empties the index for a new load of that list (null: none).
+  void rinnova(const std::vector<Articolo*>* catalogo) {
+    catalogo_ = catalogo;
+    pronto_ = false;
+  }
 
   // Whether the index may answer for that list: the one it was made for,
   // with the items it had.
   bool valePer(const std::vector<Articolo*>& catalogo) const {
-    return catalogo_ == &catalogo && catalogo.size() < kPosizione &&
-           (posti_.empty() || dimensione_ == catalogo.size());
+    return catalogo_ == &catalogo && catalogo.size() < kPosizione && (!pronto_ || dimensione_ == catalogo.size());
   }
 
   Articolo* cerca(const std::string& codice) {
     if (codice.empty() || !catalogo_) return nullptr;
-    if (posti_.empty()) costruisci();
+    if (!pronto_) costruisci();
     const posto& p = trova(codice, hashDi(codice));
     return p.voce == 0 ? nullptr : articolo(p);
   }
@@ -107,6 +112,7 @@ class indiceCodici {
   }
 
   void costruisci() {
+    pronto_ = true;
     dimensione_ = catalogo_->size();
     size_t capacita = 16;
     while (capacita < 3 * dimensione_) capacita *= 2;  // two codes per item: two thirds full at most
@@ -118,8 +124,9 @@ class indiceCodici {
       for (size_t i = 0; i < dimensione_; ++i) aggiungiVoce(i, i + kAvanti);
   }
 
-  const std::vector<Articolo*>* catalogo_;
+  const std::vector<Articolo*>* catalogo_ = nullptr;
   bool dalFondo_;
+  bool pronto_ = false;
   size_t dimensione_ = 0;
   std::vector<posto> posti_;
 };
@@ -128,7 +135,10 @@ class indiceCodici {
 template <class Articolo>
 class codiciDelCatalogo {
  public:
-  explicit codiciDelCatalogo(const std::vector<Articolo*>* catalogo) : primi_(catalogo, false), ultimi_(catalogo, true) {}
+  void rinnova(const std::vector<Articolo*>* catalogo) {
+    primi_.rinnova(catalogo);
+    ultimi_.rinnova(catalogo);
+  }
   bool valePer(const std::vector<Articolo*>& catalogo) const {
     return primi_.valePer(catalogo) && ultimi_.valePer(catalogo);
   }
@@ -136,7 +146,7 @@ class codiciDelCatalogo {
   Articolo* ultimo(const std::string& codice) { return ultimi_.cerca(codice); }
 
  private:
-  indiceCodici<Articolo> primi_, ultimi_;
+  indiceCodici<Articolo> primi_{false}, ultimi_{true};
 };
 
 class classAlluminio;

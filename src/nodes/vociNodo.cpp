@@ -99,6 +99,7 @@ void imposta(const genereVoci<V, A, R>& g, const std::vector<std::string>& codic
              const std::vector<int>& quantita) {
   g.voci.clear();
   const size_t n = std::min({codici.size(), ruoli.size(), quantita.size()});
+  g.voci.reserve(n);
   for (size_t i = 0; i < n; ++i) {
     if (!ammesso(g, codici[i])) continue;
     if (A* a = primoConCodice(g, codici[i])) {
