@@ -373,7 +373,6 @@ void classNodo::impostaDatiNodo(std::string nome, int id, std::string fileLista,
 
   allineaTipoNodo();
   applicaValoriTipoNodo();
-  impostaAlluminiPerNodo(std::move(codiciAllumini), std::move(ruoliAllumini), std::move(quantitaAllumini));
-  impostaGuarnizioniPerNodo(std::move(codiciGuarnizioni), std::move(ruoliGuarnizioni),
-                            std::move(quantitaGuarnizioni));
+  impostaAlluminiPerNodo(codiciAllumini, ruoliAllumini, quantitaAllumini);
+  impostaGuarnizioniPerNodo(codiciGuarnizioni, ruoliGuarnizioni, quantitaGuarnizioni);
 }

@@ -168,8 +168,8 @@ class classNodo {
   bool misureDellaProva(const classValoreTrasmittanza& valore);
 
   // ---- Profile and gasket entries
-  void impostaAlluminiPerNodo(std::vector<std::string> codici, std::vector<int> ruoli,
-                              std::vector<int> quantita);
+  void impostaAlluminiPerNodo(const std::vector<std::string>& codici, const std::vector<int>& ruoli,
+                              const std::vector<int>& quantita);
   bool alluminioAmmesso(std::string codice);
   // Blocked family: items allowed by requirement `indice`; otherwise the
   // items of profile type `indice`.
@@ -180,8 +180,8 @@ class classNodo {
   bool togliAlluminio(const alluminioPerNodo* voce, int quantita);
   bool alluminiCompleti();
 
-  void impostaGuarnizioniPerNodo(std::vector<std::string> codici, std::vector<int> ruoli,
-                                 std::vector<int> quantita);
+  void impostaGuarnizioniPerNodo(const std::vector<std::string>& codici, const std::vector<int>& ruoli,
+                                 const std::vector<int>& quantita);
   bool guarnizioneAmmessa(std::string codice);
   std::vector<classGuarnizione*> guarnizioniCandidate(int indice);
   std::vector<std::string> nomiTipiGuarnizione();

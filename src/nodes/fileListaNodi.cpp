@@ -235,6 +235,11 @@ struct vociLette {
   std::vector<std::string> codici;
   std::vector<int> ruoli;
   std::vector<int> quantita;
+  void svuota() {
+    codici.clear();
+    ruoli.clear();
+    quantita.clear();
+  }
   void riserva(size_t altre) {
     codici.reserve(codici.size() + altre);
     ruoli.reserve(ruoli.size() + altre);
@@ -398,8 +403,10 @@ void classAnagraficaNodi::leggiLista(std::string percorso) {
   const std::vector<classLegno*> nessunLegno;
   const std::vector<classLegno*>& legni = catalogo ? catalogo->legni : nessunLegno;
 
+  // Kept from one node to the next, so that their memory is reused.
   campiNodo campi;
-  std::vector<bool> presi;  // the woods whose further record a node has already
+  std::vector<char> presi;  // the woods whose further record a node has already
+  vociLette allumini, guarnizioni;
   for (elementoXml e : radice.figli("nodo")) {
     // A node is known to fixture types by its id alone: one without cannot
     // be told from node 0, and is left out.
@@ -415,7 +422,7 @@ void classAnagraficaNodi::leggiLista(std::string percorso) {
     std::vector<classValoreTrasmittanza> altriLegni;
     const elementoXml& trasmittanza = campi.primo[cTrasmittanza];
     if (!bloccata && !trasmittanza.vuoto()) {
-      presi.assign(legni.size(), false);
+      presi.assign(legni.size(), 0);
       for (elementoXml valore : trasmittanza.figli("valore")) {
         std::string legno;
         if (!valore.leggiAttributo("legno", legno)) continue;
@@ -424,12 +431,12 @@ void classAnagraficaNodi::leggiLista(std::string percorso) {
         else if (legno == "duro") aggiornaRecord(duro, valore);
         else if (legno == "semiDuro") aggiornaRecord(semiDuro, valore);
         for (size_t i = 0; i < legni.size(); ++i) {
-          if (presi[i] || !legni[i] || legni[i]->nome != legno) continue;
+          if (!legni[i] || legni[i]->nome != legno || presi[i]) continue;
           classValoreTrasmittanza r;
           aggiornaRecord(r, valore);
           r.legni = {legni[i]->id};
           altriLegni.push_back(r);
-          presi[i] = true;
+          presi[i] = 1;
         }
       }
     }
@@ -488,7 +495,8 @@ void classAnagraficaNodi::leggiLista(std::string percorso) {
     if (!bloccata) campi.testo(cDisegno, disegno);
 
     // Entries: very old lists took some from the node type.
-    vociLette allumini, guarnizioni;
+    allumini.svuota();
+    guarnizioni.svuota();
     if (alluminioDalTipo && tipoNodo && !tipoNodo->alluminiRichiesti.empty()) {
       const classAlluminioTipoNodo& r = tipoNodo->alluminiRichiesti.front();
       if (!r.idAmmessi.empty()) allumini.aggiungi(r.idAmmessi.front(), r.ruolo, stringToInt(r.quantita));
@@ -508,9 +516,11 @@ void classAnagraficaNodi::leggiLista(std::string percorso) {
     nodo->impostaDatiNodo(std::move(nome), id, percorso, nomeLista, std::move(tenero), std::move(duro), std::move(moltoTenero),
                           std::move(semiDuro), misura, nonSimmetrico, misuraEsterna, std::move(disegno), spessoreAnta,
                           spessoreTelaio, spessoreMontantino, anta1, anta2, telaio, montantino, std::move(zoccoli),
-                          tipo, std::move(altriLegni), std::move(allumini.codici), std::move(allumini.ruoli),
-                          std::move(allumini.quantita), std::move(guarnizioni.codici), std::move(guarnizioni.ruoli),
-                          std::move(guarnizioni.quantita));
+                          tipo, std::move(altriLegni), {}, {}, {}, {}, {}, {});
+    // The entries are set last, as impostaDatiNodo does, from the lists kept
+    // for the next node.
+    nodo->impostaAlluminiPerNodo(allumini.codici, allumini.ruoli, allumini.quantita);
+    nodo->impostaGuarnizioniPerNodo(guarnizioni.codici, guarnizioni.ruoli, guarnizioni.quantita);
 
     // Old lists left the frame Uf of nodes that need one to be computed:
     // it is fixed now, with a margin.

@@ -247,9 +247,13 @@ genereGuarnizioni guarnizioni(classNodo& n) {
 
 }  // namespace
 
-void classNodo::impostaAlluminiPerNodo(std::vector<std::string> codici, std::vector<int> ruoli,
-                                       std::vector<int> quantita) {
-  imposta(allumini(*this), codici, ruoli, quantita);
+// Without codes there is nothing to look up: the entries are only emptied.
+void classNodo::impostaAlluminiPerNodo(const std::vector<std::string>& codici, const std::vector<int>& ruoli,
+                                       const std::vector<int>& quantita) {
+  if (codici.empty() || ruoli.empty() || quantita.empty())
+    alluminiPerNodo.clear();
+  else
+    imposta(allumini(*this), codici, ruoli, quantita);
 }
 bool classNodo::alluminioAmmesso(std::string codice) { return ammesso(allumini(*this), codice); }
 std::vector<classAlluminio*> classNodo::alluminiCandidati(int indice) { return candidati(allumini(*this), indice); }
@@ -262,9 +266,12 @@ bool classNodo::togliAlluminio(const alluminioPerNodo* voce, int quantita) {
 }
 bool classNodo::alluminiCompleti() { return complete(allumini(*this)); }
 
-void classNodo::impostaGuarnizioniPerNodo(std::vector<std::string> codici, std::vector<int> ruoli,
-                                          std::vector<int> quantita) {
-  imposta(guarnizioni(*this), codici, ruoli, quantita);
+void classNodo::impostaGuarnizioniPerNodo(const std::vector<std::string>& codici, const std::vector<int>& ruoli,
+                                          const std::vector<int>& quantita) {
+  if (codici.empty() || ruoli.empty() || quantita.empty())
+    guarnizioniPerNodo.clear();
+  else
+    imposta(guarnizioni(*this), codici, ruoli, quantita);
 }
 bool classNodo::guarnizioneAmmessa(std::string codice) { return ammesso(guarnizioni(*this), codice); }
 std::vector<classGuarnizione*> classNodo::guarnizioniCandidate(int indice) {
