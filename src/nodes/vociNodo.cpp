@@ -245,15 +245,21 @@ genereGuarnizioni guarnizioni(classNodo& n) {
           indiceValido(indici ? &indici->guarnizioni : nullptr, catalogo)};
 }
 
+// Without codes there is nothing to look up: the entries are only emptied.
+template <class V, class Genere>
+void impostaSeCodici(std::vector<V>& voci, Genere genere, const std::vector<std::string>& codici,
+                     const std::vector<int>& ruoli, const std::vector<int>& quantita) {
+  if (codici.empty() || ruoli.empty() || quantita.empty())
+    voci.clear();
+  else
+    imposta(genere(), codici, ruoli, quantita);
+}
+
 }  // namespace
 
-// Without codes there is nothing to look up: the entries are only emptied.
 void classNodo::impostaAlluminiPerNodo(const std::vector<std::string>& codici, const std::vector<int>& ruoli,
                                        const std::vector<int>& quantita) {
-  if (codici.empty() || ruoli.empty() || quantita.empty())
-    alluminiPerNodo.clear();
-  else
-    imposta(allumini(*this), codici, ruoli, quantita);
+  impostaSeCodici(alluminiPerNodo, [this] { return allumini(*this); }, codici, ruoli, quantita);
 }
 bool classNodo::alluminioAmmesso(std::string codice) { return ammesso(allumini(*this), codice); }
 std::vector<classAlluminio*> classNodo::alluminiCandidati(int indice) { return candidati(allumini(*this), indice); }
@@ -268,10 +274,7 @@ bool classNodo::alluminiCompleti() { return complete(allumini(*this)); }
 
 void classNodo::impostaGuarnizioniPerNodo(const std::vector<std::string>& codici, const std::vector<int>& ruoli,
                                           const std::vector<int>& quantita) {
-  if (codici.empty() || ruoli.empty() || quantita.empty())
-    guarnizioniPerNodo.clear();
-  else
-    imposta(guarnizioni(*this), codici, ruoli, quantita);
+  impostaSeCodici(guarnizioniPerNodo, [this] { return guarnizioni(*this); }, codici, ruoli, quantita);
 }
 bool classNodo::guarnizioneAmmessa(std::string codice) { return ammesso(guarnizioni(*this), codice); }
 std::vector<classGuarnizione*> classNodo::guarnizioniCandidate(int indice) {
