@@ -297,13 +297,16 @@ TEST(ListeNodi, CodiciDelleVociAlCaricamento) {
   aggiungiAlluminio(p, "D", "OLD1");
   aggiungiAlluminio(p, "D", "OLD2");
   aggiungiAlluminio(p, "", "E-1");
+  // Long codes, compared otherwise than short ones.
+  aggiungiAlluminio(p, "PROFILO-LUNGO-1", "VECCHIO-LUNGO-1")->nome = "lungo 1";
+  aggiungiAlluminio(p, "PROFILO-LUNGO-2", "PROFILO-LUNGO-1")->nome = "lungo 2";
   aggiungiGuarnizione(p, "G");
   aggiungiGuarnizione(p, "G", "G2");
   classTipoNodo t = tipoNodoDi(0);
   classAlluminioTipoNodo r;
   r.ruolo = 3;
   r.quantita = "*";
-  r.idAmmessi = {"OLD2", "NUOVO"};
+  r.idAmmessi = {"OLD2", "NUOVO", "PROFILO-LUNGO-1"};
   t.alluminiRichiesti = {r};
   p.famiglia("Vecchia", true, {t}, "1.4");
   copiaInCartellaNodi(p, "codici");
@@ -321,8 +324,8 @@ TEST(ListeNodi, CodiciDelleVociAlCaricamento) {
   };
   p.nodi->caricaNodi();
   EXPECT_EQ(voci(), (std::map<std::string, std::string>{
-                        {"Aperto", "1/voce P1K 2/voce DOLD1 3/voce E-1 4/voce KQ0 G1/voce G "},
-                        {"Bloccato", "3/voce DOLD1 3/voce DOLD2 "},
+                        {"Aperto", "1/voce P1K 2/voce DOLD1 3/voce E-1 4/voce KQ0 6/lungo 1 7/lungo 1 G1/voce G "},
+                        {"Bloccato", "3/voce DOLD1 3/voce DOLD2 3/lungo 1 "},
                     }));
 
   // New items at the head of both lists.
@@ -337,8 +340,8 @@ TEST(ListeNodi, CodiciDelleVociAlCaricamento) {
   p.nodi->nodi.clear();
   p.nodi->caricaNodi();
   EXPECT_EQ(voci(), (std::map<std::string, std::string>{
-                        {"Aperto", "1/voce P1K 2/nuova D 3/voce E-1 4/voce KQ0 5/nuova D G1/nuova G "},
-                        {"Bloccato", "3/nuova D 3/voce DOLD2 3/nuova D "},
+                        {"Aperto", "1/voce P1K 2/nuova D 3/voce E-1 4/voce KQ0 5/nuova D 6/lungo 1 7/lungo 1 G1/nuova G "},
+                        {"Bloccato", "3/nuova D 3/voce DOLD2 3/nuova D 3/lungo 1 "},
                     }));
   // An item's code changed in place; one list read by itself, and entries
   // set after the load.
@@ -346,7 +349,7 @@ TEST(ListeNodi, CodiciDelleVociAlCaricamento) {
   p.nodi->nodi.clear();
   p.nodi->leggiLista(p.nodi->cartella + "/nodiCodici.xtsl");
   EXPECT_EQ(voci(), (std::map<std::string, std::string>{
-                        {"Aperto", "1/voce KQ0 2/nuova D 3/voce E-1 4/voce KQ0 5/nuova D G1/nuova G "}}));
+                        {"Aperto", "1/voce KQ0 2/nuova D 3/voce E-1 4/voce KQ0 5/nuova D 6/lungo 1 7/lungo 1 G1/nuova G "}}));
   aggiungiAlluminio(p, "TARDI");
   p.nodi->nodi[0]->impostaAlluminiPerNodo({"TARDI", "K"}, {1, 2}, {1, 1});
   EXPECT_EQ(voci(), (std::map<std::string, std::string>{{"Aperto", "1/voce TARDI 2/voce KQ0 G1/nuova G "}}));
