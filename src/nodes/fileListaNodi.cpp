@@ -133,8 +133,8 @@ void accodaNomi(classTotale* totale, const char* chiave, const std::vector<std::
 // The children of one "nodo" sorted by name in one pass: the first element
 // of each field, and every base rail and entry in order. The fields are
 // listed in the order the writer writes them, and each name is looked for
-// from the last one found on, so a file in that order costs one comparison
-// per element.
+// from the field after the last one found (from that field itself when it
+// repeats), so a file in that order costs few comparisons per element.
 enum campo {
   cTrasmittanza, cMisura, cNonSimmetrico, cMisuraEsterna, cSpessoreAnta, cSpessoreTelaio, cAnta1, cAnta2, cTelaio,
   cMontantino, cSpessoreMontantino, cZoccoli, cTipo, cDisegno, cAllumini, cGuarnizioni, cSpessoreTelaioEsterno,
@@ -146,6 +146,13 @@ const char* const kNomiCampi[cNumeroCampi] = {
     "spessore_montantino", "misura_zoccoli", "tipo",               "disegno",               "alluminioPerNodo",
     "guarnizionePerNodo", "spessore_telaio_esterno", "misura_telaio_esterno"};
 
+// The first text of an element; false when it has none. A text that is not
+// empty shows that there is one without counting them.
+bool testoDi(const elementoXml& e, std::string& valore) {
+  valore = e.testo();
+  return !valore.empty() || e.numeroTesti() > 0;
+}
+
 struct campiNodo {
   elementoXml primo[cNumeroCampi];
   std::vector<elementoXml> zoccoli, allumini, guarnizioni;
@@ -155,12 +162,12 @@ struct campiNodo {
     zoccoli.clear();
     allumini.clear();
     guarnizioni.clear();
-    int ultimo = 0;
+    int inizio = 0;
     for (elementoXml c : nodo.figli()) {
       for (int passo = 0; passo < cNumeroCampi; ++passo) {
-        const int k = (ultimo + passo) % cNumeroCampi;
+        const int k = (inizio + passo) % cNumeroCampi;
         if (!c.haNome(kNomiCampi[k])) continue;
-        ultimo = k;
+        inizio = k == cZoccoli || k == cAllumini || k == cGuarnizioni ? k : (k + 1) % cNumeroCampi;
         if (k == cZoccoli) zoccoli.push_back(c);
         else if (k == cAllumini) allumini.push_back(c);
         else if (k == cGuarnizioni) guarnizioni.push_back(c);
@@ -172,11 +179,7 @@ struct campiNodo {
   bool presente(campo k) const { return !primo[k].vuoto(); }
   // The first text of the first element of the field; a field whose element
   // has no text counts as missing.
-  bool testo(campo k, std::string& valore) const {
-    if (primo[k].vuoto() || primo[k].numeroTesti() == 0) return false;
-    valore = primo[k].testo();
-    return true;
-  }
+  bool testo(campo k, std::string& valore) const { return testoDi(primo[k], valore); }
   bool decimale(campo k, float& valore) const {
     std::string t;
     if (!testo(k, t)) return false;
@@ -198,7 +201,7 @@ void aggiornaRecord(classValoreTrasmittanza& r, const elementoXml& valore) {
   if (valore.leggiAttributo("metodo", testo)) r.metodo = stringToInt(testo);
   if (r.metodo == 0) return;
   valore.leggiAttributo("lab", r.lab);
-  if (valore.numeroTesti() > 0) r.valore = stringToFloat(valore.testo());
+  if (testoDi(valore, testo)) r.valore = stringToFloat(testo);
 }
 
 // A record left unset takes the values of its neighbouring class.
@@ -261,9 +264,9 @@ void leggiVoci(const std::vector<elementoXml>& elementi, bool vecchia, indiceLeg
   voci.riserva(elementi.size());
   for (const elementoXml& e : elementi) {
     std::string ruolo, quantita;
-    if (!e.leggiAttributo("ruolo", ruolo) || !e.leggiAttributo("quantita", quantita) || e.numeroTesti() == 0)
+    std::string codice;
+    if (!e.leggiAttributo("ruolo", ruolo) || !e.leggiAttributo("quantita", quantita) || !testoDi(e, codice))
       continue;
-    std::string codice = e.testo();
     if (vecchia) {
       const Voce* voce = legacy.cerca(codice);
       if (!voce) continue;
@@ -481,7 +484,7 @@ void classAnagraficaNodi::leggiLista(std::string percorso) {
 
     std::vector<float> zoccoli;
     for (const elementoXml& z : campi.zoccoli)
-      if (z.numeroTesti() > 0) zoccoli.push_back(stringToFloat(z.testo()));
+      if (testoDi(z, testo)) zoccoli.push_back(stringToFloat(testo));
 
     float montantino = 0;
     if (!campi.decimale(cMontantino, montantino)) {
