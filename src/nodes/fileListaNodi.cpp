@@ -410,6 +410,13 @@ void classAnagraficaNodi::leggiLista(std::string percorso) {
   campiNodo campi;
   std::vector<char> presi;  // the woods whose further record a node has already
   vociLette allumini, guarnizioni;
+  // A class word names a wood too only when some wood bears it as its name.
+  const auto nomeDiLegno = [&legni](const std::string& nome) {
+    return std::any_of(legni.begin(), legni.end(), [&nome](const classLegno* l) { return l && l->nome == nome; });
+  };
+  const std::string classi[] = {"tenero", "moltoTenero", "duro", "semiDuro"};
+  const bool classeELegno[] = {nomeDiLegno(classi[0]), nomeDiLegno(classi[1]), nomeDiLegno(classi[2]),
+                               nomeDiLegno(classi[3])};
   for (elementoXml e : radice.figli("nodo")) {
     // A node is known to fixture types by its id alone: one without cannot
     // be told from node 0, and is left out.
@@ -429,10 +436,12 @@ void classAnagraficaNodi::leggiLista(std::string percorso) {
       for (elementoXml valore : trasmittanza.figli("valore")) {
         std::string legno;
         if (!valore.leggiAttributo("legno", legno)) continue;
-        if (legno == "tenero") aggiornaRecord(tenero, valore);
-        else if (legno == "moltoTenero") aggiornaRecord(moltoTenero, valore);
-        else if (legno == "duro") aggiornaRecord(duro, valore);
-        else if (legno == "semiDuro") aggiornaRecord(semiDuro, valore);
+        classValoreTrasmittanza* const records[] = {&tenero, &moltoTenero, &duro, &semiDuro};
+        const auto classe = std::find(std::begin(classi), std::end(classi), legno) - std::begin(classi);
+        if (classe < 4) {
+          aggiornaRecord(*records[classe], valore);
+          if (!classeELegno[classe]) continue;
+        }
         for (size_t i = 0; i < legni.size(); ++i) {
           if (!legni[i] || legni[i]->nome != legno || presi[i]) continue;
           classValoreTrasmittanza r;
