@@ -149,6 +149,7 @@ const char* const kNomiCampi[cNumeroCampi] = {
 // The first text of an element; false when it has none. A text that is not
 // empty shows that there is one without counting them.
 bool testoDi(const elementoXml& e, std::string& valore) {
+  if (e.vuoto()) return false;
   valore = e.testo();
   return !valore.empty() || e.numeroTesti() > 0;
 }
