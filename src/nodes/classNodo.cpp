@@ -316,12 +316,7 @@ void classNodo::impostaNuovoNodo() {
   if (anagrafica) anagrafica->salvata = false;
   const std::string base =
       anagrafica && anagrafica->totale ? anagrafica->totale->traduci("SCH_NODO_NUOVO_NODO") : "SCH_NODO_NUOVO_NODO";
-  nome = primoNomeLibero(base, [this](const std::string& candidato) {
-    if (anagrafica)
-      for (const classNodo* altro : anagrafica->nodi)
-        if (altro && altro->nome == candidato) return true;
-    return false;
-  });
+  nome = anagrafica ? primoNomeLiberoTra(base, anagrafica->nodi) : base + intToString(1);
   id = -1;
   fileLista = anagrafica ? anagrafica->percorsoStandard : std::string();
   nomeLista = "standard";

@@ -89,10 +89,15 @@ void scriviNodo(const classTotale* totale, elementoXml& radice, classNodo& n) {
   aggiungiValore(trasmittanza, n.trasmittanzaMoltoTenero, "moltoTenero");
   aggiungiValore(trasmittanza, n.trasmittanzaSemiDuro, "semiDuro");
   // Further records are read back one per wood, by the wood's name: each is
-  // written so, once for every wood of the catalogue it lists.
+  // written so, once for every wood of the catalogue it lists. A wood named
+  // as a class is left out: read back, its record would replace the class
+  // record, and the wood takes the class record's value instead.
   for (const classValoreTrasmittanza& v : n.trasmittanzeAltriLegni)
     for (const std::string& id : v.legni)
-      if (const classLegno* legno = legnoConId(totale, id)) aggiungiValore(trasmittanza, v, legno->nome);
+      if (const classLegno* legno = legnoConId(totale, id))
+        if (legno->nome != legnoTenero && legno->nome != legnoDuro && legno->nome != legnoMoltoTenero &&
+            legno->nome != legnoSemiDuro)
+          aggiungiValore(trasmittanza, v, legno->nome);
 
   aggiungiTesto(e, "misura", floatToString(n.misura()));
   if (n.isNonSimmetrico()) {

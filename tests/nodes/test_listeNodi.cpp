@@ -265,6 +265,39 @@ TEST(ListeNodi, AndataERitorno) {
   EXPECT_TRUE(p.m.messaggi().testi.empty());
 }
 
+TEST(ListeNodi, LegnoChiamatoComeUnaClasse) {
+  // A wood named as a class word: in the file its further record could not
+  // be told from the class record, and read back it would replace the class
+  // value. The class record keeps its own value; the wood takes it too.
+  NodiProva p;
+  aggiungiLegno(p, "duro", "LeSt8");
+  aggiungiLegno(p, "Quercia", "LeSt3");
+  fs::create_directories(p.nodi->cartella);
+  classNodo* n = p.nodo("standard", 1);
+  n->trasmittanzaDuro.metodo = 1;
+  n->trasmittanzaDuro.valore = 1.5f;
+  classValoreTrasmittanza altro;
+  altro.metodo = 2;
+  altro.valore = 1.7f;
+  altro.legni = {"LeSt8", "LeSt3"};
+  n->trasmittanzeAltriLegni = {altro};
+  ASSERT_TRUE(p.nodi->salvaListe());
+
+  p.nodi->caricaFamiglie();
+  p.nodi->caricaNodi();
+  ASSERT_EQ(p.nodi->nodi.size(), 1u);
+  const classNodo* letto = p.nodi->nodi[0];
+  EXPECT_EQ(letto->trasmittanzaDuro.metodo, 1);
+  EXPECT_FLOAT_EQ(letto->trasmittanzaDuro.valore, 1.5f);
+  ASSERT_EQ(letto->trasmittanzeAltriLegni.size(), 2u);
+  EXPECT_EQ(letto->trasmittanzeAltriLegni[0].legni, std::vector<std::string>{"LeSt8"});
+  EXPECT_FLOAT_EQ(letto->trasmittanzeAltriLegni[0].valore, 1.5f);
+  EXPECT_EQ(letto->trasmittanzeAltriLegni[1].legni, std::vector<std::string>{"LeSt3"});
+  EXPECT_EQ(letto->trasmittanzeAltriLegni[1].metodo, 2);
+  EXPECT_FLOAT_EQ(letto->trasmittanzeAltriLegni[1].valore, 1.7f);
+  EXPECT_TRUE(p.m.messaggi().testi.empty());
+}
+
 TEST(ListeNodi, ScritturaNonRiuscita) {
   NodiProva p;
   const std::string cartella = p.nodi->cartella;
