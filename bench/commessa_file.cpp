@@ -1,8 +1,9 @@
 // Writing and reading a job order of 500 windows and doors of the sample
 // fixture types: salvaCommessa against pugixml's bare serialisation of the
 // same tree (saved plainly, and written as the program writes every file),
-// caricaCommessa (every window resolved against the master data) against
-// pugixml's bare parse of the same file.
+// the two serialisations alone (text in memory), caricaCommessa (every
+// window resolved against the master data) against pugixml's bare parse of
+// the same file.
 //
 //   cmake -S . -B build -DVELTARO_BENCH=ON && cmake --build build --target bench_commessa_file
 //   build/bench_commessa_file
@@ -11,7 +12,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <pugixml.hpp>
-#include <sstream>
 #include <string>
 
 #include "addon/classTotale.h"
@@ -134,6 +134,14 @@ void BM_PugixmlSalva(benchmark::State& stato) {
         doc.save_file(uscita.c_str(), "\t", pugi::format_default, pugi::encoding_latin1));
 }
 
+// pugixml's output collected in memory, with no stream in between.
+struct testoPugixml : pugi::xml_writer {
+  std::string testo;
+  void write(const void* dati, size_t n) override {
+    testo.append(static_cast<const char*>(dati), n);
+  }
+};
+
 // The same serialisation written as the program writes every file: into a
 // temporary file beside it, flushed to disk and renamed into place.
 void BM_PugixmlSalvaSostituendo(benchmark::State& stato) {
@@ -141,9 +149,26 @@ void BM_PugixmlSalvaSostituendo(benchmark::State& stato) {
   doc.load_file(ambiente().percorso.c_str());
   const std::string uscita = (ambiente().cartella / "pugixml.tsl").string();
   for (auto _ : stato) {
-    std::ostringstream testo;
+    testoPugixml testo;
     doc.save(testo, "\t", pugi::format_default, pugi::encoding_latin1);
-    benchmark::DoNotOptimize(scriviFileSostituendo(uscita, testo.str()));
+    benchmark::DoNotOptimize(scriviFileSostituendo(uscita, testo.testo));
+  }
+}
+
+// The serialisation alone, no disk: the program's text of the job order's
+// tree against pugixml's text of the same tree.
+void BM_TestoAlbero(benchmark::State& stato) {
+  const elementoXml radice = apriFileXml(ambiente().percorso, "Commessa");
+  for (auto _ : stato) benchmark::DoNotOptimize(testoFileXml(radice));
+}
+
+void BM_PugixmlTesto(benchmark::State& stato) {
+  pugi::xml_document doc;
+  doc.load_file(ambiente().percorso.c_str());
+  for (auto _ : stato) {
+    testoPugixml testo;
+    doc.save(testo, "\t", pugi::format_default, pugi::encoding_latin1);
+    benchmark::DoNotOptimize(testo.testo);
   }
 }
 
@@ -172,6 +197,8 @@ void BM_PugixmlNudo(benchmark::State& stato) {
 BENCHMARK(BM_SalvaCommessa)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PugixmlSalva)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PugixmlSalvaSostituendo)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TestoAlbero)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PugixmlTesto)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CaricaCommessa)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PugixmlNudo)->Unit(benchmark::kMillisecond);
 

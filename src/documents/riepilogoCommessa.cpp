@@ -189,18 +189,17 @@ void classCommessa::generaRiepilogoCommessa(bool preventivo) {
       descrizioneSerramento(s, righe, larghezzaBlocco, preventivo);
       disegnaPrimitive(disegno, margineSinistro, larghezzaRiquadro, altezza, righe);
       HPDF_Page_BeginText(pagina);
-      if (!raggruppata) {
-        y += aCapo();
-        y += lineaOrizzontale();
-        x += static_cast<float>(azzeraRientro());
-        return;
+      if (raggruppata) {
+        x = 60;
+        rientro = 0;
+        if (!ultimaDelGruppo) {
+          HPDF_Page_MoveTextPos(pagina, x, y);
+          return;
+        }
       }
-      x = 60;
-      rientro = 0;
-      if (ultimaDelGruppo)
-        y += lineaOrizzontale();
-      else
-        HPDF_Page_MoveTextPos(pagina, x, y);
+      y += aCapo();
+      y += lineaOrizzontale();
+      x += static_cast<float>(azzeraRientro());
     };
 
     const bool raggruppate =

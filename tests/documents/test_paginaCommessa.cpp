@@ -11,7 +11,10 @@
 #include "common/gestoreMessaggi.h"
 #include "documents/documentoCommessa.h"
 #include "documents/letturaPdf.h"
+#include "fixtures/TipoInfisso.h"
+#include "fixtures/classInfisso.h"
 #include "joborder/classCommessa.h"
+#include "joborder/classSerramento.h"
 #include "support/modelloProva.h"
 
 namespace {
@@ -19,6 +22,14 @@ namespace {
 const double A4_W = 595.276, A4_H = 841.89;
 const float INF = std::numeric_limits<float>::infinity();
 const float NaN = std::numeric_limits<float>::quiet_NaN();
+
+// A plug-in object that gives a window's overall width and height.
+class TipoConMisure : public TipoInfisso {
+ public:
+  float l = NaN, a = NaN;
+  float larghezza(std::vector<classMisura>) override { return l; }
+  float altezza(std::vector<classMisura>) override { return a; }
+};
 
 struct ProvaPagina : ::testing::Test {
   ModelloProva m;
@@ -90,6 +101,8 @@ TEST_F(ProvaPagina, IntestazioneConESenzaLogo) {
   m.scriviDati("intestazione0.txt", "Falegnameria\r\nseconda riga");
   m.scriviDati("intestazione1.txt", "Via Città 3\n");
   m.scriviDati("intestazione2.txt", lunga);
+  std::filesystem::create_directories(m.programma + "/dati");
+  scriviJpeg(m.programma + "/dati/logo_programma.jpg", 50, 50);
   struct Caso { const char* nome; int w, h; double x; };
   const Caso casi[] = {{"senza logo", 0, 0, 60}, {"logo 200 x 100", 200, 100, 180}};
   for (const Caso& caso : casi) {
@@ -115,6 +128,20 @@ TEST_F(ProvaPagina, IntestazioneConESenzaLogo) {
     for (const ParolaPdf& p : parole)
       if (p.testo.rfind("Parola", 0) == 0) destra = std::max(destra, p.destra());
     EXPECT_LE(destra, caso.x + A4_W - 195 + 0.01);
+    // The customer logo 60 high at (50, H - 70), the program logo 35 x 35 at
+    // (W - 88, H - 72), the two rules in dark red.
+    const std::string contenuto = contenutoPdf(file);
+    const auto immagini = operazioni(contenuto, "cm");
+    EXPECT_EQ(haOperazione(immagini, {120, 0, 0, 60, 50, A4_H - 70}), caso.w != 0) << caso.nome;
+    EXPECT_TRUE(haOperazione(immagini, {35, 0, 0, 35, A4_W - 88, A4_H - 72})) << caso.nome;
+    EXPECT_TRUE(haOperazione(operazioni(contenuto, "RG"), {0.4, 0, 0}));
+    const auto mosse = operazioni(contenuto, "m");
+    const auto linee = operazioni(contenuto, "l");
+    EXPECT_TRUE(haOperazione(mosse, {50, A4_H - 75}));
+    EXPECT_TRUE(haOperazione(linee, {A4_W - 50, A4_H - 75}));
+    EXPECT_TRUE(haOperazione(linee, {A4_W - 50, A4_H - 5}));
+    EXPECT_TRUE(haOperazione(mosse, {50, 50}));
+    EXPECT_TRUE(haOperazione(linee, {A4_W - 50, 50}));
   }
 }
 
@@ -130,7 +157,8 @@ TEST_F(ProvaPagina, LogoCheNonSiLeggeNonGuastaIlDocumento) {
     m.scriviDati("intestazione0.txt", "Ditta");
     ASSERT_TRUE(scrivi([](classCommessa& c) { c.scriviTesto("Corpo"); })) << caso.nome;
     documentoSano();
-    const ParolaPdf* p = trovaParola(paroleConPosizione(file), "Ditta");
+    const auto parole = paroleConPosizione(file);
+    const ParolaPdf* p = trovaParola(parole, "Ditta");
     ASSERT_NE(p, nullptr) << caso.nome;
     EXPECT_NEAR(p->sinistra(), 60, 0.01) << caso.nome;
   }
@@ -169,7 +197,7 @@ TEST_F(ProvaPagina, SpezzaTesto) {
 }
 
 TEST_F(ProvaPagina, RigheDiTabella) {
-  float yRiga = 0, yDopo106 = 0, yDopo108 = 0;
+  float yRiga = 0, yDopo106 = 0, yDopo108 = 0, yCorte = 0;
   int pagina106 = 0;
   std::vector<float> wUno;
   ASSERT_TRUE(scrivi([&](classCommessa& c) {
@@ -180,6 +208,10 @@ TEST_F(ProvaPagina, RigheDiTabella) {
                           true);
     c.rigaTabella({100, 100}, {"uno§cdue", "§c"}, false, true, true, true, false,
                   {false, true, true}, {'l', 'c'}, {"rosso", "altro"});
+    // Lists shorter than the columns: every border, alignment 'l', the
+    // colour as it was.
+    yCorte = c.y;
+    c.rigaTabella({100, 100}, {"corta", "lista"}, false, true, true, true, true, {}, {}, {});
     c.y = 108;
     c.rigaTabellaSemplice({100, 200}, {"a§lbb§lbc"}, false, true, true, true);
     yDopo108 = c.y;
@@ -197,6 +229,7 @@ TEST_F(ProvaPagina, RigheDiTabella) {
   const Caso casi[] = {
       {"uno", 62, yRiga - 17}, {"due", 62, yRiga - 33}, {"tre", 62, yRiga - 49},
       {"x", 162, yRiga - 17}, {"d", 62, A4_H - 100 - 17},
+      {"corta", 62, yCorte - 17}, {"lista", 162, yCorte - 17},
   };
   for (const Caso& caso : casi) {
     const ParolaPdf* p = trovaParola(parole, caso.testo);
@@ -224,6 +257,10 @@ TEST_F(ProvaPagina, RigheDiTabella) {
   EXPECT_TRUE(haOperazione(operazioni(contenuto, "rg"), {0.75, 0, 0}));
   EXPECT_TRUE(haOperazione(operazioni(contenuto, "rg"), {0.8, 0.8, 0.8}));
   EXPECT_TRUE(haOperazione(rettangoli, {60, yRiga, 300, 20}));
+  const auto linee = operazioni(contenuto, "l");
+  for (const std::vector<double>& punto : std::vector<std::vector<double>>{
+           {60, yCorte - 20}, {260, yCorte - 20}, {260, yCorte}, {160, yCorte}})
+    EXPECT_TRUE(haOperazione(linee, punto)) << punto[0] << " " << punto[1];
 }
 
 TEST_F(ProvaPagina, DisegnoDiOgniPrimitivaEDelleRighe) {
@@ -383,11 +420,23 @@ TEST_F(ProvaPagina, SenzaPercorsoNessunDocumento) {
 TEST_F(ProvaPagina, NomiDeiFilePdf) {
   struct Caso { const char* percorso; const char* tipo; const char* atteso; };
   const Caso casi[] = {
+      {"/lavori/rossi.tsl", "ift", "/lavori/rossi_IFT.pdf"},
+      {"/lavori/rossi.tsl", "ce", "/lavori/rossi_CE.pdf"},
+      {"/lavori/rossi.tsl", "ceDich", "/lavori/rossi_CEDich.pdf"},
       {"/lavori/rossi.tsl", "riass", "/lavori/rossi_Comm.pdf"},
+      {"/lavori/rossi.tsl", "dichEn", "/lavori/rossi_Dich_En.pdf"},
+      {"/lavori/rossi.tsl", "fc", "/lavori/rossi_FC.pdf"},
+      {"/lavori/rossi.tsl", "ldt", "/lavori/rossi_LdT.pdf"},
+      {"/lavori/rossi.tsl", "lv", "/lavori/rossi_LV.pdf"},
+      {"/lavori/rossi.tsl", "lda", "/lavori/rossi_LdA.pdf"},
+      {"/lavori/rossi.tsl", "prev", "/lavori/rossi_Prev.pdf"},
+      {"/lavori/rossi.tsl", "prevCompl", "/lavori/rossi_PrevCompl.pdf"},
+      {"/lavori/rossi.tsl", "coFin", "/lavori/rossi_CO_FIN.pdf"},
+      {"/lavori/rossi.tsl", "modOrdAll", "/lavori/rossi_MOD_ORD_ALL.pdf"},
+      {"/lavori/rossi.tsl", "pdfZizaraduzo", "/lavori/rossi_MOD_PROGETTO.pdf"},
       {"/lavori/rossi.tsl", "MA_Montaggio_TeVo", "/lavori/rossiMA_Montaggio_TeVo.pdf"},
       {"/lavori/rossi.tsl", "Riass", "/lavori/rossiRiass.pdf"},
-      {"/lavori/rossi.tsl", "prev", "/lavori/rossi_Prev.pdf"},
-      {"/lavori/rossi.tsl", "pdfZizaraduzo", "/lavori/rossi_MOD_PROGETTO.pdf"},
+      {"/lavori/rossi.tsl", "", "/lavori/rossi.pdf"},
       {"/lavori/rossi.TSL", "ceDich", "/lavori/rossi_CEDich.pdf"},
       {"/lavori/ab", "riass", "/lavori/ab_Comm.pdf"},
       {"/lavori/rossi.xml", "lv", "/lavori/rossi.xml_LV.pdf"},
@@ -399,6 +448,7 @@ TEST_F(ProvaPagina, NomiDeiFilePdf) {
 }
 
 TEST_F(ProvaPagina, RientriESpaziEquivalenti) {
+  float larghezzaFine = 0;
   ASSERT_TRUE(scrivi([&](classCommessa& c) {
     EXPECT_EQ(c.rientra(2.2f), 3);
     EXPECT_EQ(c.rientraDiTesto("Etichetta: "), static_cast<int>(std::ceil(
@@ -416,15 +466,182 @@ TEST_F(ProvaPagina, RientriESpaziEquivalenti) {
     EXPECT_FLOAT_EQ(c.y, y - 7);
     c.rientra(20);
     c.y += c.aCapo();
+    larghezzaFine = HPDF_Page_TextWidth(c.pagina, "Fine");
     c.scriviADestra("Fine");
     EXPECT_FLOAT_EQ(c.rientro, 20);
     EXPECT_FLOAT_EQ(c.x, 80);
     c.scriviTesto("Dopo");
   }));
   documentoSano();
-  const ParolaPdf* dopo = trovaParola(paroleConPosizione(file), "Dopo");
+  const auto parole = paroleConPosizione(file);
+  const ParolaPdf* dopo = trovaParola(parole, "Dopo");
   ASSERT_NE(dopo, nullptr);
   EXPECT_NEAR(dopo->sinistra(), 80, 0.01);
+  // With an indent of 20 the text starts at the margin plus the whole
+  // points that leave it ending 1 point before the right margin.
+  const ParolaPdf* fine = trovaParola(parole, "Fine");
+  ASSERT_NE(fine, nullptr);
+  EXPECT_NEAR(fine->sinistra(), 60 + std::trunc(A4_W - 60 - 60 - larghezzaFine - 1), 0.01);
+}
+
+TEST_F(ProvaPagina, OperazioniCheNessunoChiama) {
+  m.scriviDati("intestazione0.txt", "Ditta");
+  float w14 = 0, yCentrato = 0, yDopoCentrato = 0;
+  ASSERT_TRUE(scrivi([&](classCommessa& c) {
+    c.scriviTesto("Caff");
+    c.scriviCarattere(0x1E9);  // the low byte: 0xE9
+    c.scriviTesto(" ");
+    c.scriviDecimale(2.5);
+    c.scriviTesto(" ");
+    c.scriviDecimale(1234567.0);
+    c.y += c.aCapo();
+    w14 = HPDF_Page_TextWidth(c.pagina, "abcdef");
+    EXPECT_EQ(c.dimensioneCheEntra("abcdef", w14 + 1), 14);
+    EXPECT_EQ(c.dimensioneCheEntra("abcdef", w14 / 2 - 0.5f), 6);
+    EXPECT_EQ(c.dimensioneCheEntra("abcdefghijklmnopqrstuvwxyz", 2), 0);
+    EXPECT_FLOAT_EQ(HPDF_Page_GetCurrentFontSize(c.pagina), 14);
+    c.rientra(50);
+    EXPECT_EQ(c.togliRientroDiTesto("abc"),
+              -static_cast<int>(std::ceil(HPDF_Page_TextWidth(c.pagina, "abc"))));
+    EXPECT_FLOAT_EQ(c.rientro, 50 - std::ceil(HPDF_Page_TextWidth(c.pagina, "abc")));
+    c.azzeraRientro();
+    yCentrato = c.y;
+    c.scriviCentrato("Centrato");
+    yDopoCentrato = c.y;
+    EXPECT_FLOAT_EQ(HPDF_Page_GetCurrentFontSize(c.pagina), 14);
+    c.scriviTesto("Dopo");
+    // Pages without the letterhead: by the flag of a new page and of a line
+    // break that opens one.
+    c.nuovaPagina(false);
+    c.scriviTesto("Seconda");
+    c.y = 111;
+    EXPECT_FLOAT_EQ(c.aCapo(false), 0);
+    c.scriviTesto("Terza");
+    EXPECT_FLOAT_EQ(c.aCapo(true), -20);
+  }));
+  documentoSano();
+  EXPECT_EQ(infoPdf(file).pagine, 3);
+  EXPECT_EQ(testoPdfRaw(file).find("Ditta", 1), std::string::npos);
+  EXPECT_EQ(testoPdfRaw(file).rfind("Ditta", 0), 0u);
+  EXPECT_FLOAT_EQ(yDopoCentrato, yCentrato - 20);
+  const std::string testo = testoPdfRaw(file);
+  EXPECT_NE(testo.find("Caff\xC3\xA9 2.5 1.23457e+06"), std::string::npos) << testo;
+  const auto parole = paroleConPosizione(file);
+  const ParolaPdf* centrato = trovaParola(parole, "Centrato");
+  ASSERT_NE(centrato, nullptr);
+  EXPECT_NEAR((centrato->sinistra() + centrato->destra()) / 2, A4_W / 2, 0.5);
+}
+
+TEST_F(ProvaPagina, AdattaImmagineSerramento) {
+  TipoConMisure tipo;
+  classInfisso infisso(nullptr);
+  infisso.tipoInfisso = &tipo;
+  c.serramenti.push_back(new classSerramento(&c, 0));
+  c.serramenti.back()->tipoInfisso = &infisso;
+  struct Caso {
+    const char* nome;
+    int pw, ph;        // the picture in pixels
+    float l, a;        // the window's width and height from its plug-in
+    int indice;        // the window
+    float massima, larghezza;
+    float altezzaAttesa, larghezzaAttesa;
+  };
+  // 300 x 200 pixels for a window twice as wide as high: inside the 50-pixel
+  // border it is 200 x 100, so the picture counts as 300 x 800.
+  const Caso casi[] = {
+      {"proporzioni del serramento", 300, 200, 2000, 1000, 0, 1000, 100, 100 * 800 / 300.0f, 100},
+      {"limitata in altezza", 300, 200, 2000, 1000, 0, 200, 100, 200, 200 * 300 / 800.0f},
+      {"100 pixel o meno: come ogni immagine", 100, 80, 2000, 1000, 0, 1000, 100, 80, 100},
+      {"serramento senza proporzioni", 300, 200, NaN, NaN, 0, 1000, 100, 200 * 100 / 300.0f, 100},
+      {"serramento che non c'e", 300, 200, 2000, 1000, 5, 1000, 100, 200 * 100 / 300.0f, 100},
+  };
+  ASSERT_TRUE(scrivi([&](classCommessa& c) {
+    for (const Caso& caso : casi) {
+      tipo.l = caso.l;
+      tipo.a = caso.a;
+      const std::string foto = scriviJpeg(
+          m.radice / (std::to_string(caso.pw) + "x" + std::to_string(caso.ph) + ".jpg"), caso.pw,
+          caso.ph);
+      HPDF_Image immagine = pdf::immagineFacoltativa(c.documento, foto);
+      ASSERT_NE(immagine, nullptr);
+      float altezza = 0, larghezza = caso.larghezza;
+      c.adattaImmagineSerramento(altezza, caso.massima, larghezza, immagine, caso.indice);
+      EXPECT_NEAR(altezza, caso.altezzaAttesa, 0.01) << caso.nome;
+      EXPECT_NEAR(larghezza, caso.larghezzaAttesa, 0.01) << caso.nome;
+    }
+    // The plain fit: to the width, then to the height limit.
+    HPDF_Image foto = pdf::immagineFacoltativa(c.documento, scriviJpeg(m.radice / "f.jpg", 200, 100));
+    float altezza = 0, larghezza = 100;
+    c.adattaImmagine(altezza, 200, larghezza, foto);
+    EXPECT_FLOAT_EQ(altezza, 50);
+    EXPECT_FLOAT_EQ(larghezza, 100);
+    c.adattaImmagine(altezza, 20, larghezza, foto);
+    EXPECT_FLOAT_EQ(altezza, 20);
+    EXPECT_FLOAT_EQ(larghezza, 40);
+  }));
+  documentoSano();
+}
+
+TEST_F(ProvaPagina, ImmagineSerramentoConRigheAccanto) {
+  const std::string foto = scriviJpeg(m.radice / "foto.jpg", 200, 100);
+  const std::string nonJpeg = m.radice.scrivi("testo.jpg", "non sono una foto");
+  const std::string manca = m.radice / "manca.jpg";
+  const std::string riserva = m.programma + "/img/non_disp.jpg";
+  struct Caso {
+    const char* nome;
+    std::string percorso;
+    bool conRiserva, senzaImmagine, silenzioso;
+    std::string percorsoDopo;  // the path given back
+    bool disegnata;            // a picture is drawn, its lines beside it
+    std::vector<std::string> messaggi;
+  };
+  const Caso casi[] = {
+      {"immagine presente", foto, true, false, false, foto, true, {}},
+      {"mancante: la riserva", manca, true, false, false, riserva, true, {"CF_NO_DISEGNO"}},
+      {"mancante, in silenzio", manca, true, false, true, riserva, true, {}},
+      {"mancante e senza riserva", manca, false, false, false, manca, false, {}},
+      {"non JPEG", nonJpeg, true, false, false, nonJpeg, false,
+       {"CF_NO_SUPP1 " + nonJpeg + " CF_NO_SUPP2"}},
+  };
+  for (const Caso& caso : casi) {
+    std::filesystem::remove_all(m.programma + "/img");
+    if (caso.conRiserva) {
+      std::filesystem::create_directories(m.programma + "/img");
+      scriviJpeg(riserva, 40, 20);
+    }
+    m.modello->messaggi->svuotaMessaggi();
+    std::string percorso = caso.percorso;
+    float altezza = -1, yPrima = 0;
+    ASSERT_TRUE(scrivi([&](classCommessa& c) {
+      HPDF_Page_EndText(c.pagina);
+      yPrima = c.y;
+      c.immagineSerramento(percorso, 200, altezza, 100, 80, c.y, {"Accanto"}, false, 0,
+                           caso.senzaImmagine, caso.silenzioso);
+      HPDF_Page_BeginText(c.pagina);
+    }, 10)) << caso.nome;
+    EXPECT_TRUE(pdfSano(file)) << caso.nome;
+    EXPECT_EQ(percorso, caso.percorsoDopo) << caso.nome;
+    EXPECT_EQ(m.messaggi().testi, caso.messaggi) << caso.nome;
+    for (std::size_t i = 0; i < m.messaggi().testi.size(); ++i) {
+      EXPECT_EQ(m.messaggi().titoli[i], "Errore") << caso.nome;
+      EXPECT_EQ(m.messaggi().tipi[i], 1) << caso.nome;
+    }
+    const auto parole = paroleConPosizione(file);
+    const ParolaPdf* accanto = trovaParola(parole, "Accanto");
+    if (!caso.disegnata) {
+      EXPECT_EQ(accanto, nullptr) << caso.nome;
+      continue;
+    }
+    // The picture fits the width (100 points) under y less 10; the lines
+    // start 24 points after the reserved width, one line below its top.
+    const float h = 50;  // 200 x 100 and 40 x 20 pixels alike
+    EXPECT_TRUE(haOperazione(operazioni(contenutoPdf(file), "cm"), {100, 0, 0, h, 80, yPrima - 10 - h}))
+        << caso.nome;
+    EXPECT_FLOAT_EQ(altezza, h + 15) << caso.nome;
+    ASSERT_NE(accanto, nullptr) << caso.nome;
+    EXPECT_NEAR(accanto->sinistra(), 80 + 100 + 24, 0.01) << caso.nome;
+    EXPECT_NEAR(accanto->baseline(A4_H, 10), yPrima - 10 - 16, 0.01) << caso.nome;
+  }
 }
 
 }  // namespace

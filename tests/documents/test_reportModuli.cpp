@@ -232,6 +232,17 @@ TEST_F(ProvaReport, Fallimenti) {
                            riga('i', {"0", "10", "nan", "0", "5", "5"}, 40, 40)}};
   d.c->stampaReportModulo(0, 0, "az");
   sano(file("Infiniti"));
+
+  // A file-size limit in a child process: the save fails, the older file
+  // stays.
+  d.m.radice.scrivi("lavori/rossiMA_Infiniti.pdf", "report precedente");
+  const int esito = inFiglioConLimite(300, [&] {
+    d.c->stampaReportModulo(0, 0, "az");
+    const auto& q = d.messaggi();
+    _exit(q.testi.size() == 1 && q.testi[0] == "DE_IMP_PDF" && q.tipi[0] == 0 ? 0 : 3);
+  });
+  EXPECT_EQ(esito, 0);
+  EXPECT_EQ(leggiTuttoIlFile(file("Infiniti")), "report precedente");
 }
 
 }  // namespace

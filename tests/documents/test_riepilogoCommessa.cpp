@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "documents/commessaDocumenti.h"
+#include "common/languageManager.h"
 #include "documents/letturaPdf.h"
 #include "platform/testo.h"
 #include "support/tempoLocale.h"
@@ -97,6 +98,32 @@ TEST_F(ProvaRiepilogo, RiepilogoCompleto) {
   EXPECT_FLOAT_EQ(disegnoA->larghezzaChiesta, 150);
   EXPECT_FLOAT_EQ(disegnoA->altezzaChiesta, 160);
   EXPECT_TRUE(disegnoA->conQuoteChiesto);
+}
+
+TEST_F(ProvaRiepilogo, TestiItalianiDelProgramma) {
+  // The texts shipped with the program translate every key the summary
+  // prints; the transmittance's label reads as one.
+  languageManager lingua(VELTARO_PROGRAM_DIR, d.m.datiRoot(), nullptr, "IT");
+  d.m.modello->gestoreLingua = &lingua;
+  d.m.modello->linguaItaliana = true;
+  d.m.modello->scriviImpostazione("usaNCommessa", "1");
+  d.c->numero = "12";
+  d.c->committente = "Mario Rossi\nVia Città 3";
+  d.c->limite = {"1.3", "DM 26/06/2015", true};
+  classSerramento* s = d.serramento("Finestra bagno", tipoA, 2);
+  s->oscurante = d.oscurante("Persiana", 5);
+  s->ribalta = true;
+  s->zanzariera = true;
+  d.c->generaRiepilogoCommessa(false);
+  d.m.modello->gestoreLingua = nullptr;
+  sano(file());
+  paginaPng(file(), std::string(VELTARO_BINARY_DIR) + "/riepilogo_italiano");
+  const std::string t = testo();
+  for (const char* chiave : {"RC_RIEPILOGO", "COMMESSA n.", "DE_", "DATA_presunta", "valore limite [",
+                             "Non disponibile", "Quantita", "SCH_SERR", "FC_TT", "DESCR_OSCUR"})
+    EXPECT_FALSE(contiene(t, chiave)) << chiave << "\n" << t;
+  inOrdine(t, {"Riepilogo commessa Commessa n. 12", "(Quantità: 2)",
+               "Prestazioni: Trasmittanza termica: non disponibile"});
 }
 
 TEST_F(ProvaRiepilogo, CasiDelRiepilogo) {
@@ -244,6 +271,34 @@ TEST_F(ProvaRiepilogo, Preventivo) {
   EXPECT_FALSE(std::filesystem::exists(file()));
 }
 
+TEST_F(ProvaRiepilogo, PreventivoRaggruppatoRegolaDopoLUltimoDelGruppo) {
+  d.modulo("Preventivi");
+  d.m.modello->scriviImpostazione("PREVENTIVI_visualizzaDescrizione", "2");
+  d.serramento("Uno", tipoA);
+  d.serramento("Due", tipoA);
+  d.c->generaRiepilogoCommessa(true);
+  const std::string f = d.base() + "_Prev.pdf";
+  sano(f);
+  // Each window: its number line (10 points), a line below it the box of
+  // 160 + 15 beside two lines of text. The first window has no rule: the
+  // second's line break follows at once; after the last one a line break,
+  // then the rule.
+  const auto parole = paroleConPosizione(f);
+  const ParolaPdf* uno = trovaParola(parole, "Uno");
+  const ParolaPdf* due = trovaParola(parole, "Due");
+  ASSERT_TRUE(uno && due);
+  const double yUno = uno->baseline(A4_H, 10);
+  const double yDue = due->baseline(A4_H, 10);
+  EXPECT_NEAR(yDue, yUno - 16 - 175 - 16, 0.01);
+  const auto linee = operazioni(contenutoPdf(f), "l");
+  const double regola = yDue - 16 - 175 - 16;
+  EXPECT_TRUE(haOperazione(linee, {595.276 - 60, regola}));
+  for (const auto& l : linee)
+    EXPECT_FALSE(l.size() == 2 && std::abs(l[0] - (595.276 - 60)) < 0.01 &&
+                 std::abs(l[1] - (yUno - 16 - 175 - 16)) < 0.01)
+        << "no rule after the first window of the group";
+}
+
 TEST_F(ProvaRiepilogo, PreventivoCompatto) {
   d.modulo("Preventivi");
   d.m.modello->scriviImpostazione("PREVENTIVI_visualizzaModoCompatto", "1");
@@ -255,7 +310,8 @@ TEST_F(ProvaRiepilogo, PreventivoCompatto) {
   EXPECT_FLOAT_EQ(disegnoA->altezzaChiesta, 90);
   EXPECT_FALSE(disegnoA->conQuoteChiesto);
   // The customer label stands flush right in the compact quote heading.
-  const ParolaPdf* p = trovaParola(paroleConPosizione(d.base() + "_Prev.pdf"), "Bianchi");
+  const auto parole = paroleConPosizione(d.base() + "_Prev.pdf");
+  const ParolaPdf* p = trovaParola(parole, "Bianchi");
   ASSERT_NE(p, nullptr);
   EXPECT_GT(p->destra(), 595.276 - 60 - 2);
 }

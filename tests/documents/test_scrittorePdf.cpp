@@ -104,6 +104,57 @@ TEST_F(ProvaScrittore, RigaConCelleUniteHaUnaSolaLineaDiColonna) {
   EXPECT_TRUE(pdfSano(file));
 }
 
+TEST_F(ProvaScrittore, RigheDiTabellaDaUnBordoAllAltroDellaPagina) {
+  const std::string file = pdf("righe.pdf");
+  float yTitolo = 0, yRiga = 0, larghezzaB = 0;
+  {
+    ScrittorePdf s(false);
+    s.inizia();
+    yTitolo = s.y;
+    s.rigaTabellaSemplice({100, 200}, {"Titolo", "Valore"}, true, true, true, true);
+    yRiga = s.y;
+    larghezzaB = HPDF_Page_TextWidth(s.pagina, "b");
+    s.rigaTabella({100, 200}, {"a", "b"}, false, true, true, true, false, {true, false, true},
+                  {'l', 'r'});
+    EXPECT_FLOAT_EQ(s.x, 60);
+    s.y = 70;  // 18 + 55 >= 70: the row opens page 2
+    s.rigaTabellaSemplice({100, 200}, {"nuova"}, false, true, true, true);
+    s.salva(file);
+  }
+  EXPECT_TRUE(pdfSano(file));
+  EXPECT_EQ(infoPdf(file).pagine, 2);
+  const float h = 12 + 2 + 4;
+  const std::string contenuto = contenutoPdf(file);
+  // The header's grey rectangle spans the page between 50 and W - 50.
+  EXPECT_TRUE(haOperazione(operazioni(contenuto, "re"), {50, yTitolo - h, A4_W - 100, h}));
+  // The body row: left edge, no bottom line, right edge at W - 50; column
+  // lines counted from 50, the first one a move only.
+  const auto mosse = operazioni(contenuto, "m");
+  const auto linee = operazioni(contenuto, "l");
+  EXPECT_TRUE(haOperazione(linee, {50, yRiga - h}));
+  EXPECT_TRUE(haOperazione(mosse, {A4_W - 50, yRiga - h}));
+  EXPECT_TRUE(haOperazione(linee, {A4_W - 50, yRiga}));
+  EXPECT_TRUE(haOperazione(mosse, {150, yRiga}));
+  EXPECT_FALSE(haOperazione(linee, {150, yRiga}));
+  EXPECT_TRUE(haOperazione(linee, {350, yRiga}));
+  // The text colour is never set: the only fill colour is the header's grey.
+  EXPECT_EQ(operazioni(contenuto, "rg"), (std::vector<std::vector<double>>{{0.8, 0.8, 0.8}}));
+  const auto parole = paroleConPosizione(file);
+  struct Caso { const char* testo; int pagina; double x, baseline; };
+  const Caso casi[] = {
+      {"Titolo", 1, 52, yTitolo - 15},
+      {"a", 1, 52, yRiga - 15},
+      {"b", 1, 150 + 200 - 2 - larghezzaB, yRiga - 15},
+      {"nuova", 2, 52, A4_H - 30 - 15},
+  };
+  for (const Caso& c : casi) {
+    const ParolaPdf* p = trovaParola(parole, c.testo, c.pagina);
+    ASSERT_NE(p, nullptr) << c.testo;
+    EXPECT_NEAR(p->sinistra(), c.x, 0.01) << c.testo;
+    EXPECT_NEAR(p->baseline(A4_H, 12), c.baseline, 0.01) << c.testo;
+  }
+}
+
 TEST_F(ProvaScrittore, TabellaCheNonEntraProsegueConLIntestazioneDiNuovo) {
   const std::string file = pdf("lunga.pdf");
   {

@@ -256,3 +256,28 @@ TEST(Commessa, TrasmittanzeMedie) {
   EXPECT_EQ(c.trasmittanzaMedia(), 0.0f);
   EXPECT_EQ(c.trasmittanzaMediaConOscuranti(), 0.0f);
 }
+
+TEST(Commessa, MediaConOscurantiInSingolaPrecisione) {
+  // Each window's 0.005 is a float: summed and divided in single precision
+  // the mean of some areas lands one step above 0.005 and rounds to 0.01,
+  // of others one step below and rounds to 0; in double precision every one
+  // would be 0. The mean without shutters is 0 in every case.
+  const struct {
+    float altezza, larghezza;  // mm: the area is their product in m2
+    int quantita;
+    float media;
+  } casi[] = {{1200, 1000, 3, 0.0f}, {500, 200, 1, 0.01f}, {500, 200, 2, 0.01f},
+              {300, 100, 1, 0.0f},   {300, 100, 3, 0.01f}, {400, 300, 1, 0.0f},
+              {400, 300, 3, 0.01f}};
+  for (const auto& caso : casi) {
+    SCOPED_TRACE(std::to_string(caso.altezza) + " x " + std::to_string(caso.larghezza) + " x " +
+                 std::to_string(caso.quantita));
+    AmbienteCommessa a;
+    a.infisso("finestra", 1);
+    classSerramento* s = a.nuovo();
+    s->impostaDati("A", 0, {}, 1, -1, "duro", "", "", false, false,
+                   {{"", caso.altezza, ""}, {"", caso.larghezza, ""}}, caso.quantita);
+    EXPECT_EQ(a.commessa->trasmittanzaMediaConOscuranti(), caso.media);
+    EXPECT_EQ(a.commessa->trasmittanzaMedia(), 0.0f);
+  }
+}

@@ -2,6 +2,8 @@
 // format versions, damaged files and failed writes.
 #include <gtest/gtest.h>
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -63,6 +65,38 @@ void riempi(AmbienteFile& a) {
   a.nuovo()->impostaDati("Vetrata", 80, {4, -1, 5}, 3, -1, "duro", "", "fissa", false, false,
                          {{"", 1, ""}, {"", 2, ""}, {"", 3.5f, ""}}, 3);
 }
+
+// Root writes into read-only folders through its capability to override
+// permissions: while this lives, the calling thread does without it (and
+// without the one to search folders), so that permissions bind as for a user.
+class permessiVincolanti {
+ public:
+  permessiVincolanti() {
+    if (geteuid() != 0) {
+      vincolano_ = true;
+      return;
+    }
+    intestazione_.version = _LINUX_CAPABILITY_VERSION_3;
+    intestazione_.pid = 0;
+    if (syscall(SYS_capget, &intestazione_, prima_) != 0) return;
+    __user_cap_data_struct ridotte[2] = {prima_[0], prima_[1]};
+    ridotte[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+    tolte_ = syscall(SYS_capset, &intestazione_, ridotte) == 0;
+    vincolano_ = tolte_;
+  }
+  ~permessiVincolanti() {
+    if (tolte_) syscall(SYS_capset, &intestazione_, prima_);
+  }
+  permessiVincolanti(const permessiVincolanti&) = delete;
+  permessiVincolanti& operator=(const permessiVincolanti&) = delete;
+  bool vincolano() const { return vincolano_; }
+
+ private:
+  __user_cap_header_struct intestazione_{};
+  __user_cap_data_struct prima_[2]{};
+  bool tolte_ = false;
+  bool vincolano_ = false;
+};
 
 }  // namespace
 
@@ -359,8 +393,6 @@ TEST(FileCommessa, ScritturaNonRiuscitaSegnalata) {
 }
 
 TEST(FileCommessa, CartellaDiSolaLettura) {
-  // Only where permissions bind (not for root).
-  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
   AmbienteFile a;
   const std::string cartella = a.prova.radice / "sola";
   fs::create_directories(cartella);
@@ -369,10 +401,16 @@ TEST(FileCommessa, CartellaDiSolaLettura) {
   const std::string prima = leggiTuttoIlFile(cartella + "/c.tsl");
   fs::permissions(cartella, fs::perms::owner_read | fs::perms::owner_exec);
   a.commessa->aggiungiSerramento();
-  EXPECT_FALSE(a.commessa->salvaCommessa());
+  {
+    const permessiVincolanti permessi;
+    if (!permessi.vincolano()) GTEST_SKIP() << "folder permissions do not bind here";
+    EXPECT_FALSE(a.commessa->salvaCommessa());
+  }
   EXPECT_FALSE(a.commessa->salvata);
   EXPECT_EQ(a.testi(), V{"COMM_FILE_NON_SCRITTO\n" + cartella + "/c.tsl"});
   EXPECT_EQ(leggiTuttoIlFile(cartella + "/c.tsl"), prima);
+  EXPECT_FALSE(fs::exists(cartella + "/.c.tsl.tmp"));
+  fs::permissions(cartella, fs::perms::owner_all);
 }
 
 TEST(FileCommessa, PercorsoBase) {

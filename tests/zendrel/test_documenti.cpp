@@ -155,6 +155,23 @@ TEST(Documenti, TaglioBarre) {
   }
 }
 
+TEST(Documenti, TaglioBarreCodiceRipetutoNelCatalogo) {
+  // A code twice in the catalogue gets its block twice, with the later bar
+  // length.
+  CommessaProva c;
+  c.prodotto("TeVo45", 6000, 6, "barra");
+  c.prodotto("SE40", 0, 100);
+  c.prodotto("TeVo45", 1000, 6, "barra");
+  TipoProva prova;  // TeVo45 460 per unit
+  c.finestra("F", c.tipo("Lista A", &prova), 3);
+  const std::vector<Attesa> blocco{{'l', {"Totale barre tagliate TeVo45: 2"}, 10, 10, 0},
+                                   {'t', barra(1, "TeVo45", {"460", "460"}, "74"), 10, 7, 0},
+                                   {'t', barra(2, "TeVo45", {"460"}, "537"), 10, 7, 0}};
+  std::vector<Attesa> attese = blocco;
+  attese.insert(attese.end(), blocco.begin(), blocco.end());
+  confronta(c.zendrel->creaTaglioBarre(), 4, attese);
+}
+
 TEST(Documenti, Montaggio) {
   CommessaProva c;
   c.commessa->committente = COMMITTENTE;
@@ -251,12 +268,21 @@ TEST(Documenti, FileDegliOrdiniComeLoScriveIlProgramma) {
   const std::pair<const char*, const char*> casi[] = {
       {"/lavori/Rossi.tsl", "/lavori/Rossi_zendrel.xml"},
       {"/lavori/Rossi.TSL", "/lavori/Rossi_zendrel.xml"},
+      {"/lavori/Città.tSl", "/lavori/Città_zendrel.xml"},
       {"/lavori/Rossi", "/lavori/Rossi_zendrel.xml"},
+      {"/lavori/Rossi.xtsl", "/lavori/Rossi.xtsl_zendrel.xml"},
+      {"/lavori/Rossi.tsl.bak", "/lavori/Rossi.tsl.bak_zendrel.xml"},
+      {"/lavori/Rossi.tsl ", "/lavori/Rossi.tsl _zendrel.xml"},
+      {"/lavori/Rossi.ts", "/lavori/Rossi.ts_zendrel.xml"},
+      {".tsl", "_zendrel.xml"},
+      {"tsl", "tsl_zendrel.xml"},
       {"", "_zendrel.xml"},
   };
   for (const auto& [percorso, atteso] : casi) {
     CommessaProva c;
     c.commessa->percorso = percorso;
     EXPECT_EQ(c.zendrel->creaOrdine().back().celle, Celle{atteso}) << percorso;
+    // The same name the program gives the file when it saves the job order.
+    EXPECT_EQ(atteso, c.commessa->percorsoBase() + "_zendrel.xml") << percorso;
   }
 }

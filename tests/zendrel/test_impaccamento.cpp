@@ -82,19 +82,27 @@ TEST(Impaccamento, PianiDelleDueEuristiche) {
 }
 
 TEST(Impaccamento, PianiValidiSuCommesseRealistiche) {
-  for (unsigned seme = 1; seme <= 3; ++seme) {
-    const std::vector<SerramentoCampione> commessa = commessaRealistica(150, seme);
-    for (const char* codice : {"TeVo128", "TeVo45"}) {
-      SCOPED_TRACE(std::string(codice) + " seme " + std::to_string(seme));
-      std::vector<float> pezzi = pezziDelCodice(commessa, codice);
-      ASSERT_FALSE(pezzi.empty());
-      std::sort(pezzi.begin(), pezzi.end());
-      Barre barre;
-      std::vector<float> residui;
-      impaccamento::MFFD(6000, 3, pezzi, barre, residui);
-      verificaPiano(6000, 3, pezzi, barre, residui);
-      impaccamento::FFD(6000, 3, pezzi, barre, residui);
-      verificaPiano(6000, 3, pezzi, barre, residui);
+  // The job orders and piece sets the benchmark measures.
+  std::vector<std::pair<std::string, std::vector<float>>> insiemi;
+  for (unsigned seme = 1; seme <= 3; ++seme)
+    for (size_t serramenti : {10, 40, 150}) {
+      const std::vector<SerramentoCampione> commessa = commessaRealistica(serramenti, seme);
+      for (const char* codice : {"TeVo128", "TeVo45"})
+        insiemi.emplace_back(std::to_string(serramenti) + " serramenti/" + std::to_string(seme) +
+                                 " " + codice,
+                             pezziDelCodice(commessa, codice));
     }
+  for (size_t n : {100, 1000, 10000})
+    insiemi.emplace_back(std::to_string(n) + " pezzi", pezziRealistici(n, 7));
+  for (auto& [nome, pezzi] : insiemi) {
+    SCOPED_TRACE(nome);
+    ASSERT_FALSE(pezzi.empty());
+    std::sort(pezzi.begin(), pezzi.end());
+    Barre barre;
+    std::vector<float> residui;
+    impaccamento::MFFD(6000, 3, pezzi, barre, residui);
+    verificaPiano(6000, 3, pezzi, barre, residui);
+    impaccamento::FFD(6000, 3, pezzi, barre, residui);
+    verificaPiano(6000, 3, pezzi, barre, residui);
   }
 }

@@ -110,6 +110,17 @@ TEST(Modulo, ImpostazioniLetteDallaCopiaDelModello) {
   EXPECT_EQ(z.larghezzaTaglio, 8);
   EXPECT_EQ(z.quartoLato, 0);
 
+  // A field missing from the later copy: the earlier one's value stands, and
+  // the default without any.
+  p.totale.campiModuli[1].pop_back();
+  z.analizzaImpostazioni(0);
+  EXPECT_EQ(z.larghezzaTaglio, 4);
+  EXPECT_EQ(z.quartoLato, 0);
+  p.totale.campiModuli[0].pop_back();
+  z.analizzaImpostazioni(0);
+  EXPECT_EQ(z.larghezzaTaglio, 3);
+  EXPECT_EQ(z.quartoLato, 0);
+
   // The module's own fields are not its settings: only the model's copy is.
   p.totale.campiModuli.clear();
   z.campi0[1].valori = {{"9"}};

@@ -109,31 +109,53 @@ TEST(PezziSerramento, QuartoLatoNonDipendeDallOrdine) {
 
 TEST(PezziSerramento, PluginCampione) {
   CommessaProva c;
+  // No fourth side for the windows of the first list.
+  c.imposta("QL", {{"assente"}, {"1"}});
   TipoInfisso* finestra = pluginCampione("finestra");
   TipoInfisso* porta = pluginCampione("porta");
   ASSERT_NE(finestra, nullptr);
   ASSERT_NE(porta, nullptr);
   struct Caso {
     TipoInfisso* plugin;
+    const char* lista;
     float altezza, larghezza;
     int quantita;
     Liste atteso;  // TeVo128, TeVo45, SE40, SI40, TeVo95
   };
   const Caso casi[] = {
-      {finestra, 1200, 800, 1, {{1230, 1230, 860}, {860}, {6}, {2}, {}}},
-      {finestra, 1450.9f, 1000.5f, 2, {{1480, 1480, 1060, 1480, 1480, 1060}, {1060, 1060}, {6, 6}, {2, 2}, {}}},
-      {finestra, 600, 450, 1, {{630, 630, 510}, {510}, {6}, {2}, {}}},
-      {porta, 2200, 900, 1, {{2230, 2230, 960}, {960}, {6}, {2}, {}}},
-      {porta, 2400, 1250.2f, 3,
+      {finestra, "Lista B", 1200, 800, 1, {{1230, 1230, 860}, {860}, {6}, {2}, {}}},
+      {finestra, "Lista B", 1450.9f, 1000.5f, 2, {{1480, 1480, 1060, 1480, 1480, 1060}, {1060, 1060}, {6, 6}, {2, 2}, {}}},
+      {finestra, "Lista B", 600, 450, 1, {{630, 630, 510}, {510}, {6}, {2}, {}}},
+      {finestra, "Lista A", 1200, 800, 2, {{1230, 1230, 860, 1230, 1230, 860}, {}, {4, 4}, {2, 2}, {}}},
+      {porta, "Lista B", 2200, 900, 1, {{2230, 2230, 960}, {960}, {6}, {2}, {}}},
+      {porta, "Lista B", 2400, 1250.2f, 3,
        {{2430, 2430, 1310, 2430, 2430, 1310, 2430, 2430, 1310}, {1310, 1310, 1310}, {6, 6, 6},
         {2, 2, 2}, {}}},
+      {porta, "Lista A", 2100, 850, 1, {{2130, 2130, 910}, {}, {4}, {2}, {}}},
   };
   for (const Caso& k : casi) {
-    classSerramento* s = c.finestra("F", c.tipo("Lista B", k.plugin), k.quantita, k.altezza, k.larghezza);
+    classSerramento* s = c.finestra("F", c.tipo(k.lista, k.plugin), k.quantita, k.altezza, k.larghezza);
     Liste pezzi;
     c.zendrel->calcolaPezziTevoSerramento(static_cast<int>(c.commessa->serramenti.size() - 1),
                                           {"TeVo128", "TeVo45", "SE40", "SI40", "TeVo95"}, pezzi,
                                           true);
-    EXPECT_EQ(pezzi, k.atteso) << s->misure[0].valore << " x " << s->misure[1].valore;
+    EXPECT_EQ(pezzi, k.atteso) << k.lista << " " << s->misure[0].valore << " x "
+                               << s->misure[1].valore;
   }
+}
+
+TEST(PezziSerramento, ListaDelTipoInfisso) {
+  CommessaProva c;
+  TipoProva prova;
+  classDescrittoreLista doppia;
+  doppia.nome = "Lista A";
+  c.anagrafica->descrittori.push_back(doppia);  // positions 0 and 2 are "Lista A"
+  c.finestra("A", c.tipo("Lista A", &prova), 1);
+  c.finestra("B", c.tipo("Lista B", &prova), 1);
+  c.finestra("senza tipo", nullptr, 1);
+  c.finestra("lista sparita", c.tipo("Lista C", &prova), 1);
+  c.finestra("maiuscole", c.tipo("lista b", &prova), 1);
+  const std::pair<int, int> casi[] = {{0, 2}, {1, 1}, {2, -1}, {3, -1}, {4, -1}, {5, -1}, {-1, -1}};
+  for (const auto& [finestra, lista] : casi)
+    EXPECT_EQ(c.zendrel->getIdAnagrafica(finestra), lista) << "window " << finestra;
 }
