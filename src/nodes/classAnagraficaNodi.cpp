@@ -41,7 +41,7 @@ void classAnagraficaNodi::eliminaNodo(unsigned int indice) {
 void classAnagraficaNodi::duplicaNodo(int indice) {
   if (indice < 0 || static_cast<size_t>(indice) >= nodi.size() || !nodi[static_cast<size_t>(indice)]) return;
   classNodo* sorgente = nodi[static_cast<size_t>(indice)];
-  const std::string nome = listaAnagrafica::nomeCopia(nodi, sorgente->nome);
+  const std::string nome = primoNomeLiberoTra(sorgente->nome + "_", nodi);
   std::vector<std::string> codiciAllumini, codiciGuarnizioni;
   std::vector<int> ruoliAllumini, quantitaAllumini, ruoliGuarnizioni, quantitaGuarnizioni;
   for (const alluminioPerNodo& v : sorgente->alluminiPerNodo) {

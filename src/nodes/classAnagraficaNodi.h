@@ -3,6 +3,7 @@
 // every list. Held by the model for the whole run. Nodes are created with new
 // and only their pointers are kept: removing a node or emptying the list
 // drops the pointer, since fixture types keep pointing at their nodes.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 
 class classTotale;
 class classNodo;
+struct indiciCatalogo;
 
 class classAnagraficaNodi {
  public:
@@ -76,10 +78,16 @@ class classAnagraficaNodi {
   bool salvaAnagrafica();
   void eliminaLista(std::string nome);
 
+  // The catalogue's code indexes while node lists are being loaded (the
+  // catalogue does not change meanwhile); null at any other time.
+  indiciCatalogo* indiciInCaricamento() const { return indici_; }
+
  private:
   // Node list files that could not be read at the last load: no save
   // writes over them.
   std::vector<std::string> fileDanneggiati_;
+  indiciCatalogo* indici_ = nullptr;             // while a load runs
+  std::shared_ptr<indiciCatalogo> spazioIndici_;  // the indexes' memory, kept between loads
 
   // The files of one extension in the node folder and its sub-folders, in
   // listing order, copies set aside by a delete left out. A listing that

@@ -29,8 +29,7 @@ class classDescrittoreLista {
 // Index of the last descriptor whose name equals the given one exactly, -1
 // when none: the lookup of a list by name in both list managers.
 inline int cercaDescrittore(const std::vector<classDescrittoreLista>& descrittori, const std::string& nome) {
-  int trovato = -1;
-  for (size_t i = 0; i < descrittori.size(); ++i)
-    if (descrittori[i].nome == nome) trovato = static_cast<int>(i);
-  return trovato;
+  for (size_t i = descrittori.size(); i-- > 0;)
+    if (descrittori[i].nome == nome) return static_cast<int>(i);
+  return -1;
 }

@@ -9,6 +9,7 @@
 #include "addon/CampoAnagrafica.h"
 #include "addon/classTotale.h"
 #include "addon/moduloAggiuntivo.h"
+#include "catalogues/classAccessorio.h"
 #include "nodes/classAnagraficaNodi.h"
 #include "nodes/nomiLiberi.h"
 
@@ -95,6 +96,7 @@ std::vector<float> spessoriConScalino(float minimo, float massimo, float scalino
 }  // namespace
 
 classNodo::classNodo(classAnagraficaNodi* anagrafica) : anagrafica(anagrafica) { impostaNuovoNodo(); }
+classNodo::classNodo(classAnagraficaNodi* anagrafica, perLettura) : anagrafica(anagrafica) {}
 
 // ---- Family and node type
 
@@ -106,8 +108,9 @@ classDescrittoreLista* classNodo::famiglia() {
 
 // A blocked family without a node type at the node's index behaves as an
 // open one.
-classTipoNodo* classNodo::tipoNodo() {
-  classDescrittoreLista* f = famiglia();
+classTipoNodo* classNodo::tipoNodo() { return tipoNodo(famiglia()); }
+
+classTipoNodo* classNodo::tipoNodo(classDescrittoreLista* f) {
   if (!f || !f->listaBloccata) return nullptr;
   if (tipo < 0 || static_cast<size_t>(tipo) >= f->tipiNodo.size()) return nullptr;
   return &f->tipiNodo[static_cast<size_t>(tipo)];
@@ -313,12 +316,7 @@ void classNodo::impostaNuovoNodo() {
   if (anagrafica) anagrafica->salvata = false;
   const std::string base =
       anagrafica && anagrafica->totale ? anagrafica->totale->traduci("SCH_NODO_NUOVO_NODO") : "SCH_NODO_NUOVO_NODO";
-  nome = primoNomeLibero(base, [this](const std::string& candidato) {
-    if (anagrafica)
-      for (const classNodo* altro : anagrafica->nodi)
-        if (altro && altro->nome == candidato) return true;
-    return false;
-  });
+  nome = anagrafica ? primoNomeLiberoTra(base, anagrafica->nodi) : base + intToString(1);
   id = -1;
   fileLista = anagrafica ? anagrafica->percorsoStandard : std::string();
   nomeLista = "standard";
@@ -370,7 +368,6 @@ void classNodo::impostaDatiNodo(std::string nome, int id, std::string fileLista,
 
   allineaTipoNodo();
   applicaValoriTipoNodo();
-  impostaAlluminiPerNodo(std::move(codiciAllumini), std::move(ruoliAllumini), std::move(quantitaAllumini));
-  impostaGuarnizioniPerNodo(std::move(codiciGuarnizioni), std::move(ruoliGuarnizioni),
-                            std::move(quantitaGuarnizioni));
+  impostaAlluminiPerNodo(codiciAllumini, ruoliAllumini, quantitaAllumini);
+  impostaGuarnizioniPerNodo(codiciGuarnizioni, ruoliGuarnizioni, quantitaGuarnizioni);
 }

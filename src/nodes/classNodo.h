@@ -18,6 +18,7 @@ class classAlluminio;
 class classGuarnizione;
 class classDescrittoreLista;
 class classTipoNodo;
+struct perLettura;
 
 // An aluminium-profile entry of a node: role, catalogue item (owned by the
 // catalogue), number of pieces.
@@ -41,6 +42,10 @@ class classNodo {
   // Empty texts, lists and records, the owner set, then the new-node
   // defaults (which clear the manager's saved flag).
   explicit classNodo(classAnagraficaNodi* anagrafica);
+  // For list readers, which set every member right after: the members keep
+  // the defaults of their declarations, no default name is worked out (it
+  // costs a pass over all nodes) and the manager's saved flag is left alone.
+  classNodo(classAnagraficaNodi* anagrafica, perLettura);
 
   // ---- Members (lengths and thicknesses in mm)
   float valoreMisura = 0;          // stored measure; read through misura
@@ -140,6 +145,8 @@ class classNodo {
   // node type (null when the family is open or has no node type at tipo).
   classDescrittoreLista* famiglia();
   classTipoNodo* tipoNodo();
+  // The same, in the node's family already found.
+  classTipoNodo* tipoNodo(classDescrittoreLista* famiglia);
 
   // ---- Frame transmittance
   // The four fixed records to zero values with their own class word; the
@@ -161,8 +168,8 @@ class classNodo {
   bool misureDellaProva(const classValoreTrasmittanza& valore);
 
   // ---- Profile and gasket entries
-  void impostaAlluminiPerNodo(std::vector<std::string> codici, std::vector<int> ruoli,
-                              std::vector<int> quantita);
+  void impostaAlluminiPerNodo(const std::vector<std::string>& codici, const std::vector<int>& ruoli,
+                              const std::vector<int>& quantita);
   bool alluminioAmmesso(std::string codice);
   // Blocked family: items allowed by requirement `indice`; otherwise the
   // items of profile type `indice`.
@@ -173,8 +180,8 @@ class classNodo {
   bool togliAlluminio(const alluminioPerNodo* voce, int quantita);
   bool alluminiCompleti();
 
-  void impostaGuarnizioniPerNodo(std::vector<std::string> codici, std::vector<int> ruoli,
-                                 std::vector<int> quantita);
+  void impostaGuarnizioniPerNodo(const std::vector<std::string>& codici, const std::vector<int>& ruoli,
+                                 const std::vector<int>& quantita);
   bool guarnizioneAmmessa(std::string codice);
   std::vector<classGuarnizione*> guarnizioniCandidate(int indice);
   std::vector<std::string> nomiTipiGuarnizione();

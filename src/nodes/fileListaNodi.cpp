@@ -3,6 +3,7 @@
 // older version and converts what those stored otherwise.
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -17,6 +18,7 @@
 #include "common/xmlFile.h"
 #include "nodes/classAnagraficaNodi.h"
 #include "nodes/classNodo.h"
+#include "nodes/indiceCodici.h"
 #include "platform/percorsi.h"
 
 namespace {
@@ -87,10 +89,15 @@ void scriviNodo(const classTotale* totale, elementoXml& radice, classNodo& n) {
   aggiungiValore(trasmittanza, n.trasmittanzaMoltoTenero, "moltoTenero");
   aggiungiValore(trasmittanza, n.trasmittanzaSemiDuro, "semiDuro");
   // Further records are read back one per wood, by the wood's name: each is
-  // written so, once for every wood of the catalogue it lists.
+  // written so, once for every wood of the catalogue it lists. A wood named
+  // as a class is left out: read back, its record would replace the class
+  // record, and the wood takes the class record's value instead.
   for (const classValoreTrasmittanza& v : n.trasmittanzeAltriLegni)
     for (const std::string& id : v.legni)
-      if (const classLegno* legno = legnoConId(totale, id)) aggiungiValore(trasmittanza, v, legno->nome);
+      if (const classLegno* legno = legnoConId(totale, id))
+        if (legno->nome != legnoTenero && legno->nome != legnoDuro && legno->nome != legnoMoltoTenero &&
+            legno->nome != legnoSemiDuro)
+          aggiungiValore(trasmittanza, v, legno->nome);
 
   aggiungiTesto(e, "misura", floatToString(n.misura()));
   if (n.isNonSimmetrico()) {
@@ -131,8 +138,8 @@ void accodaNomi(classTotale* totale, const char* chiave, const std::vector<std::
 // The children of one "nodo" sorted by name in one pass: the first element
 // of each field, and every base rail and entry in order. The fields are
 // listed in the order the writer writes them, and each name is looked for
-// from the last one found on, so a file in that order costs one comparison
-// per element.
+// from the field after the last one found (from that field itself when it
+// repeats), so a file in that order costs few comparisons per element.
 enum campo {
   cTrasmittanza, cMisura, cNonSimmetrico, cMisuraEsterna, cSpessoreAnta, cSpessoreTelaio, cAnta1, cAnta2, cTelaio,
   cMontantino, cSpessoreMontantino, cZoccoli, cTipo, cDisegno, cAllumini, cGuarnizioni, cSpessoreTelaioEsterno,
@@ -144,6 +151,14 @@ const char* const kNomiCampi[cNumeroCampi] = {
     "spessore_montantino", "misura_zoccoli", "tipo",               "disegno",               "alluminioPerNodo",
     "guarnizionePerNodo", "spessore_telaio_esterno", "misura_telaio_esterno"};
 
+// The first text of an element; false when it has none. A text that is not
+// empty shows that there is one without counting them.
+bool testoDi(const elementoXml& e, std::string& valore) {
+  if (e.vuoto()) return false;
+  valore = e.testo();
+  return !valore.empty() || e.numeroTesti() > 0;
+}
+
 struct campiNodo {
   elementoXml primo[cNumeroCampi];
   std::vector<elementoXml> zoccoli, allumini, guarnizioni;
@@ -153,12 +168,12 @@ struct campiNodo {
     zoccoli.clear();
     allumini.clear();
     guarnizioni.clear();
-    int ultimo = 0;
+    int inizio = 0;
     for (elementoXml c : nodo.figli()) {
       for (int passo = 0; passo < cNumeroCampi; ++passo) {
-        const int k = (ultimo + passo) % cNumeroCampi;
+        const int k = (inizio + passo) % cNumeroCampi;
         if (!c.haNome(kNomiCampi[k])) continue;
-        ultimo = k;
+        inizio = k == cZoccoli || k == cAllumini || k == cGuarnizioni ? k : (k + 1) % cNumeroCampi;
         if (k == cZoccoli) zoccoli.push_back(c);
         else if (k == cAllumini) allumini.push_back(c);
         else if (k == cGuarnizioni) guarnizioni.push_back(c);
@@ -170,11 +185,7 @@ struct campiNodo {
   bool presente(campo k) const { return !primo[k].vuoto(); }
   // The first text of the first element of the field; a field whose element
   // has no text counts as missing.
-  bool testo(campo k, std::string& valore) const {
-    if (primo[k].vuoto() || primo[k].numeroTesti() == 0) return false;
-    valore = primo[k].testo();
-    return true;
-  }
+  bool testo(campo k, std::string& valore) const { return testoDi(primo[k], valore); }
   bool decimale(campo k, float& valore) const {
     std::string t;
     if (!testo(k, t)) return false;
@@ -196,7 +207,7 @@ void aggiornaRecord(classValoreTrasmittanza& r, const elementoXml& valore) {
   if (valore.leggiAttributo("metodo", testo)) r.metodo = stringToInt(testo);
   if (r.metodo == 0) return;
   valore.leggiAttributo("lab", r.lab);
-  if (valore.numeroTesti() > 0) r.valore = stringToFloat(valore.testo());
+  if (testoDi(valore, testo)) r.valore = stringToFloat(testo);
 }
 
 // A record left unset takes the values of its neighbouring class.
@@ -233,6 +244,16 @@ struct vociLette {
   std::vector<std::string> codici;
   std::vector<int> ruoli;
   std::vector<int> quantita;
+  void svuota() {
+    codici.clear();
+    ruoli.clear();
+    quantita.clear();
+  }
+  void riserva(size_t altre) {
+    codici.reserve(codici.size() + altre);
+    ruoli.reserve(ruoli.size() + altre);
+    quantita.reserve(quantita.size() + altre);
+  }
   void aggiungi(std::string codice, int ruolo, int q) {
     codici.push_back(std::move(codice));
     ruoli.push_back(ruolo);
@@ -246,11 +267,12 @@ struct vociLette {
 template <class Voce, class Ruolo>
 void leggiVoci(const std::vector<elementoXml>& elementi, bool vecchia, indiceLegacy<Voce>& legacy,
                Ruolo ruoloVecchio, vociLette& voci) {
+  voci.riserva(elementi.size());
   for (const elementoXml& e : elementi) {
     std::string ruolo, quantita;
-    if (!e.leggiAttributo("ruolo", ruolo) || !e.leggiAttributo("quantita", quantita) || e.numeroTesti() == 0)
+    std::string codice;
+    if (!e.leggiAttributo("ruolo", ruolo) || !e.leggiAttributo("quantita", quantita) || !testoDi(e, codice))
       continue;
-    std::string codice = e.testo();
     if (vecchia) {
       const Voce* voce = legacy.cerca(codice);
       if (!voce) continue;
@@ -261,6 +283,32 @@ void leggiVoci(const std::vector<elementoXml>& elementi, bool vecchia, indiceLeg
     }
   }
 }
+
+// The catalogue's code indexes for the time of one load: emptied by the
+// outermost load (all lists, or one list read by itself) and switched off at
+// its end, so that none answers after a change of the catalogue.
+class indiciDelCaricamento {
+ public:
+  indiciDelCaricamento(indiciCatalogo*& attivi, std::shared_ptr<indiciCatalogo>& spazio, const classTotale* totale)
+      : attivi_(attivi) {
+    if (attivi_) return;
+    if (!spazio) spazio = std::make_shared<indiciCatalogo>();
+    const classAnagraficaAccessori* c = totale ? totale->anagraficaAccessori : nullptr;
+    spazio->allumini.rinnova(c ? &c->allumini : nullptr);
+    spazio->guarnizioni.rinnova(c ? &c->guarnizioni : nullptr);
+    attivi_ = spazio.get();
+    proprio_ = true;
+  }
+  ~indiciDelCaricamento() {
+    if (proprio_) attivi_ = nullptr;
+  }
+  indiciDelCaricamento(const indiciDelCaricamento&) = delete;
+  indiciDelCaricamento& operator=(const indiciDelCaricamento&) = delete;
+
+ private:
+  indiciCatalogo*& attivi_;
+  bool proprio_ = false;
+};
 
 bool versioneTra(const std::string& versione, const std::vector<const char*>& versioni) {
   for (const char* v : versioni)
@@ -331,6 +379,7 @@ void classAnagraficaNodi::caricaNodi() {
   gestoreFile locale;
   gestoreFile& gestione = totale && totale->gestioneFile ? *totale->gestioneFile : locale;
   if (gestione.esisteCartella(cartella) && !gestione.esisteFile(percorsoStandard)) creaListaVuota(percorsoStandard);
+  const indiciDelCaricamento indici(indici_, spazioIndici_, totale);
   for (const std::string& percorso : file) leggiLista(percorso);
   salvata = true;
 }
@@ -348,6 +397,7 @@ void classAnagraficaNodi::leggiLista(std::string percorso) {
   const int indice = cercaLista(nomeLista);
   const classDescrittoreLista* famiglia = indice >= 0 ? &famiglie[static_cast<size_t>(indice)] : nullptr;
   const bool bloccata = famiglia && famiglia->listaBloccata;
+  const indiciDelCaricamento indici(indici_, spazioIndici_, totale);
 
   // What older versions stored otherwise.
   const bool convertiMisure = confrontaVersioni("1.9", versione) > 0;
@@ -362,7 +412,17 @@ void classAnagraficaNodi::leggiLista(std::string percorso) {
   const std::vector<classLegno*> nessunLegno;
   const std::vector<classLegno*>& legni = catalogo ? catalogo->legni : nessunLegno;
 
+  // Kept from one node to the next, so that their memory is reused.
   campiNodo campi;
+  std::vector<char> presi;  // the woods whose further record a node has already
+  vociLette allumini, guarnizioni;
+  // A class word names a wood too only when some wood bears it as its name.
+  const auto nomeDiLegno = [&legni](const std::string& nome) {
+    return std::any_of(legni.begin(), legni.end(), [&nome](const classLegno* l) { return l && l->nome == nome; });
+  };
+  const std::string classi[] = {"tenero", "moltoTenero", "duro", "semiDuro"};
+  const bool classeELegno[] = {nomeDiLegno(classi[0]), nomeDiLegno(classi[1]), nomeDiLegno(classi[2]),
+                               nomeDiLegno(classi[3])};
   for (elementoXml e : radice.figli("nodo")) {
     // A node is known to fixture types by its id alone: one without cannot
     // be told from node 0, and is left out.
@@ -378,21 +438,23 @@ void classAnagraficaNodi::leggiLista(std::string percorso) {
     std::vector<classValoreTrasmittanza> altriLegni;
     const elementoXml& trasmittanza = campi.primo[cTrasmittanza];
     if (!bloccata && !trasmittanza.vuoto()) {
-      std::vector<bool> presi(legni.size(), false);
+      presi.assign(legni.size(), 0);
       for (elementoXml valore : trasmittanza.figli("valore")) {
         std::string legno;
         if (!valore.leggiAttributo("legno", legno)) continue;
-        if (legno == "tenero") aggiornaRecord(tenero, valore);
-        else if (legno == "moltoTenero") aggiornaRecord(moltoTenero, valore);
-        else if (legno == "duro") aggiornaRecord(duro, valore);
-        else if (legno == "semiDuro") aggiornaRecord(semiDuro, valore);
+        classValoreTrasmittanza* const records[] = {&tenero, &moltoTenero, &duro, &semiDuro};
+        const auto classe = std::find(std::begin(classi), std::end(classi), legno) - std::begin(classi);
+        if (classe < 4) {
+          aggiornaRecord(*records[classe], valore);
+          if (!classeELegno[classe]) continue;
+        }
         for (size_t i = 0; i < legni.size(); ++i) {
-          if (presi[i] || !legni[i] || legni[i]->nome != legno) continue;
+          if (!legni[i] || legni[i]->nome != legno || presi[i]) continue;
           classValoreTrasmittanza r;
           aggiornaRecord(r, valore);
           r.legni = {legni[i]->id};
           altriLegni.push_back(r);
-          presi[i] = true;
+          presi[i] = 1;
         }
       }
     }
@@ -437,7 +499,7 @@ void classAnagraficaNodi::leggiLista(std::string percorso) {
 
     std::vector<float> zoccoli;
     for (const elementoXml& z : campi.zoccoli)
-      if (z.numeroTesti() > 0) zoccoli.push_back(stringToFloat(z.testo()));
+      if (testoDi(z, testo)) zoccoli.push_back(stringToFloat(testo));
 
     float montantino = 0;
     if (!campi.decimale(cMontantino, montantino)) {
@@ -451,7 +513,8 @@ void classAnagraficaNodi::leggiLista(std::string percorso) {
     if (!bloccata) campi.testo(cDisegno, disegno);
 
     // Entries: very old lists took some from the node type.
-    vociLette allumini, guarnizioni;
+    allumini.svuota();
+    guarnizioni.svuota();
     if (alluminioDalTipo && tipoNodo && !tipoNodo->alluminiRichiesti.empty()) {
       const classAlluminioTipoNodo& r = tipoNodo->alluminiRichiesti.front();
       if (!r.idAmmessi.empty()) allumini.aggiungi(r.idAmmessi.front(), r.ruolo, stringToInt(r.quantita));
@@ -466,13 +529,16 @@ void classAnagraficaNodi::leggiLista(std::string percorso) {
     leggiVoci(campi.guarnizioni, codiciVecchi, legacyGuarnizioni,
               [](const std::string& ruolo) { return stringToInt(ruolo); }, guarnizioni);
 
-    classNodo* nodo = new classNodo(this);
+    classNodo* nodo = new classNodo(this, perLettura{});
+    salvata = false;  // a node made counts as a change until the whole load is done
     nodo->impostaDatiNodo(std::move(nome), id, percorso, nomeLista, std::move(tenero), std::move(duro), std::move(moltoTenero),
                           std::move(semiDuro), misura, nonSimmetrico, misuraEsterna, std::move(disegno), spessoreAnta,
                           spessoreTelaio, spessoreMontantino, anta1, anta2, telaio, montantino, std::move(zoccoli),
-                          tipo, std::move(altriLegni), std::move(allumini.codici), std::move(allumini.ruoli),
-                          std::move(allumini.quantita), std::move(guarnizioni.codici), std::move(guarnizioni.ruoli),
-                          std::move(guarnizioni.quantita));
+                          tipo, std::move(altriLegni), {}, {}, {}, {}, {}, {});
+    // The entries are set last, as impostaDatiNodo does, from the lists kept
+    // for the next node.
+    nodo->impostaAlluminiPerNodo(allumini.codici, allumini.ruoli, allumini.quantita);
+    nodo->impostaGuarnizioniPerNodo(guarnizioni.codici, guarnizioni.ruoli, guarnizioni.quantita);
 
     // Old lists left the frame Uf of nodes that need one to be computed:
     // it is fixed now, with a margin.

@@ -13,13 +13,16 @@
 #include "common/funzioniListe.h"
 #include "nodes/classAnagraficaNodi.h"
 #include "nodes/classNodo.h"
+#include "nodes/indiceCodici.h"
 
 namespace {
 
 // One kind of entry as the generic operations see it: the node's entries,
 // the catalogue items of the kind, the node type's requirements (null in an
 // open family), whether the requirement codes are item ids (family version
-// 1.5 or later) or legacy ids, and the kind's type range and names.
+// 1.5 or later) or legacy ids, and the kind's type range and names. While
+// node lists are loaded, codes are looked up through the load's index of the
+// catalogue list (null otherwise).
 template <class Voce, class Articolo, class Requisito>
 struct genereVoci {
   std::vector<Voce>& voci;
@@ -29,6 +32,7 @@ struct genereVoci {
   Articolo* Voce::*articolo;
   int numeroTipi;
   std::string (*nomeTipo)(int);
+  codiciDelCatalogo<Articolo>* indice;
 };
 
 // An empty code names no item: matching it would bind whichever item has an
@@ -54,13 +58,35 @@ const std::vector<classGuarnizione*>& guarnizioniDelCatalogo(classAnagraficaNodi
   return anagrafica->totale->anagraficaAccessori->guarnizioni;
 }
 
+// The first and the last item of the catalogue whose id or legacy id is the
+// code.
+template <class V, class A, class R>
+A* primoConCodice(const genereVoci<V, A, R>& g, const std::string& codice) {
+  if (g.indice) return g.indice->primo(codice);
+  for (A* a : g.catalogo)
+    if (articoloHaCodice(a, codice)) return a;
+  return nullptr;
+}
+
+template <class V, class A, class R>
+A* ultimoConCodice(const genereVoci<V, A, R>& g, const std::string& codice) {
+  if (g.indice) return g.indice->ultimo(codice);
+  A* trovato = nullptr;
+  for (A* a : g.catalogo)
+    if (articoloHaCodice(a, codice)) trovato = a;
+  return trovato;
+}
+
+// Requirements in item ids take the code itself; in legacy ids, the legacy
+// id of the last item with that code.
 template <class V, class A, class R>
 bool ammesso(const genereVoci<V, A, R>& g, const std::string& codice) {
   if (!g.richiesti) return true;
-  const A* trovato = nullptr;
-  for (const A* a : g.catalogo)
-    if (articoloHaCodice(a, codice)) trovato = a;
-  const std::string legacy = trovato ? trovato->idLegacy : std::string();
+  std::string legacy;
+  if (!g.codiciNuovi) {
+    const A* trovato = ultimoConCodice(g, codice);
+    if (trovato) legacy = trovato->idLegacy;
+  }
   for (const R& r : *g.richiesti)
     for (const std::string& k : r.idAmmessi)
       if (stessoCodice(g.codiciNuovi ? codice : legacy, k)) return true;
@@ -73,17 +99,16 @@ void imposta(const genereVoci<V, A, R>& g, const std::vector<std::string>& codic
              const std::vector<int>& quantita) {
   g.voci.clear();
   const size_t n = std::min({codici.size(), ruoli.size(), quantita.size()});
+  g.voci.reserve(n);
   for (size_t i = 0; i < n; ++i) {
     if (!ammesso(g, codici[i])) continue;
-    for (A* a : g.catalogo)
-      if (articoloHaCodice(a, codici[i])) {
-        V voce;
-        voce.ruolo = ruoli[i];
-        voce.*g.articolo = a;
-        voce.quantita = quantita[i];
-        g.voci.push_back(voce);
-        break;
-      }
+    if (A* a = primoConCodice(g, codici[i])) {
+      V voce;
+      voce.ruolo = ruoli[i];
+      voce.*g.articolo = a;
+      voce.quantita = quantita[i];
+      g.voci.push_back(voce);
+    }
   }
 }
 
@@ -169,7 +194,27 @@ bool complete(const genereVoci<V, A, R>& g) {
   return contate == g.voci.size();
 }
 
-bool codiciNuovi(const classDescrittoreLista* f) { return f && confrontaVersioni(f->versione, "1.5") >= 0; }
+// Whether a family's requirements name items by id. Nodes of one family
+// follow one another in a load: the answer for the last version text is kept.
+bool codiciNuovi(const classDescrittoreLista* f) {
+  if (!f) return false;
+  static thread_local std::string ultimaVersione;
+  static thread_local bool ultimaRisposta = false;
+  static thread_local bool calcolata = false;
+  if (!calcolata || f->versione != ultimaVersione) {
+    ultimaVersione = f->versione;
+    ultimaRisposta = confrontaVersioni(f->versione, "1.5") >= 0;
+    calcolata = true;
+  }
+  return ultimaRisposta;
+}
+
+// The load's index of a catalogue list, when a load is running and the index
+// was made for that list.
+template <class A>
+codiciDelCatalogo<A>* indiceValido(codiciDelCatalogo<A>* indice, const std::vector<A*>& catalogo) {
+  return indice && indice->valePer(catalogo) ? indice : nullptr;
+}
 
 }  // namespace
 
@@ -178,23 +223,43 @@ using genereGuarnizioni = genereVoci<guarnizionePerNodo, classGuarnizione, class
 
 namespace {
 
+indiciCatalogo* indiciDelNodo(const classNodo& n) { return n.anagrafica ? n.anagrafica->indiciInCaricamento() : nullptr; }
+
 genereAllumini allumini(classNodo& n) {
-  const classTipoNodo* t = n.tipoNodo();
-  return {n.alluminiPerNodo, alluminiDelCatalogo(n.anagrafica), t ? &t->alluminiRichiesti : nullptr,
-          codiciNuovi(n.famiglia()), &alluminioPerNodo::alluminio, 10, nomeTipoAlluminio};
+  classDescrittoreLista* f = n.famiglia();
+  const classTipoNodo* t = n.tipoNodo(f);
+  const std::vector<classAlluminio*>& catalogo = alluminiDelCatalogo(n.anagrafica);
+  indiciCatalogo* indici = indiciDelNodo(n);
+  return {n.alluminiPerNodo, catalogo, t ? &t->alluminiRichiesti : nullptr,
+          codiciNuovi(f), &alluminioPerNodo::alluminio, 10, nomeTipoAlluminio,
+          indiceValido(indici ? &indici->allumini : nullptr, catalogo)};
 }
 
 genereGuarnizioni guarnizioni(classNodo& n) {
-  const classTipoNodo* t = n.tipoNodo();
-  return {n.guarnizioniPerNodo, guarnizioniDelCatalogo(n.anagrafica), t ? &t->guarnizioniRichieste : nullptr,
-          codiciNuovi(n.famiglia()), &guarnizionePerNodo::guarnizione, 8, nomeTipoGuarnizione};
+  classDescrittoreLista* f = n.famiglia();
+  const classTipoNodo* t = n.tipoNodo(f);
+  const std::vector<classGuarnizione*>& catalogo = guarnizioniDelCatalogo(n.anagrafica);
+  indiciCatalogo* indici = indiciDelNodo(n);
+  return {n.guarnizioniPerNodo, catalogo, t ? &t->guarnizioniRichieste : nullptr,
+          codiciNuovi(f), &guarnizionePerNodo::guarnizione, 8, nomeTipoGuarnizione,
+          indiceValido(indici ? &indici->guarnizioni : nullptr, catalogo)};
+}
+
+// Without codes there is nothing to look up: the entries are only emptied.
+template <class V, class Genere>
+void impostaSeCodici(std::vector<V>& voci, Genere genere, const std::vector<std::string>& codici,
+                     const std::vector<int>& ruoli, const std::vector<int>& quantita) {
+  if (codici.empty() || ruoli.empty() || quantita.empty())
+    voci.clear();
+  else
+    imposta(genere(), codici, ruoli, quantita);
 }
 
 }  // namespace
 
-void classNodo::impostaAlluminiPerNodo(std::vector<std::string> codici, std::vector<int> ruoli,
-                                       std::vector<int> quantita) {
-  imposta(allumini(*this), codici, ruoli, quantita);
+void classNodo::impostaAlluminiPerNodo(const std::vector<std::string>& codici, const std::vector<int>& ruoli,
+                                       const std::vector<int>& quantita) {
+  impostaSeCodici(alluminiPerNodo, [this] { return allumini(*this); }, codici, ruoli, quantita);
 }
 bool classNodo::alluminioAmmesso(std::string codice) { return ammesso(allumini(*this), codice); }
 std::vector<classAlluminio*> classNodo::alluminiCandidati(int indice) { return candidati(allumini(*this), indice); }
@@ -207,9 +272,9 @@ bool classNodo::togliAlluminio(const alluminioPerNodo* voce, int quantita) {
 }
 bool classNodo::alluminiCompleti() { return complete(allumini(*this)); }
 
-void classNodo::impostaGuarnizioniPerNodo(std::vector<std::string> codici, std::vector<int> ruoli,
-                                          std::vector<int> quantita) {
-  imposta(guarnizioni(*this), codici, ruoli, quantita);
+void classNodo::impostaGuarnizioniPerNodo(const std::vector<std::string>& codici, const std::vector<int>& ruoli,
+                                          const std::vector<int>& quantita) {
+  impostaSeCodici(guarnizioniPerNodo, [this] { return guarnizioni(*this); }, codici, ruoli, quantita);
 }
 bool classNodo::guarnizioneAmmessa(std::string codice) { return ammesso(guarnizioni(*this), codice); }
 std::vector<classGuarnizione*> classNodo::guarnizioniCandidate(int indice) {

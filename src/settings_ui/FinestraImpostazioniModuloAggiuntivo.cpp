@@ -243,8 +243,10 @@ void FinestraImpostazioniModuloAggiuntivo::mostraValori() {
     const int i = indiciCampi_[p];
     const bool perLista = campi[i].ambito == 1;
     const std::string* v = valore(i, rigaDelCampo(i));
-    // A per-list control is usable only while its list has a value to edit.
-    const bool attivo = !perLista || v;
+    // A control is usable only while its field has a value to edit: a
+    // per-list one once a list is chosen, a global one while its table has
+    // row 0. Typing into a control that can store nothing would lose the text.
+    const bool attivo = v != nullptr;
     const QString testo = v ? piattaforma::qs(*v) : QString();
     if (QLineEdit* t = campiTesto[p]) {
       t->setText(testo);

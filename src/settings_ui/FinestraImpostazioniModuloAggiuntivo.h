@@ -9,7 +9,7 @@
 // A control edits element 0 of one row of its field's value table: row 0 of
 // a global field, the chosen list's row of a per-list field. Nothing outside
 // the table is read or written: a missing row or element leaves the control
-// empty and stores nothing.
+// empty and disabled, and stores nothing.
 #include <QPixmap>
 #include <QWidget>
 #include <string>

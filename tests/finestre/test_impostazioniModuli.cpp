@@ -232,7 +232,8 @@ TEST(ImpostazioniModuli, CasellaEComboPerLista) {
 }
 
 // A field without the row or the element its control would edit shows
-// nothing and stores nothing.
+// nothing, takes no input and stores nothing (a global field too: with no
+// master-data list the supplier order module's fields have no row 0).
 TEST(ImpostazioniModuli, FuoriDallaTabellaNienteLettoNeScritto) {
   ProvaModuli p;
   p.campoNelModello(0, "SP").valori.resize(2);   // no row for lists 2 to 4
@@ -250,6 +251,7 @@ TEST(ImpostazioniModuli, FuoriDallaTabellaNienteLettoNeScritto) {
     EXPECT_FALSE(sp->isEnabled());
   }
   EXPECT_EQ(lt->text(), "");
+  EXPECT_FALSE(lt->isEnabled());
   scrivi(lt, "5");
   lista->setFocus();
   const auto campi = p.pagina->getCampi();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -264,6 +265,39 @@ TEST(ListeNodi, AndataERitorno) {
   EXPECT_TRUE(p.m.messaggi().testi.empty());
 }
 
+TEST(ListeNodi, LegnoChiamatoComeUnaClasse) {
+  // A wood named as a class word: in the file its further record could not
+  // be told from the class record, and read back it would replace the class
+  // value. The class record keeps its own value; the wood takes it too.
+  NodiProva p;
+  aggiungiLegno(p, "duro", "LeSt8");
+  aggiungiLegno(p, "Quercia", "LeSt3");
+  fs::create_directories(p.nodi->cartella);
+  classNodo* n = p.nodo("standard", 1);
+  n->trasmittanzaDuro.metodo = 1;
+  n->trasmittanzaDuro.valore = 1.5f;
+  classValoreTrasmittanza altro;
+  altro.metodo = 2;
+  altro.valore = 1.7f;
+  altro.legni = {"LeSt8", "LeSt3"};
+  n->trasmittanzeAltriLegni = {altro};
+  ASSERT_TRUE(p.nodi->salvaListe());
+
+  p.nodi->caricaFamiglie();
+  p.nodi->caricaNodi();
+  ASSERT_EQ(p.nodi->nodi.size(), 1u);
+  const classNodo* letto = p.nodi->nodi[0];
+  EXPECT_EQ(letto->trasmittanzaDuro.metodo, 1);
+  EXPECT_FLOAT_EQ(letto->trasmittanzaDuro.valore, 1.5f);
+  ASSERT_EQ(letto->trasmittanzeAltriLegni.size(), 2u);
+  EXPECT_EQ(letto->trasmittanzeAltriLegni[0].legni, std::vector<std::string>{"LeSt8"});
+  EXPECT_FLOAT_EQ(letto->trasmittanzeAltriLegni[0].valore, 1.5f);
+  EXPECT_EQ(letto->trasmittanzeAltriLegni[1].legni, std::vector<std::string>{"LeSt3"});
+  EXPECT_EQ(letto->trasmittanzeAltriLegni[1].metodo, 2);
+  EXPECT_FLOAT_EQ(letto->trasmittanzeAltriLegni[1].valore, 1.7f);
+  EXPECT_TRUE(p.m.messaggi().testi.empty());
+}
+
 TEST(ListeNodi, ScritturaNonRiuscita) {
   NodiProva p;
   const std::string cartella = p.nodi->cartella;
@@ -283,4 +317,74 @@ TEST(ListeNodi, ScritturaNonRiuscita) {
   EXPECT_EQ(p.m.messaggi().testi[0], "ANAGR_FILE_LISTA_NON_SCRITTO\n" + p.nodi->percorsoStandard);
   EXPECT_EQ(p.m.messaggi().testi[1], "ANAGR_FILE_LISTA_NON_SCRITTO\n" + esistente);
   EXPECT_EQ(p.m.messaggi().testi[2], "NOME_ANAGR_ERRATTO_PRESENZA_SIMBOLI_SPECIALI" + kSimboli);
+}
+
+TEST(ListeNodi, CodiciDelleVociAlCaricamento) {
+  // A code names the first item, in catalogue order, whose id or legacy id
+  // it is; an old blocked family's requirements see the legacy id of the
+  // last such item. Items added to the catalogue between two loads count at
+  // the next one, wherever they stand.
+  NodiProva p;
+  aggiungiAlluminio(p, "P1", "K");
+  aggiungiAlluminio(p, "K", "Q0");
+  aggiungiAlluminio(p, "D", "OLD1");
+  aggiungiAlluminio(p, "D", "OLD2");
+  aggiungiAlluminio(p, "", "E-1");
+  // Long codes, compared otherwise than short ones.
+  aggiungiAlluminio(p, "PROFILO-LUNGO-1", "VECCHIO-LUNGO-1")->nome = "lungo 1";
+  aggiungiAlluminio(p, "PROFILO-LUNGO-2", "PROFILO-LUNGO-1")->nome = "lungo 2";
+  aggiungiGuarnizione(p, "G");
+  aggiungiGuarnizione(p, "G", "G2");
+  classTipoNodo t = tipoNodoDi(0);
+  classAlluminioTipoNodo r;
+  r.ruolo = 3;
+  r.quantita = "*";
+  r.idAmmessi = {"OLD2", "NUOVO", "PROFILO-LUNGO-1"};
+  t.alluminiRichiesti = {r};
+  p.famiglia("Vecchia", true, {t}, "1.4");
+  copiaInCartellaNodi(p, "codici");
+
+  // Entries as role/item name/quantity, per node name.
+  const auto voci = [&p] {
+    std::map<std::string, std::string> d;
+    for (const classNodo* n : p.nodi->nodi) {
+      std::string s;
+      for (const alluminioPerNodo& a : n->alluminiPerNodo) s += std::to_string(a.ruolo) + "/" + a.alluminio->nome + " ";
+      for (const guarnizionePerNodo& g : n->guarnizioniPerNodo) s += "G" + std::to_string(g.ruolo) + "/" + g.guarnizione->nome + " ";
+      d[n->nome] = s;
+    }
+    return d;
+  };
+  p.nodi->caricaNodi();
+  EXPECT_EQ(voci(), (std::map<std::string, std::string>{
+                        {"Aperto", "1/voce P1K 2/voce DOLD1 3/voce E-1 4/voce KQ0 6/lungo 1 7/lungo 1 G1/voce G "},
+                        {"Bloccato", "3/voce DOLD1 3/voce DOLD2 3/lungo 1 "},
+                    }));
+
+  // New items at the head of both lists.
+  p.accessori->allumini.insert(p.accessori->allumini.begin(), new classAlluminio(p.accessori, perLettura{}));
+  p.accessori->allumini.front()->nome = "nuova D";
+  p.accessori->allumini.front()->id = "D";
+  p.accessori->allumini.front()->idLegacy = "NUOVO";
+  p.accessori->guarnizioni.insert(p.accessori->guarnizioni.begin(), new classGuarnizione(p.accessori, perLettura{}));
+  p.accessori->guarnizioni.front()->nome = "nuova G";
+  p.accessori->guarnizioni.front()->id = "X";
+  p.accessori->guarnizioni.front()->idLegacy = "G";
+  p.nodi->nodi.clear();
+  p.nodi->caricaNodi();
+  EXPECT_EQ(voci(), (std::map<std::string, std::string>{
+                        {"Aperto", "1/voce P1K 2/nuova D 3/voce E-1 4/voce KQ0 5/nuova D 6/lungo 1 7/lungo 1 G1/nuova G "},
+                        {"Bloccato", "3/nuova D 3/voce DOLD2 3/nuova D 3/lungo 1 "},
+                    }));
+  // An item's code changed in place; one list read by itself, and entries
+  // set after the load.
+  p.accessori->allumini[1]->idLegacy.clear();
+  p.nodi->nodi.clear();
+  p.nodi->leggiLista(p.nodi->cartella + "/nodiCodici.xtsl");
+  EXPECT_EQ(voci(), (std::map<std::string, std::string>{
+                        {"Aperto", "1/voce KQ0 2/nuova D 3/voce E-1 4/voce KQ0 5/nuova D 6/lungo 1 7/lungo 1 G1/nuova G "}}));
+  aggiungiAlluminio(p, "TARDI");
+  p.nodi->nodi[0]->impostaAlluminiPerNodo({"TARDI", "K"}, {1, 2}, {1, 1});
+  EXPECT_EQ(voci(), (std::map<std::string, std::string>{{"Aperto", "1/voce TARDI 2/voce KQ0 G1/nuova G "}}));
+  EXPECT_TRUE(p.m.messaggi().testi.empty());
 }

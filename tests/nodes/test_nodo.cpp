@@ -271,6 +271,39 @@ TEST(Nodo, NuovoNodo) {
   EXPECT_EQ(secondo.nome, "Nodo2");
 }
 
+// Only a name that is exactly the text followed by a number written without
+// leading zeros or sign takes that number.
+TEST(Nodo, NomiDeiNuoviNodi) {
+  struct Caso {
+    std::vector<std::string> presi;
+    std::string atteso;
+  };
+  const std::vector<Caso> casi = {
+      {{"Nodo01", "Nodo0", "Nodo-1", "Nodo+1", "Nodo1x", "Nodo 1", "nodo1", "Nodo", "XNodo1"}, "Nodo1"},
+      {{"Nodo2", "Nodo1", "Nodo4", "Nodo3"}, "Nodo5"},
+      {{"Nodo1", "Nodo1", "Nodo1", "Nodo2"}, "Nodo3"},
+      {{"Nodo1", "Nodo99999999999999999999", "Nodo4294967298", "Nodo3"}, "Nodo2"},
+      {{"Nodo10", "Nodo1", "Nodo11"}, "Nodo2"},
+  };
+  for (const Caso& c : casi) {
+    NodiProva p;
+    for (const std::string& nome : c.presi) p.nodo("L")->nome = nome;
+    p.nodi->nodi.push_back(nullptr);
+    p.nodi->nuovoNodo();
+    EXPECT_EQ(p.nodi->nodi.back()->nome, c.atteso) << c.presi.front();
+  }
+
+  // Many nodes: each new one takes the next number, and a gap is found.
+  NodiProva p;
+  for (int i = 0; i < 3000; ++i) p.nodi->nuovoNodo();
+  EXPECT_EQ(p.nodi->nodi.back()->nome, "Nodo3000");
+  p.nodi->nodi[1233]->nome = "altro";
+  p.nodi->nuovoNodo();
+  EXPECT_EQ(p.nodi->nodi.back()->nome, "Nodo1234");
+  p.nodi->duplicaNodo(7);
+  EXPECT_EQ(p.nodi->nodi.back()->nome, "Nodo8_1");
+}
+
 TEST(Nodo, NodoConId) {
   NodiProva p;
   classNodo* a = p.nodo();

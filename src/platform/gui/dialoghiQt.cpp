@@ -12,7 +12,13 @@ namespace piattaforma {
 namespace {
 QString filtroQt(const std::vector<FiltroFile>& filtri) {
   QStringList parti;
-  for (const auto& f : filtri) parti << qs(f.first) + " (" + qs(f.second) + ")";
+  // Qt reads the patterns from the brackets of the text: a name that shows
+  // them already ("immagini (*.jpg)") is taken as it is.
+  for (const auto& f : filtri) {
+    const QString nome = qs(f.first);
+    const QString modello = qs(f.second);
+    parti << (nome.endsWith("(" + modello + ")") ? nome : nome + " (" + modello + ")");
+  }
   return parti.join(";;");
 }
 
