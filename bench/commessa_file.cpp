@@ -1,6 +1,7 @@
 // Writing and reading a job order of 500 windows and doors of the sample
-// fixture types: salvaCommessa against pugixml's bare serialisation of the
-// same tree (saved plainly, and written as the program writes every file),
+// fixture types: salvaCommessa (written straight from the job order) against
+// pugixml's bare serialisation of the same document (saved plainly, and
+// written as the program writes every file), with their ratios,
 // the two serialisations alone (text in memory), caricaCommessa (every
 // window resolved against the master data) against pugixml's bare parse of
 // the same file.
@@ -9,7 +10,9 @@
 //   build/bench_commessa_file
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <pugixml.hpp>
 #include <string>
@@ -155,6 +158,48 @@ void BM_PugixmlSalvaSostituendo(benchmark::State& stato) {
   }
 }
 
+// The ratios in one loop, each save timed in turn with the others so that
+// they see the same machine state: "salva" is salvaCommessa over pugixml's
+// save_file, "sostituendo" salvaCommessa over pugixml's text written the safe
+// way; "_cpu" the same in process CPU time.
+double tempoCpu() {
+  timespec t;
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+void BM_RapportiScrittura(benchmark::State& stato) {
+  using orologio = std::chrono::steady_clock;
+  classCommessa* commessa = ambiente().modello->commessa;
+  pugi::xml_document doc;
+  doc.load_file(ambiente().percorso.c_str());
+  const std::string uscita = (ambiente().cartella / "pugixml.tsl").string();
+  double muro[3] = {0, 0, 0}, cpu[3] = {0, 0, 0};
+  const auto misura = [&](int i, auto&& fai) {
+    const auto m0 = orologio::now();
+    const double c0 = tempoCpu();
+    fai();
+    cpu[i] += tempoCpu() - c0;
+    muro[i] += std::chrono::duration<double>(orologio::now() - m0).count();
+  };
+  for (auto _ : stato) {
+    misura(0, [&] { benchmark::DoNotOptimize(commessa->salvaCommessa()); });
+    misura(1, [&] {
+      benchmark::DoNotOptimize(
+          doc.save_file(uscita.c_str(), "\t", pugi::format_default, pugi::encoding_latin1));
+    });
+    misura(2, [&] {
+      testoPugixml testo;
+      doc.save(testo, "\t", pugi::format_default, pugi::encoding_latin1);
+      benchmark::DoNotOptimize(scriviFileSostituendo(uscita, testo.testo));
+    });
+  }
+  stato.counters["salva"] = muro[0] / muro[1];
+  stato.counters["salva_cpu"] = cpu[0] / cpu[1];
+  stato.counters["sostituendo"] = muro[0] / muro[2];
+  stato.counters["sostituendo_cpu"] = cpu[0] / cpu[2];
+}
+
 // The serialisation alone, no disk: the program's text of the job order's
 // tree against pugixml's text of the same tree.
 void BM_TestoAlbero(benchmark::State& stato) {
@@ -197,6 +242,7 @@ void BM_PugixmlNudo(benchmark::State& stato) {
 BENCHMARK(BM_SalvaCommessa)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PugixmlSalva)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PugixmlSalvaSostituendo)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RapportiScrittura)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TestoAlbero)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PugixmlTesto)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CaricaCommessa)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,7 @@
 #include "common/xmlFile.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -538,120 +539,49 @@ bool haTestoVero(const char* v) {
 // ---------------------------------------------------------------------------
 // Writing
 
-// Bytes of texts and attribute values that are not written as they are; the
-// terminating NUL stops the scan as well.
+// Bytes of texts and attribute values that are not written as they are, with
+// what is written in their place; a NUL ends the value and a line feed
+// becomes the line end.
 struct tabellaSpeciali {
   bool speciale[256];
+  std::string_view sostituto[256];
 };
 constexpr tabellaSpeciali creaTabellaSpeciali() {
   tabellaSpeciali t{};
+  const struct {
+    char c;
+    std::string_view testo;
+  } voci[] = {{'&', "&amp;"}, {'<', "&lt;"},    {'>', "&gt;"},
+              {'"', "&quot;"}, {'\'', "&apos;"},
+              // A carriage return written as it is would come back as a line feed.
+              {'\r', "&#13;"}};
+  for (const auto& v : voci) {
+    t.speciale[static_cast<unsigned char>(v.c)] = true;
+    t.sostituto[static_cast<unsigned char>(v.c)] = v.testo;
+  }
   t.speciale[0] = true;
-  t.speciale[static_cast<unsigned char>('&')] = true;
-  t.speciale[static_cast<unsigned char>('<')] = true;
-  t.speciale[static_cast<unsigned char>('>')] = true;
-  t.speciale[static_cast<unsigned char>('"')] = true;
-  t.speciale[static_cast<unsigned char>('\'')] = true;
-  t.speciale[static_cast<unsigned char>('\r')] = true;
   t.speciale[static_cast<unsigned char>('\n')] = true;
   return t;
 }
 constexpr tabellaSpeciali kSpeciali = creaTabellaSpeciali();
 
-void scriviValore(std::string& out, const char* s, bool crlf) {
-  for (;;) {
-    const char* inizio = s;
-    while (!kSpeciali.speciale[static_cast<unsigned char>(*s)]) ++s;
-    out.append(inizio, static_cast<size_t>(s - inizio));
-    switch (*s) {
-      case 0:
-        return;
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      case '\'':
-        out += "&apos;";
-        break;
-      // A carriage return written as it is would come back as a line feed.
-      case '\r':
-        out += "&#13;";
-        break;
-      case '\n':
-        out += crlf ? "\r\n" : "\n";
-        break;
-    }
-    ++s;
-  }
-}
-
-// Where the writer puts its text: a string, emptied into the file (when there
-// is one) each time it grows past a block.
-struct uscitaXml {
-  static constexpr size_t kBlocco = 1 << 18;
-  std::string testo;
-  std::FILE* file = nullptr;
-  bool ok = true;
-
-  void forseSvuota() {
-    if (file && testo.size() >= kBlocco) svuota();
-  }
-  void svuota() {
-    if (!file || testo.empty()) return;
-    if (ok && std::fwrite(testo.data(), 1, testo.size(), file) != testo.size()) ok = false;
-    testo.clear();
-  }
-};
-
-void scriviAlbero(uscitaXml& uscita, pugi::xml_node radice, bool crlf) {
-  std::string& out = uscita.testo;
-  const char* fineRiga = crlf ? "\r\n" : "\n";
+// Drives the writer through the tree: elements with their attributes, and
+// their texts and child elements in document order.
+void scriviAlbero(scrittoreXml& x, pugi::xml_node radice) {
   pugi::xml_node n = radice;
-  int livello = 0;
   for (;;) {
-    out.append(static_cast<size_t>(livello), '\t');
     if (isTesto(n)) {
-      scriviValore(out, n.value(), crlf);
-      out += fineRiga;
-      uscita.forseSvuota();
+      x.testo(n.value());
     } else {
-      out += '<';
-      out += n.name();
-      for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
-        out += ' ';
-        out += a.name();
-        out += "=\"";
-        scriviValore(out, a.value(), crlf);
-        out += '"';
-      }
+      x.apri(n.name());
+      for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute())
+        x.attributo(a.name(), a.value());
       const pugi::xml_node primo = primoContenuto(n);
-      if (!primo) {
-        out += "/>";
-        out += fineRiga;
-        uscita.forseSvuota();
-      } else if (isTesto(primo) && !prossimoContenuto(primo)) {
-        out += '>';
-        scriviValore(out, primo.value(), crlf);
-        out += "</";
-        out += n.name();
-        out += '>';
-        out += fineRiga;
-        uscita.forseSvuota();
-      } else {
-        out += '>';
-        out += fineRiga;
-        uscita.forseSvuota();
+      if (primo) {
         n = primo;
-        ++livello;
         continue;
       }
+      x.chiudi();
     }
     // Next: the following sibling, or the end tags of the finished parents.
     for (;;) {
@@ -662,13 +592,7 @@ void scriviAlbero(uscitaXml& uscita, pugi::xml_node radice, bool crlf) {
         break;
       }
       n = n.parent();
-      --livello;
-      out.append(static_cast<size_t>(livello), '\t');
-      out += "</";
-      out += n.name();
-      out += '>';
-      out += fineRiga;
-      uscita.forseSvuota();
+      x.chiudi();
     }
   }
 }
@@ -906,34 +830,193 @@ bool scriviSostituendo(const std::string& percorso, Scrittura scrivi) {
   return ok;
 }
 
-const char* const kDichiarazione = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n";
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// scrittoreXml
+
+// The file is written in blocks of about this size.
+constexpr size_t kBlocco = 1 << 16;
+
+void scrittoreXml::cresci(size_t n) {
+  testo_.resize(std::max(testo_.size() * 2, usati_ + n + 4096));
+}
+
+void scrittoreXml::valore(std::string_view v) {
+  const char* s = v.data();
+  const char* const fine = s + v.size();
+  // At most six bytes for each byte of the value.
+  char* o = posto(6 * v.size());
+  for (;;) {
+    const char* inizio = s;
+    while (s != fine && !kSpeciali.speciale[static_cast<unsigned char>(*s)]) ++s;
+    std::memcpy(o, inizio, static_cast<size_t>(s - inizio));
+    o += s - inizio;
+    if (s == fine || *s == 0) break;
+    std::string_view sostituto = kSpeciali.sostituto[static_cast<unsigned char>(*s)];
+    if (*s == '\n') sostituto = crlf_ ? "\r\n" : "\n";
+    std::memcpy(o, sostituto.data(), sostituto.size());
+    o += sostituto.size();
+    ++s;
+  }
+  usati_ = static_cast<size_t>(o - testo_.data());
+}
+
+// Before a content of the innermost element that is not its only text: the
+// start tag ends its line, and a text already written on it moves to a line
+// of its own.
+void scrittoreXml::primaDelContenuto() {
+  const size_t livello = inizioNomi_.size();
+  if (stato_ == stato::aperto) {
+    metti('>');
+    fineRiga();
+  } else if (stato_ == stato::unTesto) {
+    const size_t fine = crlf_ ? 2 : 1;
+    const size_t spostamento = fine + livello;
+    posto(spostamento);
+    char* p = testo_.data() + inizioTesto_;
+    std::memmove(p + spostamento, p, usati_ - inizioTesto_);
+    std::memcpy(p, "\r\n" + 2 - fine, fine);
+    std::memset(p + fine, '\t', livello);
+    usati_ += spostamento;
+    fineRiga();
+  }
+  stato_ = stato::figli;
+}
+
+scrittoreXml& scrittoreXml::apri(std::string_view nome) {
+  if (!inizioNomi_.empty()) primaDelContenuto();
+  const size_t livello = inizioNomi_.size();
+  char* p = posto(livello + 1 + nome.size());
+  std::memset(p, '\t', livello);
+  p[livello] = '<';
+  std::memcpy(p + livello + 1, nome.data(), nome.size());
+  usati_ += livello + 1 + nome.size();
+  inizioNomi_.push_back(nomi_.size());
+  nomi_.append(nome.data(), nome.size());
+  stato_ = stato::aperto;
+  return *this;
+}
+
+scrittoreXml& scrittoreXml::attributo(std::string_view nome, std::string_view v) {
+  if (stato_ != stato::aperto) return *this;
+  char* p = posto(nome.size() + 3);
+  *p = ' ';
+  std::memcpy(p + 1, nome.data(), nome.size());
+  std::memcpy(p + 1 + nome.size(), "=\"", 2);
+  usati_ += nome.size() + 3;
+  valore(v);
+  metti('"');
+  return *this;
+}
+
+scrittoreXml& scrittoreXml::testo(std::string_view t) {
+  if (inizioNomi_.empty()) return *this;
+  if (stato_ == stato::aperto) {
+    metti('>');
+    inizioTesto_ = usati_;
+    valore(t);
+    stato_ = stato::unTesto;
+    return *this;
+  }
+  primaDelContenuto();
+  const size_t livello = inizioNomi_.size();
+  std::memset(posto(livello), '\t', livello);
+  usati_ += livello;
+  valore(t);
+  fineRiga();
+  forseSvuota();
+  return *this;
+}
+
+scrittoreXml& scrittoreXml::testo(int v) {
+  char cifre[16];
+  const auto r = std::to_chars(cifre, cifre + sizeof cifre, v);
+  return testo(std::string_view(cifre, static_cast<size_t>(r.ptr - cifre)));
+}
+
+scrittoreXml& scrittoreXml::chiudi() {
+  if (inizioNomi_.empty()) return *this;
+  const size_t inizio = inizioNomi_.back();
+  inizioNomi_.pop_back();
+  const std::string_view nome(nomi_.data() + inizio, nomi_.size() - inizio);
+  if (stato_ == stato::aperto) {
+    metti("/>", 2);
+  } else {
+    const size_t livello = stato_ == stato::figli ? inizioNomi_.size() : 0;
+    char* p = posto(livello + 3 + nome.size());
+    std::memset(p, '\t', livello);
+    std::memcpy(p + livello, "</", 2);
+    std::memcpy(p + livello + 2, nome.data(), nome.size());
+    p[livello + 2 + nome.size()] = '>';
+    usati_ += livello + 3 + nome.size();
+  }
+  fineRiga();
+  nomi_.resize(inizio);
+  stato_ = inizioNomi_.empty() ? stato::nessuno : stato::figli;
+  forseSvuota();
+  return *this;
+}
+
+void scrittoreXml::chiudiTutti() {
+  while (!inizioNomi_.empty()) chiudi();
+}
+
+// A text written on its start tag's line may still move: the text goes to
+// the file only when nothing written can change any more.
+void scrittoreXml::forseSvuota() {
+  if (file_ && usati_ >= kBlocco && stato_ != stato::unTesto) svuota();
+}
+
+void scrittoreXml::svuota() {
+  if (!file_ || usati_ == 0) return;
+  if (ok_ && std::fwrite(testo_.data(), 1, usati_, file_) != usati_) ok_ = false;
+  usati_ = 0;
+}
+
+// ---------------------------------------------------------------------------
+// Writing the program's form
+
+namespace {
+
+constexpr std::string_view kDichiarazione = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n";
 
 }  // namespace
 
 std::string testoXml(const elementoXml& radice) {
-  uscitaXml uscita;
-  if (radice.nodo_) scriviAlbero(uscita, radice.nodo_, false);
-  return std::move(uscita.testo);
+  scrittoreXml x;
+  x.cresci(kBlocco);
+  if (radice.nodo_) scriviAlbero(x, radice.nodo_);
+  x.testo_.resize(x.usati_);
+  return std::move(x.testo_);
 }
 
 std::string testoFileXml(const elementoXml& radice) {
-  uscitaXml uscita;
-  uscita.testo = kDichiarazione;
-  if (radice.nodo_) scriviAlbero(uscita, radice.nodo_, true);
-  return std::move(uscita.testo);
+  scrittoreXml x(true);
+  x.cresci(kBlocco);
+  x.metti(kDichiarazione);
+  if (radice.nodo_) scriviAlbero(x, radice.nodo_);
+  x.testo_.resize(x.usati_);
+  return std::move(x.testo_);
+}
+
+bool scriviFileXml(const std::string& percorso, const std::function<void(scrittoreXml&)>& scrivi) {
+  return scriviSostituendo(percorso, [&scrivi](std::FILE* f) {
+    scrittoreXml x(true);
+    x.file_ = f;
+    x.cresci(kBlocco);
+    x.metti(kDichiarazione);
+    scrivi(x);
+    x.chiudiTutti();
+    x.svuota();
+    return x.ok_;
+  });
 }
 
 bool scriviFileXml(const std::string& percorso, const elementoXml& radice) {
   if (radice.vuoto()) return false;
-  return scriviSostituendo(percorso, [&radice](std::FILE* f) {
-    uscitaXml uscita;
-    uscita.file = f;
-    uscita.testo.reserve(uscitaXml::kBlocco + 4096);
-    uscita.testo = kDichiarazione;
-    scriviAlbero(uscita, radice.nodo_, true);
-    uscita.svuota();
-    return uscita.ok;
-  });
+  const pugi::xml_node nodo = radice.nodo_;
+  return scriviFileXml(percorso, [nodo](scrittoreXml& x) { scriviAlbero(x, nodo); });
 }
 
 bool scriviFileSostituendo(const std::string& percorso, const std::string& contenuto) {

@@ -22,12 +22,17 @@
 //   bool scritto = scriviFileXml(percorso, lista);
 
 #include <cstddef>
+#include <cstdio>
+#include <cstring>
 #include <exception>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <pugixml.hpp>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 // What apriFileXml throws for a file it cannot read: missing, unreadable,
 // empty, not well-formed, an unknown entity, no root or another root. It
@@ -186,6 +191,88 @@ std::string testoFileXml(const elementoXml& radice);
 // previous file, if any, is then left as it was. An empty handle writes
 // nothing and gives false.
 bool scriviFileXml(const std::string& percorso, const elementoXml& radice);
+
+// Writes the program's formatted form straight from the data, with no tree in
+// between: the same bytes as the tree built by the same calls would give.
+//
+//   bool scritto = scriviFileXml(percorso, [&](scrittoreXml& x) {
+//     x.apri("Lista").attributo("versione", "3");
+//     x.apri("voce").attributo("codice", "A").testo("x").chiudi();
+//     x.chiudi();
+//   });
+//
+// Every testo counts as a content of its element, an empty one too (as an
+// empty text added to a tree does); a text stops at a NUL byte. Elements
+// left open at the end are closed.
+class scrittoreXml {
+ public:
+  // A writer that keeps its text in memory (testoScritto), lines ended by a
+  // line feed, or by carriage return and line feed.
+  explicit scrittoreXml(bool crlf = false) : crlf_(crlf) {}
+
+  scrittoreXml& apri(std::string_view nome);
+  // Only right after apri or another attributo.
+  scrittoreXml& attributo(std::string_view nome, std::string_view valore);
+  scrittoreXml& testo(std::string_view testo);
+  // The number as intToString writes it.
+  scrittoreXml& testo(int valore);
+  scrittoreXml& chiudi();
+  // Closes every element still open.
+  void chiudiTutti();
+
+  std::string_view testoScritto() const { return std::string_view(testo_.data(), usati_); }
+
+ private:
+  friend std::string testoXml(const elementoXml&);
+  friend std::string testoFileXml(const elementoXml&);
+  friend bool scriviFileXml(const std::string&, const elementoXml&);
+  friend bool scriviFileXml(const std::string&, const std::function<void(scrittoreXml&)>&);
+
+  // What has been written of the innermost open element: its start tag, not
+  // yet ended; one text after it, on the start tag's line; children on
+  // lines of their own.
+  enum class stato { nessuno, aperto, unTesto, figli };
+
+  // Room for n more bytes after the written ones.
+  char* posto(size_t n) {
+    if (testo_.size() - usati_ < n) cresci(n);
+    return testo_.data() + usati_;
+  }
+  void cresci(size_t n);
+  void metti(const char* s, size_t n) {
+    std::memcpy(posto(n), s, n);
+    usati_ += n;
+  }
+  void metti(std::string_view s) { metti(s.data(), s.size()); }
+  void metti(char c) {
+    *posto(1) = c;
+    ++usati_;
+  }
+  void fineRiga() {
+    if (crlf_)
+      metti("\r\n", 2);
+    else
+      metti('\n');
+  }
+  void valore(std::string_view s);
+  void primaDelContenuto();
+  void forseSvuota();
+  void svuota();
+
+  std::string testo_;  // the bytes written are the first usati_
+  size_t usati_ = 0;
+  std::FILE* file_ = nullptr;  // when set, testo_ is emptied into it block by block
+  bool ok_ = true;
+  bool crlf_;
+  stato stato_ = stato::nessuno;
+  size_t inizioTesto_ = 0;  // stato::unTesto: where that text begins in testo_
+  std::string nomi_;        // the names of the open elements, one after the other
+  std::vector<size_t> inizioNomi_;
+};
+
+// Writes what scrivi writes, as a file (declaration and CRLF, as
+// testoFileXml), the same safe way as the tree.
+bool scriviFileXml(const std::string& percorso, const std::function<void(scrittoreXml&)>& scrivi);
 
 // Writes bytes to a file the same way: a temporary file beside it (a hidden
 // name ending in ".tmp", which no loader lists), renamed into place; false,

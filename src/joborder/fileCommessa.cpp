@@ -21,9 +21,9 @@ std::string senzaRitorniACapo(const std::string& testo) { return sostituisciTutt
 
 bool legnoGenerico(const std::string& legno) { return legno == "tenero" || legno == "duro"; }
 
-void scriviLimite(elementoXml& radice, const char* nome, const limiteTrasmittanza& limite) {
+void scriviLimite(scrittoreXml& x, const char* nome, const limiteTrasmittanza& limite) {
   if (!limite.impostato) return;
-  radice.aggiungiFiglio(nome).aggiungiAttributo("valore", limite.valore).aggiungiAttributo("norma", limite.norma);
+  x.apri(nome).attributo("valore", limite.valore).attributo("norma", limite.norma).chiudi();
 }
 
 void limiteDalFile(const elementoXml& radice, const char* nome, limiteTrasmittanza& limite) {
@@ -46,57 +46,61 @@ bool piuVecchio(const std::string& versione, const char* riferimento) {
 }  // namespace
 
 bool classCommessa::salvaCommessa() {
-  elementoXml radice = elementoXml::nuovaRadice("Commessa");
-  radice.aggiungiAttributo("versione", totale->versioneCommessa);
-  if (usaNumeroCommessa()) radice.aggiungiAttributo("numero", numero);
-  radice.aggiungiAttributo("archiviata", archiviata ? "true" : "false");
-
   eliminaSpaziEsterni(committente);
-  radice.aggiungiFiglio("dataFatturazione").aggiungiTesto(formattaData(dataFatturazione, false, true));
-  if (!committente.empty())
-    radice.aggiungiFiglio("committente").aggiungiTesto(senzaRitorniACapo(committente));
-  if (zoneAttive()) {
-    if (!zona.comune.empty()) {
-      elementoXml z = radice.aggiungiFiglio("zonaClimatica");
-      z.aggiungiAttributo("comune", zona.comune);
-      if (zona.impostata) z.aggiungiAttributo("zona", std::string(1, zona.lettera));
-    }
-    scriviLimite(radice, "trasmittanzaLimite", limite);
-    scriviLimite(radice, "trasmittanzaLimiteVetro", limiteVetri);
-    scriviLimite(radice, "trasmittanzaLimite55", limite55);
-  }
+  // Written as it is made, without a tree in between.
+  const auto scrivi = [this](scrittoreXml& x) {
+    x.apri("Commessa").attributo("versione", totale->versioneCommessa);
+    if (usaNumeroCommessa()) x.attributo("numero", numero);
+    x.attributo("archiviata", archiviata ? "true" : "false");
 
-  for (const classSerramento* s : serramenti) {
-    elementoXml e = radice.aggiungiFiglio("serramento");
-    e.aggiungiAttributo("nome", s->nome);
-    e.aggiungiFiglio("quantita").aggiungiTesto(intToString(s->quantita));
-    e.aggiungiFiglio("spessoreTelaio").aggiungiTesto(floatToString(s->spessoreTelaio));
-    // The infill positions are the plug-in's; a window without fixture type
-    // (which its callers never save) writes its infills without names.
-    std::vector<std::string> posizioni;
-    if (s->tipoInfisso && s->tipoInfisso->tipoInfisso)
-      posizioni = s->tipoInfisso->tipoInfisso->posizioniVetro();
-    for (size_t i = 0; i < s->vetri.size(); ++i) {
-      elementoXml v = e.aggiungiFiglio("vetro");
-      v.aggiungiAttributo("nome", i < posizioni.size() ? posizioni[i] : std::string());
-      if (s->vetri[i]) v.aggiungiTesto(intToString(s->vetri[i]->id));
+    x.apri("dataFatturazione").testo(formattaData(dataFatturazione, false, true)).chiudi();
+    if (!committente.empty()) x.apri("committente").testo(senzaRitorniACapo(committente)).chiudi();
+    if (zoneAttive()) {
+      if (!zona.comune.empty()) {
+        x.apri("zonaClimatica").attributo("comune", zona.comune);
+        if (zona.impostata) x.attributo("zona", std::string_view(&zona.lettera, 1));
+        x.chiudi();
+      }
+      scriviLimite(x, "trasmittanzaLimite", limite);
+      scriviLimite(x, "trasmittanzaLimiteVetro", limiteVetri);
+      scriviLimite(x, "trasmittanzaLimite55", limite55);
     }
-    e.aggiungiFiglio("infisso").aggiungiTesto(intToString(s->tipoInfisso ? s->tipoInfisso->id : -1));
-    if (s->oscurante && s->oscurante->id != 0)
-      e.aggiungiFiglio("oscurante").aggiungiTesto(intToString(s->oscurante->id));
-    elementoXml legno = e.aggiungiFiglio("legno");
-    legno.aggiungiTesto(s->legno);
-    if (legnoGenerico(s->legno)) legno.aggiungiAttributo("nomeLegnoAggiuntivo", s->nomeLegnoAggiuntivo);
-    for (const classMisura& m : s->misure)
-      e.aggiungiFiglio("misura").aggiungiAttributo("nome", m.nome).aggiungiTesto(floatToString(m.valore));
-    e.aggiungiFiglio("apertura").aggiungiTesto(s->apertura);
-    if (s->ribalta) e.aggiungiFiglio("ribalta");
-    if (s->zanzariera) e.aggiungiFiglio("zanzariera");
-  }
+
+    std::vector<std::string> posizioni;
+    for (const classSerramento* s : serramenti) {
+      x.apri("serramento").attributo("nome", s->nome);
+      x.apri("quantita").testo(s->quantita).chiudi();
+      x.apri("spessoreTelaio").testo(floatToString(s->spessoreTelaio)).chiudi();
+      // The infill positions are the plug-in's; a window without fixture type
+      // (which its callers never save) writes its infills without names.
+      posizioni.clear();
+      if (s->tipoInfisso && s->tipoInfisso->tipoInfisso)
+        posizioni = s->tipoInfisso->tipoInfisso->posizioniVetro();
+      for (size_t i = 0; i < s->vetri.size(); ++i) {
+        x.apri("vetro").attributo("nome", i < posizioni.size() ? std::string_view(posizioni[i])
+                                                              : std::string_view());
+        if (s->vetri[i]) x.testo(s->vetri[i]->id);
+        x.chiudi();
+      }
+      x.apri("infisso").testo(s->tipoInfisso ? s->tipoInfisso->id : -1).chiudi();
+      if (s->oscurante && s->oscurante->id != 0)
+        x.apri("oscurante").testo(s->oscurante->id).chiudi();
+      x.apri("legno");
+      if (legnoGenerico(s->legno)) x.attributo("nomeLegnoAggiuntivo", s->nomeLegnoAggiuntivo);
+      x.testo(s->legno).chiudi();
+      for (const classMisura& m : s->misure)
+        x.apri("misura").attributo("nome", m.nome).testo(floatToString(m.valore)).chiudi();
+      x.apri("apertura").testo(s->apertura).chiudi();
+      if (s->ribalta) x.apri("ribalta").chiudi();
+      if (s->zanzariera) x.apri("zanzariera").chiudi();
+      x.chiudi();
+    }
+    x.chiudi();
+  };
 
   // The previous file stays whole when the new one cannot be written, and
   // the job order stays unsaved.
-  if (!scriviFileXml(percorso, radice)) {
+  if (!scriviFileXml(percorso, scrivi)) {
     totale->accoda(totale->traduci("COMM_FILE_NON_SCRITTO") + "\n" + percorso, "Errore", 0);
     return false;
   }

@@ -293,3 +293,111 @@ TEST(FileXml, FileGrandiEOstili) {
   pezzi += "</Lista>";
   EXPECT_EQ(leggiTesto(t, pezzi).testo(), std::string(livelli, 'a'));
 }
+
+namespace {
+
+// One step of building a document: an element opened, an attribute, a text,
+// an element closed.
+struct passo {
+  char tipo;  // 'e', 'a', 't', 'c'
+  std::string nome, valore;
+};
+
+// The same steps as a tree and straight through the writer.
+elementoXml comeAlbero(const std::vector<passo>& passi) {
+  elementoXml radice;
+  std::vector<elementoXml> aperti;
+  for (const passo& p : passi) {
+    if (p.tipo == 'e') {
+      aperti.push_back(aperti.empty() ? (radice = elementoXml::nuovaRadice(p.nome))
+                                      : aperti.back().aggiungiFiglio(p.nome));
+    } else if (p.tipo == 'a') {
+      aperti.back().aggiungiAttributo(p.nome, p.valore);
+    } else if (p.tipo == 't') {
+      aperti.back().aggiungiTesto(p.valore);
+    } else {
+      aperti.pop_back();
+    }
+  }
+  return radice;
+}
+
+void scriviPassi(scrittoreXml& x, const std::vector<passo>& passi) {
+  for (const passo& p : passi) {
+    if (p.tipo == 'e') x.apri(p.nome);
+    else if (p.tipo == 'a') x.attributo(p.nome, p.valore);
+    else if (p.tipo == 't') x.testo(p.valore);
+    else x.chiudi();
+  }
+}
+
+}  // namespace
+
+TEST(FileXml, ScritturaDirettaComeLAlbero) {
+  const std::string nul("a\0b", 3);
+  const struct {
+    std::vector<passo> passi;
+    std::string atteso;
+  } casi[] = {
+      {{{'e', "R"}, {'c'}}, "<R/>\n"},
+      {{{'e', "R"}, {'a', "a", "1"}, {'a', "b", ""}, {'c'}}, "<R a=\"1\" b=\"\"/>\n"},
+      // An empty text is a content: the element is not closed by "/>".
+      {{{'e', "R"}, {'t', "", ""}, {'c'}}, "<R></R>\n"},
+      {{{'e', "R"}, {'e', "p"}, {'t', "", "x"}, {'c'}, {'e', "v"}, {'c'}, {'c'}},
+       "<R>\n\t<p>x</p>\n\t<v/>\n</R>\n"},
+      // A text followed by an element or by another text goes on its own line.
+      {{{'e', "M"}, {'t', "", "uno"}, {'e', "e"}, {'c'}, {'t', "", "due"}, {'c'}},
+       "<M>\n\tuno\n\t<e/>\n\tdue\n</M>\n"},
+      {{{'e', "R"}, {'e', "a"}, {'a', "k", "v"}, {'t', "", "uno"}, {'t', "", "due"}, {'c'}, {'c'}},
+       "<R>\n\t<a k=\"v\">\n\t\tuno\n\t\tdue\n\t</a>\n</R>\n"},
+      {{{'e', "R"}, {'e', "a"}, {'t', "", "x"}, {'e', "b"}, {'t', "", "y"}, {'c'}, {'c'}, {'c'}},
+       "<R>\n\t<a>\n\t\tx\n\t\t<b>y</b>\n\t</a>\n</R>\n"},
+      // Every special byte, in attributes and texts; a NUL ends the text.
+      {{{'e', "R"}, {'a', "v", "&<>\"'\r\nz"}, {'t', "", "<&>'\"\r\n"}, {'c'}},
+       "<R v=\"&amp;&lt;&gt;&quot;&apos;&#13;\nz\">&lt;&amp;&gt;&apos;&quot;&#13;\n</R>\n"},
+      {{{'e', "R"}, {'a', "v", nul}, {'t', "", nul}, {'c'}}, "<R v=\"a\">a</R>\n"},
+      {{{'e', "R"}, {'t', "", "città 5€"}, {'c'}}, "<R>città 5€</R>\n"},
+  };
+  for (const auto& caso : casi) {
+    scrittoreXml x;
+    scriviPassi(x, caso.passi);
+    EXPECT_EQ(x.testoScritto(), caso.atteso);
+    EXPECT_EQ(testoXml(comeAlbero(caso.passi)), caso.atteso);
+  }
+  // Numbers as intToString writes them; elements left open are closed.
+  scrittoreXml x;
+  x.apri("R").apri("n").testo(-2147483647 - 1).chiudi().apri("m").testo(0);
+  x.chiudiTutti();
+  EXPECT_EQ(x.testoScritto(), "<R>\n\t<n>-2147483648</n>\n\t<m>0</m>\n</R>\n");
+}
+
+TEST(FileXml, ScritturaDirettaInUnFileGrande) {
+  // Far more than one block, with single texts and texts beside elements
+  // falling across the block ends.
+  std::vector<passo> passi = {{'e', "Lista"}, {'a', "versione", "3"}};
+  for (int i = 0; i < 6000; ++i) {
+    passi.push_back({'e', "voce"});
+    passi.push_back({'a', "codice", "c&" + std::to_string(i)});
+    passi.push_back({'t', "", std::string(static_cast<size_t>(i % 97), 'x') + "\n<y>"});
+    if (i % 3 == 0) passi.push_back({'e', "sotto"});
+    if (i % 3 == 0) passi.push_back({'c'});
+    if (i % 5 == 0) passi.push_back({'t', "", "altro"});
+    passi.push_back({'c'});
+  }
+  passi.push_back({'c'});
+  const elementoXml albero = comeAlbero(passi);
+  const std::string atteso = testoFileXml(albero);
+  ASSERT_GT(atteso.size(), 4u << 16);
+  ASSERT_EQ(atteso.compare(0, kProlog.size(), kProlog), 0);
+
+  CartellaTemporanea t;
+  ASSERT_TRUE(scriviFileXml(t / "diretto.xml", [&passi](scrittoreXml& x) { scriviPassi(x, passi); }));
+  EXPECT_EQ(leggiTuttoIlFile(t / "diretto.xml"), atteso);
+  ASSERT_TRUE(scriviFileXml(t / "albero.xml", albero));
+  EXPECT_EQ(leggiTuttoIlFile(t / "albero.xml"), atteso);
+
+  // A failed write leaves the old file as it was.
+  t.scrivi(".diretto.xml.tmp/occupato", "x");
+  EXPECT_FALSE(scriviFileXml(t / "diretto.xml", [](scrittoreXml& x) { x.apri("Lista"); }));
+  EXPECT_EQ(leggiTuttoIlFile(t / "diretto.xml"), atteso);
+}
