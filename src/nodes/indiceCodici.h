@@ -36,6 +36,14 @@ class indiceCodici {
     return catalogo_ == &catalogo && catalogo.size() < kPosizione && (!pronto_ || dimensione_ == catalogo.size());
   }
 
+  // Fetches the place of a code ahead of its look-up, so that work done in
+  // between hides the wait.
+  void preannuncia(const std::string& codice) {
+    if (codice.empty() || !catalogo_) return;
+    if (!pronto_) costruisci();
+    prendiPosto(hashDi(codice));
+  }
+
   Articolo* cerca(const std::string& codice) {
     if (codice.empty() || !catalogo_) return nullptr;
     if (!pronto_) costruisci();
@@ -186,6 +194,7 @@ class codiciDelCatalogo {
     return primi_.valePer(catalogo) && ultimi_.valePer(catalogo);
   }
   Articolo* primo(const std::string& codice) { return primi_.cerca(codice); }
+  void preannunciaPrimo(const std::string& codice) { primi_.preannuncia(codice); }
   Articolo* ultimo(const std::string& codice) { return ultimi_.cerca(codice); }
 
  private:
