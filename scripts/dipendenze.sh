@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACCHETTI=(
   g++ make cmake pkg-config
-  qt6-base-dev
+  qt6-base-dev qt6-translations-l10n
   libhpdf-dev
   libpugixml-dev
   libgtest-dev libgmock-dev

@@ -2,6 +2,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
@@ -430,6 +433,13 @@ int eseguiProgramma(QApplication& applicazione, std::string rigaComando, const s
   totaleGlobale->lanciatoreAggiornamenti->analizzaRigaComando(rigaComando);
   // The updater was started: it has the machine now, and no window opens.
   if (!totaleGlobale->inizializza(rigaComando)) return 0;
+  // The buttons of message boxes and file dialogs speak the program's
+  // language, as the system's own did (Qt's Italian texts, when installed).
+  if (totaleGlobale->linguaItaliana) {
+    auto* traduttore = new QTranslator(&applicazione);
+    if (traduttore->load(QLocale(QLocale::Italian), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+      QCoreApplication::installTranslator(traduttore);
+  }
 
   FinestraTotale* finestra = new FinestraTotale(totaleGlobale);
   finestraTotaleGlobale = finestra;

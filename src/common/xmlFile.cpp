@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
 
+#include "common/funzioniTesto.h"
 #include "platform/file.h"
 #include "platform/percorsi.h"
 #include "platform/testo.h"
@@ -853,7 +855,11 @@ bool scriviSostituendo(const std::string& percorso, Scrittura scrivi) {
 constexpr size_t kBlocco = 1 << 16;
 
 void scrittoreXml::cresci(size_t n) {
-  testo_.resize(std::max(testo_.size() * 2, usati_ + n + 4096));
+  const size_t capacita = std::max(capacita_ * 2, usati_ + n + 4096);
+  std::unique_ptr<char[]> nuovo(new char[capacita]);
+  if (usati_) std::memcpy(nuovo.get(), testo_.get(), usati_);
+  testo_ = std::move(nuovo);
+  capacita_ = capacita;
 }
 
 void scrittoreXml::valore(std::string_view v) {
@@ -873,7 +879,7 @@ void scrittoreXml::valore(std::string_view v) {
     o += sostituto.size();
     ++s;
   }
-  usati_ = static_cast<size_t>(o - testo_.data());
+  usati_ = static_cast<size_t>(o - testo_.get());
 }
 
 // Before a content of the innermost element that is not its only text: the
@@ -888,7 +894,7 @@ void scrittoreXml::primaDelContenuto() {
     const size_t fine = crlf_ ? 2 : 1;
     const size_t spostamento = fine + livello;
     posto(spostamento);
-    char* p = testo_.data() + inizioTesto_;
+    char* p = testo_.get() + inizioTesto_;
     std::memmove(p + spostamento, p, usati_ - inizioTesto_);
     std::memcpy(p, "\r\n" + 2 - fine, fine);
     std::memset(p + fine, '\t', livello);
@@ -949,6 +955,40 @@ scrittoreXml& scrittoreXml::testo(int v) {
   return testo(std::string_view(cifre, static_cast<size_t>(r.ptr - cifre)));
 }
 
+// Most measures are whole or end in halves or quarters: such a number with at
+// most six significant digits is written here exactly, as the general form of
+// six digits writes it; every other one by floatToString.
+scrittoreXml& scrittoreXml::testo(float v) {
+  const double d = v;
+  const double sedicesimi = std::fabs(d) * 16;  // exact: a power of two
+  if (d != 0 && sedicesimi < 16e6 && sedicesimi == std::floor(sedicesimi)) {
+    const auto n = static_cast<std::uint32_t>(sedicesimi);
+    const std::uint32_t intero = n >> 4;
+    std::uint32_t decimali = (n & 15) * 625;  // in ten-thousandths
+    int cifreDecimali = decimali ? 4 : 0;
+    while (cifreDecimali && decimali % 10 == 0) {
+      decimali /= 10;
+      --cifreDecimali;
+    }
+    char cifre[24];
+    char* p = cifre;
+    if (d < 0) *p++ = '-';
+    char* const inizioIntero = p;
+    p = std::to_chars(p, cifre + sizeof cifre, intero).ptr;
+    const long cifreIntere = intero ? p - inizioIntero : 0;
+    if (cifreIntere + cifreDecimali <= 6) {
+      if (cifreDecimali) {
+        *p++ = '.';
+        for (int i = cifreDecimali - 1; i >= 0; --i, decimali /= 10)
+          p[i] = static_cast<char>('0' + decimali % 10);
+        p += cifreDecimali;
+      }
+      return testo(std::string_view(cifre, static_cast<size_t>(p - cifre)));
+    }
+  }
+  return testo(floatToString(v));
+}
+
 scrittoreXml& scrittoreXml::chiudi() {
   if (inizioNomi_.empty()) return *this;
   const size_t inizio = inizioNomi_.back();
@@ -984,7 +1024,7 @@ void scrittoreXml::forseSvuota() {
 
 void scrittoreXml::svuota() {
   if (!file_ || usati_ == 0) return;
-  if (ok_ && std::fwrite(testo_.data(), 1, usati_, file_) != usati_) ok_ = false;
+  if (ok_ && std::fwrite(testo_.get(), 1, usati_, file_) != usati_) ok_ = false;
   usati_ = 0;
 }
 
@@ -1001,8 +1041,7 @@ std::string testoXml(const elementoXml& radice) {
   scrittoreXml x;
   x.cresci(kBlocco);
   if (radice.nodo_) scriviAlbero(x, radice.nodo_);
-  x.testo_.resize(x.usati_);
-  return std::move(x.testo_);
+  return std::string(x.testoScritto());
 }
 
 std::string testoFileXml(const elementoXml& radice) {
@@ -1010,8 +1049,7 @@ std::string testoFileXml(const elementoXml& radice) {
   x.cresci(kBlocco);
   x.metti(kDichiarazione);
   if (radice.nodo_) scriviAlbero(x, radice.nodo_);
-  x.testo_.resize(x.usati_);
-  return std::move(x.testo_);
+  return std::string(x.testoScritto());
 }
 
 bool scriviFileXml(const std::string& percorso, const std::function<void(scrittoreXml&)>& scrivi) {

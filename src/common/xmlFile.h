@@ -219,11 +219,13 @@ class scrittoreXml {
   scrittoreXml& testo(std::string_view testo);
   // The number as intToString writes it.
   scrittoreXml& testo(int valore);
+  // The number as floatToString writes it.
+  scrittoreXml& testo(float valore);
   scrittoreXml& chiudi();
   // Closes every element still open.
   void chiudiTutti();
 
-  std::string_view testoScritto() const { return std::string_view(testo_.data(), usati_); }
+  std::string_view testoScritto() const { return std::string_view(testo_.get(), usati_); }
 
  private:
   friend std::string testoXml(const elementoXml&);
@@ -238,8 +240,8 @@ class scrittoreXml {
 
   // Room for n more bytes after the written ones.
   char* posto(size_t n) {
-    if (testo_.size() - usati_ < n) cresci(n);
-    return testo_.data() + usati_;
+    if (capacita_ - usati_ < n) cresci(n);
+    return testo_.get() + usati_;
   }
   void cresci(size_t n);
   void metti(const char* s, size_t n) {
@@ -262,7 +264,8 @@ class scrittoreXml {
   void forseSvuota();
   void svuota();
 
-  std::string testo_;  // the bytes written are the first usati_
+  std::unique_ptr<char[]> testo_;  // the bytes written are the first usati_
+  size_t capacita_ = 0;
   size_t usati_ = 0;
   std::FILE* file_ = nullptr;  // when set, testo_ is emptied into it block by block
   bool ok_ = true;

@@ -70,7 +70,7 @@ bool classCommessa::salvaCommessa() {
     for (const classSerramento* s : serramenti) {
       x.apri("serramento").attributo("nome", s->nome);
       x.apri("quantita").testo(s->quantita).chiudi();
-      x.apri("spessoreTelaio").testo(floatToString(s->spessoreTelaio)).chiudi();
+      x.apri("spessoreTelaio").testo(s->spessoreTelaio).chiudi();
       // The infill positions are the plug-in's; a window without fixture type
       // (which its callers never save) writes its infills without names.
       posizioni.clear();
@@ -89,7 +89,7 @@ bool classCommessa::salvaCommessa() {
       if (legnoGenerico(s->legno)) x.attributo("nomeLegnoAggiuntivo", s->nomeLegnoAggiuntivo);
       x.testo(s->legno).chiudi();
       for (const classMisura& m : s->misure)
-        x.apri("misura").attributo("nome", m.nome).testo(floatToString(m.valore)).chiudi();
+        x.apri("misura").attributo("nome", m.nome).testo(m.valore).chiudi();
       x.apri("apertura").testo(s->apertura).chiudi();
       if (s->ribalta) x.apri("ribalta").chiudi();
       if (s->zanzariera) x.apri("zanzariera").chiudi();

@@ -138,6 +138,16 @@ void FinestraCliente::selezionaSerramento(int indice) {
     selezione = -2;
     visualizzaScheda(false);
     if (pannelloDati) pannelloDati->show();
+    // The list shows no window/door as chosen any more (a save keeps the
+    // list): a click on the one shown before chooses it again.
+    if (alberoSerramenti) {
+      const auto scelte = alberoSerramenti->selectedItems();
+      if (!scelte.isEmpty() && scelte.front() != radiceAlbero) {
+        const bool bloccati = alberoSerramenti->blockSignals(true);
+        alberoSerramenti->clearSelection();
+        alberoSerramenti->blockSignals(bloccati);
+      }
+    }
   } else {
     selezione = indice;
     if (pannelloDati) pannelloDati->hide();

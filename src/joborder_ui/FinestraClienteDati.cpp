@@ -467,12 +467,17 @@ void FinestraCliente::mostraDatiCommittente() {
   finestra->setObjectName("finestraDatiCommittente");
   finestra->setAttribute(Qt::WA_DeleteOnClose, false);
   finestra->setWindowTitle(qs(traduci("COMM_DATI_COMMITT")));
+  // The window covers the upper 0.7 of the right 0.7 of the page; its
+  // controls start 4 pixels inside the lower 0.9 of the right 0.9 of the
+  // page, as the program has always placed them.
   const QRect r = rect();
   const QRect destra(static_cast<int>(0.3 * r.width()), 0, static_cast<int>(0.7 * r.width()),
                      static_cast<int>(0.7 * r.height()));
   finestra->setGeometry(QRect(mapToGlobal(destra.topLeft()), destra.size()));
+  const QRect controlli(static_cast<int>(0.1 * r.width()), static_cast<int>(0.1 * r.height()),
+                        static_cast<int>(0.9 * r.width()), static_cast<int>(0.9 * r.height()));
   const QFont& carattere = finestraTotale->caratteri[0];
-  piattaforma::DisposizioneRighe righe(destra.width(), 4, 4, 4, 4);
+  piattaforma::DisposizioneRighe righe(controlli.x() + controlli.width(), controlli.x() + 4, controlli.y() + 4, 4, 4);
   auto* e = etichetta(finestra, carattere, qs(traduci("COMM_DATI_DEL_COMMITT")), "etichettaDatiCommittente");
   righe.colloca(e, 200, 20);
   auto* testo = new QTextEdit(finestra);

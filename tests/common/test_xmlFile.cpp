@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/funzioniTesto.h"
 #include "common/xmlFile.h"
 #include "support/cartellaTemporanea.h"
 
@@ -369,6 +370,20 @@ TEST(FileXml, ScritturaDirettaComeLAlbero) {
   x.apri("R").apri("n").testo(-2147483647 - 1).chiudi().apri("m").testo(0);
   x.chiudiTutti();
   EXPECT_EQ(x.testoScritto(), "<R>\n\t<n>-2147483648</n>\n\t<m>0</m>\n</R>\n");
+}
+
+TEST(FileXml, NumeriDecimaliComeFloatToString) {
+  std::vector<float> numeri = {0.0f,      -0.0f,     0.5f,       -0.5f,     0.0625f,   -0.0625f,
+                               0.1f,      1.0f / 3,  68.0f,      1000.5f,   600.25f,   -12.75f,
+                               99999.5f,  12345.25f, 12345.125f, 1234.0625f, 999999.0f, 999999.5f,
+                               123456.5f, 1e6f,      1e7f,       16777216.0f, 1e-5f,    3e38f,
+                               1.5e-45f,  1.0f / 0.0f, -1.0f / 0.0f};
+  for (int i = -2000; i <= 2000; ++i) numeri.push_back(static_cast<float>(i) / 16 + 1000.0f * i);
+  for (float n : numeri) {
+    scrittoreXml x;
+    x.apri("n").testo(n).chiudi();
+    EXPECT_EQ(x.testoScritto(), "<n>" + floatToString(n) + "</n>\n") << n;
+  }
 }
 
 TEST(FileXml, ScritturaDirettaInUnFileGrande) {

@@ -322,6 +322,18 @@ TEST(DatiCommessa, OperazioniNonRaggiunte) {
   ASSERT_NE(p->finestraDatiCommittente, nullptr);
   auto* testo = p->finestraDatiCommittente->findChild<QTextEdit*>("campoDatiCommittente");
   ASSERT_NE(testo, nullptr);
+  // Over the upper 0.7 of the right 0.7 of the page; the controls left to
+  // right from 4 pixels inside the lower 0.9 of the right 0.9 of the page.
+  const int w = p->width();
+  const int h = p->height();
+  EXPECT_EQ(p->finestraDatiCommittente->size(), QSize(static_cast<int>(0.7 * w), static_cast<int>(0.7 * h)));
+  const int x0 = static_cast<int>(0.1 * w) + 4;
+  const int y0 = static_cast<int>(0.1 * h) + 4;
+  EXPECT_EQ(p->finestraDatiCommittente->findChild<QLabel*>("etichettaDatiCommittente")->geometry(),
+            QRect(x0, y0, 200, 20));
+  EXPECT_EQ(testo->geometry(), QRect(x0 + 204, y0, 300, 200));
+  EXPECT_EQ(p->finestraDatiCommittente->findChild<QPushButton*>("pulsanteOkDatiCommittente")->geometry(),
+            QRect(x0 + 508, y0, 30, 20));
   testo->setPlainText("Bianchi");
   p->impostaCommittente(testo);
   QWidget* vecchioPannello = p->pannelloDati;

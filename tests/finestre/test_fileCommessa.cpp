@@ -59,6 +59,23 @@ struct FileProva : StradaProva {
     return r;
   }
   std::string rifiuto(const char* chiave) { return tr("COMM_IMP_SALV") + "\n" + tr(chiave); }
+  // Queues the answers; a path that begins with "#" lies in the folder.
+  void rispondi(const std::vector<std::variant<Risposta, std::string>>& risposte) {
+    for (const auto& r : risposte) {
+      if (auto* p = std::get_if<std::string>(&r))
+        dialoghi.rispondi(!p->empty() && (*p)[0] == '#' ? cartella.percorso() + p->substr(1) : *p);
+      else
+        dialoghi.rispondi(std::get<Risposta>(r));
+    }
+  }
+  // One window/door with a fixture type, saved in "Rossi.tsl", selected.
+  void salvataESelezionata() {
+    serramentoConTipo();
+    commessa->percorso = cartella / "Rossi.tsl";
+    commessa->salvata = true;
+    pagina->aggiornaTutto();
+    clicca(0);
+  }
 };
 
 }  // namespace
@@ -120,12 +137,7 @@ TEST(FileCommessa, Salvataggi) {
     std::map<std::string, std::string> prima;
     for (const auto& e : fs::directory_iterator(t.cartella.percorso()))
       prima[e.path().filename().string()] = leggiTuttoIlFile(e.path().string());
-    for (const auto& r : c.risposte) {
-      if (auto* p = std::get_if<std::string>(&r))
-        t.dialoghi.rispondi(p->empty() ? *p : t.cartella.percorso() + p->substr(1));
-      else
-        t.dialoghi.rispondi(std::get<Risposta>(r));
-    }
+    t.rispondi(c.risposte);
     const bool esito = t.pagina->eseguiSalvataggio(c.comando);
     EXPECT_EQ(esito, c.esito);
     std::vector<std::string> attese;
@@ -133,8 +145,12 @@ TEST(FileCommessa, Salvataggi) {
       attese.push_back(d == "salvaFile" ? d : d[0] == '!' ? t.rifiuto(d.c_str() + 1) : t.tr(d));
     EXPECT_EQ(t.tipi(), attese);
     for (const auto& d : t.dialoghi.domande) {
-      if (d.tipo == "salvaFile") EXPECT_EQ(d.filtri, (std::vector<piattaforma::FiltroFile>{{"archivi TSL", "*.tsl"}}));
-      if (d.testo.rfind(t.tr("COMM_IMP_SALV"), 0) == 0) EXPECT_EQ(d.titolo, t.tr("COMM_IMP_SALV"));
+      if (d.tipo == "salvaFile") {
+        EXPECT_EQ(d.filtri, (std::vector<piattaforma::FiltroFile>{{"archivi TSL", "*.tsl"}}));
+      }
+      if (d.testo.rfind(t.tr("COMM_IMP_SALV"), 0) == 0) {
+        EXPECT_EQ(d.titolo, t.tr("COMM_IMP_SALV"));
+      }
     }
     // Only the expected file is new or changed; the others keep their bytes.
     for (const auto& e : fs::directory_iterator(t.cartella.percorso())) {
@@ -278,11 +294,7 @@ TEST(FileCommessa, ArchiviazioneNonRiuscita) {
 
 TEST(FileCommessa, MenuEChiusuraMemorizzanoIlCampoInModifica) {
   FileProva t;
-  t.serramentoConTipo();
-  t.commessa->percorso = t.cartella / "Rossi.tsl";
-  t.commessa->salvata = true;
-  t.pagina->aggiornaTutto();
-  t.clicca(0);
+  t.salvataESelezionata();
 
   // Save: the name typed and not left is in the file.
   t.scrivi(t.scheda()->campoNome, "Soggiorno");
@@ -310,6 +322,63 @@ TEST(FileCommessa, MenuEChiusuraMemorizzanoIlCampoInModifica) {
   EXPECT_EQ(t.dialoghi.domande[0].testo, t.tr("CHIUS_PR_SALV?"));
   EXPECT_NE(leggiTuttoIlFile(t.commessa->percorso).find("<spessoreTelaio>68</spessoreTelaio>"), std::string::npos);
   EXPECT_FALSE(t.finestra->isVisible());
+}
+
+TEST(FileCommessa, MenuNuovaApriSalvaConNomeMemorizzanoIlCampoInModifica) {
+  // A quantity typed and not left counts before the menu command runs: New
+  // and Open ask about it (Cancel keeps it), Save as writes it.
+  const std::string fileRossi = std::string(VELTARO_TEST_DATA) + "/finestre/Rossi.tsl";
+  struct Caso {
+    int comando;
+    std::vector<std::variant<Risposta, std::string>> risposte;  // "#" stands for the folder
+    std::vector<std::string> domande;
+    bool scritto;
+  };
+  const Caso casi[] = {
+      {FinestraTotale::MENU_NUOVA_COMMESSA, {Risposta::Annulla}, {"COMM_NON_SALV"}, false},
+      {FinestraTotale::MENU_APRI_COMMESSA, {fileRossi, Risposta::Annulla}, {"apriFile", "COMM_NON_SALV"}, false},
+      {FinestraTotale::MENU_SALVA_CON_NOME, {std::string("#/Copia")}, {"salvaFile"}, true},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.comando);
+    FileProva t;
+    t.salvataESelezionata();
+    t.scrivi(t.scheda()->campoQuantita, "6");
+    t.rispondi(c.risposte);
+    t.finestra->eseguiComando(c.comando);
+    std::vector<std::string> attese;
+    for (const std::string& d : c.domande) attese.push_back(d == "apriFile" || d == "salvaFile" ? d : t.tr(d));
+    EXPECT_EQ(t.tipi(), attese);
+    ASSERT_EQ(t.commessa->serramenti.size(), 1u);
+    EXPECT_EQ(t.commessa->serramenti[0]->quantita, 6);
+    if (c.scritto) {
+      EXPECT_NE(leggiTuttoIlFile(t.cartella / "Copia.tsl").find("<quantita>6</quantita>"), std::string::npos);
+    }
+  }
+}
+
+TEST(FileCommessa, DopoIlSalvataggioLaListaRiscegliePrimoSelezionato) {
+  // A save to the file shows the data panel and keeps the list: the window/
+  // door chosen before is no longer shown as chosen, so a click on it opens
+  // its card again.
+  FileProva t;
+  t.serramentoConTipo();
+  t.serramentoConTipo();
+  t.commessa->percorso = t.cartella / "Rossi.tsl";
+  t.pagina->aggiornaTutto();
+  t.clicca(1);
+  ASSERT_EQ(t.pagina->selezione, 1);
+  t.clicca(t.pagina->azione(FinestraCliente::SALVA));
+  ASSERT_TRUE(t.commessa->salvata);
+  EXPECT_EQ(t.pagina->selezione, -2);
+  EXPECT_TRUE(t.pagina->alberoSerramenti->selectedItems().isEmpty());
+  t.clicca(1);
+  EXPECT_EQ(t.pagina->selezione, 1);
+  EXPECT_TRUE(t.scheda()->isVisible());
+  // The heading stays shown as chosen when it is the one clicked.
+  t.clicca(-2);
+  EXPECT_EQ(t.pagina->selezione, -2);
+  EXPECT_EQ(t.pagina->alberoSerramenti->selectedItems().value(0), t.pagina->radiceAlbero);
 }
 
 TEST(FileCommessa, RigaDiComando) {

@@ -187,6 +187,11 @@ TEST(PaginaCommessa, EliminaEDuplica) {
   t.clicca(p->azione(FinestraCliente::ELIMINA));
   ASSERT_EQ(t.dialoghi.domande.size(), 1u);
   EXPECT_EQ(t.dialoghi.domande[0].testo, domanda);
+  // The shipped texts read as one sentence: the first ends in a blank that
+  // the reader keeps, so the object does not run into it.
+  const std::string primaParte = t.tr("COMM_SIC_CANC_SERR1");
+  ASSERT_FALSE(primaParte.empty());
+  EXPECT_TRUE(primaParte.back() == ' ' || primaParte.back() == '\xA0') << primaParte;
   EXPECT_EQ(t.dialoghi.domande[0].titolo, t.tr("SCH_INF_CONF_ELIM"));
   EXPECT_EQ(t.dialoghi.domande[0].pulsanti, Pulsanti::SiNo);
   EXPECT_EQ(t.dialoghi.domande[0].icona, Icona::Domanda);
