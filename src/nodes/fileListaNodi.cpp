@@ -159,11 +159,14 @@ bool testoDi(const elementoXml& e, std::string& valore) {
 }
 
 struct campiNodo {
+  // primo[k] holds the field's element only when trovato[k]: a slot left
+  // from an earlier node is not emptied, only marked as not found.
   elementoXml primo[cNumeroCampi];
+  bool trovato[cNumeroCampi] = {};
   std::vector<elementoXml> zoccoli, allumini, guarnizioni;
 
   void leggi(const elementoXml& nodo) {
-    for (elementoXml& e : primo) e = elementoXml();
+    std::fill(std::begin(trovato), std::end(trovato), false);
     zoccoli.clear();
     allumini.clear();
     guarnizioni.clear();
@@ -176,15 +179,22 @@ struct campiNodo {
         if (k == cZoccoli) zoccoli.push_back(c);
         else if (k == cAllumini) allumini.push_back(c);
         else if (k == cGuarnizioni) guarnizioni.push_back(c);
-        else if (primo[k].vuoto()) primo[k] = c;
+        else if (!trovato[k]) {
+          primo[k] = c;
+          trovato[k] = true;
+        }
         break;
       }
     }
   }
-  bool presente(campo k) const { return !primo[k].vuoto(); }
+  bool presente(campo k) const { return trovato[k]; }
+  const elementoXml& elemento(campo k) const {
+    static const elementoXml nessuno;
+    return trovato[k] ? primo[k] : nessuno;
+  }
   // The first text of the first element of the field; a field whose element
   // has no text counts as missing.
-  bool testo(campo k, std::string& valore) const { return testoDi(primo[k], valore); }
+  bool testo(campo k, std::string& valore) const { return testoDi(elemento(k), valore); }
   bool decimale(campo k, float& valore) const {
     std::string t;
     if (!testo(k, t)) return false;
@@ -481,7 +491,7 @@ void classAnagraficaNodi::leggiLista(std::string percorso) {
     classValoreTrasmittanza tenero = recordDiClasse("tenero"), moltoTenero = recordDiClasse("moltoTenero"),
                             duro = recordDiClasse("duro"), semiDuro = recordDiClasse("semiDuro");
     std::vector<classValoreTrasmittanza> altriLegni;
-    const elementoXml& trasmittanza = campi.primo[cTrasmittanza];
+    const elementoXml& trasmittanza = campi.elemento(cTrasmittanza);
     if (!bloccata && !trasmittanza.vuoto()) {
       presi.assign(legni.size(), 0);
       for (elementoXml valore : trasmittanza.figli("valore")) {

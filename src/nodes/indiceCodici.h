@@ -131,7 +131,7 @@ class indiceCodici {
     const Articolo* articolo;
     std::uint32_t hashId, hashLegacy;
   };
-  static constexpr size_t kPasso = 8;
+  static constexpr size_t kPasso = 16;
 
   const Articolo* articoloAl(size_t k) const {
     return (*catalogo_)[dalFondo_ ? dimensione_ - 1 - k : k];
