@@ -176,11 +176,11 @@ struct campiNodo {
         const int k = (inizio + passo) % cNumeroCampi;
         if (!c.haNome(kNomiCampi[k])) continue;
         inizio = k == cZoccoli || k == cAllumini || k == cGuarnizioni ? k : (k + 1) % cNumeroCampi;
-        if (k == cZoccoli) zoccoli.push_back(c);
-        else if (k == cAllumini) allumini.push_back(c);
-        else if (k == cGuarnizioni) guarnizioni.push_back(c);
+        if (k == cZoccoli) zoccoli.push_back(std::move(c));
+        else if (k == cAllumini) allumini.push_back(std::move(c));
+        else if (k == cGuarnizioni) guarnizioni.push_back(std::move(c));
         else if (!trovato[k]) {
-          primo[k] = c;
+          primo[k] = std::move(c);
           trovato[k] = true;
         }
         break;
