@@ -92,8 +92,14 @@ class indiceCodici {
   static size_t lunghezzaCorta(const posto& p) { return (p.voce >> kSpostaLunghezza) & 0xfu; }
   Articolo* articolo(const posto& p) const { return (*catalogo_)[(p.voce & kPosizione) - 1]; }
   bool stessoCodice(const posto& p, std::string_view codice) const {
-    if (codice.size() <= kCorto)
-      return lunghezzaCorta(p) == codice.size() && std::memcmp(p.codice, codice.data(), codice.size()) == 0;
+    if (codice.size() <= kCorto) {
+      // A place holds its short code padded with zeros (places start out
+      // zeroed and are written once), so eight bytes compare at once.
+      std::uint64_t cercato = 0, tenuto;
+      std::memcpy(&cercato, codice.data(), codice.size());
+      std::memcpy(&tenuto, p.codice, kCorto);
+      return lunghezzaCorta(p) == codice.size() && cercato == tenuto;
+    }
     if (lunghezzaCorta(p) != 0) return false;
     const Articolo* a = articolo(p);
     return ((p.voce & kLegacy) ? a->idLegacy : a->id) == codice;
