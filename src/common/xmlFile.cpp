@@ -697,6 +697,20 @@ std::string elementoXml::testo(int indice) const {
   return std::string();
 }
 
+bool elementoXml::leggiTesto(std::string& valore) const {
+  const char* primo = nodo_.child_value();
+  if (*primo) {
+    valore.assign(primo);
+    return true;
+  }
+  for (pugi::xml_node c = nodo_.first_child(); c; c = c.next_sibling())
+    if (isTesto(c)) {
+      valore.clear();
+      return true;
+    }
+  return false;
+}
+
 elementoXml elementoXml::aggiungiFiglio(const std::string& nome) {
   if (!nodo_) return elementoXml();
   pugi::xml_node n = nodo_.append_child(pugi::node_element);

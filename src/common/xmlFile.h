@@ -98,6 +98,9 @@ class elementoXml {
   int numeroTesti() const;
   // Text i, the empty text when there is none.
   std::string testo(int indice = 0) const;
+  // As testo(0), put into valore; false, with valore untouched, when the
+  // element has no text.
+  bool leggiTesto(std::string& valore) const;
 
   // Building. Children, attributes and texts go after those already there;
   // attributes are not checked for duplicates.

@@ -151,20 +151,22 @@ const char* const kNomiCampi[cNumeroCampi] = {
     "spessore_montantino", "misura_zoccoli", "tipo",               "disegno",               "alluminioPerNodo",
     "guarnizionePerNodo", "spessore_telaio_esterno", "misura_telaio_esterno"};
 
-// The first text of an element; false when it has none. A text that is not
-// empty shows that there is one without counting them.
+// The first text of an element; false, with valore emptied, when it has none.
 bool testoDi(const elementoXml& e, std::string& valore) {
-  if (e.vuoto()) return false;
-  valore = e.testo();
-  return !valore.empty() || e.numeroTesti() > 0;
+  if (e.leggiTesto(valore)) return true;
+  valore.clear();
+  return false;
 }
 
 struct campiNodo {
+  // primo[k] holds the field's element only when trovato[k]: a slot left
+  // from an earlier node is not emptied, only marked as not found.
   elementoXml primo[cNumeroCampi];
+  bool trovato[cNumeroCampi] = {};
   std::vector<elementoXml> zoccoli, allumini, guarnizioni;
 
   void leggi(const elementoXml& nodo) {
-    for (elementoXml& e : primo) e = elementoXml();
+    std::fill(std::begin(trovato), std::end(trovato), false);
     zoccoli.clear();
     allumini.clear();
     guarnizioni.clear();
@@ -174,18 +176,25 @@ struct campiNodo {
         const int k = (inizio + passo) % cNumeroCampi;
         if (!c.haNome(kNomiCampi[k])) continue;
         inizio = k == cZoccoli || k == cAllumini || k == cGuarnizioni ? k : (k + 1) % cNumeroCampi;
-        if (k == cZoccoli) zoccoli.push_back(c);
-        else if (k == cAllumini) allumini.push_back(c);
-        else if (k == cGuarnizioni) guarnizioni.push_back(c);
-        else if (primo[k].vuoto()) primo[k] = c;
+        if (k == cZoccoli) zoccoli.push_back(std::move(c));
+        else if (k == cAllumini) allumini.push_back(std::move(c));
+        else if (k == cGuarnizioni) guarnizioni.push_back(std::move(c));
+        else if (!trovato[k]) {
+          primo[k] = std::move(c);
+          trovato[k] = true;
+        }
         break;
       }
     }
   }
-  bool presente(campo k) const { return !primo[k].vuoto(); }
+  bool presente(campo k) const { return trovato[k]; }
+  const elementoXml& elemento(campo k) const {
+    static const elementoXml nessuno;
+    return trovato[k] ? primo[k] : nessuno;
+  }
   // The first text of the first element of the field; a field whose element
   // has no text counts as missing.
-  bool testo(campo k, std::string& valore) const { return testoDi(primo[k], valore); }
+  bool testo(campo k, std::string& valore) const { return testoDi(elemento(k), valore); }
   bool decimale(campo k, float& valore) const {
     std::string t;
     if (!testo(k, t)) return false;
@@ -432,11 +441,57 @@ void classAnagraficaNodi::leggiLista(std::string percorso) {
     std::string nome = e.attributo("nome");
     campi.leggi(e);
 
+    int tipo = 0;
+    if (campi.testo(cTipo, testo)) tipo = stringToInt(testo);
+    float misura = 0, misuraEsterna = 0, spessoreAnta = 0, spessoreTelaio = 0, anta1 = 0, anta2 = 0, telaio = 0;
+    campi.decimale(cMisura, misura);
+    const bool nonSimmetrico = campi.presente(cNonSimmetrico);
+    campi.decimale(cMisuraEsterna, misuraEsterna);
+    campi.decimale(cSpessoreAnta, spessoreAnta);
+    campi.decimale(cSpessoreTelaio, spessoreTelaio);
+    campi.decimale(cAnta1, anta1);
+    campi.decimale(cAnta2, anta2);
+    campi.decimale(cTelaio, telaio);
+    // Two sashes of widths 20 mm or more apart are an added mullion.
+    if (!bloccata && tipo == 2 && std::fabs(anta1 - anta2) >= 20) tipo = 7;
+
+    // The node type at the node's kind, in the list's family blocked or not.
+    const classTipoNodo* tipoNodo =
+        famiglia && tipo >= 0 && static_cast<size_t>(tipo) < famiglia->tipiNodo.size()
+            ? &famiglia->tipiNodo[static_cast<size_t>(tipo)]
+            : nullptr;
+
+    // Entries: very old lists took some from the node type.
+    allumini.svuota();
+    guarnizioni.svuota();
+    if (alluminioDalTipo && tipoNodo && !tipoNodo->alluminiRichiesti.empty()) {
+      const classAlluminioTipoNodo& r = tipoNodo->alluminiRichiesti.front();
+      if (!r.idAmmessi.empty()) allumini.aggiungi(r.idAmmessi.front(), r.ruolo, stringToInt(r.quantita));
+    }
+    if (guarnizioniDalTipo && tipoNodo)
+      for (const classGuarnizioneTipoNodo& r : tipoNodo->guarnizioniRichieste) {
+        const int minimo = minimoMolteplicita(r.quantita);
+        if (minimo > 0 && !r.idAmmessi.empty()) guarnizioni.aggiungi(r.idAmmessi.front(), r.ruolo, minimo);
+      }
+    leggiVoci(campi.allumini, codiciVecchi, legacyAllumini,
+              [](const std::string& ruolo) { return tipoAlluminioDaNome(ruolo); }, allumini);
+    leggiVoci(campi.guarnizioni, codiciVecchi, legacyGuarnizioni,
+              [](const std::string& ruolo) { return stringToInt(ruolo); }, guarnizioni);
+
+    // The places of the codes in the load's index are fetched now, while the
+    // rest of the node is read and made.
+    if (indici_ && catalogo) {
+      if (indici_->allumini.valePer(catalogo->allumini))
+        for (const std::string& codice : allumini.codici) indici_->allumini.preannunciaPrimo(codice);
+      if (indici_->guarnizioni.valePer(catalogo->guarnizioni))
+        for (const std::string& codice : guarnizioni.codici) indici_->guarnizioni.preannunciaPrimo(codice);
+    }
+
     // Uf records: the four classes, then one further record per wood named.
     classValoreTrasmittanza tenero = recordDiClasse("tenero"), moltoTenero = recordDiClasse("moltoTenero"),
                             duro = recordDiClasse("duro"), semiDuro = recordDiClasse("semiDuro");
     std::vector<classValoreTrasmittanza> altriLegni;
-    const elementoXml& trasmittanza = campi.primo[cTrasmittanza];
+    const elementoXml& trasmittanza = campi.elemento(cTrasmittanza);
     if (!bloccata && !trasmittanza.vuoto()) {
       presi.assign(legni.size(), 0);
       for (elementoXml valore : trasmittanza.figli("valore")) {
@@ -460,26 +515,6 @@ void classAnagraficaNodi::leggiLista(std::string percorso) {
     }
     completaDa(moltoTenero, tenero);
     completaDa(semiDuro, duro);
-
-    int tipo = 0;
-    if (campi.testo(cTipo, testo)) tipo = stringToInt(testo);
-    float misura = 0, misuraEsterna = 0, spessoreAnta = 0, spessoreTelaio = 0, anta1 = 0, anta2 = 0, telaio = 0;
-    campi.decimale(cMisura, misura);
-    const bool nonSimmetrico = campi.presente(cNonSimmetrico);
-    campi.decimale(cMisuraEsterna, misuraEsterna);
-    campi.decimale(cSpessoreAnta, spessoreAnta);
-    campi.decimale(cSpessoreTelaio, spessoreTelaio);
-    campi.decimale(cAnta1, anta1);
-    campi.decimale(cAnta2, anta2);
-    campi.decimale(cTelaio, telaio);
-    // Two sashes of widths 20 mm or more apart are an added mullion.
-    if (!bloccata && tipo == 2 && std::fabs(anta1 - anta2) >= 20) tipo = 7;
-
-    // The node type at the node's kind, in the list's family blocked or not.
-    const classTipoNodo* tipoNodo =
-        famiglia && tipo >= 0 && static_cast<size_t>(tipo) < famiglia->tipiNodo.size()
-            ? &famiglia->tipiNodo[static_cast<size_t>(tipo)]
-            : nullptr;
 
     if (convertiMisure) {
       const int k = !bloccata ? tipo : tipoNodo ? tipoNodo->tipo : 0;
@@ -511,23 +546,6 @@ void classAnagraficaNodi::leggiLista(std::string percorso) {
     campi.decimale(cSpessoreMontantino, spessoreMontantino);
     std::string disegno;
     if (!bloccata) campi.testo(cDisegno, disegno);
-
-    // Entries: very old lists took some from the node type.
-    allumini.svuota();
-    guarnizioni.svuota();
-    if (alluminioDalTipo && tipoNodo && !tipoNodo->alluminiRichiesti.empty()) {
-      const classAlluminioTipoNodo& r = tipoNodo->alluminiRichiesti.front();
-      if (!r.idAmmessi.empty()) allumini.aggiungi(r.idAmmessi.front(), r.ruolo, stringToInt(r.quantita));
-    }
-    if (guarnizioniDalTipo && tipoNodo)
-      for (const classGuarnizioneTipoNodo& r : tipoNodo->guarnizioniRichieste) {
-        const int minimo = minimoMolteplicita(r.quantita);
-        if (minimo > 0 && !r.idAmmessi.empty()) guarnizioni.aggiungi(r.idAmmessi.front(), r.ruolo, minimo);
-      }
-    leggiVoci(campi.allumini, codiciVecchi, legacyAllumini,
-              [](const std::string& ruolo) { return tipoAlluminioDaNome(ruolo); }, allumini);
-    leggiVoci(campi.guarnizioni, codiciVecchi, legacyGuarnizioni,
-              [](const std::string& ruolo) { return stringToInt(ruolo); }, guarnizioni);
 
     classNodo* nodo = new classNodo(this, perLettura{});
     salvata = false;  // a node made counts as a change until the whole load is done

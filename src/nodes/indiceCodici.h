@@ -12,7 +12,6 @@
 // the size it had. Only its memory is kept from one load to the next.
 #include <cstdint>
 #include <cstring>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +36,14 @@ class indiceCodici {
     return catalogo_ == &catalogo && catalogo.size() < kPosizione && (!pronto_ || dimensione_ == catalogo.size());
   }
 
+  // Fetches the place of a code ahead of its look-up, so that work done in
+  // between hides the wait.
+  void preannuncia(const std::string& codice) {
+    if (codice.empty() || !catalogo_) return;
+    if (!pronto_) costruisci();
+    prendiPosto(hashDi(codice));
+  }
+
   Articolo* cerca(const std::string& codice) {
     if (codice.empty() || !catalogo_) return nullptr;
     if (!pronto_) costruisci();
@@ -59,14 +66,40 @@ class indiceCodici {
   static constexpr std::uint32_t kLegacy = 0x80000000u;
   static constexpr size_t kCorto = sizeof(posto::codice);
 
+  // Codes are short: eight bytes at a time, mixed, then the whole mixed
+  // again so that the low bits (the place) depend on every byte.
   static std::uint32_t hashDi(std::string_view codice) {
-    return static_cast<std::uint32_t>(std::hash<std::string_view>()(codice));
+    constexpr std::uint64_t kMescola = 0xff51afd7ed558ccdULL;
+    std::uint64_t h = codice.size() * 0x9e3779b97f4a7c15ULL;
+    size_t i = 0;
+    for (; i + 8 <= codice.size(); i += 8) {
+      std::uint64_t w;
+      std::memcpy(&w, codice.data() + i, 8);
+      h = (h ^ w) * kMescola;
+      h ^= h >> 32;
+    }
+    if (i < codice.size()) {
+      std::uint64_t w = 0;
+      std::memcpy(&w, codice.data() + i, codice.size() - i);
+      h = (h ^ w) * kMescola;
+      h ^= h >> 32;
+    }
+    h ^= h >> 29;
+    h *= 0xc4ceb9fe1a85ec53ULL;
+    h ^= h >> 32;
+    return static_cast<std::uint32_t>(h);
   }
   static size_t lunghezzaCorta(const posto& p) { return (p.voce >> kSpostaLunghezza) & 0xfu; }
   Articolo* articolo(const posto& p) const { return (*catalogo_)[(p.voce & kPosizione) - 1]; }
   bool stessoCodice(const posto& p, std::string_view codice) const {
-    if (codice.size() <= kCorto)
-      return lunghezzaCorta(p) == codice.size() && std::memcmp(p.codice, codice.data(), codice.size()) == 0;
+    if (codice.size() <= kCorto) {
+      // A place holds its short code padded with zeros (places start out
+      // zeroed and are written once), so eight bytes compare at once.
+      std::uint64_t cercato = 0, tenuto;
+      std::memcpy(&cercato, codice.data(), codice.size());
+      std::memcpy(&tenuto, p.codice, kCorto);
+      return lunghezzaCorta(p) == codice.size() && cercato == tenuto;
+    }
     if (lunghezzaCorta(p) != 0) return false;
     const Articolo* a = articolo(p);
     return ((p.voce & kLegacy) ? a->idLegacy : a->id) == codice;
@@ -83,9 +116,8 @@ class indiceCodici {
 
   // A code already held keeps the item it has: the items come in the order
   // whose first one wins.
-  void aggiungi(const std::string& codice, std::uint32_t voce) {
+  void aggiungi(const std::string& codice, std::uint32_t h, std::uint32_t voce) {
     if (codice.empty()) return;
-    const std::uint32_t h = hashDi(codice);
     posto& p = trova(codice, h);
     if (p.voce != 0) return;
     p.hash = h;
@@ -96,20 +128,24 @@ class indiceCodici {
     }
   }
 
-  void aggiungiVoce(size_t i, size_t prossimo) {
-    // The items lie apart in memory: the codes of one a few steps ahead are
-    // fetched while this one is added.
-    if (prossimo < dimensione_)
-      if (const Articolo* b = (*catalogo_)[prossimo]) {
-        __builtin_prefetch(&b->id);
-        __builtin_prefetch(&b->idLegacy);
-      }
-    const Articolo* a = (*catalogo_)[i];
-    if (!a) return;
-    const auto voce = static_cast<std::uint32_t>(i + 1);
-    aggiungi(a->id, voce);
-    aggiungi(a->idLegacy, voce | kLegacy);
+  // The items and the places of their codes lie apart in memory: the items
+  // are added in three steps, each some items behind the one before, so
+  // that what a step needs has been fetched while the others ran. An item
+  // is fetched, then its codes are hashed and their places fetched, then
+  // its codes are added.
+  struct inArrivo {
+    const Articolo* articolo;
+    std::uint32_t hashId, hashLegacy;
+  };
+  static constexpr size_t kPasso = 16;
+
+  const Articolo* articoloAl(size_t k) const {
+    return (*catalogo_)[dalFondo_ ? dimensione_ - 1 - k : k];
   }
+  std::uint32_t voceAl(size_t k) const {
+    return static_cast<std::uint32_t>((dalFondo_ ? dimensione_ - 1 - k : k) + 1);
+  }
+  void prendiPosto(std::uint32_t h) { __builtin_prefetch(&posti_[h & (posti_.size() - 1)]); }
 
   void costruisci() {
     pronto_ = true;
@@ -117,11 +153,32 @@ class indiceCodici {
     size_t capacita = 16;
     while (capacita < 3 * dimensione_) capacita *= 2;  // two codes per item: two thirds full at most
     posti_.assign(capacita, posto{});
-    constexpr size_t kAvanti = 8;
-    if (dalFondo_)
-      for (size_t i = dimensione_; i-- > 0;) aggiungiVoce(i, i >= kAvanti ? i - kAvanti : dimensione_);
-    else
-      for (size_t i = 0; i < dimensione_; ++i) aggiungiVoce(i, i + kAvanti);
+    inArrivo coda[kPasso];
+    for (size_t k = 0; k < dimensione_ + kPasso; ++k) {
+      if (k + 2 * kPasso < dimensione_)
+        if (const Articolo* b = articoloAl(k + 2 * kPasso)) {
+          __builtin_prefetch(&b->id);
+          __builtin_prefetch(&b->idLegacy);
+        }
+      if (k >= kPasso) {
+        const inArrivo& a = coda[k % kPasso];
+        if (a.articolo) {
+          const std::uint32_t voce = voceAl(k - kPasso);
+          aggiungi(a.articolo->id, a.hashId, voce);
+          aggiungi(a.articolo->idLegacy, a.hashLegacy, voce | kLegacy);
+        }
+      }
+      if (k < dimensione_) {
+        inArrivo& a = coda[k % kPasso];
+        a.articolo = articoloAl(k);
+        if (a.articolo) {
+          a.hashId = hashDi(a.articolo->id);
+          a.hashLegacy = hashDi(a.articolo->idLegacy);
+          prendiPosto(a.hashId);
+          prendiPosto(a.hashLegacy);
+        }
+      }
+    }
   }
 
   const std::vector<Articolo*>* catalogo_ = nullptr;
@@ -143,6 +200,7 @@ class codiciDelCatalogo {
     return primi_.valePer(catalogo) && ultimi_.valePer(catalogo);
   }
   Articolo* primo(const std::string& codice) { return primi_.cerca(codice); }
+  void preannunciaPrimo(const std::string& codice) { primi_.preannuncia(codice); }
   Articolo* ultimo(const std::string& codice) { return ultimi_.cerca(codice); }
 
  private:

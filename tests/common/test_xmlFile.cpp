@@ -144,6 +144,51 @@ TEST(FileXml, TestiEntitaECommenti) {
   EXPECT_EQ(r.figlio("t", 5).testo(), "a & <b>");
 }
 
+// leggiTesto gives what testo() gives, and tells an element with texts from
+// one without, leaving the string alone then.
+TEST(FileXml, LeggiTestoComeTesto) {
+  CartellaTemporanea t;
+  const elementoXml r = leggiTesto(t,
+                                   "<Lista>\n"
+                                   "  <t>semplice</t>\n"
+                                   "  <t>  </t>\n"
+                                   "  <t/>\n"
+                                   "  <t><e>dentro</e></t>\n"
+                                   "  <t><e/>dopo</t>\n"
+                                   "  <t>prima<!-- nota -->dopo</t>\n"
+                                   "  <t><!-- solo una nota --></t>\n"
+                                   "  <t><![CDATA[ <x> ]]></t>\n"
+                                   "  <t><![CDATA[]]></t>\n"
+                                   "  <t>&amp;</t>\n"
+                                   "  <t>0</t>\n"
+                                   "</Lista>\n");
+  elementoXml costruito = elementoXml::nuovaRadice("Lista");
+  costruito.aggiungiFiglio("t").aggiungiTesto("").aggiungiTesto("seconda");
+  costruito.aggiungiFiglio("t").aggiungiTesto("");
+  std::vector<elementoXml> elementi;
+  for (elementoXml e : r.figli("t")) elementi.push_back(e);
+  for (elementoXml e : costruito.figli("t")) elementi.push_back(e);
+  elementi.push_back(elementoXml());
+  ASSERT_EQ(elementi.size(), 14u);
+  for (size_t i = 0; i < elementi.size(); ++i) {
+    std::string valore = "prima della lettura";
+    const bool letto = elementi[i].leggiTesto(valore);
+    EXPECT_EQ(letto, elementi[i].numeroTesti() > 0) << i;
+    EXPECT_EQ(valore, letto ? elementi[i].testo() : "prima della lettura") << i;
+  }
+  std::string valore;
+  EXPECT_TRUE(elementi[0].leggiTesto(valore));
+  EXPECT_EQ(valore, "semplice");
+  EXPECT_TRUE(elementi[5].leggiTesto(valore));
+  EXPECT_EQ(valore, "primadopo");
+  EXPECT_TRUE(elementi[7].leggiTesto(valore));
+  EXPECT_EQ(valore, "<x>");
+  EXPECT_TRUE(elementi[11].leggiTesto(valore));
+  EXPECT_EQ(valore, "seconda");
+  EXPECT_TRUE(elementi[12].leggiTesto(valore));
+  EXPECT_EQ(valore, "");
+}
+
 TEST(FileXml, CodificheDelFile) {
   CartellaTemporanea t;
   // (bytes of the file, text of <v> in the code page)
