@@ -166,7 +166,7 @@ bool verificaMolteplicita(int numero, const std::string& specifica) {
 }
 
 int minimoMolteplicita(const std::string& specifica) {
-  // The smallest count that can satisfy a specification is 0, 1 or the number
+  // The smallest count that can satisfy a rule is 0, 1 or the number
   // it names; anything that none of these satisfies gives 0 (no entries).
   int candidati[3] = {0, 1, std::max(0, stringToInt(specifica))};
   int migliore = -1;
