@@ -108,21 +108,50 @@ inline bool cernieraSinistra(int i, int n, const std::string& apertura) {
   return i < n / 2;
 }
 
-// A plug-in that describes itself through the members of its base class:
-// names, infill and node positions, formulas, node kinds and measures.
-class TipoDaiMembri : public TipoInfisso {
+// What a plug-in says of its fixture type: names, infill and node positions,
+// formulas, node kinds and measures. One description serves every object of
+// the library: the objects only answer from it, so that a fixture type costs
+// the host no copy of these lists.
+struct Descrizione {
+  std::string nome;
+  std::string nomeVisualizzato;
+  std::vector<std::string> vetri;
+  std::vector<std::string> posizioni;
+  std::vector<std::string> formuleNodi;
+  std::vector<std::string> formuleAusiliarie;
+  std::vector<std::vector<int>> tipiAmmessi;
+  std::vector<std::vector<classMisura>> misurePredefinite;
+  std::vector<classMisura> misure;
+};
+
+// A plug-in that answers from its description; the members of the base class
+// stay empty.
+class TipoDescritto : public TipoInfisso {
  public:
-  std::string nomeTipo() override { return nomeTipoInfisso; }
-  std::string nomeVisualizzato() override { return nomeVisualizzatoInfisso; }
-  std::vector<std::string> posizioniVetro() override { return nomiVetri; }
-  std::vector<std::string> posizioniNodi() override { return nomiPosizioni; }
-  std::vector<std::string> formuleNumeroNodi() override { return formuleNodi; }
-  std::vector<std::string> formuleConteggioAusiliarie() override { return formuleAusiliarie; }
-  std::vector<std::vector<int>> tipiNodoAmmessi() override { return tipiAmmessi; }
-  std::vector<std::vector<classMisura>> misurePosizioniPredefinite() override {
-    return misurePredefinite;
+  explicit TipoDescritto(const Descrizione& descrizione) : descrizione(descrizione) {}
+
+  std::string nomeTipo() override { return descrizione.nome; }
+  std::string nomeVisualizzato() override { return descrizione.nomeVisualizzato; }
+  std::vector<std::string> posizioniVetro() override { return descrizione.vetri; }
+  std::vector<std::string> posizioniNodi() override { return descrizione.posizioni; }
+  std::vector<std::string> formuleNumeroNodi() override { return descrizione.formuleNodi; }
+  std::vector<std::string> formuleConteggioAusiliarie() override {
+    return descrizione.formuleAusiliarie;
   }
-  std::vector<classMisura> misureTipo() override { return misureDelTipo; }
+  std::vector<std::vector<int>> tipiNodoAmmessi() override { return descrizione.tipiAmmessi; }
+  std::vector<std::vector<classMisura>> misurePosizioniPredefinite() override {
+    return descrizione.misurePredefinite;
+  }
+  std::vector<classMisura> misureTipo() override { return descrizione.misure; }
+  // As the base class does over its own list: the first equal name, else 0.
+  int indicePosizione(std::string nome) override {
+    const auto& p = descrizione.posizioni;
+    const auto i = std::find(p.begin(), p.end(), nome);
+    return i == p.end() ? 0 : static_cast<int>(i - p.begin());
+  }
+
+ private:
+  const Descrizione& descrizione;
 };
 
 // Node positions of a rectangular fixture type, in the order of nomiPosizioni.
@@ -133,7 +162,7 @@ enum Posizione { SUPERIORE, LATERALE, INFERIORE, DIVISORIO };
 // and between the sashes. A plug-in names itself, sets what its bottom holds
 // (auxiliary count, node kinds, default measures) and its infill positions,
 // gives its largest sash count, the pieces of its sashes and its drawing.
-class TipoRettangolare : public TipoDaiMembri {
+class TipoRettangolare : public TipoDescritto {
  public:
   int anteMinime() override { return 1; }
 
@@ -187,18 +216,30 @@ class TipoRettangolare : public TipoDaiMembri {
   }
 
  protected:
-  TipoRettangolare(classInfisso* proprietario, const char* nome, const char* nomeVisualizzato)
-      : proprietario(proprietario) {
-    nomeTipoInfisso = nome;
-    nomeVisualizzatoInfisso = nomeVisualizzato;
-    nomiPosizioni = {"superiore", "laterale", "inferiore", "divisorio"};
-    formuleNodi = {"1", "2", "1", "ante-1"};
-    formuleAusiliarie = {"ante", "2", "", "ante-1"};
+  TipoRettangolare(classInfisso* proprietario, const Descrizione& descrizione)
+      : TipoDescritto(descrizione), proprietario(proprietario) {}
+
+  // The description of a rectangular type of that name: its bottom has the
+  // auxiliary count formula and the node kinds of the type itself, no
+  // default measures but those given, and the infill positions given.
+  static Descrizione descrivi(const char* nome, const char* nomeVisualizzato,
+                              const char* ausiliariaInferiore, std::vector<int> tipiInferiore,
+                              std::vector<classMisura> misureInferiore,
+                              std::vector<std::string> vetri) {
+    Descrizione d;
+    d.nome = nome;
+    d.nomeVisualizzato = nomeVisualizzato;
+    d.vetri = std::move(vetri);
+    d.posizioni = {"superiore", "laterale", "inferiore", "divisorio"};
+    d.formuleNodi = {"1", "2", "1", "ante-1"};
+    d.formuleAusiliarie = {"ante", "2", ausiliariaInferiore, "ante-1"};
     // Sash and frame nodes at the top and the sides; between the sashes a
     // two-sash node or an added mullion.
-    tipiAmmessi = {{1, 3, 11, 14, 15, 16}, {1, 3, 11, 14, 15, 16}, {}, {2, 7, 12, 18}};
-    misurePredefinite = {{}, {}, {}, {}};
-    misureDelTipo = {{"altezza", 0, "mm"}, {"larghezza", 0, "mm"}};
+    d.tipiAmmessi = {{1, 3, 11, 14, 15, 16}, {1, 3, 11, 14, 15, 16}, std::move(tipiInferiore),
+                     {2, 7, 12, 18}};
+    d.misurePredefinite = {{}, {}, std::move(misureInferiore), {}};
+    d.misure = {{"altezza", 0, "mm"}, {"larghezza", 0, "mm"}};
+    return d;
   }
 
   // The piece lengths of the sashes at the position, for a fixture of height

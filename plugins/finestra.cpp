@@ -14,17 +14,18 @@ constexpr float BATTUTA = 10;   // sash overlap on the frame, per side, mm
 
 class TipoFinestra : public TipoRettangolare {
  public:
-  explicit TipoFinestra(classInfisso* proprietario)
-      : TipoRettangolare(proprietario, "finestra", "Finestra") {
-    formuleAusiliarie[INFERIORE] = "ante";
-    // At the bottom the sash and frame nodes also with base rails.
-    tipiAmmessi[INFERIORE] = {1, 3, 10, 11, 14, 20, 21};
-    nomiVetri = {"vetro"};
-  }
+  explicit TipoFinestra(classInfisso* proprietario) : TipoRettangolare(proprietario, descrizione()) {}
 
   int anteMassime() override { return 4; }
 
  protected:
+  // At the bottom the sash and frame nodes also with base rails; one pane.
+  static const Descrizione& descrizione() {
+    static const Descrizione d =
+        descrivi("finestra", "Finestra", "ante", {1, 3, 10, 11, 14, 20, 21}, {}, {"vetro"});
+    return d;
+  }
+
   // Sash pieces: the top and bottom rails of every sash, one stile at each
   // side, and at a divider the two stiles that meet there plus the length of
   // an added mullion.

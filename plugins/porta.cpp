@@ -15,18 +15,20 @@ constexpr float ZOCCOLO = 180;  // bottom rail of a leaf, mm
 
 class TipoPorta : public TipoRettangolare {
  public:
-  explicit TipoPorta(classInfisso* proprietario) : TipoRettangolare(proprietario, "porta", "Porta") {
-    formuleAusiliarie[INFERIORE] = "1";
-    // The bottom has no frame: a leaf with base rails, or a threshold.
-    tipiAmmessi[INFERIORE] = {0, 5, 10, 19};
-    misurePredefinite[INFERIORE] = {{"altezzaSoglia", 20, "mm"}};
-    nomiVetri = {"pannello"};
-  }
+  explicit TipoPorta(classInfisso* proprietario) : TipoRettangolare(proprietario, descrizione()) {}
 
   int anteMassime() override { return 2; }
   bool soglieRidotte() override { return true; }
 
  protected:
+  // The bottom has no frame: a leaf with base rails, or a threshold, whose
+  // height is a default measure; one panel.
+  static const Descrizione& descrizione() {
+    static const Descrizione d = descrivi("porta", "Porta", "1", {0, 5, 10, 19},
+                                          {{"altezzaSoglia", 20, "mm"}}, {"pannello"});
+    return d;
+  }
+
   // Leaf pieces: top rails, one stile at each side, at the bottom per leaf the
   // rail followed by its two base rails, at the divider the two meeting stiles
   // and an added mullion.
