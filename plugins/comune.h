@@ -128,33 +128,34 @@ struct Descrizione {
 // stay empty.
 class TipoDescritto : public TipoInfisso {
  public:
-  explicit TipoDescritto(const Descrizione& descrizione) : descrizione(descrizione) {}
+  explicit TipoDescritto(const Descrizione& descrizione) : descrizione_(descrizione) {}
 
-  std::string nomeTipo() override { return descrizione.nome; }
-  std::string nomeVisualizzato() override { return descrizione.nomeVisualizzato; }
-  std::vector<std::string> posizioniVetro() override { return descrizione.vetri; }
-  std::vector<std::string> posizioniNodi() override { return descrizione.posizioni; }
-  std::vector<std::string> formuleNumeroNodi() override { return descrizione.formuleNodi; }
+  std::string nomeTipo() override { return descrizione_.nome; }
+  std::string nomeVisualizzato() override { return descrizione_.nomeVisualizzato; }
+  std::vector<std::string> posizioniVetro() override { return descrizione_.vetri; }
+  std::vector<std::string> posizioniNodi() override { return descrizione_.posizioni; }
+  std::vector<std::string> formuleNumeroNodi() override { return descrizione_.formuleNodi; }
   std::vector<std::string> formuleConteggioAusiliarie() override {
-    return descrizione.formuleAusiliarie;
+    return descrizione_.formuleAusiliarie;
   }
-  std::vector<std::vector<int>> tipiNodoAmmessi() override { return descrizione.tipiAmmessi; }
+  std::vector<std::vector<int>> tipiNodoAmmessi() override { return descrizione_.tipiAmmessi; }
   std::vector<std::vector<classMisura>> misurePosizioniPredefinite() override {
-    return descrizione.misurePredefinite;
+    return descrizione_.misurePredefinite;
   }
-  std::vector<classMisura> misureTipo() override { return descrizione.misure; }
+  std::vector<classMisura> misureTipo() override { return descrizione_.misure; }
   // As the base class does over its own list: the first equal name, else 0.
   int indicePosizione(std::string nome) override {
-    const auto& p = descrizione.posizioni;
+    const auto& p = descrizione_.posizioni;
     const auto i = std::find(p.begin(), p.end(), nome);
     return i == p.end() ? 0 : static_cast<int>(i - p.begin());
   }
 
  private:
-  const Descrizione& descrizione;
+  const Descrizione& descrizione_;
 };
 
-// Node positions of a rectangular fixture type, in the order of nomiPosizioni.
+// Node positions of a rectangular fixture type, in the order of its
+// description's positions.
 enum Posizione { SUPERIORE, LATERALE, INFERIORE, DIVISORIO };
 
 // A rectangular fixture type measured by "altezza" and "larghezza", with 1 or

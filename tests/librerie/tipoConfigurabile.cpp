@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "comune.h"
+#include "fixtures/TipoInfisso.h"
 
 namespace {
 
