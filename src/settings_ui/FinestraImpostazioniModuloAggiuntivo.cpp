@@ -10,7 +10,6 @@
 #include <algorithm>
 
 #include "addon/classTotale.h"
-#include "app/FinestraGestoreMessaggi.h"
 #include "app/FinestraTotale.h"
 #include "fixtures/classAnagraficaInfissi.h"
 #include "nodes/classDescrittoreLista.h"
@@ -346,9 +345,7 @@ void FinestraImpostazioniModuloAggiuntivo::mostraImmagineVuota() {
   mostraMessaggi();
 }
 
-void FinestraImpostazioniModuloAggiuntivo::mostraMessaggi() {
-  if (FinestraGestoreMessaggi* m = finestraTotale()->finestraMessaggi) m->mostraMessaggi();
-}
+void FinestraImpostazioniModuloAggiuntivo::mostraMessaggi() { finestraPadre->mostraMessaggi(); }
 
 bool FinestraImpostazioniModuloAggiuntivo::eventFilter(QObject* oggetto, QEvent* evento) {
   // A control taking the focus shows its field's picture.
