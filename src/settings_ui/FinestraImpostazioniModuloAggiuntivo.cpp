@@ -100,7 +100,7 @@ void FinestraImpostazioniModuloAggiuntivo::ricreaCampi() {
   creaCampi();
 }
 
-int FinestraImpostazioniModuloAggiuntivo::numeroPerLista() const {
+int numeroCampiPerLista(const std::vector<CampoAnagrafica>& campi) {
   return static_cast<int>(std::count_if(campi.begin(), campi.end(), [](const CampoAnagrafica& c) { return c.ambito == 1; }));
 }
 
@@ -178,7 +178,7 @@ void FinestraImpostazioniModuloAggiuntivo::creaCampi() {
 void FinestraImpostazioniModuloAggiuntivo::disponiCampi() {
   pannello->setGeometry(0, 0, width(), height());
   piattaforma::DisposizioneRighe righe(pannello->width(), kSpazio, kSpazio, kSpazio, kSpazio);
-  const int n = numeroPerLista();
+  const int n = numeroCampiPerLista(campi);
   if (n > 0) {
     // Qt's combo boxes keep their list apart: the box is as tall as its cell.
     righe.colloca(etichettaLista, 100, 20);
@@ -237,7 +237,7 @@ int FinestraImpostazioniModuloAggiuntivo::rigaDelCampo(int indiceCampo) const {
 }
 
 void FinestraImpostazioniModuloAggiuntivo::mostraValori() {
-  rigaMostrata_ = numeroPerLista() > 0 && comboLista ? comboLista->currentIndex() : -1;
+  rigaMostrata_ = numeroCampiPerLista(campi) > 0 && comboLista ? comboLista->currentIndex() : -1;
   for (size_t p = 0; p < indiciCampi_.size(); ++p) {
     const int i = indiciCampi_[p];
     const bool perLista = campi[i].ambito == 1;
