@@ -11,8 +11,6 @@
 
 #include "addon/classTotale.h"
 #include "app/FinestraTotale.h"
-#include "fixtures/classAnagraficaInfissi.h"
-#include "nodes/classDescrittoreLista.h"
 #include "platform/gui/disposizioneRighe.h"
 #include "platform/gui/perditaFuoco.h"
 #include "platform/gui/testiQt.h"
@@ -27,14 +25,6 @@ const int kLarghezzaMinimaEtichetta = 200;
 // The width of a label's text as drawn in its font.
 int larghezzaTesto(const QLabel* etichetta) {
   return QFontMetrics(etichetta->font()).horizontalAdvance(etichetta->text());
-}
-
-// The names of the master-data lists the per-list fields have rows for.
-std::vector<std::string> nomiListe(const classTotale& modello) {
-  std::vector<std::string> nomi;
-  if (modello.anagraficaInfissi)
-    for (const classDescrittoreLista& d : modello.anagraficaInfissi->descrittori) nomi.push_back(d.nome);
-  return nomi;
 }
 
 // A field key names a picture file only when it cannot lead out of its folder.
@@ -70,7 +60,7 @@ void creaTestataCampi(QWidget* pannello, FinestraTotale* principale, const char*
   comboLista->setObjectName("comboLista");
   comboLista->setFont(carattere);
   comboLista->setFocusPolicy(Qt::StrongFocus);
-  for (const std::string& nome : nomiListe(*principale->modello)) comboLista->addItem(piattaforma::qs(nome));
+  for (const std::string& nome : principale->modello->nomiListeInfissi()) comboLista->addItem(piattaforma::qs(nome));
   comboLista->setCurrentIndex(-1);
   gruppoAnagrafica = new QGroupBox(piattaforma::qs(principale->traduci("Dati anagrafica")), pannello);
   gruppoAnagrafica->setObjectName("gruppoAnagrafica");
