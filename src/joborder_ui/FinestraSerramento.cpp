@@ -41,6 +41,10 @@ bool numeroIniziale(const std::string& testo, T& valore) {
   return true;
 }
 
+// The measure at place k of the card's n measures: measure 1 first, then 0,
+// then 2, 3, ...
+size_t misuraAlPosto(size_t k, size_t n) { return (n >= 2 && k < 2) ? 1 - k : k; }
+
 }  // namespace
 
 FinestraSerramento::FinestraSerramento(FinestraCliente* pagina) : QWidget(pagina), finestraCliente(pagina) {
@@ -118,9 +122,9 @@ void FinestraSerramento::creaControlli() {
     etichetteMisure.push_back(etichetta(p, carattere, qs(misure[j].nome + " (mm):"),
                                              ("etichettaMisura" + std::to_string(j)).c_str()));
   }
-  // Fields in display order: measure 1 first, then 0, then 2, 3, ...
+  // Fields in display order.
   for (size_t k = 0; k < n; ++k) {
-    const size_t j = (n >= 2 && k < 2) ? 1 - k : k;
+    const size_t j = misuraAlPosto(k, n);
     QLineEdit* campo = campoTesto(p, carattere, ("campoMisura" + std::to_string(j)).c_str());
     campiMisure[j] = campo;
     piattaforma::PerditaFuoco::collega(campo, [this, campo] { modificaMisura(campo); });
@@ -144,7 +148,7 @@ void FinestraSerramento::disponiControlli() {
   righe.nuovaRiga();
   const size_t n = campiMisure.size();
   for (size_t k = 0; k < n; ++k) {
-    const size_t j = (n >= 2 && k < 2) ? 1 - k : k;
+    const size_t j = misuraAlPosto(k, n);
     QLabel* etichetta = etichetteMisure[j];
     const int larghezzaTesto = QFontMetrics(etichetta->font()).horizontalAdvance(etichetta->text());
     righe.colloca(etichetta, std::max(200, larghezzaTesto), 20);

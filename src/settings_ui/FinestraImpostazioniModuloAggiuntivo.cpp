@@ -10,10 +10,7 @@
 #include <algorithm>
 
 #include "addon/classTotale.h"
-#include "app/FinestraGestoreMessaggi.h"
 #include "app/FinestraTotale.h"
-#include "fixtures/classAnagraficaInfissi.h"
-#include "nodes/classDescrittoreLista.h"
 #include "platform/gui/disposizioneRighe.h"
 #include "platform/gui/perditaFuoco.h"
 #include "platform/gui/testiQt.h"
@@ -28,14 +25,6 @@ const int kLarghezzaMinimaEtichetta = 200;
 // The width of a label's text as drawn in its font.
 int larghezzaTesto(const QLabel* etichetta) {
   return QFontMetrics(etichetta->font()).horizontalAdvance(etichetta->text());
-}
-
-// The names of the master-data lists the per-list fields have rows for.
-std::vector<std::string> nomiListe(const classTotale& modello) {
-  std::vector<std::string> nomi;
-  if (modello.anagraficaInfissi)
-    for (const classDescrittoreLista& d : modello.anagraficaInfissi->descrittori) nomi.push_back(d.nome);
-  return nomi;
 }
 
 // A field key names a picture file only when it cannot lead out of its folder.
@@ -71,7 +60,7 @@ void creaTestataCampi(QWidget* pannello, FinestraTotale* principale, const char*
   comboLista->setObjectName("comboLista");
   comboLista->setFont(carattere);
   comboLista->setFocusPolicy(Qt::StrongFocus);
-  for (const std::string& nome : nomiListe(*principale->modello)) comboLista->addItem(piattaforma::qs(nome));
+  for (const std::string& nome : principale->modello->nomiListeInfissi()) comboLista->addItem(piattaforma::qs(nome));
   comboLista->setCurrentIndex(-1);
   gruppoAnagrafica = new QGroupBox(piattaforma::qs(principale->traduci("Dati anagrafica")), pannello);
   gruppoAnagrafica->setObjectName("gruppoAnagrafica");
@@ -101,7 +90,7 @@ void FinestraImpostazioniModuloAggiuntivo::ricreaCampi() {
   creaCampi();
 }
 
-int FinestraImpostazioniModuloAggiuntivo::numeroPerLista() const {
+int numeroCampiPerLista(const std::vector<CampoAnagrafica>& campi) {
   return static_cast<int>(std::count_if(campi.begin(), campi.end(), [](const CampoAnagrafica& c) { return c.ambito == 1; }));
 }
 
@@ -179,7 +168,7 @@ void FinestraImpostazioniModuloAggiuntivo::creaCampi() {
 void FinestraImpostazioniModuloAggiuntivo::disponiCampi() {
   pannello->setGeometry(0, 0, width(), height());
   piattaforma::DisposizioneRighe righe(pannello->width(), kSpazio, kSpazio, kSpazio, kSpazio);
-  const int n = numeroPerLista();
+  const int n = numeroCampiPerLista(campi);
   if (n > 0) {
     // Qt's combo boxes keep their list apart: the box is as tall as its cell.
     righe.colloca(etichettaLista, 100, 20);
@@ -238,7 +227,7 @@ int FinestraImpostazioniModuloAggiuntivo::rigaDelCampo(int indiceCampo) const {
 }
 
 void FinestraImpostazioniModuloAggiuntivo::mostraValori() {
-  rigaMostrata_ = numeroPerLista() > 0 && comboLista ? comboLista->currentIndex() : -1;
+  rigaMostrata_ = numeroCampiPerLista(campi) > 0 && comboLista ? comboLista->currentIndex() : -1;
   for (size_t p = 0; p < indiciCampi_.size(); ++p) {
     const int i = indiciCampi_[p];
     const bool perLista = campi[i].ambito == 1;
@@ -346,9 +335,7 @@ void FinestraImpostazioniModuloAggiuntivo::mostraImmagineVuota() {
   mostraMessaggi();
 }
 
-void FinestraImpostazioniModuloAggiuntivo::mostraMessaggi() {
-  if (FinestraGestoreMessaggi* m = finestraTotale()->finestraMessaggi) m->mostraMessaggi();
-}
+void FinestraImpostazioniModuloAggiuntivo::mostraMessaggi() { finestraPadre->mostraMessaggi(); }
 
 bool FinestraImpostazioniModuloAggiuntivo::eventFilter(QObject* oggetto, QEvent* evento) {
   // A control taking the focus shows its field's picture.

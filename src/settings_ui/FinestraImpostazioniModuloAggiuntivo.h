@@ -80,7 +80,6 @@ class FinestraImpostazioniModuloAggiuntivo : public QWidget {
   // The row the per-list controls show: the list chosen when they were
   // filled, -1 while none is.
   int rigaMostrata_ = -1;
-  int numeroPerLista() const;
   // Element 0 of the row of field i that its control edits; null when the
   // table has no such row or element.
   std::string* valore(int indiceCampo, int riga);
@@ -96,6 +95,9 @@ class FinestraImpostazioniModuloAggiuntivo : public QWidget {
 // A new empty panel inside a settings form in place of the old one, which
 // may hold the control whose signal is running and so goes later.
 QWidget* nuovoPannelloCampi(QWidget* modulo, QWidget* vecchio);
+
+// The number of per-list fields (scope 1) of a settings form.
+int numeroCampiPerLista(const std::vector<CampoAnagrafica>& campi);
 
 // The head of a settings form on its panel: the list label (the translation
 // of the key followed by ": "), the combo box of the master-data lists with

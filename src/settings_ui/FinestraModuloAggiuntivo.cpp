@@ -73,9 +73,7 @@ void FinestraModuloAggiuntivo::disponiCampi() {
   comboLista->hide();
   for (QLabel* unita : etichetteUnita)
     if (unita) unita->hide();
-  int n = 0;
-  for (const CampoAnagrafica& campo : campi)
-    if (campo.ambito == 1) ++n;
+  const int n = numeroCampiPerLista(campi);
   gruppoAnagrafica->setVisible(n > 0);
   if (n > 0) righe.colloca(gruppoAnagrafica, 500, 24, n * 24);
   for (size_t p = 0; p < campiTesto.size(); ++p) {

@@ -70,6 +70,13 @@ std::string testoConFineRigaWindows(const std::string& testo) {
   return sostituisciTutto("\r\n", "\n", sostituisciTutto("", "\r", testo));
 }
 
+// The values of a wood that the window edits: name, hardness and cost.
+void copiaValoriLegno(const classLegno& da, classLegno& a) {
+  a.nome = da.nome;
+  a.tipo = da.tipo;
+  a.costo = da.costo;
+}
+
 }  // namespace
 
 Finestraimpostazioni::Finestraimpostazioni(FinestraTotale* finestra)
@@ -85,9 +92,7 @@ Finestraimpostazioni::Finestraimpostazioni(FinestraTotale* finestra)
     for (classLegno* legno : catalogo->legni) {
       auto* copia = new classLegno(catalogo, perLettura{});
       copia->id = legno->id;
-      copia->nome = legno->nome;
-      copia->tipo = legno->tipo;
-      copia->costo = legno->costo;
+      copiaValoriLegno(*legno, *copia);
       legniInSospeso.push_back(copia);
       originiLegni.push_back(legno);
     }
@@ -490,10 +495,7 @@ void Finestraimpostazioni::confermaLegni() {
       catalogo->eliminaLegno(static_cast<int>(i));
       continue;
     }
-    const classLegno* copia = legniInSospeso[originiLegni.rend() - it - 1];
-    legno->nome = copia->nome;
-    legno->tipo = copia->tipo;
-    legno->costo = copia->costo;
+    copiaValoriLegno(*legniInSospeso[originiLegni.rend() - it - 1], *legno);
     ++i;
   }
   // Woods added in the window join the catalogue at the end.
@@ -501,9 +503,7 @@ void Finestraimpostazioni::confermaLegni() {
     if (originiLegni[j]) continue;
     catalogo->nuovoLegno();
     classLegno* nuovo = catalogo->legni.back();
-    nuovo->nome = legniInSospeso[j]->nome;
-    nuovo->tipo = legniInSospeso[j]->tipo;
-    nuovo->costo = legniInSospeso[j]->costo;
+    copiaValoriLegno(*legniInSospeso[j], *nuovo);
     // A second Save of the same copies must not add it again.
     originiLegni[j] = nuovo;
   }

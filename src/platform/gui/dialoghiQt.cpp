@@ -60,15 +60,13 @@ Risposta DialoghiQt::messaggio(const std::string& testo, const std::string& tito
 }
 
 std::string DialoghiQt::apriFile(const std::vector<FiltroFile>& filtri, const std::string& cartella) {
-  return percorsoScelto(QFileDialog::getOpenFileName(proprietario_.data(), QString(),
-                                                     QString::fromStdString(percorsoDiSistema(cartella)),
-                                                     filtroQt(filtri)));
+  return percorsoScelto(
+      QFileDialog::getOpenFileName(proprietario_.data(), QString(), percorsoQt(cartella), filtroQt(filtri)));
 }
 
 std::string DialoghiQt::salvaFile(const std::vector<FiltroFile>& filtri, const std::string& cartella,
                                   const std::string& estensionePredefinita) {
-  QFileDialog d(proprietario_.data(), QString(), QString::fromStdString(percorsoDiSistema(cartella)),
-                filtroQt(filtri));
+  QFileDialog d(proprietario_.data(), QString(), percorsoQt(cartella), filtroQt(filtri));
   d.setAcceptMode(QFileDialog::AcceptSave);
   d.setFileMode(QFileDialog::AnyFile);
   // An existing file is the caller's question, asked once on the final path.
