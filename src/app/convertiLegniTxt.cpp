@@ -71,8 +71,7 @@ void classTotale::convertiLegniTxt() {
   if (!file->esisteFile(legniTxt) || standard.numeroFigli("accessorio") > 0) return;
 
   std::string testo;
-  if (!leggiContenutoFile(legniTxt, testo)) return;
-  testo = sostituisciTutto("\n", "\r\n", testo);
+  if (!leggiFileTesto(legniTxt, testo)) return;
   std::vector<std::string> righe;
   dividiCarattere(testo, righe, '\n', true);
 
