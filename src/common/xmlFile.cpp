@@ -121,10 +121,8 @@ Codifica indovinaCodifica(const unsigned char* p, size_t n) {
         if (k < dichiarazione.size() && (dichiarazione[k] == '"' || dichiarazione[k] == '\'')) {
           const char virgolette = dichiarazione[k++];
           const size_t chiusa = dichiarazione.find(virgolette, k);
-          std::string nome(dichiarazione.substr(
-              k, chiusa == std::string_view::npos ? std::string_view::npos : chiusa - k));
-          for (char& c : nome)
-            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+          const std::string nome = minuscolo(std::string(dichiarazione.substr(
+              k, chiusa == std::string_view::npos ? std::string_view::npos : chiusa - k)));
           if (!nome.empty()) {
             if (nome == "utf-8" || nome == "utf8")
               return valido ? Codifica::utf8 : Codifica::singoloByte;
