@@ -5,10 +5,10 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <algorithm>
-#include <cstdio>
 
 #include "addon/classTotale.h"
 #include "app/FinestraTotale.h"
+#include "common/funzioniListe.h"
 #include "common/funzioniTesto.h"
 #include "platform/gui/caratteriQt.h"
 #include "platform/gui/testiQt.h"
@@ -23,14 +23,9 @@ int frazione(int lunghezza, double f) { return static_cast<int>(lunghezza * f); 
 }  // namespace
 
 bool leggiTestoGuida(const std::string& percorso, std::string& testo) {
-  FILE* f = std::fopen(piattaforma::percorsoDiSistema(percorso).c_str(), "rb");
-  if (!f) return false;
   std::string letto;
-  char buf[8192];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) letto.append(buf, n);
-  std::fclose(f);
-  testo = sostituisciTutto("\r\n", "\n", sostituisciTutto("\n", "\r\n", letto));
+  if (!leggiFileTesto(percorso, letto)) return false;
+  testo = sostituisciTutto("\r\n", "\n", letto);
   return true;
 }
 

@@ -13,8 +13,6 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <algorithm>
-#include <locale>
-#include <sstream>
 
 #include "addon/classTotale.h"
 #include "addon/moduloAggiuntivo.h"
@@ -48,15 +46,6 @@ using piattaforma::Risposta;
 
 const int LARGHEZZA = 1024;
 const int ALTEZZA = 768;
-
-// A float as the standard text stream writes it: at most six significant
-// digits, "." as decimal point whatever the locale.
-std::string testoFloat(float valore) {
-  std::ostringstream s;
-  s.imbue(std::locale::classic());
-  s << valore;
-  return s.str();
-}
 
 // The height the menu bar takes from the window once it is built.
 int altezzaBarraMenu(const QFont& carattere) {
@@ -402,7 +391,7 @@ void FinestraTotale::mostraMessaggio(const std::string& testo, const std::string
 void FinestraTotale::mostraMessaggio(int valore) { mostraMessaggio(valore == 0 ? "NULL" : intToString(valore)); }
 
 void FinestraTotale::mostraMessaggio(float valore) {
-  mostraMessaggio(valore == 0 ? std::string("NULL") : testoFloat(valore));
+  mostraMessaggio(valore == 0 ? std::string("NULL") : floatToString(valore));
 }
 
 void FinestraTotale::scriviLog(const std::string& testo) {
@@ -423,7 +412,7 @@ void FinestraTotale::scriviLog(const std::string& nome, const std::string& testo
 
 void FinestraTotale::scriviLog(const std::string& nome, int valore) { scriviLog(nome + " = " + intToString(valore)); }
 
-void FinestraTotale::scriviLog(const std::string& nome, float valore) { scriviLog(nome + " = " + testoFloat(valore)); }
+void FinestraTotale::scriviLog(const std::string& nome, float valore) { scriviLog(nome + " = " + floatToString(valore)); }
 
 // ---------------------------------------------------------------------------
 // The program

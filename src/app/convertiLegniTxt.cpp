@@ -29,12 +29,6 @@ const parolaLegno kParoleLegno[] = {
     {"douglas", tipoLegnoMoltoTenero},
 };
 
-std::string minuscolo(std::string testo) {
-  for (char& c : testo)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return testo;
-}
-
 // The hardness the words of a wood's name give: the last word of the table
 // wins; "duro" when none is there.
 int tipoDaNome(const std::string& nome) {
@@ -71,8 +65,7 @@ void classTotale::convertiLegniTxt() {
   if (!file->esisteFile(legniTxt) || standard.numeroFigli("accessorio") > 0) return;
 
   std::string testo;
-  if (!leggiContenutoFile(legniTxt, testo)) return;
-  testo = sostituisciTutto("\n", "\r\n", testo);
+  if (!leggiFileTesto(legniTxt, testo)) return;
   std::vector<std::string> righe;
   dividiCarattere(testo, righe, '\n', true);
 

@@ -10,14 +10,6 @@
 
 namespace {
 
-// The whole text file, carriage returns before a line feed dropped; false
-// when it cannot be opened.
-bool leggiFileTesto(const std::string& percorso, std::string& testo) {
-  if (!leggiContenutoFile(percorso, testo)) return false;
-  testo = sostituisciTutto("\n", "\r\n", testo);
-  return true;
-}
-
 std::string primoTesto(const elementoXml& padre, const char* nome) {
   return padre.figlio(nome).testo(0);
 }

@@ -5,6 +5,7 @@
 
 #include "addon/classTotale.h"
 #include "addon/moduloAggiuntivo.h"
+#include "common/funzioniListe.h"
 #include "common/funzioniTesto.h"
 #include "common/gestoreFile.h"
 #include "common/gestoreMessaggi.h"
@@ -225,11 +226,6 @@ void classTotale::caricaImpostazioniModulo(int indice) {
   }
   const std::vector<std::string> nodi = nomiListeNodi();
   const std::vector<std::string> infissi = nomiListeInfissi();
-  auto cercaUltima = [](const std::vector<std::string>& nomi, const std::string& nome) {
-    for (size_t k = nomi.size(); k > 0; --k)
-      if (nomi[k - 1] == nome) return static_cast<int>(k - 1);
-    return -1;
-  };
   for (CampoAnagrafica& campo : campiModuli[indice]) {
     campo.valori.clear();
     int righe = 0;
@@ -245,9 +241,9 @@ void classTotale::caricaImpostazioniModulo(int indice) {
     for (elementoXml e : radice.figli(campo.nome)) {
       int riga = j++;
       std::string lista;
-      if (campo.tipoAnagrafica == -1 && e.leggiAttributo("anagrafica", lista)) riga = cercaUltima(nodi, lista);
+      if (campo.tipoAnagrafica == -1 && e.leggiAttributo("anagrafica", lista)) riga = indiceTesto(lista, nodi);
       if (campo.tipoAnagrafica == -2 && e.leggiAttributo("anagrafica", lista))
-        riga = cercaUltima(infissi, lista);
+        riga = indiceTesto(lista, infissi);
       if (riga < 0 || riga >= righe) continue;
       std::vector<std::string>& valori = campo.valori[static_cast<size_t>(riga)];
       for (size_t k = 0; k < valori.size(); ++k) {

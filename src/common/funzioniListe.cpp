@@ -111,6 +111,12 @@ bool leggiContenutoFile(const std::string& percorso, std::string& contenuto) {
   return true;
 }
 
+bool leggiFileTesto(const std::string& percorso, std::string& testo) {
+  if (!leggiContenutoFile(percorso, testo)) return false;
+  testo = sostituisciTutto("\n", "\r\n", testo);
+  return true;
+}
+
 bool isFileLeggibile(const std::string& percorso) {
   FILE* f = std::fopen(piattaforma::percorsoDiSistema(percorso).c_str(), "rb");
   if (!f) return false;

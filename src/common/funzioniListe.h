@@ -28,6 +28,9 @@ bool copiaContenutoFile(const std::string& destinazione, const std::string& sorg
 bool isFileLeggibile(const std::string& percorso);
 // The file's bytes; false, with the text empty, when it cannot be opened.
 bool leggiContenutoFile(const std::string& percorso, std::string& contenuto);
+// As leggiContenutoFile, for a text file: carriage returns before a line feed
+// dropped.
+bool leggiFileTesto(const std::string& percorso, std::string& testo);
 
 // Rounding, halves away from zero
 double arrotonda(double x, int decimali);

@@ -235,6 +235,12 @@ std::string maiuscolo(std::string testo) {
   return testo;
 }
 
+std::string minuscolo(std::string testo) {
+  for (char& c : testo)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return testo;
+}
+
 namespace {
 // Apostrophes, dots and hyphens (and blanks when asked) dropped, the accented
 // vowels of the code page turned into their plain letters, all of them and

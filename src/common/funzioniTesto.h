@@ -37,6 +37,7 @@ void unisci(std::string& risultato, const std::vector<std::string>& parti,
 void unisciCarattere(std::string& risultato, const std::vector<std::string>& parti,
                      char separatore);
 std::string maiuscolo(std::string testo);
+std::string minuscolo(std::string testo);
 // 1 equal, 0 one contains the other, -1 neither (accents, "'", ".", "-" and
 // case folded; blanks too when ignoraSpazi).
 int confrontaSenzaAccenti(std::string a, std::string b, bool ignoraSpazi);

@@ -64,42 +64,6 @@ inline bool isSpazio(unsigned char c) { return c == ' ' || c == '\t' || c == '\r
 
 enum class Codifica { singoloByte, utf8, utf16le, utf16be };
 
-// The UTF-8 sequence at p (n bytes available): its length with its code point
-// in cp; 0 when the bytes are not a valid sequence; -1 when a valid beginning
-// is cut by the end of the bytes.
-int sequenzaUtf8(const unsigned char* p, size_t n, char32_t& cp) {
-  const unsigned char c = p[0];
-  if (c < 0x80) {
-    cp = c;
-    return 1;
-  }
-  int lunghezza;
-  unsigned char minimo = 0x80, massimo = 0xBF;
-  if (c >= 0xC2 && c <= 0xDF) {
-    lunghezza = 2;
-    cp = c & 0x1F;
-  } else if (c >= 0xE0 && c <= 0xEF) {
-    lunghezza = 3;
-    cp = c & 0x0F;
-    if (c == 0xE0) minimo = 0xA0;
-    if (c == 0xED) massimo = 0x9F;
-  } else if (c >= 0xF0 && c <= 0xF4) {
-    lunghezza = 4;
-    cp = c & 0x07;
-    if (c == 0xF0) minimo = 0x90;
-    if (c == 0xF4) massimo = 0x8F;
-  } else {
-    return 0;
-  }
-  for (int i = 1; i < lunghezza; ++i) {
-    if (static_cast<size_t>(i) >= n) return -1;
-    const unsigned char k = p[i];
-    if (k < (i == 1 ? minimo : 0x80) || k > (i == 1 ? massimo : 0xBF)) return 0;
-    cp = (cp << 6) | (k & 0x3F);
-  }
-  return lunghezza;
-}
-
 bool isUtf8Valido(const unsigned char* p, size_t n) {
   size_t i = 0;
   while (i < n) {
@@ -108,7 +72,7 @@ bool isUtf8Valido(const unsigned char* p, size_t n) {
       continue;
     }
     char32_t cp;
-    const int l = sequenzaUtf8(p + i, n - i, cp);
+    const int l = piattaforma::sequenzaUtf8(p + i, n - i, cp);
     if (l == -1) return true;  // cut by the end of the sample
     if (l == 0) return false;
     i += static_cast<size_t>(l);
@@ -157,10 +121,8 @@ Codifica indovinaCodifica(const unsigned char* p, size_t n) {
         if (k < dichiarazione.size() && (dichiarazione[k] == '"' || dichiarazione[k] == '\'')) {
           const char virgolette = dichiarazione[k++];
           const size_t chiusa = dichiarazione.find(virgolette, k);
-          std::string nome(dichiarazione.substr(
-              k, chiusa == std::string_view::npos ? std::string_view::npos : chiusa - k));
-          for (char& c : nome)
-            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+          const std::string nome = minuscolo(std::string(dichiarazione.substr(
+              k, chiusa == std::string_view::npos ? std::string_view::npos : chiusa - k)));
           if (!nome.empty()) {
             if (nome == "utf-8" || nome == "utf8")
               return valido ? Codifica::utf8 : Codifica::singoloByte;
@@ -199,7 +161,7 @@ std::string utf8InCodice(const char* s, size_t n, bool latin1) {
       continue;
     }
     char32_t cp;
-    const int l = sequenzaUtf8(p + i, n - i, cp);
+    const int l = piattaforma::sequenzaUtf8(p + i, n - i, cp);
     if (l <= 0) {
       out += static_cast<char>(p[i++]);
       continue;
@@ -208,24 +170,6 @@ std::string utf8InCodice(const char* s, size_t n, bool latin1) {
     i += static_cast<size_t>(l);
   }
   return out;
-}
-
-void aggiungiUtf8(char*& q, char32_t u) {
-  if (u < 0x80) {
-    *q++ = static_cast<char>(u);
-  } else if (u < 0x800) {
-    *q++ = static_cast<char>(0xC0 | (u >> 6));
-    *q++ = static_cast<char>(0x80 | (u & 0x3F));
-  } else if (u < 0x10000) {
-    *q++ = static_cast<char>(0xE0 | (u >> 12));
-    *q++ = static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-    *q++ = static_cast<char>(0x80 | (u & 0x3F));
-  } else {
-    *q++ = static_cast<char>(0xF0 | (u >> 18));
-    *q++ = static_cast<char>(0x80 | ((u >> 12) & 0x3F));
-    *q++ = static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-    *q++ = static_cast<char>(0x80 | (u & 0x3F));
-  }
 }
 
 // A buffer owned by pugixml's allocator (the document takes it over).
@@ -269,7 +213,7 @@ bufferXml utf16InUtf8(const unsigned char* p, size_t n, bool bigEndian, size_t& 
     } else if (u >= 0xDC00 && u <= 0xDFFF) {
       u = 0xFFFD;
     }
-    aggiungiUtf8(q, u);
+    piattaforma::aggiungiUtf8(q, u);
   }
   lunghezza = static_cast<size_t>(q - b.get());
   return b;

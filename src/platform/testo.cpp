@@ -9,24 +9,6 @@ const char32_t kAlti[32] = {
     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
     0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
-void aggiungiUtf8(std::string& out, char32_t u) {
-  if (u < 0x80) {
-    out += static_cast<char>(u);
-  } else if (u < 0x800) {
-    out += static_cast<char>(0xC0 | (u >> 6));
-    out += static_cast<char>(0x80 | (u & 0x3F));
-  } else if (u < 0x10000) {
-    out += static_cast<char>(0xE0 | (u >> 12));
-    out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (u & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (u >> 18));
-    out += static_cast<char>(0x80 | ((u >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (u & 0x3F));
-  }
-}
 }  // namespace
 
 char32_t unicodeDaCp1252(unsigned char c) {
@@ -56,10 +38,14 @@ std::string cp1252InUtf8(const std::string& testo) {
   std::string out;
   out.reserve(testo.size() + testo.size() / 8);
   for (unsigned char c : testo) {
-    if (c < 0x80)
+    if (c < 0x80) {
       out += static_cast<char>(c);
-    else
-      aggiungiUtf8(out, unicodeDaCp1252(c));
+      continue;
+    }
+    char utf8[4];
+    char* fine = utf8;
+    aggiungiUtf8(fine, unicodeDaCp1252(c));
+    out.append(utf8, fine);
   }
   return out;
 }
@@ -67,47 +53,77 @@ std::string cp1252InUtf8(const std::string& testo) {
 std::string utf8InCp1252(const std::string& testo) {
   std::string out;
   out.reserve(testo.size());
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(testo.data());
   const size_t n = testo.size();
   size_t i = 0;
   while (i < n) {
-    unsigned char c = static_cast<unsigned char>(testo[i]);
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-      ++i;
+    if (p[i] < 0x80) {
+      out += static_cast<char>(p[i++]);
       continue;
     }
-    int seguenti = 0;
-    char32_t u = 0;
-    char32_t minimo = 0;
-    if ((c & 0xE0) == 0xC0) {
-      seguenti = 1; u = c & 0x1F; minimo = 0x80;
-    } else if ((c & 0xF0) == 0xE0) {
-      seguenti = 2; u = c & 0x0F; minimo = 0x800;
-    } else if ((c & 0xF8) == 0xF0) {
-      seguenti = 3; u = c & 0x07; minimo = 0x10000;
-    } else {
-      out += '?';
-      ++i;
-      continue;
-    }
-    bool valido = i + static_cast<size_t>(seguenti) < n;
-    for (int k = 1; valido && k <= seguenti; ++k) {
-      unsigned char d = static_cast<unsigned char>(testo[i + k]);
-      if ((d & 0xC0) != 0x80)
-        valido = false;
-      else
-        u = (u << 6) | (d & 0x3F);
-    }
-    if (!valido || u < minimo || u > 0x10FFFF || (u >= 0xD800 && u <= 0xDFFF)) {
+    char32_t u;
+    const int l = sequenzaUtf8(p + i, n - i, u);
+    if (l <= 0) {
       out += '?';
       ++i;
       continue;
     }
     unsigned char b;
     out += cp1252DaUnicode(u, b) ? static_cast<char>(b) : '?';
-    i += seguenti + 1;
+    i += static_cast<size_t>(l);
   }
   return out;
+}
+
+int sequenzaUtf8(const unsigned char* p, size_t n, char32_t& cp) {
+  const unsigned char c = p[0];
+  if (c < 0x80) {
+    cp = c;
+    return 1;
+  }
+  int lunghezza;
+  unsigned char minimo = 0x80, massimo = 0xBF;
+  if (c >= 0xC2 && c <= 0xDF) {
+    lunghezza = 2;
+    cp = c & 0x1F;
+  } else if (c >= 0xE0 && c <= 0xEF) {
+    lunghezza = 3;
+    cp = c & 0x0F;
+    if (c == 0xE0) minimo = 0xA0;
+    if (c == 0xED) massimo = 0x9F;
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    lunghezza = 4;
+    cp = c & 0x07;
+    if (c == 0xF0) minimo = 0x90;
+    if (c == 0xF4) massimo = 0x8F;
+  } else {
+    return 0;
+  }
+  for (int i = 1; i < lunghezza; ++i) {
+    if (static_cast<size_t>(i) >= n) return -1;
+    const unsigned char k = p[i];
+    if (k < (i == 1 ? minimo : 0x80) || k > (i == 1 ? massimo : 0xBF)) return 0;
+    cp = (cp << 6) | (k & 0x3F);
+  }
+  return lunghezza;
+}
+
+void aggiungiUtf8(char*& q, char32_t u) {
+  if (u < 0x80) {
+    *q++ = static_cast<char>(u);
+  } else if (u < 0x800) {
+    *q++ = static_cast<char>(0xC0 | (u >> 6));
+    *q++ = static_cast<char>(0x80 | (u & 0x3F));
+  } else if (u < 0x10000) {
+    *q++ = static_cast<char>(0xE0 | (u >> 12));
+    *q++ = static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+    *q++ = static_cast<char>(0x80 | (u & 0x3F));
+  } else {
+    *q++ = static_cast<char>(0xF0 | (u >> 18));
+    *q++ = static_cast<char>(0x80 | ((u >> 12) & 0x3F));
+    *q++ = static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+    *q++ = static_cast<char>(0x80 | (u & 0x3F));
+  }
 }
 
 }  // namespace piattaforma

@@ -1,6 +1,7 @@
 #pragma once
 // Texts at the boundary with the system: Veltaro keeps every text in the
 // Windows code page (Windows-1252); the file system and the GUI speak Unicode.
+#include <cstddef>
 #include <string>
 
 namespace piattaforma {
@@ -19,5 +20,14 @@ std::string cp1252InUtf8(const std::string& testo);
 // UTF-8 text -> Windows-1252. A code point the code page lacks, or a byte
 // that is not valid UTF-8, becomes "?".
 std::string utf8InCp1252(const std::string& testo);
+
+// The UTF-8 sequence at p (n bytes available): its length with its code point
+// in cp; 0 when the bytes are not a valid sequence; -1 when a valid beginning
+// is cut by the end of the bytes.
+int sequenzaUtf8(const unsigned char* p, size_t n, char32_t& cp);
+
+// Writes the UTF-8 bytes of a code point (at most four) at q and moves q past
+// them.
+void aggiungiUtf8(char*& q, char32_t u);
 
 }  // namespace piattaforma

@@ -126,3 +126,12 @@ TEST(File, CopiaContenutoELeggibile) {
   EXPECT_FALSE(std::filesystem::exists(t / "altro.bin"));
   EXPECT_FALSE(copiaContenutoFile(t / "no/dir/x", src));
 }
+
+TEST(File, LeggiFileTesto) {
+  CartellaTemporanea t;
+  std::string testo = "x";
+  EXPECT_TRUE(leggiFileTesto(t.scrivi("a.txt", "uno\r\ndue\rtre\n\r"), testo));
+  EXPECT_EQ(testo, "uno\ndue\rtre\n\r");
+  EXPECT_FALSE(leggiFileTesto(t / "manca", testo));
+  EXPECT_EQ(testo, "");
+}

@@ -168,6 +168,7 @@ TEST(Testi, UnisciEMaiuscolo) {
   unisciCarattere(r, {"a", "b"}, '/');
   EXPECT_EQ(r, "a/b");
   EXPECT_EQ(maiuscolo("abc \xE0z"), "ABC \xE0Z");
+  EXPECT_EQ(minuscolo("ABC \xC0Z"), "abc \xC0z");
 }
 
 TEST(Testi, ConfrontaSenzaAccenti) {

@@ -51,6 +51,33 @@ TEST(Testo, Cp1252EUtf8) {
   EXPECT_EQ(utf8InCp1252("\xC0\xAF"), "??");     // overlong form
 }
 
+TEST(Testo, SequenzaUtf8) {
+  const struct {
+    const char* byte;
+    size_t n;
+    int lunghezza;
+    char32_t cp;
+  } casi[] = {
+      {"A", 1, 1, U'A'},
+      {"\xC3\xA0", 2, 2, 0xE0},
+      {"\xF0\x9F\x98\x80", 4, 4, 0x1F600},
+      {"\xE2\x82", 2, -1, 0},          // cut by the end of the bytes
+      {"\xC0\xAF", 2, 0, 0},           // overlong form
+      {"\xED\xA0\x80", 3, 0, 0},       // surrogate
+      {"\xF4\x90\x80\x80", 4, 0, 0},   // beyond U+10FFFF
+      {"\x80", 1, 0, 0},
+  };
+  for (const auto& c : casi) {
+    char32_t cp = 0;
+    EXPECT_EQ(sequenzaUtf8(reinterpret_cast<const unsigned char*>(c.byte), c.n, cp), c.lunghezza) << c.byte;
+    if (c.lunghezza > 0) EXPECT_EQ(cp, c.cp) << c.byte;
+  }
+  char utf8[4];
+  char* fine = utf8;
+  aggiungiUtf8(fine, 0x1F600);
+  EXPECT_EQ(std::string(utf8, fine), "\xF0\x9F\x98\x80");
+}
+
 TEST(Testo, TabellaAlta) {
   EXPECT_EQ(unicodeDaCp1252(0x80), U'\u20ac');
   EXPECT_EQ(unicodeDaCp1252(0x9F), U'\u0178');
