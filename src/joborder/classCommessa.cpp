@@ -2,7 +2,6 @@
 // the mean transmittances.
 #include "joborder/classCommessa.h"
 
-#include <algorithm>
 #include <cctype>
 
 #include "addon/classTotale.h"
@@ -11,6 +10,7 @@
 #include "common/funzioni.h"
 #include "fixtures/classInfisso.h"
 #include "joborder/classSerramento.h"
+#include "nodes/nomiLiberi.h"
 
 classCommessa::classCommessa(classTotale* totale) : totale(totale) {
   salvata = true;
@@ -96,13 +96,7 @@ void classCommessa::duplicaSerramento(int indice) {
   if (indice < 0 || indice >= static_cast<int>(serramenti.size())) return;
   const classSerramento* sorgente = serramenti[indice];
 
-  std::string nomeCopia;
-  for (int n = 1;; ++n) {
-    nomeCopia = sorgente->nome + "_" + intToString(n);
-    const bool inUso = std::any_of(serramenti.begin(), serramenti.end(),
-                                   [&](const classSerramento* s) { return s->nome == nomeCopia; });
-    if (!inUso) break;
-  }
+  const std::string nomeCopia = primoNomeLiberoTra(sorgente->nome + "_", serramenti);
   std::vector<int> idVetri;
   for (const classVetro* vetro : sorgente->vetri) idVetri.push_back(vetro ? vetro->id : -1);
   const int idInfisso = sorgente->tipoInfisso ? sorgente->tipoInfisso->id : -1;

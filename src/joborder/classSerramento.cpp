@@ -20,17 +20,11 @@
 #include "joborder/classCommessa.h"
 #include "nodes/classAnagraficaNodi.h"
 #include "nodes/classDescrittoreLista.h"
+#include "nodes/nomiLiberi.h"
 
 namespace {
 
 classTotale* modelloDi(const classCommessa* commessa) { return commessa ? commessa->totale : nullptr; }
-
-bool nomeInUso(const classCommessa* commessa, const std::string& nome) {
-  if (!commessa) return false;
-  for (const classSerramento* s : commessa->serramenti)
-    if (s->nome == nome) return true;
-  return false;
-}
 
 }  // namespace
 
@@ -46,13 +40,7 @@ void classSerramento::impostaNuovoSerramento() {
   classTotale* totale = modelloDi(commessa);
   const std::string base =
       totale ? totale->traduci("SCH_SERR_NUOVO_SERR") : std::string("SCH_SERR_NUOVO_SERR");
-  for (int n = 1;; ++n) {
-    const std::string candidato = base + intToString(n);
-    if (!nomeInUso(commessa, candidato)) {
-      nome = candidato;
-      break;
-    }
-  }
+  nome = commessa ? primoNomeLiberoTra(base, commessa->serramenti) : base + intToString(1);
   tipoInfisso = nullptr;
   oscurante = nullptr;
   nomeLegnoAggiuntivo.clear();
