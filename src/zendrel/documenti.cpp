@@ -148,10 +148,8 @@ std::vector<rigaReport> maZendrel::creaMontaggio() {
     righeReport.push_back(
         riga('l', {s.nome + " ( quantità: " + intToString(s.quantita) + " )"}, 10, 10));
     if (!tipo) continue;
-    const int indice = static_cast<int>(i);
-    analizzaImpostazioni(getIdAnagrafica(indice));
     std::vector<std::vector<int>> pezzi;
-    calcolaPezziTevoSerramento(indice, codici, pezzi, false);
+    calcolaPezziTevoSerramento(static_cast<int>(i), codici, pezzi, false);
     for (size_t c = 0; c < codici.size() && c < pezzi.size(); ++c)
       for (int v : pezzi[c]) righeReport.push_back(riga('t', {codici[c], intToString(v)}, 10, 7));
   }
