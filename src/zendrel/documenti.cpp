@@ -94,16 +94,9 @@ std::vector<rigaReport> maZendrel::creaTaglioBarre() {
 
   for (const std::string& codice : tuttiICodici()) {
     if (!regoleTevo::codiceABarre(codice)) continue;
-    const std::vector<float> pezzi = raccogliPezziBarra(codice);
-    const float lunghezza = leggiLunghezzaBarra(codice);
-    std::vector<std::vector<float>> barre, barreFFD;
-    std::vector<float> residui, residuiFFD;
-    MFFD(lunghezza, barre, residui, pezzi, false);
-    FFD(lunghezza, barreFFD, residuiFFD, pezzi, false);
-    if (barreFFD.size() < barre.size()) {
-      barre.swap(barreFFD);
-      residui.swap(residuiFFD);
-    }
+    std::vector<std::vector<float>> barre;
+    std::vector<float> residui;
+    impaccaPezziBarra(codice, barre, residui);
     if (barre.empty()) continue;
     righeReport.push_back(riga(
         'l', {"Totale barre tagliate " + codice + ": " + intToString(static_cast<int>(barre.size()))},
