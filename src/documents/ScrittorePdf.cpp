@@ -38,10 +38,6 @@ pdf::Stato ScrittorePdf::stato() {
                     x,              y,             dimensioneFont, interlinea};
 }
 
-void ScrittorePdf::chiudiTesto() {
-  if (pagina && HPDF_Page_GetGMode(pagina) == HPDF_GMODE_TEXT_OBJECT) HPDF_Page_EndText(pagina);
-}
-
 void ScrittorePdf::inizia() {
   try {
     dimensioneFont = 12;
@@ -133,7 +129,7 @@ void ScrittorePdf::nuovaPagina() { nuovaPagina(true, true, true); }
 
 void ScrittorePdf::nuovaPagina(bool conIntestazione, bool, bool) {
   if (!documento) return;
-  if (HPDF_GetCurrentPage(documento)) chiudiTesto();
+  if (HPDF_GetCurrentPage(documento)) pdf::chiudiTesto(pagina);
   pagina = HPDF_AddPage(documento);
   if (conIntestazione) disegnaIntestazione();
   HPDF_Page_SetFontAndSize(pagina, font, pdf::dimensioneAccettata(dimensioneFont));
@@ -297,7 +293,7 @@ void ScrittorePdf::immagine(const std::string& percorso, float altezzaMassima, f
 
   // The picture and its lines are drawn outside the writer's text object,
   // which is opened again at the cursor afterwards.
-  chiudiTesto();
+  pdf::chiudiTesto(pagina);
   if (altezza + 110 >= y) {
     HPDF_Page_BeginText(pagina);
     HPDF_Page_SetFontAndSize(pagina, font, pdf::dimensioneAccettata(dimensioneFont));
@@ -339,7 +335,7 @@ void ScrittorePdf::rettangoloColorato(float r, float g, float b, float dx, float
   r = traZeroEUno(r);
   g = traZeroEUno(g);
   b = traZeroEUno(b);
-  chiudiTesto();
+  pdf::chiudiTesto(pagina);
   HPDF_Page_SetRGBStroke(pagina, r, g, b);
   HPDF_Page_SetRGBFill(pagina, r, g, b);
   HPDF_Page_GSave(pagina);
@@ -358,7 +354,7 @@ void ScrittorePdf::impostaDimensioneFont(int dimensione) {
 void ScrittorePdf::salva(const std::string& percorso) {
   percorsoFile = percorso;
   if (!documento) throw std::runtime_error("documento PDF già salvato");
-  chiudiTesto();
+  pdf::chiudiTesto(pagina);
   const bool salvato = pdf::salvaDocumento(documento, percorso);
   pdf::liberaDocumento(documento);
   documento = nullptr;

@@ -145,6 +145,10 @@ void spostaTestoA(HPDF_Page pagina, float x, float y) {
   HPDF_Page_MoveTextPos(pagina, finito(x) - m.x, finito(y) - m.y);
 }
 
+void chiudiTesto(HPDF_Page pagina) {
+  if (pagina && HPDF_Page_GetGMode(pagina) == HPDF_GMODE_TEXT_OBJECT) HPDF_Page_EndText(pagina);
+}
+
 void rettangoloIntestazione(HPDF_Page pagina, float x, float y, float larghezza, float altezza) {
   HPDF_Page_SetRGBStroke(pagina, 0, 0, 0);
   HPDF_Page_GSave(pagina);

@@ -75,6 +75,8 @@ void scriviPiccolo(Stato& s, const std::string& testo, float larghezzaPagina,
 // Moves the text position (and the start of the text line) to a point of the
 // page, within the open text object.
 void spostaTestoA(HPDF_Page pagina, float x, float y);
+// Closes the page's text object when one is open (nothing without a page).
+void chiudiTesto(HPDF_Page pagina);
 
 // One table row at the cursor.
 struct RigaTabella {

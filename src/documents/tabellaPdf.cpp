@@ -92,7 +92,7 @@ void tabellaPdf::disegnaRiga(int riga) {
   const float fs = s.dimensioneFont;
   auto bordo = [this](std::size_t i) { return i >= bordi.size() || bordi[i]; };
 
-  if (HPDF_Page_GetGMode(pagina) == HPDF_GMODE_TEXT_OBJECT) HPDF_Page_EndText(pagina);
+  pdf::chiudiTesto(pagina);
   if (riga < 0) pdf::rettangoloIntestazione(pagina, L, s.y - h, totale, h);
   HPDF_Page_SetRGBStroke(pagina, 0, 0, 0);
   HPDF_Page_MoveTo(pagina, L, s.y);
