@@ -295,18 +295,14 @@ void ScrittorePdf::immagine(const std::string& percorso, float altezzaMassima, f
   // which is opened again at the cursor afterwards.
   pdf::chiudiTesto(pagina);
   if (altezza + 110 >= y) {
-    HPDF_Page_BeginText(pagina);
-    HPDF_Page_SetFontAndSize(pagina, font, pdf::dimensioneAccettata(dimensioneFont));
-    HPDF_Page_MoveTextPos(pagina, xImmagine, yImmagine);
+    pdf::apriTestoA(pagina, font, dimensioneFont, xImmagine, yImmagine);
     nuovaPagina();
     yImmagine = y;
     HPDF_Page_EndText(pagina);
   }
   HPDF_Page_DrawImage(pagina, img, xImmagine, yImmagine - altezza, larghezza, altezza);
   xImmagine += larghezza;
-  HPDF_Page_BeginText(pagina);
-  HPDF_Page_SetFontAndSize(pagina, font, pdf::dimensioneAccettata(dimensioneFont));
-  HPDF_Page_MoveTextPos(pagina, xImmagine, yImmagine);
+  pdf::apriTestoA(pagina, font, dimensioneFont, xImmagine, yImmagine);
   rientra(18);
   for (const std::string& riga : righe) {
     aCapo();

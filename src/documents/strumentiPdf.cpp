@@ -149,6 +149,12 @@ void chiudiTesto(HPDF_Page pagina) {
   if (pagina && HPDF_Page_GetGMode(pagina) == HPDF_GMODE_TEXT_OBJECT) HPDF_Page_EndText(pagina);
 }
 
+void apriTestoA(HPDF_Page pagina, HPDF_Font font, float dimensione, float x, float y) {
+  HPDF_Page_BeginText(pagina);
+  HPDF_Page_SetFontAndSize(pagina, font, dimensioneAccettata(dimensione));
+  HPDF_Page_MoveTextPos(pagina, x, y);
+}
+
 void rettangoloIntestazione(HPDF_Page pagina, float x, float y, float larghezza, float altezza) {
   HPDF_Page_SetRGBStroke(pagina, 0, 0, 0);
   HPDF_Page_GSave(pagina);

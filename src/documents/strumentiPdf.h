@@ -77,6 +77,9 @@ void scriviPiccolo(Stato& s, const std::string& testo, float larghezzaPagina,
 void spostaTestoA(HPDF_Page pagina, float x, float y);
 // Closes the page's text object when one is open (nothing without a page).
 void chiudiTesto(HPDF_Page pagina);
+// Opens a text object at the font size (as dimensioneAccettata gives it) and
+// moves the text position to the point.
+void apriTestoA(HPDF_Page pagina, HPDF_Font font, float dimensione, float x, float y);
 
 // One table row at the cursor.
 struct RigaTabella {
