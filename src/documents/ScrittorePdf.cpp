@@ -87,15 +87,7 @@ void ScrittorePdf::intestazioneRiquadro() {
   const float H = altezzaPagina;
   const float R = larghezzaPagina - M;
   HPDF_Page_SetLineWidth(pagina, 1);
-  unsigned larghezzaLogo = 0;
-  if (HPDF_Image logo = pdf::immagineFacoltativa(documento, percorsoLogo)) {
-    const unsigned iw = HPDF_Image_GetWidth(logo);
-    const unsigned ih = HPDF_Image_GetHeight(logo);
-    if (iw != 0 && ih != 0) {
-      larghezzaLogo = (iw * 60u) / ih;
-      HPDF_Page_DrawImage(pagina, logo, M, H - 90, static_cast<float>(larghezzaLogo), 60);
-    }
-  }
+  const unsigned larghezzaLogo = pdf::disegnaLogo(documento, pagina, percorsoLogo, M, H - 90);
   HPDF_Page_SetRGBStroke(pagina, 0, 0, 0);
   HPDF_Page_MoveTo(pagina, M, H - 95);
   HPDF_Page_LineTo(pagina, R, H - 95);

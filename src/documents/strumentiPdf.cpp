@@ -373,6 +373,18 @@ HPDF_Image immagineFacoltativa(HPDF_Doc documento, const std::string& percorso) 
   return immagine;
 }
 
+unsigned disegnaLogo(HPDF_Doc documento, HPDF_Page pagina, const std::string& percorso, float x,
+                     float y) {
+  HPDF_Image logo = immagineFacoltativa(documento, percorso);
+  if (!logo) return 0;
+  const unsigned iw = HPDF_Image_GetWidth(logo);
+  const unsigned ih = HPDF_Image_GetHeight(logo);
+  if (iw == 0 || ih == 0) return 0;
+  const unsigned larghezza = (iw * 60u) / ih;
+  HPDF_Page_DrawImage(pagina, logo, x, y, static_cast<float>(larghezza), 60);
+  return larghezza;
+}
+
 std::string primaRigaFile(const std::string& percorso) {
   std::string contenuto;
   if (!leggiContenutoFile(percorso, contenuto)) return std::string();
@@ -388,15 +400,7 @@ void disegnaIntestazioneSemplice(Stato& s, const IntestazioneSemplice& it) {
   const float M = it.margine;
   HPDF_Page_SetLineWidth(pagina, 1);
 
-  unsigned larghezzaLogo = 0;
-  if (HPDF_Image logo = immagineFacoltativa(s.documento, it.logo)) {
-    const unsigned iw = HPDF_Image_GetWidth(logo);
-    const unsigned ih = HPDF_Image_GetHeight(logo);
-    if (iw != 0 && ih != 0) {
-      larghezzaLogo = (iw * 60u) / ih;
-      HPDF_Page_DrawImage(pagina, logo, M, H - 70, static_cast<float>(larghezzaLogo), 60);
-    }
-  }
+  const unsigned larghezzaLogo = disegnaLogo(s.documento, pagina, it.logo, M, H - 70);
   if (HPDF_Image seconda = immagineFacoltativa(s.documento, it.secondaImmagine))
     HPDF_Page_DrawImage(pagina, seconda, it.xSecondaImmagine, H - 72, 35, 35);
 

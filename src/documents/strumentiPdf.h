@@ -118,6 +118,10 @@ void disegnaPrimitiva(HPDF_Page pagina, HPDF_Font font, const std::vector<float>
 // A JPEG picture of the document, loaded once per document; null when the file
 // cannot be opened or read as a JPEG (the document stays sound).
 HPDF_Image immagineFacoltativa(HPDF_Doc documento, const std::string& percorso);
+// The logo 60 points high, its lower left corner at (x, y), as wide as its
+// proportions make it; the width drawn, 0 without a picture.
+unsigned disegnaLogo(HPDF_Doc documento, HPDF_Page pagina, const std::string& percorso, float x,
+                     float y);
 
 // The simple letterhead: the logo left, a second picture right, two rules and
 // three header lines cut to a width.
