@@ -60,6 +60,29 @@ void classCommessa::generaRiepilogoCommessa(bool preventivo) {
       dimensioneFont = d;
       HPDF_Page_SetFontAndSize(pagina, font, d);
     };
+    // The customer's label, then each line of the customer text indented by
+    // the label; aDestra writes each at the right margin with its own line
+    // break.
+    auto bloccoCommittente = [&](bool aDestra) {
+      if (committente.empty()) return;
+      const std::string etichetta = T("DE_COMMITT") + ": ";
+      if (aDestra)
+        scriviADestra(etichetta);
+      else
+        scriviTesto(etichetta);
+      rientraDiTesto(etichetta);
+      std::vector<std::string> righe;
+      dividiCarattere(committente, righe, '\n', true);
+      for (const std::string& riga : righe) {
+        if (aDestra) {
+          scriviADestra(riga);
+        } else {
+          scriviTesto(riga);
+          y += aCapo();
+        }
+      }
+      x += static_cast<float>(azzeraRientro());
+    };
     const std::string testoNumero =
         impostazioneVale(totale, "usaNCommessa", "1") ? T("COMMESSA n. ") + numero : std::string();
     bool conOscuranti = false;
@@ -88,18 +111,7 @@ void classCommessa::generaRiepilogoCommessa(bool preventivo) {
       scriviTesto(T("RC_RIEPILOGO") + " " + testoNumero);
       y += aCapo();
       dimensione(dimensioneTesto);
-      if (!committente.empty()) {
-        const std::string etichetta = T("DE_COMMITT") + ": ";
-        scriviTesto(etichetta);
-        rientraDiTesto(etichetta);
-        std::vector<std::string> righe;
-        dividiCarattere(committente, righe, '\n', true);
-        for (const std::string& riga : righe) {
-          scriviTesto(riga);
-          y += aCapo();
-        }
-        x += static_cast<float>(azzeraRientro());
-      }
+      bloccoCommittente(false);
       const bool medieCalcolate = tutteCalcolate(serramenti);
       dimensione(dimensioneFont);
       scriviTesto(T("DE_VAL_MED_TT") + ": ");
@@ -135,25 +147,7 @@ void classCommessa::generaRiepilogoCommessa(bool preventivo) {
       dimensione(dimensioneTesto);
       scriviTesto(T("Preventivo") + " " + testoNumero);
       y += aCapo();
-      if (!committente.empty()) {
-        const std::string etichetta = T("DE_COMMITT") + ": ";
-        if (compatto)
-          scriviADestra(etichetta);
-        else
-          scriviTesto(etichetta);
-        rientraDiTesto(etichetta);
-        std::vector<std::string> righe;
-        dividiCarattere(committente, righe, '\n', true);
-        for (const std::string& riga : righe) {
-          if (compatto) {
-            scriviADestra(riga);
-          } else {
-            scriviTesto(riga);
-            y += aCapo();
-          }
-        }
-        x += static_cast<float>(azzeraRientro());
-      }
+      bloccoCommittente(compatto);
     }
     y += aCapo();
 
