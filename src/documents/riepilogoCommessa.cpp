@@ -84,7 +84,7 @@ void classCommessa::generaRiepilogoCommessa(bool preventivo) {
       x += static_cast<float>(azzeraRientro());
     };
     const std::string testoNumero =
-        impostazioneVale(totale, "usaNCommessa", "1") ? T("COMMESSA n. ") + numero : std::string();
+        totale && usaNumeroCommessa() ? T("COMMESSA n. ") + numero : std::string();
     bool conOscuranti = false;
     std::vector<std::string> descrizioni;
     std::vector<std::vector<classSerramento*>> gruppi;
