@@ -25,7 +25,8 @@ void classCommessa::intestazionePagina() {
   it.logo = unisciPercorso(dati, "logo.jpg");
   if (totale) it.secondaImmagine = unisciPercorso(totale->cartellaProgramma, "dati", "logo_programma.jpg");
   for (int i = 0; i < 3; ++i)
-    it.righe[i] = pdf::primaRigaFile(unisciPercorso(dati, "intestazione" + intToString(i) + ".txt"));
+    it.righe[i] =
+        pdf::primaRigaFile(documento, unisciPercorso(dati, "intestazione" + intToString(i) + ".txt"));
   pdf::Stato s = pdf::statoDi(*this);
   pdf::disegnaIntestazioneSemplice(s, it);
 }

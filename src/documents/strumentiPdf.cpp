@@ -14,11 +14,15 @@ const char* const MARCA_QUADRATO = "§c";
 
 namespace {
 
-// Pictures already loaded into each open document, by path (null: the file
-// is not a picture libharu reads).
-std::map<HPDF_Doc, std::map<std::string, HPDF_Image>>& immaginiCaricate() {
-  static std::map<HPDF_Doc, std::map<std::string, HPDF_Image>> immagini;
-  return immagini;
+// What each open document has already read, by path: its pictures (null: the
+// file is not a picture libharu reads) and the first lines of text files.
+struct Letti {
+  std::map<std::string, HPDF_Image> immagini;
+  std::map<std::string, std::string> primeRighe;
+};
+std::map<HPDF_Doc, Letti>& lettiPerDocumento() {
+  static std::map<HPDF_Doc, Letti> letti;
+  return letti;
 }
 
 void spezzaPezzo(HPDF_Page pagina, std::string resto, float larghezza, float primaRiga,
@@ -357,7 +361,7 @@ void disegnaPrimitiva(HPDF_Page pagina, HPDF_Font font, const std::vector<float>
 
 HPDF_Image immagineFacoltativa(HPDF_Doc documento, const std::string& percorso) {
   if (!documento) return nullptr;
-  auto& immagini = immaginiCaricate()[documento];
+  auto& immagini = lettiPerDocumento()[documento].immagini;
   auto trovata = immagini.find(percorso);
   if (trovata != immagini.end()) return trovata->second;
   HPDF_Image immagine = nullptr;
@@ -385,11 +389,19 @@ unsigned disegnaLogo(HPDF_Doc documento, HPDF_Page pagina, const std::string& pe
   return larghezza;
 }
 
-std::string primaRigaFile(const std::string& percorso) {
+std::string primaRigaFile(HPDF_Doc documento, const std::string& percorso) {
+  std::map<std::string, std::string>* righe =
+      documento ? &lettiPerDocumento()[documento].primeRighe : nullptr;
+  if (righe) {
+    auto trovata = righe->find(percorso);
+    if (trovata != righe->end()) return trovata->second;
+  }
   std::string contenuto;
-  if (!leggiContenutoFile(percorso, contenuto)) return std::string();
-  const std::size_t fine = contenuto.find_first_of("\r\n");
-  if (fine != std::string::npos) contenuto.erase(fine);
+  if (leggiContenutoFile(percorso, contenuto)) {
+    const std::size_t fine = contenuto.find_first_of("\r\n");
+    if (fine != std::string::npos) contenuto.erase(fine);
+  }
+  if (righe) (*righe)[percorso] = contenuto;
   return contenuto;
 }
 
@@ -460,7 +472,7 @@ bool salvaDocumento(HPDF_Doc documento, const std::string& percorso) {
 
 void liberaDocumento(HPDF_Doc documento) {
   if (!documento) return;
-  immaginiCaricate().erase(documento);
+  lettiPerDocumento().erase(documento);
   HPDF_Free(documento);
 }
 

@@ -138,8 +138,9 @@ struct IntestazioneSemplice {
 void disegnaIntestazioneSemplice(Stato& s, const IntestazioneSemplice& intestazione);
 
 // The first line of a text file (to its line end, CR LF or LF); empty when the
-// file is missing or cannot be read.
-std::string primaRigaFile(const std::string& percorso);
+// file is missing or cannot be read. Read once per document, like the
+// pictures (every time without a document).
+std::string primaRigaFile(HPDF_Doc documento, const std::string& percorso);
 
 // Fits a picture to the width, then to the height limit (both in points).
 void adattaImmagine(float& altezza, float altezzaMassima, float& larghezza, HPDF_Image immagine);
