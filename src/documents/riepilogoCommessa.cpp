@@ -92,13 +92,12 @@ void classCommessa::generaRiepilogoCommessa(bool preventivo) {
       if (s->oscurante) conOscuranti = true;
     for (classSerramento* s : serramenti) {
       if (!s->tipoInfisso || s->tipoInfisso->descrizione.empty()) continue;
-      const auto trovata =
-          std::find(descrizioni.begin(), descrizioni.end(), s->tipoInfisso->descrizione);
-      if (trovata == descrizioni.end()) {
+      const int gruppo = indiceTesto(s->tipoInfisso->descrizione, descrizioni);
+      if (gruppo < 0) {
         descrizioni.push_back(s->tipoInfisso->descrizione);
         gruppi.push_back({s});
       } else {
-        gruppi[static_cast<std::size_t>(trovata - descrizioni.begin())].push_back(s);
+        gruppi[static_cast<std::size_t>(gruppo)].push_back(s);
       }
     }
     const bool preventivi = preventivo && totale && totale->moduloCaricato("Preventivi");
