@@ -189,16 +189,13 @@ void rigaTabella(Stato& s, RigaTabella riga, const std::function<void()>& nuovaP
   const float fs = s.dimensioneFont;
 
   std::vector<std::vector<std::string>> righe(n);
-  std::size_t massimo = 1;
   float totale = 0;
   for (std::size_t i = 0; i < n; ++i) {
     totale += riga.larghezze[i];
-    if (i < riga.celle.size()) {
+    if (i < riga.celle.size())
       righe[i] = spezzaTesto(s.pagina, riga.celle[i], riga.larghezze[i] - 4, 0);
-      if (righe[i].size() > massimo) massimo = righe[i].size();
-    }
   }
-  const float h = static_cast<float>(massimo) * (fs + 2) + 4;
+  const float h = altezzaRigaTabella(fs, righe);
   if (h + 55 >= s.y) nuovaPagina();
 
   const float L = riga.sinistra;
@@ -274,6 +271,13 @@ void rigaTabella(Stato& s, RigaTabella riga, const std::function<void()>& nuovaP
   s.x = s.margineSinistro + s.rientro;
   s.y -= h;
   spostaTestoA(pagina, s.x, s.y);
+}
+
+float altezzaRigaTabella(float dimensioneFont, const std::vector<std::vector<std::string>>& celle) {
+  std::size_t massimo = 1;
+  for (const std::vector<std::string>& linee : celle)
+    if (linee.size() > massimo) massimo = linee.size();
+  return (dimensioneFont + 2) * static_cast<float>(massimo) + 4;
 }
 
 void disegnaPrimitiva(HPDF_Page pagina, HPDF_Font font, const std::vector<float>& p,

@@ -99,6 +99,9 @@ struct RigaTabella {
 // Draws the row (new page through nuovaPagina when it does not fit above the
 // bottom limit); expects an open text object and leaves one open.
 void rigaTabella(Stato& s, RigaTabella riga, const std::function<void()>& nuovaPagina);
+// Height of a table row whose cells are split into these lines: the font
+// size and 2 for each line of the tallest cell (at least one line), and 4.
+float altezzaRigaTabella(float dimensioneFont, const std::vector<std::vector<std::string>>& celle);
 
 // The grey, framed rectangle of a header row (stroke colour black first).
 void rettangoloIntestazione(HPDF_Page pagina, float x, float y, float larghezza, float altezza);

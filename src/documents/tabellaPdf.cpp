@@ -75,12 +75,9 @@ std::vector<std::vector<std::string>> tabellaPdf::spezzaRiga(int riga) const {
 }
 
 float tabellaPdf::altezzaRiga(int riga) const {
-  const auto& spezzata =
-      riga < 0 ? intestazioneSpezzata : righeSpezzate[static_cast<std::size_t>(riga)];
-  std::size_t massimo = 1;
-  for (const auto& linee : spezzata)
-    if (linee.size() > massimo) massimo = linee.size();
-  return (scrittore->dimensioneFont + 2) * static_cast<float>(massimo) + 4;
+  return pdf::altezzaRigaTabella(
+      scrittore->dimensioneFont,
+      riga < 0 ? intestazioneSpezzata : righeSpezzate[static_cast<std::size_t>(riga)]);
 }
 
 void tabellaPdf::disegnaRiga(int riga) {
