@@ -38,10 +38,6 @@ pdf::Stato ScrittorePdf::stato() {
                     x,              y,             dimensioneFont, interlinea};
 }
 
-void ScrittorePdf::chiudiTesto() {
-  if (pagina && HPDF_Page_GetGMode(pagina) == HPDF_GMODE_TEXT_OBJECT) HPDF_Page_EndText(pagina);
-}
-
 void ScrittorePdf::inizia() {
   try {
     dimensioneFont = 12;
@@ -91,15 +87,7 @@ void ScrittorePdf::intestazioneRiquadro() {
   const float H = altezzaPagina;
   const float R = larghezzaPagina - M;
   HPDF_Page_SetLineWidth(pagina, 1);
-  unsigned larghezzaLogo = 0;
-  if (HPDF_Image logo = pdf::immagineFacoltativa(documento, percorsoLogo)) {
-    const unsigned iw = HPDF_Image_GetWidth(logo);
-    const unsigned ih = HPDF_Image_GetHeight(logo);
-    if (iw != 0 && ih != 0) {
-      larghezzaLogo = (iw * 60u) / ih;
-      HPDF_Page_DrawImage(pagina, logo, M, H - 90, static_cast<float>(larghezzaLogo), 60);
-    }
-  }
+  const unsigned larghezzaLogo = pdf::disegnaLogo(documento, pagina, percorsoLogo, M, H - 90);
   HPDF_Page_SetRGBStroke(pagina, 0, 0, 0);
   HPDF_Page_MoveTo(pagina, M, H - 95);
   HPDF_Page_LineTo(pagina, R, H - 95);
@@ -133,7 +121,7 @@ void ScrittorePdf::nuovaPagina() { nuovaPagina(true, true, true); }
 
 void ScrittorePdf::nuovaPagina(bool conIntestazione, bool, bool) {
   if (!documento) return;
-  if (HPDF_GetCurrentPage(documento)) chiudiTesto();
+  if (HPDF_GetCurrentPage(documento)) pdf::chiudiTesto(pagina);
   pagina = HPDF_AddPage(documento);
   if (conIntestazione) disegnaIntestazione();
   HPDF_Page_SetFontAndSize(pagina, font, pdf::dimensioneAccettata(dimensioneFont));
@@ -297,20 +285,16 @@ void ScrittorePdf::immagine(const std::string& percorso, float altezzaMassima, f
 
   // The picture and its lines are drawn outside the writer's text object,
   // which is opened again at the cursor afterwards.
-  chiudiTesto();
+  pdf::chiudiTesto(pagina);
   if (altezza + 110 >= y) {
-    HPDF_Page_BeginText(pagina);
-    HPDF_Page_SetFontAndSize(pagina, font, pdf::dimensioneAccettata(dimensioneFont));
-    HPDF_Page_MoveTextPos(pagina, xImmagine, yImmagine);
+    pdf::apriTestoA(pagina, font, dimensioneFont, xImmagine, yImmagine);
     nuovaPagina();
     yImmagine = y;
     HPDF_Page_EndText(pagina);
   }
   HPDF_Page_DrawImage(pagina, img, xImmagine, yImmagine - altezza, larghezza, altezza);
   xImmagine += larghezza;
-  HPDF_Page_BeginText(pagina);
-  HPDF_Page_SetFontAndSize(pagina, font, pdf::dimensioneAccettata(dimensioneFont));
-  HPDF_Page_MoveTextPos(pagina, xImmagine, yImmagine);
+  pdf::apriTestoA(pagina, font, dimensioneFont, xImmagine, yImmagine);
   rientra(18);
   for (const std::string& riga : righe) {
     aCapo();
@@ -339,7 +323,7 @@ void ScrittorePdf::rettangoloColorato(float r, float g, float b, float dx, float
   r = traZeroEUno(r);
   g = traZeroEUno(g);
   b = traZeroEUno(b);
-  chiudiTesto();
+  pdf::chiudiTesto(pagina);
   HPDF_Page_SetRGBStroke(pagina, r, g, b);
   HPDF_Page_SetRGBFill(pagina, r, g, b);
   HPDF_Page_GSave(pagina);
@@ -358,7 +342,7 @@ void ScrittorePdf::impostaDimensioneFont(int dimensione) {
 void ScrittorePdf::salva(const std::string& percorso) {
   percorsoFile = percorso;
   if (!documento) throw std::runtime_error("documento PDF già salvato");
-  chiudiTesto();
+  pdf::chiudiTesto(pagina);
   const bool salvato = pdf::salvaDocumento(documento, percorso);
   pdf::liberaDocumento(documento);
   documento = nullptr;

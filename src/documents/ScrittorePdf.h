@@ -123,5 +123,4 @@ class ScrittorePdf {
  private:
   pdf::Stato stato();
   void intestazioneRiquadro();
-  void chiudiTesto();
 };

@@ -39,8 +39,7 @@ bool iniziaDocumento(classCommessa& c, float margine, float dimensioneFont) {
 }
 
 bool chiudiDocumento(classCommessa& c, const std::string& percorsoPdf) {
-  if (c.pagina && HPDF_Page_GetGMode(c.pagina) == HPDF_GMODE_TEXT_OBJECT)
-    HPDF_Page_EndText(c.pagina);
+  chiudiTesto(c.pagina);
   const bool salvato = salvaDocumento(c.documento, percorsoPdf);
   if (!salvato) accodaErrore(c, "DE_IMP_PDF");
   rilasciaDocumento(c);

@@ -25,7 +25,8 @@ void classCommessa::intestazionePagina() {
   it.logo = unisciPercorso(dati, "logo.jpg");
   if (totale) it.secondaImmagine = unisciPercorso(totale->cartellaProgramma, "dati", "logo_programma.jpg");
   for (int i = 0; i < 3; ++i)
-    it.righe[i] = pdf::primaRigaFile(unisciPercorso(dati, "intestazione" + intToString(i) + ".txt"));
+    it.righe[i] =
+        pdf::primaRigaFile(documento, unisciPercorso(dati, "intestazione" + intToString(i) + ".txt"));
   pdf::Stato s = pdf::statoDi(*this);
   pdf::disegnaIntestazioneSemplice(s, it);
 }
@@ -197,9 +198,7 @@ void classCommessa::disegnaPrimitive(const std::vector<std::vector<float>>& prim
   larghezzaRiquadro = pdf::finito(larghezzaRiquadro);
   altezza = pdf::finito(altezza);
   if (y - altezza <= 110) {
-    HPDF_Page_BeginText(pagina);
-    HPDF_Page_SetFontAndSize(pagina, font, pdf::dimensioneAccettata(dimensioneFont));
-    HPDF_Page_MoveTextPos(pagina, sinistra, y);
+    pdf::apriTestoA(pagina, font, dimensioneFont, sinistra, y);
     nuovaPagina();
     HPDF_Page_EndText(pagina);
   }
@@ -210,9 +209,7 @@ void classCommessa::disegnaPrimitive(const std::vector<std::vector<float>>& prim
   HPDF_Page_SetRGBStroke(pagina, 0, 0, 0);
 
   rientro += larghezzaRiquadro;
-  HPDF_Page_BeginText(pagina);
-  HPDF_Page_SetFontAndSize(pagina, font, pdf::dimensioneAccettata(dimensioneFont));
-  HPDF_Page_MoveTextPos(pagina, sinistra + larghezzaRiquadro, y);
+  pdf::apriTestoA(pagina, font, dimensioneFont, sinistra + larghezzaRiquadro, y);
   float discesa = 0;
   for (const std::string& riga : righe) {
     const float passo = aCapo();
@@ -236,9 +233,7 @@ float classCommessa::lineaOrizzontale() {
   HPDF_Page_MoveTo(pagina, margineSinistro, y);
   HPDF_Page_LineTo(pagina, larghezzaPagina - margineDestro, y);
   HPDF_Page_Stroke(pagina);
-  HPDF_Page_BeginText(pagina);
-  HPDF_Page_SetFontAndSize(pagina, font, pdf::dimensioneAccettata(dimensioneFont));
-  HPDF_Page_MoveTextPos(pagina, x, y);
+  pdf::apriTestoA(pagina, font, dimensioneFont, x, y);
   return aCapo();
 }
 
@@ -312,9 +307,7 @@ void classCommessa::immagineSerramento(std::string& percorsoImmagine, float alte
       pdf::adattaImmagine(altezza, altezzaMassima, larghezza, immagine);
   }
   if (y <= altezza + 110) {
-    HPDF_Page_BeginText(pagina);
-    HPDF_Page_SetFontAndSize(pagina, font, pdf::dimensioneAccettata(dimensioneFont));
-    HPDF_Page_MoveTextPos(pagina, xImmagine, y);
+    pdf::apriTestoA(pagina, font, dimensioneFont, xImmagine, y);
     nuovaPagina();
     HPDF_Page_EndText(pagina);
     yImmagine = y;
@@ -323,9 +316,7 @@ void classCommessa::immagineSerramento(std::string& percorsoImmagine, float alte
     HPDF_Page_DrawImage(pagina, immagine, xImmagine, yImmagine - altezza, larghezza, altezza);
     xImmagine += riservata;
   }
-  HPDF_Page_BeginText(pagina);
-  HPDF_Page_SetFontAndSize(pagina, font, pdf::dimensioneAccettata(dimensioneFont));
-  HPDF_Page_MoveTextPos(pagina, xImmagine, yImmagine);
+  pdf::apriTestoA(pagina, font, dimensioneFont, xImmagine, yImmagine);
   if (disegna) xImmagine += static_cast<float>(rientra(24));
   float discesa = 0;
   for (const std::string& riga : righe) {

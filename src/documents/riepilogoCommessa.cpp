@@ -60,8 +60,31 @@ void classCommessa::generaRiepilogoCommessa(bool preventivo) {
       dimensioneFont = d;
       HPDF_Page_SetFontAndSize(pagina, font, d);
     };
+    // The customer's label, then each line of the customer text indented by
+    // the label; aDestra writes each at the right margin with its own line
+    // break.
+    auto bloccoCommittente = [&](bool aDestra) {
+      if (committente.empty()) return;
+      const std::string etichetta = T("DE_COMMITT") + ": ";
+      if (aDestra)
+        scriviADestra(etichetta);
+      else
+        scriviTesto(etichetta);
+      rientraDiTesto(etichetta);
+      std::vector<std::string> righe;
+      dividiCarattere(committente, righe, '\n', true);
+      for (const std::string& riga : righe) {
+        if (aDestra) {
+          scriviADestra(riga);
+        } else {
+          scriviTesto(riga);
+          y += aCapo();
+        }
+      }
+      x += static_cast<float>(azzeraRientro());
+    };
     const std::string testoNumero =
-        impostazioneVale(totale, "usaNCommessa", "1") ? T("COMMESSA n. ") + numero : std::string();
+        totale && usaNumeroCommessa() ? T("COMMESSA n. ") + numero : std::string();
     bool conOscuranti = false;
     std::vector<std::string> descrizioni;
     std::vector<std::vector<classSerramento*>> gruppi;
@@ -69,13 +92,12 @@ void classCommessa::generaRiepilogoCommessa(bool preventivo) {
       if (s->oscurante) conOscuranti = true;
     for (classSerramento* s : serramenti) {
       if (!s->tipoInfisso || s->tipoInfisso->descrizione.empty()) continue;
-      const auto trovata =
-          std::find(descrizioni.begin(), descrizioni.end(), s->tipoInfisso->descrizione);
-      if (trovata == descrizioni.end()) {
+      const int gruppo = indiceTesto(s->tipoInfisso->descrizione, descrizioni);
+      if (gruppo < 0) {
         descrizioni.push_back(s->tipoInfisso->descrizione);
         gruppi.push_back({s});
       } else {
-        gruppi[static_cast<std::size_t>(trovata - descrizioni.begin())].push_back(s);
+        gruppi[static_cast<std::size_t>(gruppo)].push_back(s);
       }
     }
     const bool preventivi = preventivo && totale && totale->moduloCaricato("Preventivi");
@@ -88,18 +110,7 @@ void classCommessa::generaRiepilogoCommessa(bool preventivo) {
       scriviTesto(T("RC_RIEPILOGO") + " " + testoNumero);
       y += aCapo();
       dimensione(dimensioneTesto);
-      if (!committente.empty()) {
-        const std::string etichetta = T("DE_COMMITT") + ": ";
-        scriviTesto(etichetta);
-        rientraDiTesto(etichetta);
-        std::vector<std::string> righe;
-        dividiCarattere(committente, righe, '\n', true);
-        for (const std::string& riga : righe) {
-          scriviTesto(riga);
-          y += aCapo();
-        }
-        x += static_cast<float>(azzeraRientro());
-      }
+      bloccoCommittente(false);
       const bool medieCalcolate = tutteCalcolate(serramenti);
       dimensione(dimensioneFont);
       scriviTesto(T("DE_VAL_MED_TT") + ": ");
@@ -135,25 +146,7 @@ void classCommessa::generaRiepilogoCommessa(bool preventivo) {
       dimensione(dimensioneTesto);
       scriviTesto(T("Preventivo") + " " + testoNumero);
       y += aCapo();
-      if (!committente.empty()) {
-        const std::string etichetta = T("DE_COMMITT") + ": ";
-        if (compatto)
-          scriviADestra(etichetta);
-        else
-          scriviTesto(etichetta);
-        rientraDiTesto(etichetta);
-        std::vector<std::string> righe;
-        dividiCarattere(committente, righe, '\n', true);
-        for (const std::string& riga : righe) {
-          if (compatto) {
-            scriviADestra(riga);
-          } else {
-            scriviTesto(riga);
-            y += aCapo();
-          }
-        }
-        x += static_cast<float>(azzeraRientro());
-      }
+      bloccoCommittente(compatto);
     }
     y += aCapo();
 

@@ -14,11 +14,15 @@ const char* const MARCA_QUADRATO = "§c";
 
 namespace {
 
-// Pictures already loaded into each open document, by path (null: the file
-// is not a picture libharu reads).
-std::map<HPDF_Doc, std::map<std::string, HPDF_Image>>& immaginiCaricate() {
-  static std::map<HPDF_Doc, std::map<std::string, HPDF_Image>> immagini;
-  return immagini;
+// What each open document has already read, by path: its pictures (null: the
+// file is not a picture libharu reads) and the first lines of text files.
+struct Letti {
+  std::map<std::string, HPDF_Image> immagini;
+  std::map<std::string, std::string> primeRighe;
+};
+std::map<HPDF_Doc, Letti>& lettiPerDocumento() {
+  static std::map<HPDF_Doc, Letti> letti;
+  return letti;
 }
 
 void spezzaPezzo(HPDF_Page pagina, std::string resto, float larghezza, float primaRiga,
@@ -145,6 +149,16 @@ void spostaTestoA(HPDF_Page pagina, float x, float y) {
   HPDF_Page_MoveTextPos(pagina, finito(x) - m.x, finito(y) - m.y);
 }
 
+void chiudiTesto(HPDF_Page pagina) {
+  if (pagina && HPDF_Page_GetGMode(pagina) == HPDF_GMODE_TEXT_OBJECT) HPDF_Page_EndText(pagina);
+}
+
+void apriTestoA(HPDF_Page pagina, HPDF_Font font, float dimensione, float x, float y) {
+  HPDF_Page_BeginText(pagina);
+  HPDF_Page_SetFontAndSize(pagina, font, dimensioneAccettata(dimensione));
+  HPDF_Page_MoveTextPos(pagina, x, y);
+}
+
 void rettangoloIntestazione(HPDF_Page pagina, float x, float y, float larghezza, float altezza) {
   HPDF_Page_SetRGBStroke(pagina, 0, 0, 0);
   HPDF_Page_GSave(pagina);
@@ -175,16 +189,13 @@ void rigaTabella(Stato& s, RigaTabella riga, const std::function<void()>& nuovaP
   const float fs = s.dimensioneFont;
 
   std::vector<std::vector<std::string>> righe(n);
-  std::size_t massimo = 1;
   float totale = 0;
   for (std::size_t i = 0; i < n; ++i) {
     totale += riga.larghezze[i];
-    if (i < riga.celle.size()) {
+    if (i < riga.celle.size())
       righe[i] = spezzaTesto(s.pagina, riga.celle[i], riga.larghezze[i] - 4, 0);
-      if (righe[i].size() > massimo) massimo = righe[i].size();
-    }
   }
-  const float h = static_cast<float>(massimo) * (fs + 2) + 4;
+  const float h = altezzaRigaTabella(fs, righe);
   if (h + 55 >= s.y) nuovaPagina();
 
   const float L = riga.sinistra;
@@ -260,6 +271,13 @@ void rigaTabella(Stato& s, RigaTabella riga, const std::function<void()>& nuovaP
   s.x = s.margineSinistro + s.rientro;
   s.y -= h;
   spostaTestoA(pagina, s.x, s.y);
+}
+
+float altezzaRigaTabella(float dimensioneFont, const std::vector<std::vector<std::string>>& celle) {
+  std::size_t massimo = 1;
+  for (const std::vector<std::string>& linee : celle)
+    if (linee.size() > massimo) massimo = linee.size();
+  return (dimensioneFont + 2) * static_cast<float>(massimo) + 4;
 }
 
 void disegnaPrimitiva(HPDF_Page pagina, HPDF_Font font, const std::vector<float>& p,
@@ -347,7 +365,7 @@ void disegnaPrimitiva(HPDF_Page pagina, HPDF_Font font, const std::vector<float>
 
 HPDF_Image immagineFacoltativa(HPDF_Doc documento, const std::string& percorso) {
   if (!documento) return nullptr;
-  auto& immagini = immaginiCaricate()[documento];
+  auto& immagini = lettiPerDocumento()[documento].immagini;
   auto trovata = immagini.find(percorso);
   if (trovata != immagini.end()) return trovata->second;
   HPDF_Image immagine = nullptr;
@@ -363,11 +381,31 @@ HPDF_Image immagineFacoltativa(HPDF_Doc documento, const std::string& percorso) 
   return immagine;
 }
 
-std::string primaRigaFile(const std::string& percorso) {
+unsigned disegnaLogo(HPDF_Doc documento, HPDF_Page pagina, const std::string& percorso, float x,
+                     float y) {
+  HPDF_Image logo = immagineFacoltativa(documento, percorso);
+  if (!logo) return 0;
+  const unsigned iw = HPDF_Image_GetWidth(logo);
+  const unsigned ih = HPDF_Image_GetHeight(logo);
+  if (iw == 0 || ih == 0) return 0;
+  const unsigned larghezza = (iw * 60u) / ih;
+  HPDF_Page_DrawImage(pagina, logo, x, y, static_cast<float>(larghezza), 60);
+  return larghezza;
+}
+
+std::string primaRigaFile(HPDF_Doc documento, const std::string& percorso) {
+  std::map<std::string, std::string>* righe =
+      documento ? &lettiPerDocumento()[documento].primeRighe : nullptr;
+  if (righe) {
+    auto trovata = righe->find(percorso);
+    if (trovata != righe->end()) return trovata->second;
+  }
   std::string contenuto;
-  if (!leggiContenutoFile(percorso, contenuto)) return std::string();
-  const std::size_t fine = contenuto.find_first_of("\r\n");
-  if (fine != std::string::npos) contenuto.erase(fine);
+  if (leggiContenutoFile(percorso, contenuto)) {
+    const std::size_t fine = contenuto.find_first_of("\r\n");
+    if (fine != std::string::npos) contenuto.erase(fine);
+  }
+  if (righe) (*righe)[percorso] = contenuto;
   return contenuto;
 }
 
@@ -378,15 +416,7 @@ void disegnaIntestazioneSemplice(Stato& s, const IntestazioneSemplice& it) {
   const float M = it.margine;
   HPDF_Page_SetLineWidth(pagina, 1);
 
-  unsigned larghezzaLogo = 0;
-  if (HPDF_Image logo = immagineFacoltativa(s.documento, it.logo)) {
-    const unsigned iw = HPDF_Image_GetWidth(logo);
-    const unsigned ih = HPDF_Image_GetHeight(logo);
-    if (iw != 0 && ih != 0) {
-      larghezzaLogo = (iw * 60u) / ih;
-      HPDF_Page_DrawImage(pagina, logo, M, H - 70, static_cast<float>(larghezzaLogo), 60);
-    }
-  }
+  const unsigned larghezzaLogo = disegnaLogo(s.documento, pagina, it.logo, M, H - 70);
   if (HPDF_Image seconda = immagineFacoltativa(s.documento, it.secondaImmagine))
     HPDF_Page_DrawImage(pagina, seconda, it.xSecondaImmagine, H - 72, 35, 35);
 
@@ -446,7 +476,7 @@ bool salvaDocumento(HPDF_Doc documento, const std::string& percorso) {
 
 void liberaDocumento(HPDF_Doc documento) {
   if (!documento) return;
-  immaginiCaricate().erase(documento);
+  lettiPerDocumento().erase(documento);
   HPDF_Free(documento);
 }
 

@@ -75,6 +75,11 @@ void scriviPiccolo(Stato& s, const std::string& testo, float larghezzaPagina,
 // Moves the text position (and the start of the text line) to a point of the
 // page, within the open text object.
 void spostaTestoA(HPDF_Page pagina, float x, float y);
+// Closes the page's text object when one is open (nothing without a page).
+void chiudiTesto(HPDF_Page pagina);
+// Opens a text object at the font size (as dimensioneAccettata gives it) and
+// moves the text position to the point.
+void apriTestoA(HPDF_Page pagina, HPDF_Font font, float dimensione, float x, float y);
 
 // One table row at the cursor.
 struct RigaTabella {
@@ -94,6 +99,9 @@ struct RigaTabella {
 // Draws the row (new page through nuovaPagina when it does not fit above the
 // bottom limit); expects an open text object and leaves one open.
 void rigaTabella(Stato& s, RigaTabella riga, const std::function<void()>& nuovaPagina);
+// Height of a table row whose cells are split into these lines: the font
+// size and 2 for each line of the tallest cell (at least one line), and 4.
+float altezzaRigaTabella(float dimensioneFont, const std::vector<std::vector<std::string>>& celle);
 
 // The grey, framed rectangle of a header row (stroke colour black first).
 void rettangoloIntestazione(HPDF_Page pagina, float x, float y, float larghezza, float altezza);
@@ -113,6 +121,10 @@ void disegnaPrimitiva(HPDF_Page pagina, HPDF_Font font, const std::vector<float>
 // A JPEG picture of the document, loaded once per document; null when the file
 // cannot be opened or read as a JPEG (the document stays sound).
 HPDF_Image immagineFacoltativa(HPDF_Doc documento, const std::string& percorso);
+// The logo 60 points high, its lower left corner at (x, y), as wide as its
+// proportions make it; the width drawn, 0 without a picture.
+unsigned disegnaLogo(HPDF_Doc documento, HPDF_Page pagina, const std::string& percorso, float x,
+                     float y);
 
 // The simple letterhead: the logo left, a second picture right, two rules and
 // three header lines cut to a width.
@@ -129,8 +141,9 @@ struct IntestazioneSemplice {
 void disegnaIntestazioneSemplice(Stato& s, const IntestazioneSemplice& intestazione);
 
 // The first line of a text file (to its line end, CR LF or LF); empty when the
-// file is missing or cannot be read.
-std::string primaRigaFile(const std::string& percorso);
+// file is missing or cannot be read. Read once per document, like the
+// pictures (every time without a document).
+std::string primaRigaFile(HPDF_Doc documento, const std::string& percorso);
 
 // Fits a picture to the width, then to the height limit (both in points).
 void adattaImmagine(float& altezza, float altezzaMassima, float& larghezza, HPDF_Image immagine);

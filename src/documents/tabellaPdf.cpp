@@ -75,12 +75,9 @@ std::vector<std::vector<std::string>> tabellaPdf::spezzaRiga(int riga) const {
 }
 
 float tabellaPdf::altezzaRiga(int riga) const {
-  const auto& spezzata =
-      riga < 0 ? intestazioneSpezzata : righeSpezzate[static_cast<std::size_t>(riga)];
-  std::size_t massimo = 1;
-  for (const auto& linee : spezzata)
-    if (linee.size() > massimo) massimo = linee.size();
-  return (scrittore->dimensioneFont + 2) * static_cast<float>(massimo) + 4;
+  return pdf::altezzaRigaTabella(
+      scrittore->dimensioneFont,
+      riga < 0 ? intestazioneSpezzata : righeSpezzate[static_cast<std::size_t>(riga)]);
 }
 
 void tabellaPdf::disegnaRiga(int riga) {
@@ -92,7 +89,7 @@ void tabellaPdf::disegnaRiga(int riga) {
   const float fs = s.dimensioneFont;
   auto bordo = [this](std::size_t i) { return i >= bordi.size() || bordi[i]; };
 
-  if (HPDF_Page_GetGMode(pagina) == HPDF_GMODE_TEXT_OBJECT) HPDF_Page_EndText(pagina);
+  pdf::chiudiTesto(pagina);
   if (riga < 0) pdf::rettangoloIntestazione(pagina, L, s.y - h, totale, h);
   HPDF_Page_SetRGBStroke(pagina, 0, 0, 0);
   HPDF_Page_MoveTo(pagina, L, s.y);

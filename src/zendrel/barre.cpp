@@ -21,14 +21,26 @@ void maZendrel::MFFD(float lunghezza, std::vector<std::vector<float>>& barre,
   impaccamento::MFFD(lunghezza, static_cast<float>(larghezzaTaglio), pezzi, barre, residui);
 }
 
-int maZendrel::calcolaPezziBarra(std::string codiceProdotto) {
+void maZendrel::impaccaPezziBarra(const std::string& codiceProdotto,
+                                  std::vector<std::vector<float>>& barre,
+                                  std::vector<float>& residui) {
   const std::vector<float> pezzi = raccogliPezziBarra(codiceProdotto);
   const float lunghezza = leggiLunghezzaBarra(codiceProdotto);
+  std::vector<std::vector<float>> barreFFD;
+  std::vector<float> residuiFFD;
+  MFFD(lunghezza, barre, residui, pezzi, false);
+  FFD(lunghezza, barreFFD, residuiFFD, pezzi, false);
+  if (barreFFD.size() < barre.size()) {
+    barre.swap(barreFFD);
+    residui.swap(residuiFFD);
+  }
+}
+
+int maZendrel::calcolaPezziBarra(std::string codiceProdotto) {
   std::vector<std::vector<float>> barre;
-  std::vector<float> residuiMFFD, residuiFFD;
-  MFFD(lunghezza, barre, residuiMFFD, pezzi, false);
-  FFD(lunghezza, barre, residuiFFD, pezzi, false);
-  return static_cast<int>(std::min(residuiMFFD.size(), residuiFFD.size()));
+  std::vector<float> residui;
+  impaccaPezziBarra(codiceProdotto, barre, residui);
+  return static_cast<int>(barre.size());
 }
 
 void maZendrel::calcolaQuantita(std::vector<std::string>& codici, std::vector<int>& quantita) {

@@ -94,16 +94,9 @@ std::vector<rigaReport> maZendrel::creaTaglioBarre() {
 
   for (const std::string& codice : tuttiICodici()) {
     if (!regoleTevo::codiceABarre(codice)) continue;
-    const std::vector<float> pezzi = raccogliPezziBarra(codice);
-    const float lunghezza = leggiLunghezzaBarra(codice);
-    std::vector<std::vector<float>> barre, barreFFD;
-    std::vector<float> residui, residuiFFD;
-    MFFD(lunghezza, barre, residui, pezzi, false);
-    FFD(lunghezza, barreFFD, residuiFFD, pezzi, false);
-    if (barreFFD.size() < barre.size()) {
-      barre.swap(barreFFD);
-      residui.swap(residuiFFD);
-    }
+    std::vector<std::vector<float>> barre;
+    std::vector<float> residui;
+    impaccaPezziBarra(codice, barre, residui);
     if (barre.empty()) continue;
     righeReport.push_back(riga(
         'l', {"Totale barre tagliate " + codice + ": " + intToString(static_cast<int>(barre.size()))},
@@ -148,10 +141,8 @@ std::vector<rigaReport> maZendrel::creaMontaggio() {
     righeReport.push_back(
         riga('l', {s.nome + " ( quantità: " + intToString(s.quantita) + " )"}, 10, 10));
     if (!tipo) continue;
-    const int indice = static_cast<int>(i);
-    analizzaImpostazioni(getIdAnagrafica(indice));
     std::vector<std::vector<int>> pezzi;
-    calcolaPezziTevoSerramento(indice, codici, pezzi, false);
+    calcolaPezziTevoSerramento(static_cast<int>(i), codici, pezzi, false);
     for (size_t c = 0; c < codici.size() && c < pezzi.size(); ++c)
       for (int v : pezzi[c]) righeReport.push_back(riga('t', {codici[c], intToString(v)}, 10, 7));
   }

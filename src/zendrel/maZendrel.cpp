@@ -38,8 +38,6 @@ const std::string* valore(const CampoAnagrafica& c, int riga) {
 }  // namespace
 
 maZendrel::maZendrel(classTotale* totale) : moduloAggiuntivo(totale), totaleModulo(totale) {
-  quartoLato = 1;
-  larghezzaTaglio = 3;
   titolo = "Ordini TeVo";
   nome = "Zendrel";
   versione = "1.1";

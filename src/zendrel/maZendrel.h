@@ -78,6 +78,11 @@ class maZendrel : public moduloAggiuntivo {
            std::vector<float> pezzi, bool ordinati);
   void MFFD(float lunghezza, std::vector<std::vector<float>>& barre, std::vector<float>& residui,
             std::vector<float> pezzi, bool ordinati);
+  // The code's pieces packed the way that takes fewer bars (the modified
+  // first fit when both take as many): what the bar cutting shows and what
+  // calcolaPezziBarra counts.
+  void impaccaPezziBarra(const std::string& codiceProdotto, std::vector<std::vector<float>>& barre,
+                         std::vector<float>& residui);
   // Bars to order for the code: the smaller count of the two packings.
   int calcolaPezziBarra(std::string codiceProdotto);
 

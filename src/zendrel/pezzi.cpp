@@ -71,7 +71,6 @@ int maZendrel::calcolaQuantitaSommate(std::string codiceProdotto) {
   const int n = numeroSerramenti(totaleModulo);
   for (int i = 0; i < n; ++i) {
     calcolaPezziTevoSerramento(i, codici, pezzi, true);
-    if (pezzi.empty()) continue;
     for (int v : pezzi[0]) somma += v;
     if (somma > std::numeric_limits<int>::max()) somma = std::numeric_limits<int>::max();
   }
@@ -85,7 +84,6 @@ std::vector<float> maZendrel::raccogliPezziBarra(std::string codiceProdotto) {
   const int n = numeroSerramenti(totaleModulo);
   for (int i = 0; i < n; ++i) {
     calcolaPezziTevoSerramento(i, codici, pezzi, true);
-    if (pezzi.empty()) continue;
     for (int v : pezzi[0]) tutti.push_back(static_cast<float>(v));
   }
   return tutti;
