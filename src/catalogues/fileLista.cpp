@@ -86,10 +86,7 @@ bool versionePrecedente(const std::string& versione, const std::string& soglia) 
 }
 
 bool leggiFiglioTesto(const elementoXml& voce, const char* nome, std::string& valore) {
-  const elementoXml figlio = voce.figlio(nome);
-  if (figlio.vuoto() || figlio.numeroTesti() == 0) return false;
-  valore = figlio.testo(0);
-  return true;
+  return voce.figlio(nome).leggiTesto(valore);
 }
 
 bool leggiFiglioDecimale(const elementoXml& voce, const char* nome, float& valore) {
