@@ -96,6 +96,13 @@ bool leggiFiglioDecimale(const elementoXml& voce, const char* nome, float& valor
   return true;
 }
 
+bool leggiFiglioIntero(const elementoXml& voce, const char* nome, int& valore) {
+  std::string testo;
+  if (!leggiFiglioTesto(voce, nome, testo)) return false;
+  valore = stringToInt(testo);
+  return true;
+}
+
 bool nomeListaValido(const std::string& nome) {
   // What Windows refuses in a file name, so that a name behaves alike on
   // every system, and ".." so that no name leads out of its folder.

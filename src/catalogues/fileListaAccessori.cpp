@@ -26,14 +26,15 @@ std::string voceLista() { return descrizione(famigliaLista::accessori).elementoV
 
 // ---- Reading
 
+// A child's number, or predefinito without one.
 int interoFiglio(const elementoXml& voce, const char* nome, int predefinito) {
-  std::string testo;
-  return leggiFiglioTesto(voce, nome, testo) ? stringToInt(testo) : predefinito;
+  leggiFiglioIntero(voce, nome, predefinito);
+  return predefinito;
 }
 
 float decimaleFiglio(const elementoXml& voce, const char* nome, float predefinito) {
-  std::string testo;
-  return leggiFiglioTesto(voce, nome, testo) ? stringToFloat(testo) : predefinito;
+  leggiFiglioDecimale(voce, nome, predefinito);
+  return predefinito;
 }
 
 std::string testoFiglio(const elementoXml& voce, const char* nome) {
@@ -277,11 +278,11 @@ bool classAnagraficaAccessori::scriviCostiLista(const std::string& percorso, cla
 // Reading
 
 void classAnagraficaAccessori::leggiAccessorio(const elementoXml& voce, classAccessorio& accessorio) const {
-  std::string nome, id, disegno, produttore, costo;
+  std::string nome, id, disegno, produttore;
   voce.leggiAttributo("nome", nome);
   voce.leggiAttributo("id", id);
   if (nome.empty()) nome = "accessorio_" + id;
-  const int valoreCosto = leggiFiglioTesto(voce, "costo", costo) ? stringToInt(costo) : 0;
+  const int valoreCosto = interoFiglio(voce, "costo", 0);
   leggiFiglioTesto(voce, "disegno", disegno);
   leggiFiglioTesto(voce, "produttore", produttore);
   accessorio.classAccessorio::impostaDatiAccessorio(std::move(nome), std::move(id), valoreCosto, std::move(disegno),
