@@ -16,12 +16,6 @@ const listaAnagrafica::descrizioneLista kLista = {famigliaLista::oscuranti, "osc
 // The shutter types whose roller box is kept in the file.
 bool tipoConCassonetto(int tipo) { return tipo >= 1 && tipo <= 3; }
 
-// A child element with a text, or an empty one for an empty text.
-void aggiungiFiglioTesto(elementoXml& voce, const char* nome, const std::string& testo) {
-  elementoXml figlio = voce.aggiungiFiglio(nome);
-  if (!testo.empty()) figlio.aggiungiTesto(testo);
-}
-
 }  // namespace
 
 classAnagraficaOscuranti::classAnagraficaOscuranti(classTotale* totale)

@@ -103,6 +103,11 @@ bool leggiFiglioIntero(const elementoXml& voce, const char* nome, int& valore) {
   return true;
 }
 
+void aggiungiFiglioTesto(elementoXml& voce, const char* nome, const std::string& testo) {
+  elementoXml figlio = voce.aggiungiFiglio(nome);
+  if (!testo.empty()) figlio.aggiungiTesto(testo);
+}
+
 bool nomeListaValido(const std::string& nome) {
   // What Windows refuses in a file name, so that a name behaves alike on
   // every system, and ".." so that no name leads out of its folder.

@@ -60,6 +60,9 @@ bool leggiFiglioTesto(const elementoXml& voce, const char* nome, std::string& va
 // and for a whole number (stringToInt).
 bool leggiFiglioDecimale(const elementoXml& voce, const char* nome, float& valore);
 bool leggiFiglioIntero(const elementoXml& voce, const char* nome, int& valore);
+// Writes a field as a child element holding the text; an empty text gives an
+// empty element.
+void aggiungiFiglioTesto(elementoXml& voce, const char* nome, const std::string& testo);
 
 // A list name can become part of a file name: none of the characters
 // Windows refuses in file names (\ / : * ? " < > | and control characters)
