@@ -80,23 +80,6 @@ class classAccessorio {
                              std::string produttore, std::string lista);
 
  protected:
-  // The translation of a kind's key followed directly by the first number
-  // from 1 that no item of the kind's list carries as its name.
-  template <class T>
-  std::string nomeNumeratoLibero(const std::string& chiave, const std::vector<T*>* voci) const {
-    const std::string base = traduciPerCatalogo(anagrafica, chiave);
-    for (int n = 1;; ++n) {
-      const std::string candidato = base + intToString(n);
-      bool preso = false;
-      if (voci)
-        for (const T* v : *voci)
-          if (v && v->nome == candidato) {
-            preso = true;
-            break;
-          }
-      if (!preso) return candidato;
-    }
-  }
   // The code check and the code assignment of a kind (see the kinds).
   bool codiceInListaDi(tipoAccessorio tipo) const;
   void assegnaCodiceDi(tipoAccessorio tipo, int numero);

@@ -6,6 +6,7 @@
 
 #include "addon/classTotale.h"
 #include "catalogues/fileLista.h"
+#include "catalogues/listaAnagrafica.h"
 #include "common/funzioniListe.h"
 #include "common/funzioniTesto.h"
 #include "common/gestoreFile.h"
@@ -65,13 +66,6 @@ std::vector<classMartellina*>& vociDi(classAnagraficaAccessori& a, classMartelli
 std::vector<classCoprifilo*>& vociDi(classAnagraficaAccessori& a, classCoprifilo*) { return a.coprifili; }
 std::vector<classAltroAccessorio*>& vociDi(classAnagraficaAccessori& a, classAltroAccessorio*) {
   return a.altriAccessori;
-}
-
-template <class T>
-bool nomePreso(const std::vector<T*>& voci, const std::string& nome) {
-  for (const T* v : voci)
-    if (v && v->nome == nome) return true;
-  return false;
 }
 
 // The kinds in the catalogue's order.
@@ -338,15 +332,7 @@ void classAnagraficaAccessori::duplicaAccessorio(tipoAccessorio tipo, int indice
     if (indice < 0 || indice >= static_cast<int>(sorgenti.size()) || !sorgenti[static_cast<size_t>(indice)])
       return;
     const auto& sorgente = *sorgenti[static_cast<size_t>(indice)];
-    std::string nome = sorgente.nome;
-    if (!dallaAnagraficaGenerale)
-      for (int n = 1;; ++n) {
-        const std::string candidato = sorgente.nome + "_" + intToString(n);
-        if (!nomePreso(voci, candidato)) {
-          nome = candidato;
-          break;
-        }
-      }
+    const std::string nome = dallaAnagraficaGenerale ? sorgente.nome : listaAnagrafica::nomeCopia(voci, sorgente.nome);
     const std::string id = dallaAnagraficaGenerale ? sorgente.id : std::string();
     nuovoAccessorio(tipo);
     copiaCampi(*voci.back(), sorgente, nome, id);

@@ -5,6 +5,7 @@
 
 #include "addon/classTotale.h"
 #include "catalogues/classAnagraficaOscuranti.h"
+#include "catalogues/listaAnagrafica.h"
 #include "common/funzioniTesto.h"
 
 namespace {
@@ -30,21 +31,8 @@ classOscurante::classOscurante(classAnagraficaOscuranti* anagrafica) : anagrafic
 
 void classOscurante::impostaNuovoOscurante() {
   if (anagrafica) anagrafica->salvata = false;
-  const std::string base = traduci(anagrafica, "SCH_OSC_NUOVO_OSC");
-  for (int n = 1;; ++n) {
-    const std::string candidato = base + intToString(n);
-    bool preso = false;
-    if (anagrafica)
-      for (const classOscurante* o : anagrafica->oscuranti)
-        if (o && o->nome == candidato) {
-          preso = true;
-          break;
-        }
-    if (!preso) {
-      nome = candidato;
-      break;
-    }
-  }
+  nome = listaAnagrafica::nomeNumerato(traduci(anagrafica, "SCH_OSC_NUOVO_OSC"),
+                                       anagrafica ? &anagrafica->oscuranti : nullptr);
   trasmittanzaCassonetto = trasmittanzaCassonettoNonDefinita;
   id = -1;
   disegno.clear();

@@ -6,6 +6,7 @@
 #include "catalogues/classAccessorio.h"
 #include "catalogues/classAnagraficaVetri.h"
 #include "catalogues/classLegno.h"
+#include "catalogues/listaAnagrafica.h"
 #include "common/funzioniListe.h"
 #include "common/funzioniTesto.h"
 
@@ -35,21 +36,8 @@ classVetro::classVetro(classAnagraficaVetri* anagrafica) : anagrafica(anagrafica
 
 void classVetro::impostaNuovoVetro() {
   if (anagrafica) anagrafica->salvata = false;
-  const std::string base = traduci(anagrafica, "SCH_VETRO_NUOVO");
-  for (int n = 1;; ++n) {
-    const std::string candidato = base + intToString(n);
-    bool preso = false;
-    if (anagrafica)
-      for (const classVetro* v : anagrafica->vetri)
-        if (v && v->nome == candidato) {
-          preso = true;
-          break;
-        }
-    if (!preso) {
-      nome = candidato;
-      break;
-    }
-  }
+  nome = listaAnagrafica::nomeNumerato(traduci(anagrafica, "SCH_VETRO_NUOVO"),
+                                       anagrafica ? &anagrafica->vetri : nullptr);
   id = -1;
   trasmittanza = 0;
   trasmittanza_lineare_pers = 0;

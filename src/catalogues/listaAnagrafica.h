@@ -120,20 +120,29 @@ Voce* voceAllIndice(const std::vector<Voce*>& voci, int indice) {
   return voci[static_cast<size_t>(indice)];
 }
 
+// base followed directly by the first number from 1 that gives a name no
+// item of voci has (any number when there is no list): the default names of
+// new items of every list, glass, shutters and accessories alike.
+template <class Voce>
+std::string nomeNumerato(const std::string& base, const std::vector<Voce*>* voci) {
+  for (int n = 1;; ++n) {
+    std::string candidato = base + intToString(n);
+    bool preso = false;
+    if (voci)
+      for (const Voce* v : *voci)
+        if (v && v->nome == candidato) {
+          preso = true;
+          break;
+        }
+    if (!preso) return candidato;
+  }
+}
+
 // The name of a copy of the item named nome: nome, "_" and the first number
 // that gives a name no item of the list has.
 template <class Voce>
 std::string nomeCopia(const std::vector<Voce*>& voci, const std::string& nome) {
-  for (int n = 1;; ++n) {
-    std::string copia = nome + "_" + intToString(n);
-    bool preso = false;
-    for (const Voce* v : voci)
-      if (v && v->nome == copia) {
-        preso = true;
-        break;
-      }
-    if (!preso) return copia;
-  }
+  return nomeNumerato(nome + "_", &voci);
 }
 
 }  // namespace listaAnagrafica
