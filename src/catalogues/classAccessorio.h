@@ -19,6 +19,10 @@ class classAnagraficaAccessori;
 
 // The kinds of accessory, in the catalogue's order.
 enum class tipoAccessorio { alluminio, guarnizione, legno, ferramenta, martellina, coprifilo, altroAccessorio };
+inline constexpr tipoAccessorio generiAccessorio[] = {tipoAccessorio::alluminio,  tipoAccessorio::guarnizione,
+                                                      tipoAccessorio::legno,      tipoAccessorio::ferramenta,
+                                                      tipoAccessorio::martellina, tipoAccessorio::coprifilo,
+                                                      tipoAccessorio::altroAccessorio};
 
 // Code prefixes of the kinds.
 inline const std::string prefissoAlluminio = "Al";

@@ -68,12 +68,6 @@ std::vector<classAltroAccessorio*>& vociDi(classAnagraficaAccessori& a, classAlt
   return a.altriAccessori;
 }
 
-// The kinds in the catalogue's order.
-constexpr tipoAccessorio kGeneri[] = {tipoAccessorio::alluminio,  tipoAccessorio::guarnizione,
-                                      tipoAccessorio::legno,      tipoAccessorio::ferramenta,
-                                      tipoAccessorio::martellina, tipoAccessorio::coprifilo,
-                                      tipoAccessorio::altroAccessorio};
-
 }  // namespace
 
 classAnagraficaAccessori::classAnagraficaAccessori(classTotale* totale) : totale(totale) {
@@ -83,7 +77,7 @@ classAnagraficaAccessori::classAnagraficaAccessori(classTotale* totale) : totale
 classAnagraficaAccessori::~classAnagraficaAccessori() { svuotaVoci(); }
 
 void classAnagraficaAccessori::svuotaVoci() {
-  for (tipoAccessorio t : kGeneri)
+  for (tipoAccessorio t : generiAccessorio)
     conVoci(*this, t, [](auto& voci) {
       for (auto* v : voci) delete v;
       voci.clear();
@@ -97,7 +91,7 @@ void classAnagraficaAccessori::creaListeStandard() {
   const std::string dati = totale ? totale->cartellaDatiInUso() : std::string();
   if (!dati.empty()) {
     gestoreFile file;
-    for (tipoAccessorio t : kGeneri) {
+    for (tipoAccessorio t : generiAccessorio) {
       std::string& c = cartella(t);
       c = piattaforma::unisciPercorso(dati, nomeCartella(t));
       const std::string standard = piattaforma::unisciPercorso(c, std::string(nomeCartella(t)) + "Standard.xtsl");
@@ -116,7 +110,7 @@ void classAnagraficaAccessori::creaListeStandard() {
 
 void classAnagraficaAccessori::caricaAnagraficaAccessori() {
   svuotaVoci();
-  for (tipoAccessorio t : kGeneri) {
+  for (tipoAccessorio t : generiAccessorio) {
     liste(t).clear();
     salvati(t) = true;
   }

@@ -162,11 +162,7 @@ void scriviCampi(elementoXml& e, const classAltroAccessorio& v) {
 bool classAnagraficaAccessori::tipoDaPercorso(const std::string& percorso, tipoAccessorio& tipo) const {
   const std::string c = piattaforma::cartellaDi(percorso);
   if (c.empty()) return false;
-  static constexpr tipoAccessorio ordine[] = {tipoAccessorio::alluminio,  tipoAccessorio::guarnizione,
-                                              tipoAccessorio::legno,      tipoAccessorio::ferramenta,
-                                              tipoAccessorio::martellina, tipoAccessorio::coprifilo,
-                                              tipoAccessorio::altroAccessorio};
-  for (tipoAccessorio t : ordine)
+  for (tipoAccessorio t : generiAccessorio)
     if (c == cartella(t)) {
       tipo = t;
       return true;
