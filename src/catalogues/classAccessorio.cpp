@@ -58,8 +58,7 @@ const std::string& prefissoAccessorio(tipoAccessorio tipo) {
 }
 
 std::string traduciPerCatalogo(const classAnagraficaAccessori* anagrafica, const std::string& chiave) {
-  const classTotale* totale = anagrafica && anagrafica->totale ? anagrafica->totale : totaleGlobale;
-  return totale ? totale->traduci(chiave) : chiave;
+  return listaAnagrafica::traduci(anagrafica, chiave);
 }
 
 

@@ -315,7 +315,7 @@ void classAnagraficaAccessori::eliminaAccessorio(tipoAccessorio tipo, int indice
 void classAnagraficaAccessori::duplicaAccessorio(tipoAccessorio tipo, int indice, bool dallaAnagraficaGenerale) {
   classAnagraficaAccessori* generale = this;
   if (dallaAnagraficaGenerale) {
-    classTotale* modello = totale ? totale : totaleGlobale;
+    classTotale* modello = listaAnagrafica::modelloDi(this);
     generale = modello ? modello->anagraficaAccessori : nullptr;
     if (!generale) return;
   }

@@ -10,14 +10,8 @@
 
 namespace {
 
-classTotale* modelloDi(const classAnagraficaOscuranti* anagrafica) {
-  return anagrafica && anagrafica->totale ? anagrafica->totale : totaleGlobale;
-}
-
-std::string traduci(const classAnagraficaOscuranti* anagrafica, const std::string& chiave) {
-  const classTotale* totale = modelloDi(anagrafica);
-  return totale ? totale->traduci(chiave) : chiave;
-}
+using listaAnagrafica::modelloDi;
+using listaAnagrafica::traduci;
 
 void accodaInformazione(const classAnagraficaOscuranti* anagrafica, const std::string& chiave) {
   if (classTotale* totale = modelloDi(anagrafica)) totale->accoda(totale->traduci(chiave), "Informazione", 2);

@@ -12,14 +12,8 @@
 
 namespace {
 
-classTotale* modelloDi(const classAnagraficaVetri* anagrafica) {
-  return anagrafica && anagrafica->totale ? anagrafica->totale : totaleGlobale;
-}
-
-std::string traduci(const classAnagraficaVetri* anagrafica, const std::string& chiave) {
-  const classTotale* totale = modelloDi(anagrafica);
-  return totale ? totale->traduci(chiave) : chiave;
-}
+using listaAnagrafica::modelloDi;
+using listaAnagrafica::traduci;
 
 // Hardness code of the wood of a panel: the model's wood look-up, or the
 // hardness word itself without a model.

@@ -29,6 +29,19 @@ struct descrizioneLista {
   const char* chiaveTitolo;  // translated into the list's title
 };
 
+// The model an item of a list works with: the list's own, otherwise the
+// application's (items made without a list).
+template <class Anagrafica>
+classTotale* modelloDi(const Anagrafica* anagrafica) {
+  return anagrafica && anagrafica->totale ? anagrafica->totale : totaleGlobale;
+}
+// The translation of a key through modelloDi; the key itself without a model.
+template <class Anagrafica>
+std::string traduci(const Anagrafica* anagrafica, const std::string& chiave) {
+  const classTotale* totale = modelloDi(anagrafica);
+  return totale ? totale->traduci(chiave) : chiave;
+}
+
 // The id after the given one, without passing the largest int.
 inline int idSuccessivo(int id) { return id < std::numeric_limits<int>::max() ? id + 1 : id; }
 
