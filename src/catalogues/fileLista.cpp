@@ -18,10 +18,6 @@ const descrizioneFamiglia kFamiglie[] = {
     {"1.8", "infisso", "ANAGR_INF_UN_FILE_DANN"},
 };
 
-std::string traduci(const classTotale* totale, const std::string& chiave) {
-  return totale ? totale->traduci(chiave) : chiave;
-}
-
 }  // namespace
 
 const descrizioneFamiglia& descrizione(famigliaLista famiglia) {
@@ -64,7 +60,7 @@ bool apriFileLista(classTotale* totale, const std::string& percorso, const std::
     radice = apriFileXml(percorso, radiceLista);
     return true;
   } catch (const erroreFileXml&) {
-    if (totale) totale->accoda(traduci(totale, chiaveErrore), chiaveTitolo, 0);
+    if (totale) totale->accoda(totale->traduci(chiaveErrore), chiaveTitolo, 0);
     radice = elementoXml();
     return false;
   }
