@@ -57,7 +57,7 @@ void classAnagraficaOscuranti::leggiLista() {
       if (!self) laboratorio = marcatura.attributo("laboratorio");
       // The last wind test with a text counts.
       for (const elementoXml prova : marcatura.figli("prova"))
-        if (prova.attributo("nome") == "vento" && prova.numeroTesti() > 0) provaVento = prova.testo(0);
+        if (prova.attributo("nome") == "vento") prova.leggiTesto(provaVento);
     }
 
     int tipoCassonetto = 0;
