@@ -276,8 +276,7 @@ int classAnagraficaAccessori::numeroAccessori(tipoAccessorio tipo) const {
 
 classAccessorio* classAnagraficaAccessori::accessorio(tipoAccessorio tipo, int indice) const {
   return conVoci(*this, tipo, [indice](const auto& voci) -> classAccessorio* {
-    if (indice < 0 || indice >= static_cast<int>(voci.size())) return nullptr;
-    return voci[static_cast<size_t>(indice)];
+    return listaAnagrafica::voceAllIndice(voci, indice);
   });
 }
 
