@@ -172,11 +172,9 @@ bool classAnagraficaAccessori::accessoriSalvati() const {
          altriAccessoriSalvati && legniSalvati;
 }
 
-bool classAnagraficaAccessori::salvaLegni() { return salvaGenere(tipoAccessorio::legno); }
+bool classAnagraficaAccessori::salvaLegni() { return salvaAccessori(tipoAccessorio::legno); }
 
-bool classAnagraficaAccessori::salvaAccessori(tipoAccessorio tipo) { return salvaGenere(tipo); }
-
-bool classAnagraficaAccessori::salvaGenere(tipoAccessorio tipo) {
+bool classAnagraficaAccessori::salvaAccessori(tipoAccessorio tipo) {
   const bool soloCosti = tipo == tipoAccessorio::alluminio || tipo == tipoAccessorio::guarnizione;
   bool tutteScritte = true;
   // A copy: the writers look lists up while they repair codes.
