@@ -126,16 +126,17 @@ void classAnagraficaAccessori::caricaAnagraficaAccessori() {
   caricaListeXtsl(cartellaLegni);
 
   // Woods without a hardness class are hard woods, named in one message.
-  std::string senzaTipo;
+  std::vector<std::string> senzaTipo;
   for (classLegno* legno : legni)
     if (legno && legno->tipo == tipoLegnoNonDefinito) {
       legno->tipo = tipoLegnoDuro;
-      senzaTipo += legno->nome + ", \n";
+      senzaTipo.push_back(legno->nome);
     }
   if (!senzaTipo.empty()) {
-    senzaTipo.erase(senzaTipo.size() - 3);
+    std::string elenco;
+    unisci(elenco, senzaTipo, ", \n");
     if (totale)
-      totale->accoda(totale->traduci("I_LEGNI_NON_HANNO_TIPO_DEFINITO_DEFAULT_DURO") + ": \n" + senzaTipo,
+      totale->accoda(totale->traduci("I_LEGNI_NON_HANNO_TIPO_DEFINITO_DEFAULT_DURO") + ": \n" + elenco,
                      "CF_ERR", 0);
     legniSalvati = false;
   }
