@@ -9,6 +9,7 @@
 // these helpers do the common steps on them. A list class (Anagrafica) has
 // the public members totale, percorso, salvata, prossimoId,
 // creaListaVuota(percorso) and reimpostaAnagrafica(titolo, percorso).
+// The accessory catalogue uses the item helpers (model, names, index) too.
 #include <limits>
 #include <string>
 #include <vector>
@@ -134,8 +135,8 @@ Voce* voceAllIndice(const std::vector<Voce*>& voci, int indice) {
 }
 
 // base followed directly by the first number from 1 that gives a name no
-// item of voci has (any number when there is no list): the default names of
-// new items of every list, glass, shutters and accessories alike.
+// item of voci has (base and 1 without a list): the default names of new
+// items of every list, glass, shutters and accessories alike.
 template <class Voce>
 std::string nomeNumerato(const std::string& base, const std::vector<Voce*>* voci) {
   for (int n = 1;; ++n) {
