@@ -8,6 +8,8 @@
 #include "common/funzioniTesto.h"
 #include "platform/percorsi.h"
 
+using listaAnagrafica::leggiFiglioNumero;
+
 namespace {
 
 const listaAnagrafica::descrizioneLista kLista = {famigliaLista::oscuranti, "oscuranti.xtsl",
@@ -43,8 +45,8 @@ void classAnagraficaOscuranti::leggiLista() {
     int costo = 0;
     float superficieMinima = 0.5f;
     if (preventivi) {
-      leggiFiglioIntero(voce, "costo", costo);
-      leggiFiglioDecimale(voce, "superficieMinima", superficieMinima);
+      leggiFiglioNumero(voce, "costo", costo);
+      leggiFiglioNumero(voce, "superficieMinima", superficieMinima);
     }
 
     int tipoMarcatura = 0;
@@ -63,9 +65,9 @@ void classAnagraficaOscuranti::leggiLista() {
     int tipoCassonetto = 0;
     float altezzaCassonetto = 0;
     float trasmittanzaCassonetto = trasmittanzaCassonettoNonDefinita;
-    leggiFiglioIntero(voce, "tipoCassonetto", tipoCassonetto);
-    leggiFiglioDecimale(voce, "altezzaCassonetto", altezzaCassonetto);
-    leggiFiglioDecimale(voce, "trasmittanzaCassonetto", trasmittanzaCassonetto);
+    leggiFiglioNumero(voce, "tipoCassonetto", tipoCassonetto);
+    leggiFiglioNumero(voce, "altezzaCassonetto", altezzaCassonetto);
+    leggiFiglioNumero(voce, "trasmittanzaCassonetto", trasmittanzaCassonetto);
     const bool presenzaCassonetto = !voce.figlio("presenzaCassonetto").vuoto();
 
     classOscurante* oscurante = creaOscurante();

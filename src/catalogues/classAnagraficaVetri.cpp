@@ -9,6 +9,8 @@
 #include "common/funzioniTesto.h"
 #include "platform/percorsi.h"
 
+using listaAnagrafica::leggiFiglioNumero;
+
 namespace {
 
 const listaAnagrafica::descrizioneLista kLista = {famigliaLista::vetri, "vetri.xtsl", "ANAGRAFICA_VETRI"};
@@ -38,13 +40,13 @@ void classAnagraficaVetri::leggiLista() {
     std::string allegato;
     leggiFiglioTesto(voce, "allegato", allegato);
     float spessore = 0, trasmittanza = 0;
-    leggiFiglioDecimale(voce, "spessore", spessore);
-    leggiFiglioDecimale(voce, "trasmittanza", trasmittanza);
+    leggiFiglioNumero(voce, "spessore", spessore);
+    leggiFiglioNumero(voce, "trasmittanza", trasmittanza);
     int costo = 0;
     float superficieMinima = 0;
     if (preventivi) {
-      leggiFiglioIntero(voce, "costo", costo);
-      leggiFiglioDecimale(voce, "superficieMinima", superficieMinima);
+      leggiFiglioNumero(voce, "costo", costo);
+      leggiFiglioNumero(voce, "superficieMinima", superficieMinima);
     }
     int Rw = 0, C = 0, Ctr = 0;
     const elementoXml acustica = voce.figlio("isolamento_acustico");
