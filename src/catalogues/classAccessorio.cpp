@@ -4,6 +4,7 @@
 
 #include "addon/classTotale.h"
 #include "catalogues/classAnagraficaAccessori.h"
+#include "catalogues/listaAnagrafica.h"
 #include "common/funzioniTesto.h"
 
 namespace {
@@ -57,8 +58,7 @@ const std::string& prefissoAccessorio(tipoAccessorio tipo) {
 }
 
 std::string traduciPerCatalogo(const classAnagraficaAccessori* anagrafica, const std::string& chiave) {
-  const classTotale* totale = anagrafica && anagrafica->totale ? anagrafica->totale : totaleGlobale;
-  return totale ? totale->traduci(chiave) : chiave;
+  return listaAnagrafica::traduci(anagrafica, chiave);
 }
 
 
@@ -144,7 +144,8 @@ classAlluminio::classAlluminio(classAnagraficaAccessori* anagrafica) : classAcce
 
 void classAlluminio::impostaSegnapostoAccessorio() {
   classAccessorio::impostaSegnapostoAccessorio();
-  nome = nomeNumeratoLibero("SCH_Alluminio_NUOVO_NODO", anagrafica ? &anagrafica->allumini : nullptr);
+  nome = listaAnagrafica::nomeNumerato(traduciPerCatalogo(anagrafica, "SCH_Alluminio_NUOVO_NODO"),
+                                       anagrafica ? &anagrafica->allumini : nullptr);
   tipo = -1;
   spessore = 0;
   misura = 0;
@@ -174,7 +175,8 @@ classGuarnizione::classGuarnizione(classAnagraficaAccessori* anagrafica) : class
 
 void classGuarnizione::impostaSegnapostoAccessorio() {
   classAccessorio::impostaSegnapostoAccessorio();
-  nome = nomeNumeratoLibero("SCH_guarnizione_NUOVO_NODO", anagrafica ? &anagrafica->guarnizioni : nullptr);
+  nome = listaAnagrafica::nomeNumerato(traduciPerCatalogo(anagrafica, "SCH_guarnizione_NUOVO_NODO"),
+                                       anagrafica ? &anagrafica->guarnizioni : nullptr);
   tipo = -1;
   codice.clear();
   idLegacy.clear();
@@ -197,7 +199,8 @@ classFerramenta::classFerramenta(classAnagraficaAccessori* anagrafica) : classAc
 
 void classFerramenta::impostaSegnapostoAccessorio() {
   classAccessorio::impostaSegnapostoAccessorio();
-  nome = nomeNumeratoLibero("SCH_ferram_NUOVO_NODO", anagrafica ? &anagrafica->ferramenta : nullptr);
+  nome = listaAnagrafica::nomeNumerato(traduciPerCatalogo(anagrafica, "SCH_ferram_NUOVO_NODO"),
+                                       anagrafica ? &anagrafica->ferramenta : nullptr);
   ante = 1;
   perPorta = true;
   perFinestra = true;

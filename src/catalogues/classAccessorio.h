@@ -19,6 +19,10 @@ class classAnagraficaAccessori;
 
 // The kinds of accessory, in the catalogue's order.
 enum class tipoAccessorio { alluminio, guarnizione, legno, ferramenta, martellina, coprifilo, altroAccessorio };
+inline constexpr tipoAccessorio generiAccessorio[] = {tipoAccessorio::alluminio,  tipoAccessorio::guarnizione,
+                                                      tipoAccessorio::legno,      tipoAccessorio::ferramenta,
+                                                      tipoAccessorio::martellina, tipoAccessorio::coprifilo,
+                                                      tipoAccessorio::altroAccessorio};
 
 // Code prefixes of the kinds.
 inline const std::string prefissoAlluminio = "Al";
@@ -80,23 +84,6 @@ class classAccessorio {
                              std::string produttore, std::string lista);
 
  protected:
-  // The translation of a kind's key followed directly by the first number
-  // from 1 that no item of the kind's list carries as its name.
-  template <class T>
-  std::string nomeNumeratoLibero(const std::string& chiave, const std::vector<T*>* voci) const {
-    const std::string base = traduciPerCatalogo(anagrafica, chiave);
-    for (int n = 1;; ++n) {
-      const std::string candidato = base + intToString(n);
-      bool preso = false;
-      if (voci)
-        for (const T* v : *voci)
-          if (v && v->nome == candidato) {
-            preso = true;
-            break;
-          }
-      if (!preso) return candidato;
-    }
-  }
   // The code check and the code assignment of a kind (see the kinds).
   bool codiceInListaDi(tipoAccessorio tipo) const;
   void assegnaCodiceDi(tipoAccessorio tipo, int numero);

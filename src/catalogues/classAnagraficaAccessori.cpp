@@ -6,6 +6,7 @@
 
 #include "addon/classTotale.h"
 #include "catalogues/fileLista.h"
+#include "catalogues/listaAnagrafica.h"
 #include "common/funzioniListe.h"
 #include "common/funzioniTesto.h"
 #include "common/gestoreFile.h"
@@ -67,19 +68,6 @@ std::vector<classAltroAccessorio*>& vociDi(classAnagraficaAccessori& a, classAlt
   return a.altriAccessori;
 }
 
-template <class T>
-bool nomePreso(const std::vector<T*>& voci, const std::string& nome) {
-  for (const T* v : voci)
-    if (v && v->nome == nome) return true;
-  return false;
-}
-
-// The kinds in the catalogue's order.
-constexpr tipoAccessorio kGeneri[] = {tipoAccessorio::alluminio,  tipoAccessorio::guarnizione,
-                                      tipoAccessorio::legno,      tipoAccessorio::ferramenta,
-                                      tipoAccessorio::martellina, tipoAccessorio::coprifilo,
-                                      tipoAccessorio::altroAccessorio};
-
 }  // namespace
 
 classAnagraficaAccessori::classAnagraficaAccessori(classTotale* totale) : totale(totale) {
@@ -89,7 +77,7 @@ classAnagraficaAccessori::classAnagraficaAccessori(classTotale* totale) : totale
 classAnagraficaAccessori::~classAnagraficaAccessori() { svuotaVoci(); }
 
 void classAnagraficaAccessori::svuotaVoci() {
-  for (tipoAccessorio t : kGeneri)
+  for (tipoAccessorio t : generiAccessorio)
     conVoci(*this, t, [](auto& voci) {
       for (auto* v : voci) delete v;
       voci.clear();
@@ -103,7 +91,7 @@ void classAnagraficaAccessori::creaListeStandard() {
   const std::string dati = totale ? totale->cartellaDatiInUso() : std::string();
   if (!dati.empty()) {
     gestoreFile file;
-    for (tipoAccessorio t : kGeneri) {
+    for (tipoAccessorio t : generiAccessorio) {
       std::string& c = cartella(t);
       c = piattaforma::unisciPercorso(dati, nomeCartella(t));
       const std::string standard = piattaforma::unisciPercorso(c, std::string(nomeCartella(t)) + "Standard.xtsl");
@@ -122,7 +110,7 @@ void classAnagraficaAccessori::creaListeStandard() {
 
 void classAnagraficaAccessori::caricaAnagraficaAccessori() {
   svuotaVoci();
-  for (tipoAccessorio t : kGeneri) {
+  for (tipoAccessorio t : generiAccessorio) {
     liste(t).clear();
     salvati(t) = true;
   }
@@ -138,16 +126,17 @@ void classAnagraficaAccessori::caricaAnagraficaAccessori() {
   caricaListeXtsl(cartellaLegni);
 
   // Woods without a hardness class are hard woods, named in one message.
-  std::string senzaTipo;
+  std::vector<std::string> senzaTipo;
   for (classLegno* legno : legni)
     if (legno && legno->tipo == tipoLegnoNonDefinito) {
       legno->tipo = tipoLegnoDuro;
-      senzaTipo += legno->nome + ", \n";
+      senzaTipo.push_back(legno->nome);
     }
   if (!senzaTipo.empty()) {
-    senzaTipo.erase(senzaTipo.size() - 3);
+    std::string elenco;
+    unisci(elenco, senzaTipo, ", \n");
     if (totale)
-      totale->accoda(totale->traduci("I_LEGNI_NON_HANNO_TIPO_DEFINITO_DEFAULT_DURO") + ": \n" + senzaTipo,
+      totale->accoda(totale->traduci("I_LEGNI_NON_HANNO_TIPO_DEFINITO_DEFAULT_DURO") + ": \n" + elenco,
                      "CF_ERR", 0);
     legniSalvati = false;
   }
@@ -184,11 +173,9 @@ bool classAnagraficaAccessori::accessoriSalvati() const {
          altriAccessoriSalvati && legniSalvati;
 }
 
-bool classAnagraficaAccessori::salvaLegni() { return salvaGenere(tipoAccessorio::legno); }
+bool classAnagraficaAccessori::salvaLegni() { return salvaAccessori(tipoAccessorio::legno); }
 
-bool classAnagraficaAccessori::salvaAccessori(tipoAccessorio tipo) { return salvaGenere(tipo); }
-
-bool classAnagraficaAccessori::salvaGenere(tipoAccessorio tipo) {
+bool classAnagraficaAccessori::salvaAccessori(tipoAccessorio tipo) {
   const bool soloCosti = tipo == tipoAccessorio::alluminio || tipo == tipoAccessorio::guarnizione;
   bool tutteScritte = true;
   // A copy: the writers look lists up while they repair codes.
@@ -288,8 +275,7 @@ int classAnagraficaAccessori::numeroAccessori(tipoAccessorio tipo) const {
 
 classAccessorio* classAnagraficaAccessori::accessorio(tipoAccessorio tipo, int indice) const {
   return conVoci(*this, tipo, [indice](const auto& voci) -> classAccessorio* {
-    if (indice < 0 || indice >= static_cast<int>(voci.size())) return nullptr;
-    return voci[static_cast<size_t>(indice)];
+    return listaAnagrafica::voceAllIndice(voci, indice);
   });
 }
 
@@ -327,7 +313,7 @@ void classAnagraficaAccessori::eliminaAccessorio(tipoAccessorio tipo, int indice
 void classAnagraficaAccessori::duplicaAccessorio(tipoAccessorio tipo, int indice, bool dallaAnagraficaGenerale) {
   classAnagraficaAccessori* generale = this;
   if (dallaAnagraficaGenerale) {
-    classTotale* modello = totale ? totale : totaleGlobale;
+    classTotale* modello = listaAnagrafica::modelloDi(this);
     generale = modello ? modello->anagraficaAccessori : nullptr;
     if (!generale) return;
   }
@@ -338,15 +324,7 @@ void classAnagraficaAccessori::duplicaAccessorio(tipoAccessorio tipo, int indice
     if (indice < 0 || indice >= static_cast<int>(sorgenti.size()) || !sorgenti[static_cast<size_t>(indice)])
       return;
     const auto& sorgente = *sorgenti[static_cast<size_t>(indice)];
-    std::string nome = sorgente.nome;
-    if (!dallaAnagraficaGenerale)
-      for (int n = 1;; ++n) {
-        const std::string candidato = sorgente.nome + "_" + intToString(n);
-        if (!nomePreso(voci, candidato)) {
-          nome = candidato;
-          break;
-        }
-      }
+    const std::string nome = dallaAnagraficaGenerale ? sorgente.nome : listaAnagrafica::nomeCopia(voci, sorgente.nome);
     const std::string id = dallaAnagraficaGenerale ? sorgente.id : std::string();
     nuovoAccessorio(tipo);
     copiaCampi(*voci.back(), sorgente, nome, id);

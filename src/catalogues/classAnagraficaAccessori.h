@@ -184,6 +184,5 @@ class classAnagraficaAccessori {
   bool fileDanneggiato(const std::string& percorso) const;
   bool daTtsl(tipoAccessorio tipo, const classListaAccessori& lista) const;
   void caricaListe(const std::string& cartella, const char* estensione, bool ttsl);
-  bool salvaGenere(tipoAccessorio tipo);
   void svuotaVoci();
 };

@@ -18,12 +18,6 @@ const listaAnagrafica::descrizioneLista kLista = {famigliaLista::oscuranti, "osc
 // The shutter types whose roller box is kept in the file.
 bool tipoConCassonetto(int tipo) { return tipo >= 1 && tipo <= 3; }
 
-// A child element with a text, or an empty one for an empty text.
-void aggiungiFiglioTesto(elementoXml& voce, const char* nome, const std::string& testo) {
-  elementoXml figlio = voce.aggiungiFiglio(nome);
-  if (!testo.empty()) figlio.aggiungiTesto(testo);
-}
-
 }  // namespace
 
 classAnagraficaOscuranti::classAnagraficaOscuranti(classTotale* totale)
@@ -65,7 +59,7 @@ void classAnagraficaOscuranti::leggiLista() {
       if (!self) laboratorio = marcatura.attributo("laboratorio");
       // The last wind test with a text counts.
       for (const elementoXml prova : marcatura.figli("prova"))
-        if (prova.attributo("nome") == "vento" && prova.numeroTesti() > 0) provaVento = prova.testo(0);
+        if (prova.attributo("nome") == "vento") prova.leggiTesto(provaVento);
     }
 
     int tipoCassonetto = 0;

@@ -58,8 +58,9 @@ void classAnagraficaVetri::leggiLista() {
     float lineare = 0;
     int metodo = 0;
     const elementoXml elementoLineare = voce.figlio("trasmittanza_lineare_pers");
-    if (!elementoLineare.vuoto() && elementoLineare.numeroTesti() > 0) {
-      lineare = stringToFloat(elementoLineare.testo(0));
+    std::string testoLineare;
+    if (elementoLineare.leggiTesto(testoLineare)) {
+      lineare = stringToFloat(testoLineare);
       metodo = stringToInt(elementoLineare.attributo("metodoTrasmittanzaLineare"));
       if (metodo < 0 || metodo > 2) metodo = 0;
     }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "catalogues/classAnagraficaAccessori.h"
+#include "catalogues/listaAnagrafica.h"
 #include "common/funzioniListe.h"
 #include "common/funzioniTesto.h"
 
@@ -13,7 +14,8 @@ classLegno::classLegno(classAnagraficaAccessori* anagrafica) : classAccessorio(a
 
 void classLegno::impostaSegnapostoAccessorio() {
   classAccessorio::impostaSegnapostoAccessorio();
-  nome = nomeNumeratoLibero("SCH_legno_NUOVO_NODO", anagrafica ? &anagrafica->legni : nullptr);
+  nome = listaAnagrafica::nomeNumerato(traduciPerCatalogo(anagrafica, "SCH_legno_NUOVO_NODO"),
+                                       anagrafica ? &anagrafica->legni : nullptr);
   sezioni.clear();
   tipo = tipoLegnoDuro;
   idLegacy.clear();

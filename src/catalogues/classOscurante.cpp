@@ -5,18 +5,13 @@
 
 #include "addon/classTotale.h"
 #include "catalogues/classAnagraficaOscuranti.h"
+#include "catalogues/listaAnagrafica.h"
 #include "common/funzioniTesto.h"
 
 namespace {
 
-classTotale* modelloDi(const classAnagraficaOscuranti* anagrafica) {
-  return anagrafica && anagrafica->totale ? anagrafica->totale : totaleGlobale;
-}
-
-std::string traduci(const classAnagraficaOscuranti* anagrafica, const std::string& chiave) {
-  const classTotale* totale = modelloDi(anagrafica);
-  return totale ? totale->traduci(chiave) : chiave;
-}
+using listaAnagrafica::modelloDi;
+using listaAnagrafica::traduci;
 
 void accodaInformazione(const classAnagraficaOscuranti* anagrafica, const std::string& chiave) {
   if (classTotale* totale = modelloDi(anagrafica)) totale->accoda(totale->traduci(chiave), "Informazione", 2);
@@ -30,21 +25,8 @@ classOscurante::classOscurante(classAnagraficaOscuranti* anagrafica) : anagrafic
 
 void classOscurante::impostaNuovoOscurante() {
   if (anagrafica) anagrafica->salvata = false;
-  const std::string base = traduci(anagrafica, "SCH_OSC_NUOVO_OSC");
-  for (int n = 1;; ++n) {
-    const std::string candidato = base + intToString(n);
-    bool preso = false;
-    if (anagrafica)
-      for (const classOscurante* o : anagrafica->oscuranti)
-        if (o && o->nome == candidato) {
-          preso = true;
-          break;
-        }
-    if (!preso) {
-      nome = candidato;
-      break;
-    }
-  }
+  nome = listaAnagrafica::nomeNumerato(traduci(anagrafica, "SCH_OSC_NUOVO_OSC"),
+                                       anagrafica ? &anagrafica->oscuranti : nullptr);
   trasmittanzaCassonetto = trasmittanzaCassonettoNonDefinita;
   id = -1;
   disegno.clear();

@@ -6,19 +6,14 @@
 #include "catalogues/classAccessorio.h"
 #include "catalogues/classAnagraficaVetri.h"
 #include "catalogues/classLegno.h"
+#include "catalogues/listaAnagrafica.h"
 #include "common/funzioniListe.h"
 #include "common/funzioniTesto.h"
 
 namespace {
 
-classTotale* modelloDi(const classAnagraficaVetri* anagrafica) {
-  return anagrafica && anagrafica->totale ? anagrafica->totale : totaleGlobale;
-}
-
-std::string traduci(const classAnagraficaVetri* anagrafica, const std::string& chiave) {
-  const classTotale* totale = modelloDi(anagrafica);
-  return totale ? totale->traduci(chiave) : chiave;
-}
+using listaAnagrafica::modelloDi;
+using listaAnagrafica::traduci;
 
 // Hardness code of the wood of a panel: the model's wood look-up, or the
 // hardness word itself without a model.
@@ -35,21 +30,8 @@ classVetro::classVetro(classAnagraficaVetri* anagrafica) : anagrafica(anagrafica
 
 void classVetro::impostaNuovoVetro() {
   if (anagrafica) anagrafica->salvata = false;
-  const std::string base = traduci(anagrafica, "SCH_VETRO_NUOVO");
-  for (int n = 1;; ++n) {
-    const std::string candidato = base + intToString(n);
-    bool preso = false;
-    if (anagrafica)
-      for (const classVetro* v : anagrafica->vetri)
-        if (v && v->nome == candidato) {
-          preso = true;
-          break;
-        }
-    if (!preso) {
-      nome = candidato;
-      break;
-    }
-  }
+  nome = listaAnagrafica::nomeNumerato(traduci(anagrafica, "SCH_VETRO_NUOVO"),
+                                       anagrafica ? &anagrafica->vetri : nullptr);
   id = -1;
   trasmittanza = 0;
   trasmittanza_lineare_pers = 0;

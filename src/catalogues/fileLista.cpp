@@ -18,10 +18,6 @@ const descrizioneFamiglia kFamiglie[] = {
     {"1.8", "infisso", "ANAGR_INF_UN_FILE_DANN"},
 };
 
-std::string traduci(const classTotale* totale, const std::string& chiave) {
-  return totale ? totale->traduci(chiave) : chiave;
-}
-
 }  // namespace
 
 const descrizioneFamiglia& descrizione(famigliaLista famiglia) {
@@ -64,7 +60,7 @@ bool apriFileLista(classTotale* totale, const std::string& percorso, const std::
     radice = apriFileXml(percorso, radiceLista);
     return true;
   } catch (const erroreFileXml&) {
-    if (totale) totale->accoda(traduci(totale, chiaveErrore), chiaveTitolo, 0);
+    if (totale) totale->accoda(totale->traduci(chiaveErrore), chiaveTitolo, 0);
     radice = elementoXml();
     return false;
   }
@@ -86,10 +82,7 @@ bool versionePrecedente(const std::string& versione, const std::string& soglia) 
 }
 
 bool leggiFiglioTesto(const elementoXml& voce, const char* nome, std::string& valore) {
-  const elementoXml figlio = voce.figlio(nome);
-  if (figlio.vuoto() || figlio.numeroTesti() == 0) return false;
-  valore = figlio.testo(0);
-  return true;
+  return voce.figlio(nome).leggiTesto(valore);
 }
 
 bool leggiFiglioDecimale(const elementoXml& voce, const char* nome, float& valore) {
@@ -97,6 +90,18 @@ bool leggiFiglioDecimale(const elementoXml& voce, const char* nome, float& valor
   if (!leggiFiglioTesto(voce, nome, testo)) return false;
   valore = stringToFloat(testo);
   return true;
+}
+
+bool leggiFiglioIntero(const elementoXml& voce, const char* nome, int& valore) {
+  std::string testo;
+  if (!leggiFiglioTesto(voce, nome, testo)) return false;
+  valore = stringToInt(testo);
+  return true;
+}
+
+void aggiungiFiglioTesto(elementoXml& voce, const char* nome, const std::string& testo) {
+  elementoXml figlio = voce.aggiungiFiglio(nome);
+  if (!testo.empty()) figlio.aggiungiTesto(testo);
 }
 
 bool nomeListaValido(const std::string& nome) {

@@ -56,8 +56,13 @@ bool versionePrecedente(const std::string& versione, const std::string& soglia);
 // A field held as a child element: the text of the first child of that name,
 // when there is one with a text; otherwise false and valore untouched.
 bool leggiFiglioTesto(const elementoXml& voce, const char* nome, std::string& valore);
-// The same for a decimal number (its longest leading number, 0 without one).
+// The same for a decimal number (its longest leading number, 0 without one)
+// and for a whole number (stringToInt).
 bool leggiFiglioDecimale(const elementoXml& voce, const char* nome, float& valore);
+bool leggiFiglioIntero(const elementoXml& voce, const char* nome, int& valore);
+// Writes a field as a child element holding the text; an empty text gives an
+// empty element.
+void aggiungiFiglioTesto(elementoXml& voce, const char* nome, const std::string& testo);
 
 // A list name can become part of a file name: none of the characters
 // Windows refuses in file names (\ / : * ? " < > | and control characters)

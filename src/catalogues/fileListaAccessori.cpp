@@ -26,14 +26,15 @@ std::string voceLista() { return descrizione(famigliaLista::accessori).elementoV
 
 // ---- Reading
 
+// A child's number, or predefinito without one.
 int interoFiglio(const elementoXml& voce, const char* nome, int predefinito) {
-  std::string testo;
-  return leggiFiglioTesto(voce, nome, testo) ? stringToInt(testo) : predefinito;
+  leggiFiglioIntero(voce, nome, predefinito);
+  return predefinito;
 }
 
 float decimaleFiglio(const elementoXml& voce, const char* nome, float predefinito) {
-  std::string testo;
-  return leggiFiglioTesto(voce, nome, testo) ? stringToFloat(testo) : predefinito;
+  leggiFiglioDecimale(voce, nome, predefinito);
+  return predefinito;
 }
 
 std::string testoFiglio(const elementoXml& voce, const char* nome) {
@@ -110,12 +111,6 @@ bool produttoreConLista(const std::string& produttore) {
 
 // ---- Writing
 
-// A child holding one text; an empty text gives an empty element.
-void aggiungiTesto(elementoXml& padre, const char* nome, const std::string& testo) {
-  elementoXml figlio = padre.aggiungiFiglio(nome);
-  if (!testo.empty()) figlio.aggiungiTesto(testo);
-}
-
 void scriviMisure(elementoXml& voce, const char* nome, const std::vector<classMisura>& m) {
   if (m.size() < 2) return;
   voce.aggiungiFiglio(nome)
@@ -125,30 +120,30 @@ void scriviMisure(elementoXml& voce, const char* nome, const std::vector<classMi
 
 // The fields of each kind after the common part.
 void scriviCampi(elementoXml& e, const classAlluminio& v) {
-  aggiungiTesto(e, "codice", v.codice);
-  aggiungiTesto(e, "idLegacy", v.idLegacy);
-  aggiungiTesto(e, "tipoLegacy", v.tipoLegacy);
-  aggiungiTesto(e, "tipo", intToString(v.tipo));
-  aggiungiTesto(e, "spessore", floatToString(v.spessore));
-  aggiungiTesto(e, "misura", floatToString(v.misura));
+  aggiungiFiglioTesto(e, "codice", v.codice);
+  aggiungiFiglioTesto(e, "idLegacy", v.idLegacy);
+  aggiungiFiglioTesto(e, "tipoLegacy", v.tipoLegacy);
+  aggiungiFiglioTesto(e, "tipo", intToString(v.tipo));
+  aggiungiFiglioTesto(e, "spessore", floatToString(v.spessore));
+  aggiungiFiglioTesto(e, "misura", floatToString(v.misura));
 }
 void scriviCampi(elementoXml& e, const classGuarnizione& v) {
-  aggiungiTesto(e, "codice", v.codice);
-  aggiungiTesto(e, "idLegacy", v.idLegacy);
-  aggiungiTesto(e, "tipo", intToString(v.tipo));
+  aggiungiFiglioTesto(e, "codice", v.codice);
+  aggiungiFiglioTesto(e, "idLegacy", v.idLegacy);
+  aggiungiFiglioTesto(e, "tipo", intToString(v.tipo));
 }
 void scriviCampi(elementoXml& e, const classLegno& v) {
-  aggiungiTesto(e, "idLegacy", v.idLegacy);
+  aggiungiFiglioTesto(e, "idLegacy", v.idLegacy);
   for (const std::vector<int>& s : v.sezioni) {
     if (s.size() < 2) continue;
     elementoXml sezione = e.aggiungiFiglio("sezione");
     sezione.aggiungiAttributo("spessore", intToString(s[0])).aggiungiAttributo("misura", intToString(s[1]));
     if (s.size() >= 3) sezione.aggiungiAttributo("costo", intToString(s[2]));
   }
-  aggiungiTesto(e, "tipo", intToString(v.tipo));
+  aggiungiFiglioTesto(e, "tipo", intToString(v.tipo));
 }
 void scriviCampi(elementoXml& e, const classFerramenta& v) {
-  aggiungiTesto(e, "ante", intToString(v.ante));
+  aggiungiFiglioTesto(e, "ante", intToString(v.ante));
   if (v.perPorta) e.aggiungiFiglio("perPorta");
   if (v.perFinestra) e.aggiungiFiglio("perFinestra");
   if (v.ribalta) e.aggiungiFiglio("ribalta");
@@ -158,8 +153,8 @@ void scriviCampi(elementoXml& e, const classFerramenta& v) {
 void scriviCampi(elementoXml&, const classMartellina&) {}
 void scriviCampi(elementoXml&, const classCoprifilo&) {}
 void scriviCampi(elementoXml& e, const classAltroAccessorio& v) {
-  aggiungiTesto(e, "tipoUnitaMisura", intToString(v.tipoUnitaMisura));
-  aggiungiTesto(e, "superficieMinima", floatToString(v.superficieMinima));
+  aggiungiFiglioTesto(e, "tipoUnitaMisura", intToString(v.tipoUnitaMisura));
+  aggiungiFiglioTesto(e, "superficieMinima", floatToString(v.superficieMinima));
 }
 
 }  // namespace
@@ -167,11 +162,7 @@ void scriviCampi(elementoXml& e, const classAltroAccessorio& v) {
 bool classAnagraficaAccessori::tipoDaPercorso(const std::string& percorso, tipoAccessorio& tipo) const {
   const std::string c = piattaforma::cartellaDi(percorso);
   if (c.empty()) return false;
-  static constexpr tipoAccessorio ordine[] = {tipoAccessorio::alluminio,  tipoAccessorio::guarnizione,
-                                              tipoAccessorio::legno,      tipoAccessorio::ferramenta,
-                                              tipoAccessorio::martellina, tipoAccessorio::coprifilo,
-                                              tipoAccessorio::altroAccessorio};
-  for (tipoAccessorio t : ordine)
+  for (tipoAccessorio t : generiAccessorio)
     if (c == cartella(t)) {
       tipo = t;
       return true;
@@ -184,9 +175,9 @@ bool classAnagraficaAccessori::tipoDaPercorso(const std::string& percorso, tipoA
 
 void classAnagraficaAccessori::scriviAccessorio(elementoXml& voce, const classAccessorio& accessorio) const {
   voce.aggiungiAttributo("nome", accessorio.nome).aggiungiAttributo("id", accessorio.id);
-  aggiungiTesto(voce, "costo", intToString(accessorio.costo));
-  aggiungiTesto(voce, "disegno", accessorio.disegno);
-  aggiungiTesto(voce, "produttore", accessorio.produttore);
+  aggiungiFiglioTesto(voce, "costo", intToString(accessorio.costo));
+  aggiungiFiglioTesto(voce, "disegno", accessorio.disegno);
+  aggiungiFiglioTesto(voce, "produttore", accessorio.produttore);
 }
 
 namespace {
@@ -223,7 +214,7 @@ void scriviCosti(elementoXml& radice, const std::vector<T*>& voci, const std::st
     if (!v || v->lista != nomeLista || v->id.empty()) continue;
     elementoXml e = radice.aggiungiFiglio(voceLista());
     e.aggiungiAttributo("id", v->id);
-    aggiungiTesto(e, "costo", intToString(v->costo));
+    aggiungiFiglioTesto(e, "costo", intToString(v->costo));
   }
 }
 
@@ -277,11 +268,11 @@ bool classAnagraficaAccessori::scriviCostiLista(const std::string& percorso, cla
 // Reading
 
 void classAnagraficaAccessori::leggiAccessorio(const elementoXml& voce, classAccessorio& accessorio) const {
-  std::string nome, id, disegno, produttore, costo;
+  std::string nome, id, disegno, produttore;
   voce.leggiAttributo("nome", nome);
   voce.leggiAttributo("id", id);
   if (nome.empty()) nome = "accessorio_" + id;
-  const int valoreCosto = leggiFiglioTesto(voce, "costo", costo) ? stringToInt(costo) : 0;
+  const int valoreCosto = interoFiglio(voce, "costo", 0);
   leggiFiglioTesto(voce, "disegno", disegno);
   leggiFiglioTesto(voce, "produttore", produttore);
   accessorio.classAccessorio::impostaDatiAccessorio(std::move(nome), std::move(id), valoreCosto, std::move(disegno),

@@ -9,6 +9,7 @@
 // these helpers do the common steps on them. A list class (Anagrafica) has
 // the public members totale, percorso, salvata, prossimoId,
 // creaListaVuota(percorso) and reimpostaAnagrafica(titolo, percorso).
+// The accessory catalogue uses the item helpers (model, names, index) too.
 #include <limits>
 #include <string>
 #include <vector>
@@ -29,6 +30,19 @@ struct descrizioneLista {
   const char* chiaveTitolo;  // translated into the list's title
 };
 
+// The model an item of a list works with: the list's own, otherwise the
+// application's (items made without a list).
+template <class Anagrafica>
+classTotale* modelloDi(const Anagrafica* anagrafica) {
+  return anagrafica && anagrafica->totale ? anagrafica->totale : totaleGlobale;
+}
+// The translation of a key through modelloDi; the key itself without a model.
+template <class Anagrafica>
+std::string traduci(const Anagrafica* anagrafica, const std::string& chiave) {
+  const classTotale* totale = modelloDi(anagrafica);
+  return totale ? totale->traduci(chiave) : chiave;
+}
+
 // The id after the given one, without passing the largest int.
 inline int idSuccessivo(int id) { return id < std::numeric_limits<int>::max() ? id + 1 : id; }
 
@@ -42,12 +56,10 @@ inline bool conPreventivi(classTotale* totale) { return totale && totale->modulo
 
 // A number held as the text of a child element; valore untouched without it.
 inline void leggiFiglioNumero(const elementoXml& voce, const char* nome, float& valore) {
-  std::string testo;
-  if (leggiFiglioTesto(voce, nome, testo)) valore = stringToFloat(testo);
+  leggiFiglioDecimale(voce, nome, valore);
 }
 inline void leggiFiglioNumero(const elementoXml& voce, const char* nome, int& valore) {
-  std::string testo;
-  if (leggiFiglioTesto(voce, nome, testo)) valore = stringToInt(testo);
+  leggiFiglioIntero(voce, nome, valore);
 }
 
 // Reads the list file into the list. A missing file is the first use: it is
@@ -130,20 +142,29 @@ Voce* voceAllIndice(const std::vector<Voce*>& voci, int indice) {
   return voci[static_cast<size_t>(indice)];
 }
 
+// base followed directly by the first number from 1 that gives a name no
+// item of voci has (base and 1 without a list): the default names of new
+// items of every list, glass, shutters and accessories alike.
+template <class Voce>
+std::string nomeNumerato(const std::string& base, const std::vector<Voce*>* voci) {
+  for (int n = 1;; ++n) {
+    std::string candidato = base + intToString(n);
+    bool preso = false;
+    if (voci)
+      for (const Voce* v : *voci)
+        if (v && v->nome == candidato) {
+          preso = true;
+          break;
+        }
+    if (!preso) return candidato;
+  }
+}
+
 // The name of a copy of the item named nome: nome, "_" and the first number
 // that gives a name no item of the list has.
 template <class Voce>
 std::string nomeCopia(const std::vector<Voce*>& voci, const std::string& nome) {
-  for (int n = 1;; ++n) {
-    std::string copia = nome + "_" + intToString(n);
-    bool preso = false;
-    for (const Voce* v : voci)
-      if (v && v->nome == copia) {
-        preso = true;
-        break;
-      }
-    if (!preso) return copia;
-  }
+  return nomeNumerato(nome + "_", &voci);
 }
 
 }  // namespace listaAnagrafica

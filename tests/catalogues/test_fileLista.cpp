@@ -130,6 +130,11 @@ TEST(FileLista, LetturaDelleVoci) {
   EXPECT_EQ(costo, "1500");
   EXPECT_EQ(disegno, "x");
   EXPECT_EQ(produttore, "y");
+  int costoIntero = -1, disegnoIntero = -1;
+  EXPECT_TRUE(leggiFiglioIntero(secondo, "costo", costoIntero));
+  EXPECT_FALSE(leggiFiglioIntero(secondo, "disegno", disegnoIntero));
+  EXPECT_EQ(costoIntero, 1500);
+  EXPECT_EQ(disegnoIntero, -1);
 
   // A list without a version counts as the reader's default.
   EXPECT_EQ(versioneFileLista(elementoXml::nuovaRadice("Lista"), "1.0"), "1.0");
