@@ -15,7 +15,7 @@ classAnagraficaNodi::classAnagraficaNodi(classTotale* totale) : totale(totale) {
 }
 
 void classAnagraficaNodi::reimpostaAnagrafica(std::string titolo) {
-  cartella = piattaforma::unisciPercorso(totale ? totale->cartellaDatiInUso() : std::string(), "nodi");
+  cartella = cartellaNodiInUso();
   percorsoStandard = piattaforma::unisciPercorso(cartella, "nodi.xtsl");
   this->titolo = std::move(titolo);
   prossimoId = 0;
