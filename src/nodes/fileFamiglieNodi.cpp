@@ -7,6 +7,7 @@
 #include "addon/classTotale.h"
 #include "catalogues/classAnagraficaAccessori.h"
 #include "catalogues/fileLista.h"
+#include "catalogues/listaAnagrafica.h"
 #include "common/funzioniListe.h"
 #include "common/funzioniTesto.h"
 #include "common/gestoreFile.h"
@@ -23,15 +24,6 @@ const char* const kFamigliaPortoncini = "ZizaraduzoCascadingSelvint";
 const char* const kModuloPortoncini = "Zizaraduzo";
 
 bool presente(const elementoXml& e, const char* nome) { return !e.figlio(nome).vuoto(); }
-
-// An integer held as the text of the first child of that name: false, with
-// the value untouched, when that child is missing or has no text.
-bool leggiIntero(const elementoXml& e, const char* nome, int& valore) {
-  std::string testo;
-  if (!leggiFiglioTesto(e, nome, testo)) return false;
-  valore = stringToInt(testo);
-  return true;
-}
 
 bool attributoDecimale(const elementoXml& e, const char* nome, float& valore) {
   std::string testo;
@@ -155,7 +147,7 @@ classTipoNodo leggiTipoNodo(classTotale* totale, const elementoXml& e, classDesc
 // never clears a flag.
 void applicaTipoNodo(classTotale* totale, const elementoXml& e, classTipoNodo& t, bool aggiunto) {
   if (presente(e, "nonTestato")) t.testato = false;
-  leggiIntero(e, "nGuarnizioni", t.nGuarnizioni);
+  listaAnagrafica::leggiFiglioNumero(e, "nGuarnizioni", t.nGuarnizioni);
   if (leggiFiglioDecimale(e, "sormonto", t.sormonto)) {
     leggiFiglioDecimale(e, "differenzaInternoEsterno", t.differenzaInternoEsterno);
     t.haSormonto = true;
