@@ -319,12 +319,6 @@ class indiciDelCaricamento {
   bool proprio_ = false;
 };
 
-bool versioneTra(const std::string& versione, const std::vector<const char*>& versioni) {
-  for (const char* v : versioni)
-    if (versione == v) return true;
-  return false;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -337,7 +331,7 @@ bool classAnagraficaNodi::creaListaVuota(std::string percorso) {
 bool classAnagraficaNodi::scriviLista(std::string percorso) {
   // A file that could not be read keeps what it holds until it is repaired:
   // the nodes in memory are not all of it.
-  if (std::find(fileDanneggiati_.begin(), fileDanneggiati_.end(), percorso) != fileDanneggiati_.end()) {
+  if (contieneTesto(percorso, fileDanneggiati_)) {
     if (totale)
       totale->accoda(totale->traduci("ANAGR_NODI_FILE_DANN_NON_SOVRASCRITTO") + "\n" + percorso, "CF_ERR", 0);
     return false;
@@ -410,8 +404,8 @@ void classAnagraficaNodi::leggiLista(std::string percorso) {
 
   // What older versions stored otherwise.
   const bool convertiMisure = confrontaVersioni("1.9", versione) > 0;
-  const bool alluminioDalTipo = versioneTra(versione, {"1.0", "1.1", "1.2", "1.3", "1.4", "1.5", "1.6"});
-  const bool guarnizioniDalTipo = versioneTra(versione, {"1.0", "1.1", "1.2", "1.3", "1.4", "1.5", "1.6", "1.7"});
+  const bool alluminioDalTipo = contieneTesto(versione, {"1.0", "1.1", "1.2", "1.3", "1.4", "1.5", "1.6"});
+  const bool guarnizioniDalTipo = contieneTesto(versione, {"1.0", "1.1", "1.2", "1.3", "1.4", "1.5", "1.6", "1.7"});
   const bool codiciVecchi = confrontaVersioni(versione, "2.0") < 0;
   const bool calcolaTrasmittanza = confrontaVersioni(versione, "1.9") < 0;
 
