@@ -19,9 +19,6 @@
 namespace {
 
 const char* const kChiaveDanneggiato = "ANAGR_NODI_FILE_DANN_AP";
-// The family that exists only while its add-on module is loaded.
-const char* const kFamigliaPortoncini = "ZizaraduzoCascadingSelvint";
-const char* const kModuloPortoncini = "Zizaraduzo";
 
 bool presente(const elementoXml& e, const char* nome) { return !e.figlio(nome).vuoto(); }
 
@@ -171,6 +168,10 @@ void applicaTipoNodo(classTotale* totale, const elementoXml& e, classTipoNodo& t
 // ---------------------------------------------------------------------------
 // Loading
 
+bool classAnagraficaNodi::listaSenzaModulo(const std::string& nome) const {
+  return nome == "ZizaraduzoCascadingSelvint" && !(totale && totale->moduloCaricato("Zizaraduzo"));
+}
+
 std::string classAnagraficaNodi::cartellaNodiInUso() const {
   return piattaforma::unisciPercorso(totale ? totale->cartellaDatiInUso() : std::string(), "nodi");
 }
@@ -206,7 +207,7 @@ void classAnagraficaNodi::leggiDescrittore(std::string percorso) {
   if (!apriFileLista(totale, percorso, kChiaveDanneggiato, radice, "COMM_ERR")) return;
   classDescrittoreLista d;
   if (!radice.leggiAttributo("nome", d.nome)) return;
-  if (d.nome == kFamigliaPortoncini && !(totale && totale->moduloCaricato(kModuloPortoncini))) return;
+  if (listaSenzaModulo(d.nome)) return;
 
   d.versioneDati = "2.1";
   radice.leggiAttributo("versioneDati", d.versioneDati);

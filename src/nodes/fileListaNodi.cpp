@@ -26,8 +26,6 @@ namespace {
 const char* const kListaStandard = "standard";
 const char* const kFilePrefisso = "nodi";
 const char* const kEstensione = ".xtsl";
-const char* const kFamigliaPortoncini = "ZizaraduzoCascadingSelvint";
-const char* const kModuloPortoncini = "Zizaraduzo";
 
 // The list file of a list in the node folder: "nodi.xtsl" for the standard
 // list, "nodi" + name + ".xtsl" for the others.
@@ -395,7 +393,7 @@ void classAnagraficaNodi::leggiLista(std::string percorso) {
   }
   std::string nomeLista = kListaStandard;
   radice.leggiAttributo("nome", nomeLista);
-  if (nomeLista == kFamigliaPortoncini && !(totale && totale->moduloCaricato(kModuloPortoncini))) return;
+  if (listaSenzaModulo(nomeLista)) return;
   const std::string versione = versioneFileLista(radice, "1.0");
   const int indice = cercaLista(nomeLista);
   const classDescrittoreLista* famiglia = indice >= 0 ? &famiglie[static_cast<size_t>(indice)] : nullptr;
