@@ -24,3 +24,11 @@ class classValoreTrasmittanza {
   // "moltoTenero", "semiDuro".
   std::vector<std::string> legni;
 };
+
+// A record of a wood class word with every value 0: the start of each of a
+// node's four fixed records.
+inline classValoreTrasmittanza recordDiClasse(const std::string& classe) {
+  classValoreTrasmittanza r;
+  r.legni.push_back(classe);
+  return r;
+}

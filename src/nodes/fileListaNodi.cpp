@@ -201,12 +201,6 @@ struct campiNodo {
   }
 };
 
-classValoreTrasmittanza recordDiClasse(const char* classe) {
-  classValoreTrasmittanza v;
-  v.legni = {classe};
-  return v;
-}
-
 // A "valore" element read into a record: its method, and only for a method
 // other than 0 its laboratory and value.
 void aggiornaRecord(classValoreTrasmittanza& r, const elementoXml& valore) {
@@ -480,8 +474,8 @@ void classAnagraficaNodi::leggiLista(std::string percorso) {
     }
 
     // Uf records: the four classes, then one further record per wood named.
-    classValoreTrasmittanza tenero = recordDiClasse("tenero"), moltoTenero = recordDiClasse("moltoTenero"),
-                            duro = recordDiClasse("duro"), semiDuro = recordDiClasse("semiDuro");
+    classValoreTrasmittanza tenero = recordDiClasse(legnoTenero), moltoTenero = recordDiClasse(legnoMoltoTenero),
+                            duro = recordDiClasse(legnoDuro), semiDuro = recordDiClasse(legnoSemiDuro);
     std::vector<classValoreTrasmittanza> altriLegni;
     const elementoXml& trasmittanza = campi.elemento(cTrasmittanza);
     if (!bloccata && !trasmittanza.vuoto()) {
