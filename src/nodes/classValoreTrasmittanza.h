@@ -25,6 +25,11 @@ class classValoreTrasmittanza {
   std::vector<std::string> legni;
 };
 
+// The text is one of the four wood class words.
+inline bool parolaDiClasse(const std::string& testo) {
+  return testo == "tenero" || testo == "duro" || testo == "moltoTenero" || testo == "semiDuro";
+}
+
 // A record of a wood class word with every value 0: the start of each of a
 // node's four fixed records.
 inline classValoreTrasmittanza recordDiClasse(const std::string& classe) {

@@ -29,10 +29,6 @@ bool attributoDecimale(const elementoXml& e, const char* nome, float& valore) {
   return true;
 }
 
-bool parolaDiClasse(const std::string& testo) {
-  return testo == "tenero" || testo == "duro" || testo == "moltoTenero" || testo == "semiDuro";
-}
-
 // How the woods of a record are found by the "legno" text: family files
 // take every wood whose name equals or contains the text (or is contained
 // in it), blanks kept; patches only woods whose name is the same text, blanks

@@ -93,9 +93,7 @@ void scriviNodo(const classTotale* totale, elementoXml& radice, classNodo& n) {
   for (const classValoreTrasmittanza& v : n.trasmittanzeAltriLegni)
     for (const std::string& id : v.legni)
       if (const classLegno* legno = legnoConId(totale, id))
-        if (legno->nome != legnoTenero && legno->nome != legnoDuro && legno->nome != legnoMoltoTenero &&
-            legno->nome != legnoSemiDuro)
-          aggiungiValore(trasmittanza, v, legno->nome);
+        if (!parolaDiClasse(legno->nome)) aggiungiValore(trasmittanza, v, legno->nome);
 
   aggiungiTesto(e, "misura", floatToString(n.misura()));
   if (n.isNonSimmetrico()) {
