@@ -76,8 +76,6 @@ void classAnagraficaNodi::nuovaAnagrafica() {
   d.vecchioNome = nome;
   d.tipiNodo.push_back(classTipoNodo());
   d.proveTipo.push_back(classProvaTipo());
-  d.canaleVetro = d.aria = d.battutaAnta = 0;
-  d.listaBloccata = d.legnoAlluminio = d.presenzaGuarnizioneContinua = false;
   famiglie.push_back(d);
   if (totale && totale->anagraficaInfissi) totale->anagraficaInfissi->descrittori.push_back(d);
 }
