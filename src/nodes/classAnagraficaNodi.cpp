@@ -15,7 +15,7 @@ classAnagraficaNodi::classAnagraficaNodi(classTotale* totale) : totale(totale) {
 }
 
 void classAnagraficaNodi::reimpostaAnagrafica(std::string titolo) {
-  cartella = piattaforma::unisciPercorso(totale ? totale->cartellaDatiInUso() : std::string(), "nodi");
+  cartella = cartellaNodiInUso();
   percorsoStandard = piattaforma::unisciPercorso(cartella, "nodi.xtsl");
   this->titolo = std::move(titolo);
   prossimoId = 0;
@@ -76,8 +76,6 @@ void classAnagraficaNodi::nuovaAnagrafica() {
   d.vecchioNome = nome;
   d.tipiNodo.push_back(classTipoNodo());
   d.proveTipo.push_back(classProvaTipo());
-  d.canaleVetro = d.aria = d.battutaAnta = 0;
-  d.listaBloccata = d.legnoAlluminio = d.presenzaGuarnizioneContinua = false;
   famiglie.push_back(d);
   if (totale && totale->anagraficaInfissi) totale->anagraficaInfissi->descrittori.push_back(d);
 }

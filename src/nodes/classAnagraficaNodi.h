@@ -95,4 +95,8 @@ class classAnagraficaNodi {
   bool elencaFileNodi(const char* estensione, std::vector<std::string>& file);
   // The node folder of the data folder in use.
   std::string cartellaNodiInUso() const;
+  // The name is that of the list and family that exist only while their
+  // add-on module ("Zizaraduzo") is loaded, and the module is not: their
+  // files are then left unread.
+  bool listaSenzaModulo(const std::string& nome) const;
 };

@@ -282,23 +282,20 @@ float classNodo::superficie(float a, float b) {
   return static_cast<float>(primo - secondo / 2.0);
 }
 
-// The node type at the node's index in the blocked family at the given
-// index of the manager; null otherwise.
-static const classTipoNodo* tipoNodoNellaFamiglia(classAnagraficaNodi* anagrafica, int indice, int tipo) {
+// The family at the given index of the manager; null when there is none.
+static classDescrittoreLista* famigliaAllIndice(classAnagraficaNodi* anagrafica, int indice) {
   if (!anagrafica || indice < 0 || static_cast<size_t>(indice) >= anagrafica->famiglie.size()) return nullptr;
-  const classDescrittoreLista& f = anagrafica->famiglie[static_cast<size_t>(indice)];
-  if (!f.listaBloccata || tipo < 0 || static_cast<size_t>(tipo) >= f.tipiNodo.size()) return nullptr;
-  return &f.tipiNodo[static_cast<size_t>(tipo)];
+  return &anagrafica->famiglie[static_cast<size_t>(indice)];
 }
 
 std::vector<float> classNodo::spessoriAnta(int indice) {
-  const classTipoNodo* t = tipoNodoNellaFamiglia(anagrafica, indice, tipo);
+  const classTipoNodo* t = tipoNodo(famigliaAllIndice(anagrafica, indice));
   if (!t) return {};
   return spessoriConScalino(t->spessoreMinimoAnta, t->spessoreMassimoAnta, t->scalino);
 }
 
 std::vector<float> classNodo::spessoriTelaio(int indice) {
-  const classTipoNodo* t = tipoNodoNellaFamiglia(anagrafica, indice, tipo);
+  const classTipoNodo* t = tipoNodo(famigliaAllIndice(anagrafica, indice));
   if (!t) return {};
   return spessoriConScalino(t->spessoreMinimoTelaio, t->spessoreMassimoTelaio, t->scalino);
 }

@@ -24,3 +24,16 @@ class classValoreTrasmittanza {
   // "moltoTenero", "semiDuro".
   std::vector<std::string> legni;
 };
+
+// The text is one of the four wood class words.
+inline bool parolaDiClasse(const std::string& testo) {
+  return testo == "tenero" || testo == "duro" || testo == "moltoTenero" || testo == "semiDuro";
+}
+
+// A record of a wood class word with every value 0: the start of each of a
+// node's four fixed records.
+inline classValoreTrasmittanza recordDiClasse(const std::string& classe) {
+  classValoreTrasmittanza r;
+  r.legni.push_back(classe);
+  return r;
+}

@@ -7,6 +7,7 @@
 #include "addon/classTotale.h"
 #include "catalogues/classAnagraficaAccessori.h"
 #include "catalogues/fileLista.h"
+#include "catalogues/listaAnagrafica.h"
 #include "common/funzioniListe.h"
 #include "common/funzioniTesto.h"
 #include "common/gestoreFile.h"
@@ -18,30 +19,14 @@
 namespace {
 
 const char* const kChiaveDanneggiato = "ANAGR_NODI_FILE_DANN_AP";
-// The family that exists only while its add-on module is loaded.
-const char* const kFamigliaPortoncini = "ZizaraduzoCascadingSelvint";
-const char* const kModuloPortoncini = "Zizaraduzo";
 
 bool presente(const elementoXml& e, const char* nome) { return !e.figlio(nome).vuoto(); }
-
-// An integer held as the text of the first child of that name: false, with
-// the value untouched, when that child is missing or has no text.
-bool leggiIntero(const elementoXml& e, const char* nome, int& valore) {
-  std::string testo;
-  if (!leggiFiglioTesto(e, nome, testo)) return false;
-  valore = stringToInt(testo);
-  return true;
-}
 
 bool attributoDecimale(const elementoXml& e, const char* nome, float& valore) {
   std::string testo;
   if (!e.leggiAttributo(nome, testo)) return false;
   valore = stringToFloat(testo);
   return true;
-}
-
-bool parolaDiClasse(const std::string& testo) {
-  return testo == "tenero" || testo == "duro" || testo == "moltoTenero" || testo == "semiDuro";
 }
 
 // How the woods of a record are found by the "legno" text: family files
@@ -155,7 +140,7 @@ classTipoNodo leggiTipoNodo(classTotale* totale, const elementoXml& e, classDesc
 // never clears a flag.
 void applicaTipoNodo(classTotale* totale, const elementoXml& e, classTipoNodo& t, bool aggiunto) {
   if (presente(e, "nonTestato")) t.testato = false;
-  leggiIntero(e, "nGuarnizioni", t.nGuarnizioni);
+  listaAnagrafica::leggiFiglioNumero(e, "nGuarnizioni", t.nGuarnizioni);
   if (leggiFiglioDecimale(e, "sormonto", t.sormonto)) {
     leggiFiglioDecimale(e, "differenzaInternoEsterno", t.differenzaInternoEsterno);
     t.haSormonto = true;
@@ -178,6 +163,10 @@ void applicaTipoNodo(classTotale* totale, const elementoXml& e, classTipoNodo& t
 
 // ---------------------------------------------------------------------------
 // Loading
+
+bool classAnagraficaNodi::listaSenzaModulo(const std::string& nome) const {
+  return nome == "ZizaraduzoCascadingSelvint" && !(totale && totale->moduloCaricato("Zizaraduzo"));
+}
 
 std::string classAnagraficaNodi::cartellaNodiInUso() const {
   return piattaforma::unisciPercorso(totale ? totale->cartellaDatiInUso() : std::string(), "nodi");
@@ -214,7 +203,7 @@ void classAnagraficaNodi::leggiDescrittore(std::string percorso) {
   if (!apriFileLista(totale, percorso, kChiaveDanneggiato, radice, "COMM_ERR")) return;
   classDescrittoreLista d;
   if (!radice.leggiAttributo("nome", d.nome)) return;
-  if (d.nome == kFamigliaPortoncini && !(totale && totale->moduloCaricato(kModuloPortoncini))) return;
+  if (listaSenzaModulo(d.nome)) return;
 
   d.versioneDati = "2.1";
   radice.leggiAttributo("versioneDati", d.versioneDati);

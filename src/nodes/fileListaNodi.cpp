@@ -26,8 +26,6 @@ namespace {
 const char* const kListaStandard = "standard";
 const char* const kFilePrefisso = "nodi";
 const char* const kEstensione = ".xtsl";
-const char* const kFamigliaPortoncini = "ZizaraduzoCascadingSelvint";
-const char* const kModuloPortoncini = "Zizaraduzo";
 
 // The list file of a list in the node folder: "nodi.xtsl" for the standard
 // list, "nodi" + name + ".xtsl" for the others.
@@ -95,9 +93,7 @@ void scriviNodo(const classTotale* totale, elementoXml& radice, classNodo& n) {
   for (const classValoreTrasmittanza& v : n.trasmittanzeAltriLegni)
     for (const std::string& id : v.legni)
       if (const classLegno* legno = legnoConId(totale, id))
-        if (legno->nome != legnoTenero && legno->nome != legnoDuro && legno->nome != legnoMoltoTenero &&
-            legno->nome != legnoSemiDuro)
-          aggiungiValore(trasmittanza, v, legno->nome);
+        if (!parolaDiClasse(legno->nome)) aggiungiValore(trasmittanza, v, legno->nome);
 
   aggiungiTesto(e, "misura", floatToString(n.misura()));
   if (n.isNonSimmetrico()) {
@@ -202,12 +198,6 @@ struct campiNodo {
     return true;
   }
 };
-
-classValoreTrasmittanza recordDiClasse(const char* classe) {
-  classValoreTrasmittanza v;
-  v.legni = {classe};
-  return v;
-}
 
 // A "valore" element read into a record: its method, and only for a method
 // other than 0 its laboratory and value.
@@ -319,12 +309,6 @@ class indiciDelCaricamento {
   bool proprio_ = false;
 };
 
-bool versioneTra(const std::string& versione, const std::vector<const char*>& versioni) {
-  for (const char* v : versioni)
-    if (versione == v) return true;
-  return false;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -337,7 +321,7 @@ bool classAnagraficaNodi::creaListaVuota(std::string percorso) {
 bool classAnagraficaNodi::scriviLista(std::string percorso) {
   // A file that could not be read keeps what it holds until it is repaired:
   // the nodes in memory are not all of it.
-  if (std::find(fileDanneggiati_.begin(), fileDanneggiati_.end(), percorso) != fileDanneggiati_.end()) {
+  if (contieneTesto(percorso, fileDanneggiati_)) {
     if (totale)
       totale->accoda(totale->traduci("ANAGR_NODI_FILE_DANN_NON_SOVRASCRITTO") + "\n" + percorso, "CF_ERR", 0);
     return false;
@@ -401,7 +385,7 @@ void classAnagraficaNodi::leggiLista(std::string percorso) {
   }
   std::string nomeLista = kListaStandard;
   radice.leggiAttributo("nome", nomeLista);
-  if (nomeLista == kFamigliaPortoncini && !(totale && totale->moduloCaricato(kModuloPortoncini))) return;
+  if (listaSenzaModulo(nomeLista)) return;
   const std::string versione = versioneFileLista(radice, "1.0");
   const int indice = cercaLista(nomeLista);
   const classDescrittoreLista* famiglia = indice >= 0 ? &famiglie[static_cast<size_t>(indice)] : nullptr;
@@ -410,8 +394,8 @@ void classAnagraficaNodi::leggiLista(std::string percorso) {
 
   // What older versions stored otherwise.
   const bool convertiMisure = confrontaVersioni("1.9", versione) > 0;
-  const bool alluminioDalTipo = versioneTra(versione, {"1.0", "1.1", "1.2", "1.3", "1.4", "1.5", "1.6"});
-  const bool guarnizioniDalTipo = versioneTra(versione, {"1.0", "1.1", "1.2", "1.3", "1.4", "1.5", "1.6", "1.7"});
+  const bool alluminioDalTipo = contieneTesto(versione, {"1.0", "1.1", "1.2", "1.3", "1.4", "1.5", "1.6"});
+  const bool guarnizioniDalTipo = contieneTesto(versione, {"1.0", "1.1", "1.2", "1.3", "1.4", "1.5", "1.6", "1.7"});
   const bool codiciVecchi = confrontaVersioni(versione, "2.0") < 0;
   const bool calcolaTrasmittanza = confrontaVersioni(versione, "1.9") < 0;
 
@@ -488,8 +472,8 @@ void classAnagraficaNodi::leggiLista(std::string percorso) {
     }
 
     // Uf records: the four classes, then one further record per wood named.
-    classValoreTrasmittanza tenero = recordDiClasse("tenero"), moltoTenero = recordDiClasse("moltoTenero"),
-                            duro = recordDiClasse("duro"), semiDuro = recordDiClasse("semiDuro");
+    classValoreTrasmittanza tenero = recordDiClasse(legnoTenero), moltoTenero = recordDiClasse(legnoMoltoTenero),
+                            duro = recordDiClasse(legnoDuro), semiDuro = recordDiClasse(legnoSemiDuro);
     std::vector<classValoreTrasmittanza> altriLegni;
     const elementoXml& trasmittanza = campi.elemento(cTrasmittanza);
     if (!bloccata && !trasmittanza.vuoto()) {

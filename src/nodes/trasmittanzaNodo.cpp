@@ -13,12 +13,6 @@
 
 namespace {
 
-classValoreTrasmittanza recordAzzerato(const std::string& legno) {
-  classValoreTrasmittanza r;
-  r.legni.push_back(legno);
-  return r;
-}
-
 // The hardness code of a wood id or class word, through the model's lookup;
 // "duro" without a model.
 int codiceLegno(classAnagraficaNodi* anagrafica, const std::string& legno) {
@@ -29,10 +23,10 @@ int codiceLegno(classAnagraficaNodi* anagrafica, const std::string& legno) {
 }  // namespace
 
 void classNodo::azzeraTrasmittanze() {
-  trasmittanzaTenero = recordAzzerato(legnoTenero);
-  trasmittanzaDuro = recordAzzerato(legnoDuro);
-  trasmittanzaMoltoTenero = recordAzzerato(legnoMoltoTenero);
-  trasmittanzaSemiDuro = recordAzzerato(legnoSemiDuro);
+  trasmittanzaTenero = recordDiClasse(legnoTenero);
+  trasmittanzaDuro = recordDiClasse(legnoDuro);
+  trasmittanzaMoltoTenero = recordDiClasse(legnoMoltoTenero);
+  trasmittanzaSemiDuro = recordDiClasse(legnoSemiDuro);
   trasmittanzeAltriLegni.clear();
 }
 
