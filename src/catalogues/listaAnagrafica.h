@@ -17,6 +17,7 @@
 #include "addon/classTotale.h"
 #include "catalogues/fileLista.h"
 #include "common/funzioniTesto.h"
+#include "common/nomiLiberi.h"
 #include "common/xmlFile.h"
 #include "platform/file.h"
 #include "platform/percorsi.h"
@@ -147,17 +148,7 @@ Voce* voceAllIndice(const std::vector<Voce*>& voci, int indice) {
 // items of every list, glass, shutters and accessories alike.
 template <class Voce>
 std::string nomeNumerato(const std::string& base, const std::vector<Voce*>* voci) {
-  for (int n = 1;; ++n) {
-    std::string candidato = base + intToString(n);
-    bool preso = false;
-    if (voci)
-      for (const Voce* v : *voci)
-        if (v && v->nome == candidato) {
-          preso = true;
-          break;
-        }
-    if (!preso) return candidato;
-  }
+  return voci ? primoNomeLiberoTra(base, *voci) : base + intToString(1);
 }
 
 // The name of a copy of the item named nome: nome, "_" and the first number

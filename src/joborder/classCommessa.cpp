@@ -10,7 +10,7 @@
 #include "common/funzioni.h"
 #include "fixtures/classInfisso.h"
 #include "joborder/classSerramento.h"
-#include "nodes/nomiLiberi.h"
+#include "common/nomiLiberi.h"
 
 classCommessa::classCommessa(classTotale* totale) : totale(totale) {
   salvata = true;

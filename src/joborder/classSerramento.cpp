@@ -20,7 +20,7 @@
 #include "joborder/classCommessa.h"
 #include "nodes/classAnagraficaNodi.h"
 #include "nodes/classDescrittoreLista.h"
-#include "nodes/nomiLiberi.h"
+#include "common/nomiLiberi.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "catalogues/listaAnagrafica.h"
 #include "fixtures/classAnagraficaInfissi.h"
 #include "nodes/classNodo.h"
-#include "nodes/nomiLiberi.h"
+#include "common/nomiLiberi.h"
 #include "platform/percorsi.h"
 
 classAnagraficaNodi::classAnagraficaNodi(classTotale* totale) : totale(totale) {

@@ -11,7 +11,7 @@
 #include "addon/moduloAggiuntivo.h"
 #include "catalogues/classAccessorio.h"
 #include "nodes/classAnagraficaNodi.h"
-#include "nodes/nomiLiberi.h"
+#include "common/nomiLiberi.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #pragma once
-// The default names of new nodes and node lists: a translated text followed
-// directly by the first number from 1 that gives a name not yet taken.
+// Default names of new items (nodes, node lists, fixture types, windows,
+// catalogue items) and of copies: a base text followed directly by the first
+// number from 1 that gives a name not yet taken.
 #include <cstddef>
 #include <string>
 #include <vector>
