@@ -122,6 +122,16 @@ void accodaNomeListaNonValido(classTotale* totale) {
         "Errore", 0);
 }
 
+std::string nomeListaDelFile(const std::string& percorso, const std::string& prefisso,
+                             const std::string& estensione) {
+  std::string nome = piattaforma::nomeDi(percorso);
+  if (nome.compare(0, prefisso.size(), prefisso) == 0) nome.erase(0, prefisso.size());
+  if (nome.size() >= estensione.size() &&
+      nome.compare(nome.size() - estensione.size(), estensione.size(), estensione) == 0)
+    nome.erase(nome.size() - estensione.size());
+  return nome;
+}
+
 bool percorsoFileLista(classTotale* totale, const std::string& cartella, const std::string& prefisso,
                        const std::string& nomeLista, const std::string& estensione,
                        std::string& percorso) {

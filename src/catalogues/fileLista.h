@@ -75,3 +75,7 @@ void accodaNomeListaNonValido(classTotale* totale);
 bool percorsoFileLista(classTotale* totale, const std::string& cartella, const std::string& prefisso,
                        const std::string& nomeLista, const std::string& estensione,
                        std::string& percorso);
+// The other way: the list name a list file's name carries between the
+// prefix and the extension (each cut only where it stands).
+std::string nomeListaDelFile(const std::string& percorso, const std::string& prefisso,
+                             const std::string& estensione);

@@ -33,16 +33,6 @@ std::string nomeFileLista(const std::string& nomeLista) {
   return kFilePrefisso + (nomeLista == kListaStandard ? std::string() : nomeLista) + kEstensione;
 }
 
-// The list name a file name stands for: what lies between "nodi" and ".xtsl".
-std::string nomeListaDelFile(const std::string& percorso) {
-  std::string nome = piattaforma::nomeDi(percorso);
-  const std::string prefisso = kFilePrefisso, estensione = kEstensione;
-  if (nome.compare(0, prefisso.size(), prefisso) == 0) nome.erase(0, prefisso.size());
-  if (nome.size() >= estensione.size() && nome.compare(nome.size() - estensione.size(), estensione.size(), estensione) == 0)
-    nome.erase(nome.size() - estensione.size());
-  return nome;
-}
-
 // ---- Writing
 
 void aggiungiTesto(elementoXml& padre, const char* nome, const std::string& testo) {
@@ -329,7 +319,7 @@ bool classAnagraficaNodi::scriviLista(std::string percorso) {
   const std::string cartellaNodi = cartellaNodiInUso();
   elementoXml radice = nuovaRadiceLista(versioneFamiglia(totale, famigliaLista::nodi));
   if (percorso != piattaforma::unisciPercorso(cartellaNodi, nomeFileLista(kListaStandard)))
-    radice.aggiungiAttributo("nome", nomeListaDelFile(percorso));
+    radice.aggiungiAttributo("nome", nomeListaDelFile(percorso, kFilePrefisso, kEstensione));
 
   std::vector<std::string> senzaTrasmittanza, senzaAllumini;
   for (classNodo* n : nodi) {
