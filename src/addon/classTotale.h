@@ -155,6 +155,11 @@ void scriviImpostazioneIn(std::vector<classImpostazione>& elenco, const std::str
 // The one model, set by the program entry right after it is built.
 extern classTotale* totaleGlobale;
 
+// The translation of a key through the model; the key itself without one.
+inline std::string traduciCon(const classTotale* totale, const std::string& chiave) {
+  return totale ? totale->traduci(chiave) : chiave;
+}
+
 // The full path of the running executable.
 std::string nomeFileProgramma();
 // The Windows major version the program reasons with.

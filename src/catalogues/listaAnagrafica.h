@@ -40,8 +40,7 @@ classTotale* modelloDi(const Anagrafica* anagrafica) {
 // The translation of a key through modelloDi; the key itself without a model.
 template <class Anagrafica>
 std::string traduci(const Anagrafica* anagrafica, const std::string& chiave) {
-  const classTotale* totale = modelloDi(anagrafica);
-  return totale ? totale->traduci(chiave) : chiave;
+  return traduciCon(modelloDi(anagrafica), chiave);
 }
 
 // The id after the given one, without passing the largest int.
@@ -83,7 +82,7 @@ void leggi(Anagrafica& anagrafica, const descrizioneLista& lista, std::vector<Vo
     // Reported; the file stays as it is and the list empty.
     return;
   }
-  anagrafica.reimpostaAnagrafica(totale ? totale->traduci(lista.chiaveTitolo) : lista.chiaveTitolo,
+  anagrafica.reimpostaAnagrafica(traduciCon(totale, lista.chiaveTitolo),
                                  anagrafica.percorso);
   const bool preventivi = conPreventivi(totale);
 

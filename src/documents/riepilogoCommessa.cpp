@@ -17,11 +17,6 @@ namespace {
 
 const char* const UNITA_TRASMITTANZA = " W/(m²K)";
 
-// The translation of a key (the key itself without a model).
-std::string tradotto(classTotale* totale, const std::string& chiave) {
-  return totale ? totale->traduci(chiave) : chiave;
-}
-
 // The setting exists and holds exactly this value.
 bool impostazioneVale(classTotale* totale, const std::string& chiave, const std::string& valore) {
   return totale && totale->esisteImpostazione(chiave) &&
@@ -38,7 +33,7 @@ std::string descrizioneInTesto(const std::string& descrizione) {
 // are not computed.
 std::string trasmittanzaInTesto(classTotale* totale, bool calcolata, float valore) {
   return calcolata ? floatToString(valore) + UNITA_TRASMITTANZA
-                   : tradotto(totale, "Non disponibile");
+                   : traduciCon(totale, "Non disponibile");
 }
 
 bool tutteCalcolate(const std::vector<classSerramento*>& serramenti) {
@@ -50,7 +45,7 @@ bool tutteCalcolate(const std::vector<classSerramento*>& serramenti) {
 }  // namespace
 
 void classCommessa::generaRiepilogoCommessa(bool preventivo) {
-  auto T = [this](const std::string& chiave) { return tradotto(totale, chiave); };
+  auto T = [this](const std::string& chiave) { return traduciCon(totale, chiave); };
   const bool compatto =
       preventivo && impostazioneVale(totale, "PREVENTIVI_visualizzaModoCompatto", "1");
   if (!pdf::iniziaDocumento(*this, 60, compatto ? 8.0f : 14.0f)) return;
@@ -232,7 +227,7 @@ void classCommessa::generaRiepilogoCommessa(bool preventivo) {
 
 void classCommessa::descrizioneSerramento(classSerramento* s, std::vector<std::string>& righe,
                                           float larghezza, bool preventivo) {
-  auto T = [this](const std::string& chiave) { return tradotto(totale, chiave); };
+  auto T = [this](const std::string& chiave) { return traduciCon(totale, chiave); };
   const bool preventivi = preventivo && totale && totale->moduloCaricato("Preventivi");
   const std::string legno =
       totale ? totale->cercaLegno(s->legno, s->nomeLegnoAggiuntivo)->nome : s->nomeLegnoAggiuntivo;

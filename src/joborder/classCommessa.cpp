@@ -14,7 +14,7 @@
 
 classCommessa::classCommessa(classTotale* totale) : totale(totale) {
   salvata = true;
-  reimposta(totale ? totale->traduci("COMMESSA") : std::string("COMMESSA"), "");
+  reimposta(traduciCon(totale, "COMMESSA"), "");
 }
 
 classCommessa::~classCommessa() {

@@ -39,13 +39,13 @@ classSerramento::classSerramento(classCommessa* commessa, int) : commessa(commes
 void classSerramento::impostaNuovoSerramento() {
   classTotale* totale = modelloDi(commessa);
   const std::string base =
-      totale ? totale->traduci("SCH_SERR_NUOVO_SERR") : std::string("SCH_SERR_NUOVO_SERR");
+      traduciCon(totale, "SCH_SERR_NUOVO_SERR");
   nome = commessa ? primoNomeLiberoTra(base, commessa->serramenti) : base + intToString(1);
   tipoInfisso = nullptr;
   oscurante = nullptr;
   nomeLegnoAggiuntivo.clear();
   legno.clear();
-  apertura = totale ? totale->traduci("SCH_SERR_DS") : std::string("SCH_SERR_DS");
+  apertura = traduciCon(totale, "SCH_SERR_DS");
   quantita = 1;
   spessoreTelaio = 0;
   zanzariera = false;

@@ -11,7 +11,7 @@
 #include "platform/percorsi.h"
 
 classAnagraficaNodi::classAnagraficaNodi(classTotale* totale) : totale(totale) {
-  reimpostaAnagrafica(totale ? totale->traduci("ANAGRAFICA_NODI") : "ANAGRAFICA_NODI");
+  reimpostaAnagrafica(traduciCon(totale, "ANAGRAFICA_NODI"));
 }
 
 void classAnagraficaNodi::reimpostaAnagrafica(std::string titolo) {
@@ -69,7 +69,7 @@ void classAnagraficaNodi::duplicaNodo(int indice) {
 
 void classAnagraficaNodi::nuovaAnagrafica() {
   salvata = false;
-  const std::string base = totale ? totale->traduci("NUOVA_ANAGR_NODI") : "NUOVA_ANAGR_NODI";
+  const std::string base = traduciCon(totale, "NUOVA_ANAGR_NODI");
   const std::string nome = primoNomeLibero(base, [this](const std::string& n) { return cercaLista(n) >= 0; });
   classDescrittoreLista d;
   d.nome = nome;

@@ -312,7 +312,7 @@ classNodo* classNodo::nodoConId(int cercato) {
 void classNodo::impostaNuovoNodo() {
   if (anagrafica) anagrafica->salvata = false;
   const std::string base =
-      anagrafica && anagrafica->totale ? anagrafica->totale->traduci("SCH_NODO_NUOVO_NODO") : "SCH_NODO_NUOVO_NODO";
+      traduciCon(anagrafica ? anagrafica->totale : nullptr, "SCH_NODO_NUOVO_NODO");
   nome = anagrafica ? primoNomeLiberoTra(base, anagrafica->nodi) : base + intToString(1);
   id = -1;
   fileLista = anagrafica ? anagrafica->percorsoStandard : std::string();

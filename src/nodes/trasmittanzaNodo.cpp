@@ -54,7 +54,7 @@ classValoreTrasmittanza classNodo::applicaTrasferimento(classValoreTrasmittanza 
     valore.valore += t->aumentoTTSeRimpicciolito;
   else
     valore.valore += t->aumentoTTSeIngrandito;
-  const std::string nota = anagrafica->totale ? anagrafica->totale->traduci("SCH_NODO_TRASFERITO") : "SCH_NODO_TRASFERITO";
+  const std::string nota = traduciCon(anagrafica->totale, "SCH_NODO_TRASFERITO");
   valore.lab += " (" + nota + " " + famiglia()->responsabileEstensioni + ")";
   return valore;
 }
