@@ -28,11 +28,6 @@ namespace {
 
 std::string utf8(const std::string& cp1252) { return piattaforma::cp1252InUtf8(cp1252); }
 
-void scriviFile(const std::string& percorso, const std::string& contenuto) {
-  std::filesystem::create_directories(std::filesystem::path(percorso).parent_path());
-  std::ofstream(percorso, std::ios::binary) << contenuto;
-}
-
 }  // namespace
 
 TEST(Finestraimpostazioni, AperturaEDisposizione) {
