@@ -39,6 +39,14 @@ int larghezzaTesto(const QLabel* e, const QString& testo) {
   return QFontMetrics(e->font()).horizontalAdvance(testo);
 }
 
+// The three transmittance limits read again for the job order's zone and
+// billing date.
+void rileggiLimiti(classCommessa& commessa) {
+  commessa.limite = commessa.leggiLimiteTrasmittanza();
+  commessa.limiteVetri = commessa.leggiLimiteTrasmittanzaVetri();
+  commessa.limite55 = commessa.leggiLimiteTrasmittanza55();
+}
+
 }  // namespace
 
 bool FinestraCliente::numerazioneAttiva() const {
@@ -319,11 +327,7 @@ void FinestraCliente::impostaDataFatturazione(QLineEdit* campo) {
     return;
   }
   commessa->dataFatturazione = leggiData(testo);
-  if (modello().linguaItaliana) {
-    commessa->limite = commessa->leggiLimiteTrasmittanza();
-    commessa->limiteVetri = commessa->leggiLimiteTrasmittanzaVetri();
-    commessa->limite55 = commessa->leggiLimiteTrasmittanza55();
-  }
+  if (modello().linguaItaliana) rileggiLimiti(*commessa);
   aggiornaPannelloDati();
   commessa->salvata = false;
   mostraMessaggi();
@@ -407,9 +411,7 @@ void FinestraCliente::impostaZonaClimatica(QLineEdit* campo) {
   }
   commessa->zona.lettera = testo.empty() ? ' ' : testo[0];
   commessa->zona.impostata = true;
-  commessa->limite = commessa->leggiLimiteTrasmittanza();
-  commessa->limiteVetri = commessa->leggiLimiteTrasmittanzaVetri();
-  commessa->limite55 = commessa->leggiLimiteTrasmittanza55();
+  rileggiLimiti(*commessa);
   // The limit fields exist only in a layout that shows them.
   if (campoLimite) campoLimite->setText(qs(commessa->limite.valore));
   if (campoLimiteVetri) campoLimiteVetri->setText(qs(commessa->limiteVetri.valore));
