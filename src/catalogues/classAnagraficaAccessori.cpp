@@ -91,9 +91,9 @@ void classAnagraficaAccessori::creaListeStandard() {
   const std::string dati = totale ? totale->cartellaDatiInUso() : std::string();
   if (!dati.empty()) {
     gestoreFile file;
+    seguiCartellaDati();
     for (tipoAccessorio t : generiAccessorio) {
-      std::string& c = cartella(t);
-      c = piattaforma::unisciPercorso(dati, nomeCartella(t));
+      const std::string& c = cartella(t);
       const std::string standard = piattaforma::unisciPercorso(c, std::string(nomeCartella(t)) + "Standard.xtsl");
       if (t == tipoAccessorio::alluminio || t == tipoAccessorio::guarnizione) {
         if (!file.esisteCartella(c)) file.creaCartella(c, false);
@@ -106,6 +106,11 @@ void classAnagraficaAccessori::creaListeStandard() {
     }
   }
   svuotaVoci();
+}
+
+void classAnagraficaAccessori::seguiCartellaDati() {
+  const std::string dati = totale ? totale->cartellaDatiInUso() : std::string();
+  for (tipoAccessorio t : generiAccessorio) cartella(t) = piattaforma::unisciPercorso(dati, nomeCartella(t));
 }
 
 void classAnagraficaAccessori::caricaAnagraficaAccessori() {

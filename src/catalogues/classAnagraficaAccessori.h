@@ -112,6 +112,9 @@ class classAnagraficaAccessori {
   // standard lists are written whenever missing, those of the other kinds
   // only together with a new folder. Then empties the item lists.
   void creaListeStandard();
+  // The seven kind folders in the data folder in use (after a move of the
+  // data folder); the lists stay as they are.
+  void seguiCartellaDati();
   // Empties and reloads every list of every kind: aluminium ".ttsl" then
   // ".xtsl", gasket ".ttsl" then ".xtsl", woods, hardware, handles, trims,
   // other accessories. Woods read without a hardness class become "duro",

@@ -14,9 +14,13 @@ classAnagraficaNodi::classAnagraficaNodi(classTotale* totale) : totale(totale) {
   reimpostaAnagrafica(traduciCon(totale, "ANAGRAFICA_NODI"));
 }
 
-void classAnagraficaNodi::reimpostaAnagrafica(std::string titolo) {
+void classAnagraficaNodi::seguiCartellaDati() {
   cartella = cartellaNodiInUso();
   percorsoStandard = piattaforma::unisciPercorso(cartella, "nodi.xtsl");
+}
+
+void classAnagraficaNodi::reimpostaAnagrafica(std::string titolo) {
+  seguiCartellaDati();
   this->titolo = std::move(titolo);
   prossimoId = 0;
   nodi.clear();

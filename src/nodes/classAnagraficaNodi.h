@@ -32,6 +32,9 @@ class classAnagraficaNodi {
   // Paths from the current data folder, title, ids from 0, no nodes, saved;
   // the families stay.
   void reimpostaAnagrafica(std::string titolo);
+  // The node folder and the standard list's path in the data folder in use
+  // (after a move of the data folder); nothing else changes.
+  void seguiCartellaDati();
   // Index of the last family with exactly that name, -1 when none.
   int cercaLista(std::string nome);
   // Appends a new node with the next id.

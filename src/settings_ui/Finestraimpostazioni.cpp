@@ -973,7 +973,6 @@ void Finestraimpostazioni::impostaUlterioriControlli(QPlainTextEdit* casella) {
 
 void Finestraimpostazioni::seguiCartellaDati(const std::string& vecchia) {
   classTotale& m = *modello();
-  const std::string nuova = percorsoDati();
   // The working copies were made in the old folder; a Save copies them from
   // the new one.
   for (const auto& copiaEReale : kCopieDiLavoro) {
@@ -982,19 +981,9 @@ void Finestraimpostazioni::seguiCartellaDati(const std::string& vecchia) {
     if (piattaforma::copiaFile(da, percorsoFileDati(copiaEReale.first))) piattaforma::eliminaFile(da);
   }
   // Every later write of a list goes to the new folder.
-  if (classAnagraficaAccessori* a = m.anagraficaAccessori)
-    for (tipoAccessorio tipo : {tipoAccessorio::alluminio, tipoAccessorio::guarnizione, tipoAccessorio::legno,
-                                tipoAccessorio::ferramenta, tipoAccessorio::martellina, tipoAccessorio::coprifilo,
-                                tipoAccessorio::altroAccessorio})
-      a->cartella(tipo) = piattaforma::unisciPercorso(nuova, classAnagraficaAccessori::nomeCartella(tipo));
-  if (classAnagraficaNodi* n = m.anagraficaNodi) {
-    n->cartella = piattaforma::unisciPercorso(nuova, "nodi");
-    n->percorsoStandard = piattaforma::unisciPercorso(n->cartella, "nodi.xtsl");
-  }
-  if (classAnagraficaInfissi* i = m.anagraficaInfissi) {
-    i->cartella = piattaforma::unisciPercorso(nuova, "infissi");
-    i->percorsoStandard = piattaforma::unisciPercorso(i->cartella, "infissi.xtsl");
-  }
+  if (m.anagraficaAccessori) m.anagraficaAccessori->seguiCartellaDati();
+  if (m.anagraficaNodi) m.anagraficaNodi->seguiCartellaDati();
+  if (m.anagraficaInfissi) m.anagraficaInfissi->seguiCartellaDati();
 }
 
 void Finestraimpostazioni::spostaCartellaDati() {

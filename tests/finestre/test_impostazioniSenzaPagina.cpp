@@ -14,7 +14,9 @@
 
 #include "app/GestoreCartellaDati.h"
 #include "catalogues/classAnagraficaAccessori.h"
+#include "fixtures/classAnagraficaInfissi.h"
 #include "finestre/ambienteImpostazioni.h"
+#include "nodes/classAnagraficaNodi.h"
 #include "support/apritoreRegistrato.h"
 
 using piattaforma::Icona;
@@ -425,6 +427,11 @@ TEST(ImpostazioniSenzaPagina, SpostamentoESalvataggio) {
   ASSERT_EQ(p.modello().cartellaDatiInUso(), nuova);
   EXPECT_EQ(p.testiDomande().back(), p.tr("SPOSTAMENTO_CARTELLA_DATI"));
   EXPECT_TRUE(w->logoPresente());
+  // Every list manager writes into the new folder from now on.
+  ASSERT_TRUE(p.modello().anagraficaNodi && p.modello().anagraficaInfissi && p.modello().anagraficaAccessori);
+  EXPECT_EQ(p.modello().anagraficaNodi->percorsoStandard, nuova + "/nodi/nodi.xtsl");
+  EXPECT_EQ(p.modello().anagraficaInfissi->percorsoStandard, nuova + "/infissi/infissi.xtsl");
+  EXPECT_EQ(p.modello().anagraficaAccessori->cartella(tipoAccessorio::ferramenta), nuova + "/ferramenta");
 
   w->casellaNomeLegno->setText("Ciliegio");
   w->sceltaTipoLegno->setCurrentIndex(3);
