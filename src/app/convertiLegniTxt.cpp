@@ -7,6 +7,7 @@
 #include "addon/classTotale.h"
 #include "catalogues/classAnagraficaAccessori.h"
 #include "catalogues/classLegno.h"
+#include "catalogues/fileLista.h"
 #include "common/funzioniListe.h"
 #include "common/funzioniTesto.h"
 #include "common/gestoreFile.h"
@@ -52,12 +53,9 @@ void classTotale::convertiLegniTxt() {
                                         ? piattaforma::unisciPercorso(dati, "legni")
                                         : anagraficaAccessori->cartellaLegni;
   elementoXml standard;
-  try {
-    standard = apriFileXml(piattaforma::unisciPercorso(cartellaLegni, "legniStandard.xtsl"), "Lista");
-  } catch (const erroreFileXml&) {
-    accoda(traduci("ANAGR_ACCESSORI_FILE_DANN_AP"), "CF_ERR", 0);
+  if (!apriFileLista(this, famigliaLista::accessori,
+                     piattaforma::unisciPercorso(cartellaLegni, "legniStandard.xtsl"), standard))
     return;
-  }
 
   gestoreFile locale;
   gestoreFile* file = gestioneFile ? gestioneFile : &locale;
