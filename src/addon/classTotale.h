@@ -155,6 +155,12 @@ void scriviImpostazioneIn(std::vector<classImpostazione>& elenco, const std::str
 // The one model, set by the program entry right after it is built.
 extern classTotale* totaleGlobale;
 
+// The setting exists in the model and holds exactly this value (false
+// without a model).
+inline bool impostazioneVale(classTotale* totale, const std::string& chiave, const std::string& valore) {
+  return totale && totale->esisteImpostazione(chiave) && totale->leggiImpostazione(chiave).valore == valore;
+}
+
 // The translation of a key through the model; the key itself without one.
 inline std::string traduciCon(const classTotale* totale, const std::string& chiave) {
   return totale ? totale->traduci(chiave) : chiave;

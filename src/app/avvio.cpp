@@ -130,8 +130,8 @@ bool classTotale::inizializza(std::string /*rigaComando*/) {
 
   // 26. Automatic update: when the updater starts, the program leaves the
   //     machine to it.
-  if (!finisceConBinDebug(trovaCartellaProgramma()) && esisteImpostazione("aggiornamentiAutomatici") &&
-      leggiImpostazione("aggiornamentiAutomatici").valore == "1" && lanciatoreAggiornamenti->avviaAggiornamento())
+  if (!finisceConBinDebug(trovaCartellaProgramma()) && impostazioneVale(this, "aggiornamentiAutomatici", "1") &&
+      lanciatoreAggiornamenti->avviaAggiornamento())
     return false;
 
   return true;

@@ -17,12 +17,6 @@ namespace {
 
 const char* const UNITA_TRASMITTANZA = " W/(m²K)";
 
-// The setting exists and holds exactly this value.
-bool impostazioneVale(classTotale* totale, const std::string& chiave, const std::string& valore) {
-  return totale && totale->esisteImpostazione(chiave) &&
-         totale->leggiImpostazione(chiave).valore == valore;
-}
-
 // A fixture type's description as running text: line feeds dropped, carriage
 // returns turned into line breaks.
 std::string descrizioneInTesto(const std::string& descrizione) {
@@ -79,7 +73,7 @@ void classCommessa::generaRiepilogoCommessa(bool preventivo) {
       x += static_cast<float>(azzeraRientro());
     };
     const std::string testoNumero =
-        totale && usaNumeroCommessa() ? T("COMMESSA n. ") + numero : std::string();
+        usaNumeroCommessa() ? T("COMMESSA n. ") + numero : std::string();
     bool conOscuranti = false;
     std::vector<std::string> descrizioni;
     std::vector<std::vector<classSerramento*>> gruppi;

@@ -24,8 +24,7 @@ classCommessa::~classCommessa() {
 bool classCommessa::zoneAttive() const { return totale && totale->linguaItaliana; }
 
 bool classCommessa::usaNumeroCommessa() const {
-  return totale->esisteImpostazione("usaNCommessa") &&
-         totale->leggiImpostazione("usaNCommessa").valore == "1";
+  return impostazioneVale(totale, "usaNCommessa", "1");
 }
 
 void classCommessa::reimposta(std::string nome, std::string percorso) {

@@ -50,8 +50,7 @@ void rileggiLimiti(classCommessa& commessa) {
 }  // namespace
 
 bool FinestraCliente::numerazioneAttiva() const {
-  classTotale& m = modello();
-  return m.esisteImpostazione("usaNCommessa") && m.leggiImpostazione("usaNCommessa").valore == "1";
+  return impostazioneVale(&modello(), "usaNCommessa", "1");
 }
 
 bool FinestraCliente::zendrelCaricato() const { return modello().moduloCaricato("Zendrel"); }

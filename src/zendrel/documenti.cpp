@@ -35,9 +35,7 @@ rigaReport riga(char tipo, std::vector<std::string> celle, int dimensione, int i
 // " della commessa n. " and the job order's number when job orders carry a
 // number, else nothing.
 std::string suffissoTitolo(classTotale* totale) {
-  if (!totale->esisteImpostazione("usaNCommessa") ||
-      totale->leggiImpostazione("usaNCommessa").valore != "1")
-    return "";
+  if (!impostazioneVale(totale, "usaNCommessa", "1")) return "";
   return " della commessa n. " + (totale->commessa ? totale->commessa->numero : std::string());
 }
 
