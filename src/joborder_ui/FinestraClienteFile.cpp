@@ -1,10 +1,10 @@
 // The job-order page's file commands: new, open, close, save, save as and
 // archive.
 #include <QTreeWidget>
-#include <fstream>
 
 #include "addon/classTotale.h"
 #include "app/FinestraTotale.h"
+#include "common/funzioniListe.h"
 #include "common/xmlFile.h"
 #include "joborder/classCommessa.h"
 #include "joborder/classSerramento.h"
@@ -17,15 +17,6 @@
 using piattaforma::Icona;
 using piattaforma::Pulsanti;
 using piattaforma::Risposta;
-
-namespace {
-
-bool leggibile(const std::string& percorso) {
-  std::ifstream file(piattaforma::percorsoDiSistema(percorso), std::ios::binary);
-  return file.good();
-}
-
-}  // namespace
 
 bool FinestraCliente::eseguiSalvataggio(int comando) {
   fileScritto_ = false;
@@ -65,7 +56,7 @@ bool FinestraCliente::eseguiSalvataggio(int comando) {
     // Case-sensitive, as the program always was: "ROSSI.TSL" becomes
     // "ROSSI.TSL.tsl".
     if (percorso.size() < 4 || percorso.compare(percorso.size() - 4, 4, ".tsl") != 0) percorso += ".tsl";
-    if (leggibile(percorso)) {
+    if (isFileLeggibile(percorso)) {
       if (fileArchiviato(percorso)) {
         piattaforma::dialoghi().messaggio(traduci("NON_POSSIBILE_SOVRASCR_ARCHIVIATA"), traduci("COMM_SALV_COMM"), Pulsanti::Ok,
                                           Icona::Informazione);
