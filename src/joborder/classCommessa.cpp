@@ -2,15 +2,14 @@
 // the mean transmittances.
 #include "joborder/classCommessa.h"
 
-#include <cctype>
-
 #include "addon/classTotale.h"
 #include "catalogues/classOscurante.h"
 #include "catalogues/classVetro.h"
 #include "common/funzioni.h"
+#include "common/funzioniTesto.h"
+#include "common/nomiLiberi.h"
 #include "fixtures/classInfisso.h"
 #include "joborder/classSerramento.h"
-#include "common/nomiLiberi.h"
 
 classCommessa::classCommessa(classTotale* totale) : totale(totale) {
   salvata = true;
@@ -65,9 +64,8 @@ void classCommessa::confermaProposta() { scatoleOrdinate = scatoleProposte; }
 
 std::string percorsoBaseCommessa(const std::string& percorso) {
   if (percorso.size() < 4) return percorso;
-  std::string estensione = percorso.substr(percorso.size() - 4);
-  for (char& c : estensione) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return estensione == ".tsl" ? percorso.substr(0, percorso.size() - 4) : percorso;
+  return minuscolo(percorso.substr(percorso.size() - 4)) == ".tsl" ? percorso.substr(0, percorso.size() - 4)
+                                                                    : percorso;
 }
 
 std::string classCommessa::percorsoBase() const { return percorsoBaseCommessa(percorso); }

@@ -13,6 +13,7 @@
 #include "catalogues/classOscurante.h"
 #include "catalogues/classVetro.h"
 #include "common/funzioni.h"
+#include "common/nomiLiberi.h"
 #include "fixtures/TipoInfisso.h"
 #include "fixtures/classAnagraficaInfissi.h"
 #include "fixtures/classInfisso.h"
@@ -20,7 +21,6 @@
 #include "joborder/classCommessa.h"
 #include "nodes/classAnagraficaNodi.h"
 #include "nodes/classDescrittoreLista.h"
-#include "common/nomiLiberi.h"
 
 namespace {
 

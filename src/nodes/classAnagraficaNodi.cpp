@@ -5,9 +5,9 @@
 #include "addon/classTotale.h"
 #include "catalogues/classAccessorio.h"
 #include "catalogues/listaAnagrafica.h"
+#include "common/nomiLiberi.h"
 #include "fixtures/classAnagraficaInfissi.h"
 #include "nodes/classNodo.h"
-#include "common/nomiLiberi.h"
 #include "platform/percorsi.h"
 
 classAnagraficaNodi::classAnagraficaNodi(classTotale* totale) : totale(totale) {

@@ -10,8 +10,8 @@
 #include "addon/classTotale.h"
 #include "addon/moduloAggiuntivo.h"
 #include "catalogues/classAccessorio.h"
-#include "nodes/classAnagraficaNodi.h"
 #include "common/nomiLiberi.h"
+#include "nodes/classAnagraficaNodi.h"
 
 namespace {
 
