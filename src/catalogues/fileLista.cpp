@@ -112,6 +112,13 @@ bool nomeListaValido(const std::string& nome) {
   return nome.find("..") == std::string::npos;
 }
 
+void accodaElencoNomi(classTotale* totale, const char* chiave, const std::vector<std::string>& nomi) {
+  if (!totale || nomi.empty()) return;
+  std::string elenco;
+  unisci(elenco, nomi, ",\n");
+  totale->accoda(totale->traduci(chiave) + ":\n" + elenco, "CF_ERR", 0);
+}
+
 void accodaNomeListaNonValido(classTotale* totale) {
   if (!totale) return;
   // The caption is the plain word, as for every message on list names.

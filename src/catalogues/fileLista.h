@@ -4,6 +4,7 @@
 // then one element per item. Every family (accessories, glass, shutters,
 // nodes, fixture types) writes and reads its lists through these steps.
 #include <string>
+#include <vector>
 
 #include "common/xmlFile.h"
 
@@ -70,6 +71,9 @@ void aggiungiFiglioTesto(elementoXml& voce, const char* nome, const std::string&
 bool nomeListaValido(const std::string& nome);
 // The message queued for a list name that cannot become a file name.
 void accodaNomeListaNonValido(classTotale* totale);
+// The warning a list writer gives for the items it names: the translated key,
+// ":" and the names one per line, separated by ","; nothing without names.
+void accodaElencoNomi(classTotale* totale, const char* chiave, const std::vector<std::string>& nomi);
 // cartella / prefisso + nomeLista + estensione, when the name is valid;
 // otherwise the invalid-name message is queued and the result is false.
 bool percorsoFileLista(classTotale* totale, const std::string& cartella, const std::string& prefisso,

@@ -112,13 +112,6 @@ void scriviNodo(const classTotale* totale, elementoXml& radice, classNodo& n) {
         .aggiungiTesto(codiceVoce(g.guarnizione));
 }
 
-void accodaNomi(classTotale* totale, const char* chiave, const std::vector<std::string>& nomi) {
-  if (!totale || nomi.empty()) return;
-  std::string elenco;
-  unisci(elenco, nomi, ",\n");
-  totale->accoda(totale->traduci(chiave) + ":\n" + elenco, "CF_ERR", 0);
-}
-
 // ---- Reading
 
 // The children of one "nodo" sorted by name in one pass: the first element
@@ -331,8 +324,8 @@ bool classAnagraficaNodi::scriviLista(std::string percorso) {
       senzaTrasmittanza.push_back(n->nome);
     if (!n->alluminiCompleti()) senzaAllumini.push_back(n->nome);
   }
-  accodaNomi(totale, "SEG_NODI_NON_DEF_VAL_TRASM", senzaTrasmittanza);
-  accodaNomi(totale, "SEG_NODI_NON_DEF_ALLUMINI NECESSARI", senzaAllumini);
+  accodaElencoNomi(totale, "SEG_NODI_NON_DEF_VAL_TRASM", senzaTrasmittanza);
+  accodaElencoNomi(totale, "SEG_NODI_NON_DEF_ALLUMINI NECESSARI", senzaAllumini);
   return scriviFileLista(totale, percorso, radice);
 }
 
