@@ -8,7 +8,6 @@
 #include "common/funzioniTesto.h"
 #include "platform/percorsi.h"
 
-using listaAnagrafica::leggiFiglioNumero;
 
 namespace {
 
@@ -45,8 +44,8 @@ void classAnagraficaOscuranti::leggiLista() {
     int costo = 0;
     float superficieMinima = 0.5f;
     if (preventivi) {
-      leggiFiglioNumero(voce, "costo", costo);
-      leggiFiglioNumero(voce, "superficieMinima", superficieMinima);
+      leggiFiglioIntero(voce, "costo", costo);
+      leggiFiglioDecimale(voce, "superficieMinima", superficieMinima);
     }
 
     int tipoMarcatura = 0;
@@ -65,9 +64,9 @@ void classAnagraficaOscuranti::leggiLista() {
     int tipoCassonetto = 0;
     float altezzaCassonetto = 0;
     float trasmittanzaCassonetto = trasmittanzaCassonettoNonDefinita;
-    leggiFiglioNumero(voce, "tipoCassonetto", tipoCassonetto);
-    leggiFiglioNumero(voce, "altezzaCassonetto", altezzaCassonetto);
-    leggiFiglioNumero(voce, "trasmittanzaCassonetto", trasmittanzaCassonetto);
+    leggiFiglioIntero(voce, "tipoCassonetto", tipoCassonetto);
+    leggiFiglioDecimale(voce, "altezzaCassonetto", altezzaCassonetto);
+    leggiFiglioDecimale(voce, "trasmittanzaCassonetto", trasmittanzaCassonetto);
     const bool presenzaCassonetto = !voce.figlio("presenzaCassonetto").vuoto();
 
     classOscurante* oscurante = creaOscurante();

@@ -9,7 +9,6 @@
 #include "common/funzioniTesto.h"
 #include "platform/percorsi.h"
 
-using listaAnagrafica::leggiFiglioNumero;
 
 namespace {
 
@@ -40,13 +39,13 @@ void classAnagraficaVetri::leggiLista() {
     std::string allegato;
     leggiFiglioTesto(voce, "allegato", allegato);
     float spessore = 0, trasmittanza = 0;
-    leggiFiglioNumero(voce, "spessore", spessore);
-    leggiFiglioNumero(voce, "trasmittanza", trasmittanza);
+    leggiFiglioDecimale(voce, "spessore", spessore);
+    leggiFiglioDecimale(voce, "trasmittanza", trasmittanza);
     int costo = 0;
     float superficieMinima = 0;
     if (preventivi) {
-      leggiFiglioNumero(voce, "costo", costo);
-      leggiFiglioNumero(voce, "superficieMinima", superficieMinima);
+      leggiFiglioIntero(voce, "costo", costo);
+      leggiFiglioDecimale(voce, "superficieMinima", superficieMinima);
     }
     int Rw = 0, C = 0, Ctr = 0;
     const elementoXml acustica = voce.figlio("isolamento_acustico");

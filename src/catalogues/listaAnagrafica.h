@@ -54,14 +54,6 @@ inline std::string percorsoLista(const classTotale* totale, const descrizioneLis
 // With the quote module loaded, cost and minimum area are kept in the file.
 inline bool conPreventivi(classTotale* totale) { return totale && totale->moduloCaricato("Preventivi"); }
 
-// A number held as the text of a child element; valore untouched without it.
-inline void leggiFiglioNumero(const elementoXml& voce, const char* nome, float& valore) {
-  leggiFiglioDecimale(voce, nome, valore);
-}
-inline void leggiFiglioNumero(const elementoXml& voce, const char* nome, int& valore) {
-  leggiFiglioIntero(voce, nome, valore);
-}
-
 // Reads the list file into the list. A missing file is the first use: it is
 // written as an empty list, without a message, and the list starts empty. A
 // damaged one is reported (the family's message) and left untouched, and the

@@ -7,7 +7,6 @@
 #include "addon/classTotale.h"
 #include "catalogues/classAnagraficaAccessori.h"
 #include "catalogues/fileLista.h"
-#include "catalogues/listaAnagrafica.h"
 #include "common/funzioniListe.h"
 #include "common/funzioniTesto.h"
 #include "common/gestoreFile.h"
@@ -140,7 +139,7 @@ classTipoNodo leggiTipoNodo(classTotale* totale, const elementoXml& e, classDesc
 // never clears a flag.
 void applicaTipoNodo(classTotale* totale, const elementoXml& e, classTipoNodo& t, bool aggiunto) {
   if (presente(e, "nonTestato")) t.testato = false;
-  listaAnagrafica::leggiFiglioNumero(e, "nGuarnizioni", t.nGuarnizioni);
+  leggiFiglioIntero(e, "nGuarnizioni", t.nGuarnizioni);
   if (leggiFiglioDecimale(e, "sormonto", t.sormonto)) {
     leggiFiglioDecimale(e, "differenzaInternoEsterno", t.differenzaInternoEsterno);
     t.haSormonto = true;
