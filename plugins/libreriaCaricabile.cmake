@@ -8,6 +8,15 @@
 #   [FABBRICA <exported factory>]  SORGENTI <sources...>  [LIBRERIE <libs...>])
 include_guard(GLOBAL)
 
+# Code compiled into a loadable library reads host classes in place without
+# linking their type information, which the sanitizer's check of dynamic types
+# needs: that one check is left out there.
+function(veltaro_oltre_il_confine target)
+  if(VELTARO_SANITIZE)
+    target_compile_options(${target} PRIVATE -fno-sanitize=vptr)
+  endif()
+endfunction()
+
 function(veltaro_libreria_caricabile target)
   cmake_parse_arguments(ARG "" "NOME;CARTELLA;FABBRICA" "SORGENTI;LIBRERIE" ${ARGN})
   add_library(${target} MODULE ${ARG_SORGENTI})
@@ -32,4 +41,5 @@ function(veltaro_libreria_caricabile target)
   target_link_options(${target} PRIVATE
     "LINKER:--no-undefined" "LINKER:--version-script=${esportazioni}")
   target_link_libraries(${target} PRIVATE ${ARG_LIBRERIE})
+  veltaro_oltre_il_confine(${target})
 endfunction()

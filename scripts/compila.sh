@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Configures and builds Veltaro in build/ with all cores.
+# Configures and builds Veltaro in build/ with all cores. VELTARO_BUILD_DIR
+# names another build folder; VELTARO_CMAKE_ARGS adds configure options.
 set -euo pipefail
 RADICE="$(cd "$(dirname "$0")/.." && pwd)"
 CARTELLA="${VELTARO_BUILD_DIR:-$RADICE/build}"
-cmake -S "$RADICE" -B "$CARTELLA" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+read -r -a OPZIONI <<< "${VELTARO_CMAKE_ARGS:-}"
+cmake -S "$RADICE" -B "$CARTELLA" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${OPZIONI[@]}"
 cmake --build "$CARTELLA" -j "$(nproc)"

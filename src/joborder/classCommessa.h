@@ -26,24 +26,24 @@ class classCommessa {
   classCommessa(const classCommessa&) = delete;
   classCommessa& operator=(const classCommessa&) = delete;
 
-  // PDF writing state: set up by every document builder before use; the
-  // constructor and reimposta leave it alone.
-  HPDF_Doc documento;
-  HPDF_Page pagina;
-  HPDF_Font font;
-  std::int32_t riservatoPdf1;
-  std::int32_t riservatoPdf2;
-  float altezzaPagina;
-  float larghezzaPagina;
-  float margineSinistro;
-  float margineDestro;
-  float larghezzaArea;
-  float altezzaArea;
-  float rientro;
-  float x;
-  float y;
-  float dimensioneFont;
-  float interlinea;
+  // PDF writing state: set up by every document builder before use; it starts
+  // with no document and zero measures, and reimposta leaves it alone.
+  HPDF_Doc documento = nullptr;
+  HPDF_Page pagina = nullptr;
+  HPDF_Font font = nullptr;
+  std::int32_t riservatoPdf1 = 0;
+  std::int32_t riservatoPdf2 = 0;
+  float altezzaPagina = 0;
+  float larghezzaPagina = 0;
+  float margineSinistro = 0;
+  float margineDestro = 0;
+  float larghezzaArea = 0;
+  float altezzaArea = 0;
+  float rientro = 0;
+  float x = 0;
+  float y = 0;
+  float dimensioneFont = 0;
+  float interlinea = 0;
 
   // The job order's own members.
   bool archiviata = false;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <new>
 
 #include "addon/CampoAnagrafica.h"
@@ -169,33 +170,31 @@ TEST(ModuloAggiuntivo, UnModuloCheNonRidefinisceNulla) {
 
 TEST(ModuloAggiuntivo, OgniListaDiCampiSiAccendeConUnCampo) {
   using Campi = std::vector<CampoAnagrafica>;
-  Campi moduloAggiuntivo::*const liste[] = {
-      &moduloAggiuntivo::campi0,  &moduloAggiuntivo::campi1,  &moduloAggiuntivo::campi2,
-      &moduloAggiuntivo::campi3,  &moduloAggiuntivo::campi4,  &moduloAggiuntivo::campi5,
-      &moduloAggiuntivo::campi6,  &moduloAggiuntivo::campi7,  &moduloAggiuntivo::campi8,
-      &moduloAggiuntivo::campi9,  &moduloAggiuntivo::campi10, &moduloAggiuntivo::campi11,
-      &moduloAggiuntivo::campi12, &moduloAggiuntivo::campi13};
-  bool (moduloAggiuntivo::*const ha[])() = {
-      &moduloAggiuntivo::haCampi0,  &moduloAggiuntivo::haCampi1,  &moduloAggiuntivo::haCampi2,
-      &moduloAggiuntivo::haCampi3,  &moduloAggiuntivo::haCampi4,  &moduloAggiuntivo::haCampi5,
-      &moduloAggiuntivo::haCampi6,  &moduloAggiuntivo::haCampi7,  &moduloAggiuntivo::haCampi8,
-      &moduloAggiuntivo::haCampi9,  &moduloAggiuntivo::haCampi10, &moduloAggiuntivo::haCampi11,
-      &moduloAggiuntivo::haCampi12, &moduloAggiuntivo::haCampi13};
-  Campi (moduloAggiuntivo::*const leggi[])() = {
-      &moduloAggiuntivo::getCampi0,  &moduloAggiuntivo::getCampi1,  &moduloAggiuntivo::getCampi2,
-      &moduloAggiuntivo::getCampi3,  &moduloAggiuntivo::getCampi4,  &moduloAggiuntivo::getCampi5,
-      &moduloAggiuntivo::getCampi6,  &moduloAggiuntivo::getCampi7,  &moduloAggiuntivo::getCampi8,
-      &moduloAggiuntivo::getCampi9,  &moduloAggiuntivo::getCampi10, &moduloAggiuntivo::getCampi11,
-      &moduloAggiuntivo::getCampi12, &moduloAggiuntivo::getCampi13};
+  // Each list with its two operations, called on the module as a caller does.
+  struct lista {
+    Campi moduloAggiuntivo::*campi;
+    std::function<bool(moduloAggiuntivo&)> ha;
+    std::function<Campi(moduloAggiuntivo&)> leggi;
+  };
+#define LISTA_CAMPI(n)                                                     \
+  lista{&moduloAggiuntivo::campi##n,                                       \
+        [](moduloAggiuntivo& m) { return m.haCampi##n(); },                \
+        [](moduloAggiuntivo& m) { return m.getCampi##n(); }}
+  const std::vector<lista> liste = {LISTA_CAMPI(0),  LISTA_CAMPI(1),  LISTA_CAMPI(2),  LISTA_CAMPI(3),
+                                    LISTA_CAMPI(4),  LISTA_CAMPI(5),  LISTA_CAMPI(6),  LISTA_CAMPI(7),
+                                    LISTA_CAMPI(8),  LISTA_CAMPI(9),  LISTA_CAMPI(10), LISTA_CAMPI(11),
+                                    LISTA_CAMPI(12), LISTA_CAMPI(13)};
+#undef LISTA_CAMPI
+  ASSERT_EQ(liste.size(), 14u);
 
   for (int n = 0; n < 14; ++n) {
     moduloAggiuntivo modulo(nullptr);
     CampoAnagrafica campo;  // whatever it holds
     campo.nome = "campo" + std::to_string(n);
-    (modulo.*liste[n]).push_back(campo);
+    (modulo.*liste[n].campi).push_back(campo);
     for (int k = 0; k < 14; ++k) {
-      EXPECT_EQ((modulo.*ha[k])(), k == n) << "campi" << n << ", haCampi" << k;
-      const Campi copia = (modulo.*leggi[k])();
+      EXPECT_EQ(liste[k].ha(modulo), k == n) << "campi" << n << ", haCampi" << k;
+      const Campi copia = liste[k].leggi(modulo);
       ASSERT_EQ(copia.size(), k == n ? 1u : 0u) << "campi" << n << ", getCampi" << k;
       if (k == n) {
         EXPECT_EQ(copia[0].nome, campo.nome);

@@ -345,6 +345,7 @@ namespace {
 // One step of building a document: an element opened, an attribute, a text,
 // an element closed.
 struct passo {
+  passo(char t, std::string n = {}, std::string v = {}) : tipo(t), nome(std::move(n)), valore(std::move(v)) {}
   char tipo;  // 'e', 'a', 't', 'c'
   std::string nome, valore;
 };

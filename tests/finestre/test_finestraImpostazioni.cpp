@@ -431,7 +431,9 @@ TEST(Finestraimpostazioni, ValoriInSospeso) {
   EXPECT_EQ(w->leggiValoreInSospeso("doppia").valore, "1");
   w->impostaValoreInSospeso("doppia", "riga\r\naltra\nfine");
   for (const auto& i : w->impostazioniInSospeso)
-    if (i.nome == "doppia") EXPECT_EQ(i.valore, "riga\xA7lbaltra\xA7lb" "fine");
+    if (i.nome == "doppia") {
+      EXPECT_EQ(i.valore, "riga\xA7lbaltra\xA7lb" "fine");
+    }
   EXPECT_EQ(w->leggiValoreInSospeso("doppia").valore, "riga\naltra\nfine");
   EXPECT_FALSE(w->esisteValoreInSospeso("Doppia"));
   EXPECT_EQ(w->leggiValoreInSospeso("nessuna").valore, "");
@@ -454,7 +456,9 @@ TEST(Finestraimpostazioni, MisuraFirma) {
     w->impostaMisuraFirma(w->casellaMisuraFirma);
     EXPECT_EQ(w->casellaMisuraFirma->text().toStdString(), s.mostrato) << s.digitato;
     EXPECT_EQ(p.dialoghi.domande.size(), s.accettato ? 0u : 1u) << s.digitato;
-    if (!s.accettato) EXPECT_EQ(p.dialoghi.domande[0].testo, p.tr("La dimensione deve essere un numero intero!"));
+    if (!s.accettato) {
+      EXPECT_EQ(p.dialoghi.domande[0].testo, p.tr("La dimensione deve essere un numero intero!"));
+    }
   }
   EXPECT_EQ(w->leggiValoreInSospeso("misuraFirma").valore, "40");
   // The other setters that no page shows.

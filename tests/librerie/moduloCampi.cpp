@@ -8,7 +8,7 @@
 
 namespace {
 
-CampoAnagrafica campo(const char* nome, const char* etichetta, int ambito, int tipoAnagrafica, const char* controllo,
+[[maybe_unused]] CampoAnagrafica campo(const char* nome, const char* etichetta, int ambito, int tipoAnagrafica, const char* controllo,
                       std::vector<std::string> valoriDefault, std::vector<std::string> opzioni = {},
                       const char* unita = "") {
   CampoAnagrafica c;

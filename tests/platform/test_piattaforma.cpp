@@ -70,7 +70,9 @@ TEST(Testo, SequenzaUtf8) {
   for (const auto& c : casi) {
     char32_t cp = 0;
     EXPECT_EQ(sequenzaUtf8(reinterpret_cast<const unsigned char*>(c.byte), c.n, cp), c.lunghezza) << c.byte;
-    if (c.lunghezza > 0) EXPECT_EQ(cp, c.cp) << c.byte;
+    if (c.lunghezza > 0) {
+      EXPECT_EQ(cp, c.cp) << c.byte;
+    }
   }
   char utf8[4];
   char* fine = utf8;

@@ -6,7 +6,6 @@
 
 #include <deque>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "platform/dialoghi.h"
@@ -25,8 +24,8 @@ class DialoghiScriptati : public piattaforma::Dialoghi {
   DialoghiScriptati() { piattaforma::impostaDialoghi(this); }
   ~DialoghiScriptati() override { piattaforma::impostaDialoghi(nullptr); }
 
-  void rispondi(piattaforma::Risposta r) { risposte.push_back(r); }
-  void rispondi(const std::string& percorso) { risposte.push_back(percorso); }
+  void rispondi(piattaforma::Risposta r) { risposte.push_back({false, r, {}}); }
+  void rispondi(const std::string& percorso) { risposte.push_back({true, piattaforma::Risposta::Ok, percorso}); }
 
   piattaforma::Risposta messaggio(const std::string& testo, const std::string& titolo,
                                   piattaforma::Pulsanti pulsanti, piattaforma::Icona icona) override {
@@ -38,7 +37,7 @@ class DialoghiScriptati : public piattaforma::Dialoghi {
       ADD_FAILURE() << "unexpected question: " << testo;
       return piattaforma::Risposta::Annulla;
     }
-    auto r = std::get<piattaforma::Risposta>(risposte.front());
+    auto r = risposte.front().risposta;
     risposte.pop_front();
     return r;
   }
@@ -56,17 +55,23 @@ class DialoghiScriptati : public piattaforma::Dialoghi {
     return percorso();
   }
 
+  // A queued answer: a button, or the path a file or folder dialog returns.
+  struct Attesa {
+    bool percorso;
+    piattaforma::Risposta risposta;
+    std::string testo;
+  };
   std::vector<Domanda> domande;
-  std::deque<std::variant<piattaforma::Risposta, std::string>> risposte;
+  std::deque<Attesa> risposte;
 
  private:
-  bool prossimaERisposta() const { return std::holds_alternative<piattaforma::Risposta>(risposte.front()); }
+  bool prossimaERisposta() const { return !risposte.front().percorso; }
   std::string percorso() {
     if (risposte.empty() || prossimaERisposta()) {
       ADD_FAILURE() << "unexpected file or folder dialog: " << domande.back().tipo;
       return std::string();
     }
-    auto p = std::get<std::string>(risposte.front());
+    auto p = risposte.front().testo;
     risposte.pop_front();
     return p;
   }
