@@ -121,6 +121,7 @@ void classAnagraficaAccessori::caricaAnagraficaAccessori() {
   }
   fileDanneggiati_.clear();
   listeTtsl_.clear();
+  fileXtsl_.svuota(piattaforma::cartellaDi(cartellaLegni));
 
   // The ".ttsl" lists of a kind come first: the costs of its ".xtsl" files
   // are merged into their items.
@@ -163,14 +164,40 @@ void classAnagraficaAccessori::caricaListe(const std::string& cartella, const ch
     if (totale) totale->accoda(totale->traduci("ANAGR_ACCESSORI_FILE_DANN_AP"), "CF_ERR", 0);
     return;
   }
+  // Every ".xtsl" file is opened once; the list it holds decides whether it
+  // is read.
+  std::vector<fileConLista> conLista;
+  std::vector<tipoAccessorio> tipi;
   for (const std::string& percorso : file) {
     // A copy set aside by a delete ("a.xtsl_deleted1.xtsl") is no list.
     if (isFileMessoDaParte(percorso)) continue;
-    if (ttsl)
+    if (ttsl) {
       leggiListaTtsl(percorso);
-    else
-      leggiListaAccessori(percorso);
+      continue;
+    }
+    // A file in no kind folder (sub-folders included) contributes nothing,
+    // and neither does "allumini.xtsl", wherever it lies.
+    tipoAccessorio tipo;
+    if (!tipoDaPercorso(percorso, tipo) || piattaforma::nomeDi(percorso) == "allumini.xtsl") continue;
+    fileConLista f;
+    f.percorso = percorso;
+    if (!apriFileLista(totale, famigliaLista::accessori, percorso, f.radice)) {
+      fileDanneggiati_.push_back(percorso);
+      continue;
+    }
+    std::string nome = "Standard";
+    f.radice.leggiAttributo("nome", nome);
+    f.lista = std::string(nomeCartella(tipo)) + "/" + nome;
+    conLista.push_back(std::move(f));
+    tipi.push_back(tipo);
   }
+  // A list's own file: its kind folder, the folder name and the list name.
+  const auto propria = [](const std::string& lista) {
+    const std::string cartellaTipo = lista.substr(0, lista.find('/'));
+    return cartellaTipo + "/" + cartellaTipo + lista.substr(lista.find('/') + 1) + ".xtsl";
+  };
+  for (const fileConLista* f : fileXtsl_.colloca(totale, conLista, propria))
+    leggiListaAccessori(f->percorso, tipi[static_cast<size_t>(f - conLista.data())], f->radice);
 }
 
 bool classAnagraficaAccessori::accessoriSalvati() const {
@@ -187,7 +214,7 @@ bool classAnagraficaAccessori::salvaAccessori(tipoAccessorio tipo) {
   const std::vector<classListaAccessori> daScrivere = liste(tipo);
   for (const classListaAccessori& lista : daScrivere) {
     std::string percorso;
-    if (!percorsoLista(tipo, lista.nome, percorso)) {
+    if (!fileDaScrivereLista(tipo, lista.nome, percorso)) {
       tutteScritte = false;
       continue;
     }
@@ -354,6 +381,28 @@ int classAnagraficaAccessori::prossimoNumeroCodice(tipoAccessorio tipo, const cl
 bool classAnagraficaAccessori::percorsoLista(tipoAccessorio tipo, const std::string& nomeLista,
                                              std::string& percorso) {
   return percorsoFileLista(totale, cartella(tipo), nomeCartella(tipo), nomeLista, ".xtsl", percorso);
+}
+
+bool classAnagraficaAccessori::fileDaScrivereLista(tipoAccessorio tipo, const std::string& nomeLista,
+                                                  std::string& percorso) {
+  const std::string chiave = std::string(nomeCartella(tipo)) + "/" + nomeLista;
+  std::string relativo = fileXtsl_.fileDi(chiave);
+  if (relativo.empty()) {
+    // No file held the list: its own file, when its name can be one.
+    if (!percorsoLista(tipo, nomeLista, percorso)) return false;
+    if (!fileXtsl_.relativo(percorso, relativo)) return true;
+  }
+  const std::string scelto = relativo;
+  fileDelleListe::stato lasciato;
+  const bool libero = fileDaScrivere(fileXtsl_, chiave, scelto, relativo, lasciato);
+  percorso = piattaforma::unisciPercorso(piattaforma::cartellaDi(cartella(tipo)), relativo);
+  if (!libero && lasciato == fileDelleListe::stato::nonLetto) {
+    // Its own file holds another list, or was left unread.
+    if (totale)
+      totale->accoda(totale->traduci("ANAGR_FILE_LISTA_OCCUPATO") + "\n" + nomeLista + "\n" + percorso, "CF_ERR", 0);
+    return false;
+  }
+  return true;
 }
 
 bool classAnagraficaAccessori::creaListaVuota(const std::string& percorso) {

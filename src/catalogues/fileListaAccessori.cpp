@@ -323,6 +323,11 @@ bool classAnagraficaAccessori::leggiListaAccessori(const std::string& percorso) 
     fileDanneggiati_.push_back(percorso);
     return false;
   }
+  return leggiListaAccessori(percorso, tipo, radice);
+}
+
+bool classAnagraficaAccessori::leggiListaAccessori(const std::string& percorso, tipoAccessorio tipo,
+                                                   const elementoXml& radice) {
   const bool vecchia = versionePrecedente(versioneFileLista(radice, "1.0"), kVersioneNuoviElementi);
 
   classListaAccessori lista;
@@ -332,6 +337,7 @@ bool classAnagraficaAccessori::leggiListaAccessori(const std::string& percorso) 
     lista.nome = "Standard";
     lista.cod = "St";
   }
+  fileXtsl_.assegna(std::string(nomeCartella(tipo)) + "/" + lista.nome, percorso);
   // Lists are blocked unless they say otherwise; the standard list only when
   // its file says so.
   std::string bloccata;
