@@ -386,23 +386,19 @@ bool classAnagraficaAccessori::percorsoLista(tipoAccessorio tipo, const std::str
 bool classAnagraficaAccessori::fileDaScrivereLista(tipoAccessorio tipo, const std::string& nomeLista,
                                                   std::string& percorso) {
   const std::string chiave = std::string(nomeCartella(tipo)) + "/" + nomeLista;
-  std::string relativo = fileXtsl_.fileDi(chiave);
-  if (relativo.empty()) {
+  std::string relativo;
+  if (fileXtsl_.fileDi(chiave).empty()) {
     // No file held the list: its own file, when its name can be one.
     if (!percorsoLista(tipo, nomeLista, percorso)) return false;
     if (!fileXtsl_.relativo(percorso, relativo)) return true;
   }
-  const std::string scelto = relativo;
   fileDelleListe::stato lasciato;
-  const bool libero = fileDaScrivere(fileXtsl_, chiave, scelto, relativo, lasciato);
-  percorso = piattaforma::unisciPercorso(piattaforma::cartellaDi(cartella(tipo)), relativo);
-  if (!libero && lasciato == fileDelleListe::stato::nonLetto) {
-    // Its own file holds another list, or was left unread.
-    if (totale)
-      totale->accoda(totale->traduci("ANAGR_FILE_LISTA_OCCUPATO") + "\n" + nomeLista + "\n" + percorso, "CF_ERR", 0);
-    return false;
-  }
-  return true;
+  if (fileXtsl_.fileDaScrivere(piattaforma::cartellaDi(cartella(tipo)), chiave, relativo, percorso, lasciato) ||
+      lasciato != fileDelleListe::stato::nonLetto)
+    return true;
+  // Its own file holds another list, or was left unread.
+  fileDelleListe::accodaListaSenzaFile(totale, nomeLista, percorso);
+  return false;
 }
 
 bool classAnagraficaAccessori::creaListaVuota(const std::string& percorso) {

@@ -98,14 +98,21 @@ void fileDelleListe::dimentica(const std::string& lista) {
                liste_.end());
 }
 
-bool fileDaScrivere(const fileDelleListe& file, const std::string& lista, const std::string& propria,
-                    std::string& relativo, fileDelleListe::stato& lasciato) {
-  relativo = file.fileDi(lista);
+bool fileDelleListe::fileDaScrivere(const std::string& cartella, const std::string& lista,
+                                    const std::string& propria, std::string& percorso, stato& lasciato) const {
+  lasciato = stato::libero;
+  std::string relativo = fileDi(lista);
   if (relativo.empty()) relativo = propria;
-  lasciato = file.statoDi(relativo);
+  if (relativo.empty()) return false;
+  lasciato = statoDi(relativo);
   std::string altra;
-  if (file.listaNelFile(relativo, altra) && altra != lista) lasciato = fileDelleListe::stato::nonLetto;
-  return lasciato == fileDelleListe::stato::libero;
+  if (listaNelFile(relativo, altra) && altra != lista) lasciato = stato::nonLetto;
+  percorso = piattaforma::unisciPercorso(cartella, relativo);
+  return lasciato == stato::libero;
+}
+
+void fileDelleListe::accodaListaSenzaFile(classTotale* totale, const std::string& lista, const std::string& percorso) {
+  if (totale) totale->accoda(totale->traduci("ANAGR_FILE_LISTA_OCCUPATO") + "\n" + lista + "\n" + percorso, "CF_ERR", 0);
 }
 
 void superaId(int id, int& prossimoId) {

@@ -68,6 +68,16 @@ class fileDelleListe {
   // The list will live in its own file (after a change of its name).
   void dimentica(const std::string& lista);
 
+  // Where a list is written, as a full path under cartella (the folder in
+  // use): the file it was read from, otherwise its own (propria, relative;
+  // empty for a name that cannot be a file name). False, with lasciato
+  // telling why (libero: the name), when there is none: its own file holds
+  // another list or was left unread.
+  bool fileDaScrivere(const std::string& cartella, const std::string& lista, const std::string& propria,
+                      std::string& percorso, stato& lasciato) const;
+  // The message of a list with items that has no file to be written to.
+  static void accodaListaSenzaFile(classTotale* totale, const std::string& lista, const std::string& percorso);
+
   // The path relative to the folder of the load; false for a path outside it.
   bool relativo(const std::string& percorso, std::string& relativo) const;
   // The same for any folder.
@@ -78,12 +88,6 @@ class fileDelleListe {
   std::vector<std::pair<std::string, std::string>> liste_;  // list, relative file
   std::vector<std::pair<std::string, stato>> lasciati_;     // relative file, how
 };
-
-// Where a list is written: its file, relative. The file it was read from, or
-// else its own (propria); false, with nothing to write there, when that file
-// belongs to another list or was left unread (lasciato tells how).
-bool fileDaScrivere(const fileDelleListe& file, const std::string& lista, const std::string& propria,
-                    std::string& relativo, fileDelleListe::stato& lasciato);
 
 // The id a new item of a list takes: prossimoId, counted on from the highest
 // id read; once the ids have reached the largest int, the smallest id from 0

@@ -303,12 +303,8 @@ bool classAnagraficaNodi::creaListaVuota(std::string percorso) {
 
 bool classAnagraficaNodi::fileDellaLista(const std::string& lista, std::string& percorso,
                                          fileDelleListe::stato& lasciato) const {
-  lasciato = fileDelleListe::stato::libero;
-  if (fileListe_.fileDi(lista).empty() && !nomeListaValido(lista)) return false;
-  std::string relativo;
-  if (!fileDaScrivere(fileListe_, lista, nomeFileLista(lista), relativo, lasciato)) return false;
-  percorso = piattaforma::unisciPercorso(cartellaNodiInUso(), relativo);
-  return true;
+  return fileListe_.fileDaScrivere(cartellaNodiInUso(), lista, nomeListaValido(lista) ? nomeFileLista(lista) : "",
+                                   percorso, lasciato);
 }
 
 bool classAnagraficaNodi::scriviLista(std::string percorso) {
@@ -363,14 +359,12 @@ bool classAnagraficaNodi::salvaLista(const std::string& lista) {
     accodaNomeListaNonValido(totale);
     return false;
   }
-  const std::string proprio = piattaforma::unisciPercorso(cartellaNodiInUso(), nomeFileLista(lista));
-  if (lasciato == fileDelleListe::stato::danneggiato) return scriviLista(proprio);
+  if (lasciato == fileDelleListe::stato::danneggiato) return scriviLista(percorso);
   // Its own file holds another list, or was left unread: a list without
   // nodes loses nothing; one with nodes is named, its nodes stay unsaved.
   for (const classNodo* n : nodi)
     if (n && n->nomeLista == lista) {
-      if (totale) totale->accoda(totale->traduci("ANAGR_FILE_LISTA_OCCUPATO") + "\n" + lista + "\n" + proprio,
-                                 "CF_ERR", 0);
+      fileDelleListe::accodaListaSenzaFile(totale, lista, percorso);
       return false;
     }
   return true;
