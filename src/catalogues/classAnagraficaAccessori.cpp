@@ -1,5 +1,7 @@
 #include "catalogues/classAnagraficaAccessori.h"
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -365,17 +367,26 @@ void classAnagraficaAccessori::duplicaAccessorio(tipoAccessorio tipo, int indice
 
 int classAnagraficaAccessori::prossimoNumeroCodice(tipoAccessorio tipo, const classListaAccessori& lista) const {
   const std::string inizio = prefissoAccessorio(tipo) + lista.cod;
-  int massimo = 0;
+  std::vector<int> numeri;
   conVoci(*this, tipo, [&](const auto& voci) {
     for (const auto* v : voci) {
       if (!v || v->lista != lista.nome) continue;
       // The number follows the prefix and the list code, whatever its length.
       if (v->id.size() <= inizio.size() || v->id.compare(0, inizio.size(), inizio) != 0) continue;
-      const int numero = stringToInt(v->id.substr(inizio.size()));
-      if (numero > massimo) massimo = numero;
+      numeri.push_back(stringToInt(v->id.substr(inizio.size())));
     }
   });
-  return massimo + 1;
+  const int massimo = numeri.empty() ? 0 : *std::max_element(numeri.begin(), numeri.end());
+  if (massimo < std::numeric_limits<int>::max()) return std::max(massimo, 0) + 1;
+  // The numbers have reached the largest int: the first one free from 1.
+  std::sort(numeri.begin(), numeri.end());
+  int libero = 1;
+  for (int n : numeri) {
+    if (n < libero) continue;
+    if (n != libero || libero == std::numeric_limits<int>::max()) break;
+    ++libero;
+  }
+  return libero;
 }
 
 bool classAnagraficaAccessori::percorsoLista(tipoAccessorio tipo, const std::string& nomeLista,

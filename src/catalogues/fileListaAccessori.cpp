@@ -2,6 +2,7 @@
 // read-only ".ttsl" lists of aluminium profiles and gaskets, and the cost-only
 // ".xtsl" file of a blocked aluminium or gasket list. The kind of a file is
 // that of the folder it lies in.
+#include <limits>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -198,7 +199,10 @@ void scriviVoci(classAnagraficaAccessori& a, elementoXml& radice, const std::vec
         const int indice = a.cercaListaAccessori(T::genere, nomeLista);
         if (indice >= 0) prossimo = a.prossimoNumeroCodice(T::genere, a.liste(T::genere)[static_cast<size_t>(indice)]);
       }
-      v->assegnaCodice(prossimo > 0 ? prossimo++ : 1);
+      const int numero = prossimo > 0 ? prossimo : 1;
+      v->assegnaCodice(numero);
+      // Past the largest int the list's next free number is looked up again.
+      prossimo = numero < std::numeric_limits<int>::max() ? numero + 1 : 0;
     }
     a.scriviAccessorio(e, *v);
     scriviCampi(e, *v);

@@ -423,3 +423,21 @@ TEST(AnagraficaAccessori, CopiaDiUnaListaLettaUnaVolta) {
   }
   EXPECT_FALSE(fs::exists(c.m.dati("legni/legniAltra.xtsl")));
 }
+
+TEST(AnagraficaAccessori, CodiceAlLimiteDegliInteri) {
+  // A wood whose code number is the largest int: a new wood gets the first
+  // free number of its list, and the one after it the next.
+  CatalogoProva c([&](ModelloProva& m) {
+    m.scriviDati("legni/legniStandard.xtsl",
+                 listaXml("versione=\"1.10\" nome=\"Standard\" cod=\"St\"",
+                          "<accessorio nome=\"Ultimo\" id=\"LeSt2147483647\"><tipo>-1</tipo></accessorio>"
+                          "<accessorio nome=\"Primo\" id=\"LeSt1\"><tipo>-1</tipo></accessorio>"));
+  });
+  c.a->caricaAnagraficaAccessori();
+  c.a->nuovoLegno();
+  c.a->nuovoLegno();
+  EXPECT_TRUE(c.a->salvaLegni());
+  V codici;
+  for (const classLegno* l : c.a->legni) codici.push_back(l->id);
+  EXPECT_EQ(codici, (V{"LeSt2147483647", "LeSt1", "LeSt2", "LeSt3"}));
+}
