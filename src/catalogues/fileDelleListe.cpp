@@ -7,6 +7,7 @@
 
 void fileDelleListe::svuota(const std::string& cartella) {
   cartella_ = cartella;
+  cartellaLasciata_ = false;
   liste_.clear();
   lasciati_.clear();
 }
@@ -88,6 +89,7 @@ bool fileDelleListe::listaNelFile(const std::string& rel, std::string& lista) co
 }
 
 fileDelleListe::stato fileDelleListe::statoDi(const std::string& rel) const {
+  if (cartellaLasciata_ && rel.compare(0, 1, "/") != 0) return stato::danneggiato;
   for (const auto& l : lasciati_)
     if (l.first == rel) return l.second;
   return stato::libero;

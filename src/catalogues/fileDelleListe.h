@@ -63,6 +63,9 @@ class fileDelleListe {
   std::string fileDi(const std::string& lista) const;
   // The list read from the file (relative); false when none.
   bool listaNelFile(const std::string& rel, std::string& lista) const;
+  // The folder could not be listed: every file of it counts as left
+  // damaged until the next load.
+  void lasciaCartella() { cartellaLasciata_ = true; }
   // How the file (a chiave) was left at the last load.
   stato statoDi(const std::string& rel) const;
   // The list will live in its own file (after a change of its name).
@@ -85,6 +88,7 @@ class fileDelleListe {
 
  private:
   std::string cartella_;
+  bool cartellaLasciata_ = false;
   std::vector<std::pair<std::string, std::string>> liste_;  // list, relative file
   std::vector<std::pair<std::string, stato>> lasciati_;     // relative file, how
 };

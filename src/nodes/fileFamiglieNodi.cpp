@@ -197,7 +197,10 @@ void classAnagraficaNodi::caricaFamiglie() {
 void classAnagraficaNodi::caricaDescrittori() {
   fileFamiglie_.svuota(cartella);
   std::vector<std::string> file;
-  if (!elencaFileNodi("ttsl", file)) return;
+  if (!elencaFileNodi("ttsl", file)) {
+    fileFamiglie_.lasciaCartella();
+    return;
+  }
   // Every file is opened once; the family it names decides whether it is
   // read. A file without a name, or of the family that needs its module,
   // is left as it is.

@@ -388,7 +388,11 @@ bool classAnagraficaNodi::salvaListe() {
 void classAnagraficaNodi::caricaNodi() {
   fileListe_.svuota(cartella);
   std::vector<std::string> file;
-  if (!elencaFileNodi("xtsl", file)) return;
+  if (!elencaFileNodi("xtsl", file)) {
+    // Nothing was read: no save may write over the files.
+    fileListe_.lasciaCartella();
+    return;
+  }
   // Every file is opened once; the list it holds decides whether it is read.
   std::vector<fileConLista> conLista;
   for (const std::string& percorso : file) {
