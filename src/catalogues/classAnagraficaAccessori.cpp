@@ -1,5 +1,7 @@
 #include "catalogues/classAnagraficaAccessori.h"
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -121,6 +123,7 @@ void classAnagraficaAccessori::caricaAnagraficaAccessori() {
   }
   fileDanneggiati_.clear();
   listeTtsl_.clear();
+  fileXtsl_.svuota(piattaforma::cartellaDi(cartellaLegni));
 
   // The ".ttsl" lists of a kind come first: the costs of its ".xtsl" files
   // are merged into their items.
@@ -163,14 +166,40 @@ void classAnagraficaAccessori::caricaListe(const std::string& cartella, const ch
     if (totale) totale->accoda(totale->traduci("ANAGR_ACCESSORI_FILE_DANN_AP"), "CF_ERR", 0);
     return;
   }
+  // Every ".xtsl" file is opened once; the list it holds decides whether it
+  // is read.
+  std::vector<fileConLista> conLista;
+  std::vector<tipoAccessorio> tipi;
   for (const std::string& percorso : file) {
     // A copy set aside by a delete ("a.xtsl_deleted1.xtsl") is no list.
     if (isFileMessoDaParte(percorso)) continue;
-    if (ttsl)
+    if (ttsl) {
       leggiListaTtsl(percorso);
-    else
-      leggiListaAccessori(percorso);
+      continue;
+    }
+    // A file in no kind folder (sub-folders included) contributes nothing,
+    // and neither does "allumini.xtsl", wherever it lies.
+    tipoAccessorio tipo;
+    if (!tipoDaPercorso(percorso, tipo) || piattaforma::nomeDi(percorso) == "allumini.xtsl") continue;
+    fileConLista f;
+    f.percorso = percorso;
+    if (!apriFileLista(totale, famigliaLista::accessori, percorso, f.radice)) {
+      fileDanneggiati_.push_back(percorso);
+      continue;
+    }
+    std::string nome = "Standard";
+    f.radice.leggiAttributo("nome", nome);
+    f.lista = std::string(nomeCartella(tipo)) + "/" + nome;
+    conLista.push_back(std::move(f));
+    tipi.push_back(tipo);
   }
+  // A list's own file: its kind folder, the folder name and the list name.
+  const auto propria = [](const std::string& lista) {
+    const std::string cartellaTipo = lista.substr(0, lista.find('/'));
+    return cartellaTipo + "/" + cartellaTipo + lista.substr(lista.find('/') + 1) + ".xtsl";
+  };
+  for (const fileConLista* f : fileXtsl_.colloca(totale, conLista, propria))
+    leggiListaAccessori(f->percorso, tipi[static_cast<size_t>(f - conLista.data())], f->radice);
 }
 
 bool classAnagraficaAccessori::accessoriSalvati() const {
@@ -187,7 +216,7 @@ bool classAnagraficaAccessori::salvaAccessori(tipoAccessorio tipo) {
   const std::vector<classListaAccessori> daScrivere = liste(tipo);
   for (const classListaAccessori& lista : daScrivere) {
     std::string percorso;
-    if (!percorsoLista(tipo, lista.nome, percorso)) {
+    if (!fileDaScrivereLista(tipo, lista.nome, percorso)) {
       tutteScritte = false;
       continue;
     }
@@ -338,22 +367,49 @@ void classAnagraficaAccessori::duplicaAccessorio(tipoAccessorio tipo, int indice
 
 int classAnagraficaAccessori::prossimoNumeroCodice(tipoAccessorio tipo, const classListaAccessori& lista) const {
   const std::string inizio = prefissoAccessorio(tipo) + lista.cod;
-  int massimo = 0;
+  std::vector<int> numeri;
   conVoci(*this, tipo, [&](const auto& voci) {
     for (const auto* v : voci) {
       if (!v || v->lista != lista.nome) continue;
       // The number follows the prefix and the list code, whatever its length.
       if (v->id.size() <= inizio.size() || v->id.compare(0, inizio.size(), inizio) != 0) continue;
-      const int numero = stringToInt(v->id.substr(inizio.size()));
-      if (numero > massimo) massimo = numero;
+      numeri.push_back(stringToInt(v->id.substr(inizio.size())));
     }
   });
-  return massimo + 1;
+  const int massimo = numeri.empty() ? 0 : *std::max_element(numeri.begin(), numeri.end());
+  if (massimo < std::numeric_limits<int>::max()) return std::max(massimo, 0) + 1;
+  // The numbers have reached the largest int: the first one free from 1.
+  std::sort(numeri.begin(), numeri.end());
+  int libero = 1;
+  for (int n : numeri) {
+    if (n < libero) continue;
+    if (n != libero || libero == std::numeric_limits<int>::max()) break;
+    ++libero;
+  }
+  return libero;
 }
 
 bool classAnagraficaAccessori::percorsoLista(tipoAccessorio tipo, const std::string& nomeLista,
                                              std::string& percorso) {
   return percorsoFileLista(totale, cartella(tipo), nomeCartella(tipo), nomeLista, ".xtsl", percorso);
+}
+
+bool classAnagraficaAccessori::fileDaScrivereLista(tipoAccessorio tipo, const std::string& nomeLista,
+                                                  std::string& percorso) {
+  const std::string chiave = std::string(nomeCartella(tipo)) + "/" + nomeLista;
+  std::string relativo;
+  if (fileXtsl_.fileDi(chiave).empty()) {
+    // No file held the list: its own file, when its name can be one.
+    if (!percorsoLista(tipo, nomeLista, percorso)) return false;
+    if (!fileXtsl_.relativo(percorso, relativo)) return true;
+  }
+  fileDelleListe::stato lasciato;
+  if (fileXtsl_.fileDaScrivere(piattaforma::cartellaDi(cartella(tipo)), chiave, relativo, percorso, lasciato) ||
+      lasciato != fileDelleListe::stato::nonLetto)
+    return true;
+  // Its own file holds another list, or was left unread.
+  fileDelleListe::accodaListaSenzaFile(totale, nomeLista, percorso);
+  return false;
 }
 
 bool classAnagraficaAccessori::creaListaVuota(const std::string& percorso) {

@@ -10,6 +10,7 @@
 #include "catalogues/classAccessorio.h"
 #include "catalogues/classLegno.h"
 #include "catalogues/classListaAccessori.h"
+#include "catalogues/fileDelleListe.h"
 
 class classTotale;
 class elementoXml;
@@ -121,7 +122,9 @@ class classAnagraficaAccessori {
   // named in one message, and count as unsaved.
   void caricaAnagraficaAccessori();
   // Reads every ".ttsl" / ".xtsl" file of the folder and its sub-folders, in
-  // listing order; files set aside as "_deletedN" are never read. A listing
+  // listing order; files set aside as "_deletedN" are never read. Each
+  // ".xtsl" list of a kind is read from one file (see fileDelleListe): a
+  // further file of a list already read is named and left unread. A listing
   // that fails part way queues one damaged-file error and reads nothing.
   void caricaListeTtsl(const std::string& cartella);
   void caricaListeXtsl(const std::string& cartella);
@@ -130,9 +133,10 @@ class classAnagraficaAccessori {
   // Writes every wood list (in full, blocked or not) to its file in the woods
   // folder; legniSalvati becomes true when every list was written.
   bool salvaLegni();
-  // Writes every list of a kind; blocked aluminium and gasket lists that were
-  // read from a ".ttsl" file get the cost-only file. The kind's saved flag
-  // becomes true when every list was written.
+  // Writes every list of a kind back to the ".xtsl" file it was read from (a
+  // list without one to its own file); blocked aluminium and gasket lists
+  // that were read from a ".ttsl" file get the cost-only file. The kind's
+  // saved flag becomes true when every list was written.
   bool salvaAccessori(tipoAccessorio tipo);
 
   // ---- List files
@@ -183,9 +187,16 @@ class classAnagraficaAccessori {
     std::string nome, cod;
   };
   std::vector<listaTtsl> listeTtsl_;
+  // The ".xtsl" files the lists were read from (lists known as kind folder
+  // name + "/" + list name, files relative to the data folder).
+  fileDelleListe fileXtsl_;
 
   bool fileDanneggiato(const std::string& percorso) const;
   bool daTtsl(tipoAccessorio tipo, const classListaAccessori& lista) const;
   void caricaListe(const std::string& cartella, const char* estensione, bool ttsl);
+  bool leggiListaAccessori(const std::string& percorso, tipoAccessorio tipo, const elementoXml& radice);
+  // The ".xtsl" file a list is written to; false, with the reason queued,
+  // when there is none.
+  bool fileDaScrivereLista(tipoAccessorio tipo, const std::string& nomeLista, std::string& percorso);
   void svuotaVoci();
 };

@@ -2,6 +2,7 @@
 // read-only ".ttsl" lists of aluminium profiles and gaskets, and the cost-only
 // ".xtsl" file of a blocked aluminium or gasket list. The kind of a file is
 // that of the folder it lies in.
+#include <limits>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -198,7 +199,10 @@ void scriviVoci(classAnagraficaAccessori& a, elementoXml& radice, const std::vec
         const int indice = a.cercaListaAccessori(T::genere, nomeLista);
         if (indice >= 0) prossimo = a.prossimoNumeroCodice(T::genere, a.liste(T::genere)[static_cast<size_t>(indice)]);
       }
-      v->assegnaCodice(prossimo > 0 ? prossimo++ : 1);
+      const int numero = prossimo > 0 ? prossimo : 1;
+      v->assegnaCodice(numero);
+      // Past the largest int the list's next free number is looked up again.
+      prossimo = numero < std::numeric_limits<int>::max() ? numero + 1 : 0;
     }
     a.scriviAccessorio(e, *v);
     scriviCampi(e, *v);
@@ -323,6 +327,11 @@ bool classAnagraficaAccessori::leggiListaAccessori(const std::string& percorso) 
     fileDanneggiati_.push_back(percorso);
     return false;
   }
+  return leggiListaAccessori(percorso, tipo, radice);
+}
+
+bool classAnagraficaAccessori::leggiListaAccessori(const std::string& percorso, tipoAccessorio tipo,
+                                                   const elementoXml& radice) {
   const bool vecchia = versionePrecedente(versioneFileLista(radice, "1.0"), kVersioneNuoviElementi);
 
   classListaAccessori lista;
@@ -332,6 +341,7 @@ bool classAnagraficaAccessori::leggiListaAccessori(const std::string& percorso) 
     lista.nome = "Standard";
     lista.cod = "St";
   }
+  fileXtsl_.assegna(std::string(nomeCartella(tipo)) + "/" + lista.nome, percorso);
   // Lists are blocked unless they say otherwise; the standard list only when
   // its file says so.
   std::string bloccata;

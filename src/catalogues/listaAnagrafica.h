@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "addon/classTotale.h"
+#include "catalogues/fileDelleListe.h"
 #include "catalogues/fileLista.h"
 #include "common/funzioniTesto.h"
 #include "common/nomiLiberi.h"
@@ -42,9 +43,6 @@ template <class Anagrafica>
 std::string traduci(const Anagrafica* anagrafica, const std::string& chiave) {
   return traduciCon(modelloDi(anagrafica), chiave);
 }
-
-// The id after the given one, without passing the largest int.
-inline int idSuccessivo(int id) { return id < std::numeric_limits<int>::max() ? id + 1 : id; }
 
 // The list file in the data folder in use ("dati" without a model).
 inline std::string percorsoLista(const classTotale* totale, const descrizioneLista& lista) {
@@ -83,7 +81,7 @@ void leggi(Anagrafica& anagrafica, const descrizioneLista& lista, std::vector<Vo
     if (!voce.leggiAttributo("nome", nome) || !voce.leggiAttributo("id", testoId)) continue;
     const int id = stringToInt(testoId);
     voci.push_back(leggiVoce(voce, nome, id, preventivi));
-    if (id >= anagrafica.prossimoId) anagrafica.prossimoId = idSuccessivo(id);
+    superaId(id, anagrafica.prossimoId);
   }
   anagrafica.salvata = true;
 }
@@ -109,11 +107,16 @@ bool scrivi(Anagrafica& anagrafica, const descrizioneLista& lista, const std::ve
   return true;
 }
 
-// Appends the new item with the next id; the list is no longer saved.
+// Appends the new item with the next free id; the list is no longer saved.
+// Without a free id (reported) the item is dropped.
 template <class Anagrafica, class Voce>
 void aggiungiNuova(Anagrafica& anagrafica, std::vector<Voce*>& voci, Voce* voce) {
-  voce->id = anagrafica.prossimoId;
-  anagrafica.prossimoId = idSuccessivo(anagrafica.prossimoId);
+  int id = 0;
+  if (!nuovoIdLibero(anagrafica.totale, voci, anagrafica.prossimoId, id)) {
+    delete voce;
+    return;
+  }
+  voce->id = id;
   voci.push_back(voce);
   anagrafica.salvata = false;
 }

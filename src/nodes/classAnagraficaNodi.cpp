@@ -21,6 +21,8 @@ void classAnagraficaNodi::seguiCartellaDati() {
 
 void classAnagraficaNodi::reimpostaAnagrafica(std::string titolo) {
   seguiCartellaDati();
+  fileListe_.svuota(cartella);
+  fileFamiglie_.svuota(cartella);
   this->titolo = std::move(titolo);
   prossimoId = 0;
   nodi.clear();
@@ -29,11 +31,14 @@ void classAnagraficaNodi::reimpostaAnagrafica(std::string titolo) {
 
 int classAnagraficaNodi::cercaLista(std::string nome) { return cercaDescrittore(famiglie, nome); }
 
-void classAnagraficaNodi::nuovoNodo() {
+bool classAnagraficaNodi::nuovoNodo() {
+  int id = 0;
+  if (!nuovoIdLibero(totale, nodi, prossimoId, id)) return false;
   classNodo* nodo = new classNodo(this);
-  nodo->id = prossimoId++;
+  nodo->id = id;
   nodi.push_back(nodo);
   salvata = false;
+  return true;
 }
 
 void classAnagraficaNodi::eliminaNodo(unsigned int indice) {
@@ -58,7 +63,7 @@ void classAnagraficaNodi::duplicaNodo(int indice) {
     ruoliGuarnizioni.push_back(v.ruolo);
     quantitaGuarnizioni.push_back(v.quantita);
   }
-  nuovoNodo();
+  if (!nuovoNodo()) return;
   classNodo* copia = nodi.back();
   copia->impostaDatiNodo(nome, copia->id, sorgente->fileLista, sorgente->nomeLista, sorgente->trasmittanzaTenero,
                          sorgente->trasmittanzaDuro, sorgente->trasmittanzaMoltoTenero,

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogues/fileDelleListe.h"
 #include "nodes/classDescrittoreLista.h"
 
 class classTotale;
@@ -37,8 +38,9 @@ class classAnagraficaNodi {
   void seguiCartellaDati();
   // Index of the last family with exactly that name, -1 when none.
   int cercaLista(std::string nome);
-  // Appends a new node with the next id.
-  void nuovoNodo();
+  // Appends a new node with the next free id; false (reported) when no id
+  // is left.
+  bool nuovoNodo();
   // Takes the node at the index out of the list; the node stays alive.
   void eliminaNodo(unsigned int indice);
   // Appends a copy of the node at the index under the first free name
@@ -54,10 +56,15 @@ class classAnagraficaNodi {
   // Empties the nodes, the families and the fixture manager's descriptors,
   // then reads the family files and applies the patches.
   void caricaFamiglie();
+  // Reads the family files of the node folder, each family from one file
+  // (see fileDelleListe: a further file of a family already read is
+  // reported and left unread).
   void caricaDescrittori();
   void leggiDescrittore(std::string percorso);
-  // Writes every unblocked family and carries out changes of list name;
-  // false when a family file could not be written (the error is queued).
+  // Writes every unblocked family back to the file it was read from (a new
+  // family, or one whose name changed, to its own file) and carries out
+  // changes of list name; false when a family file could not be written
+  // (the error is queued).
   bool salvaDescrittori();
   bool scriviDescrittore(std::string percorso, classDescrittoreLista descrittore);
 
@@ -67,11 +74,16 @@ class classAnagraficaNodi {
 
   // ---- Node list files
   bool creaListaVuota(std::string percorso);
+  // Writes the file whole from the nodes of the list it holds (the list read
+  // from it, otherwise the one its name carries).
   bool scriviLista(std::string percorso);
-  // Writes the standard list file and the list file of every family; the
-  // saved flag becomes true only when every file was written.
+  // Writes the standard list and the list of every family, each back to the
+  // file it was read from or, for a list no file held, to its own file; the
+  // saved flag becomes true only when every list was written.
   bool salvaListe();
   void leggiLista(std::string percorso);
+  // Reads the list files of the node folder and its sub-folders, each list
+  // from one file (see fileDelleListe).
   void caricaNodi();
 
   // ---- The node master data as a whole
@@ -86,9 +98,10 @@ class classAnagraficaNodi {
   indiciCatalogo* indiciInCaricamento() const { return indici_; }
 
  private:
-  // Node list files that could not be read at the last load: no save
-  // writes over them.
-  std::vector<std::string> fileDanneggiati_;
+  // The files the node lists and the families were read from, and those
+  // left unread (never written over).
+  fileDelleListe fileListe_;
+  fileDelleListe fileFamiglie_;
   indiciCatalogo* indici_ = nullptr;             // while a load runs
   std::shared_ptr<indiciCatalogo> spazioIndici_;  // the indexes' memory, kept between loads
 
@@ -102,4 +115,13 @@ class classAnagraficaNodi {
   // add-on module ("Zizaraduzo") is loaded, and the module is not: their
   // files are then left unread.
   bool listaSenzaModulo(const std::string& nome) const;
+
+  void leggiLista(const std::string& percorso, const elementoXml& radice);
+  void leggiDescrittore(const std::string& percorso, const elementoXml& radice);
+  // The file a list's nodes are written to (full path): the one it was read
+  // from, otherwise its own; false, with lasciato telling why, when there is
+  // none to write (its own file holds another list or was left unread, or
+  // its name cannot be a file name: lasciato libero).
+  bool fileDellaLista(const std::string& lista, std::string& percorso, fileDelleListe::stato& lasciato) const;
+  bool salvaLista(const std::string& lista);
 };

@@ -19,6 +19,9 @@ namespace {
 
 const char* const kChiaveDanneggiato = "ANAGR_NODI_FILE_DANN_AP";
 
+// The own file of a family, in the node folder.
+std::string nomeFileFamiglia(const std::string& nome) { return "nodi" + nome + ".ttsl"; }
+
 bool presente(const elementoXml& e, const char* nome) { return !e.figlio(nome).vuoto(); }
 
 bool attributoDecimale(const elementoXml& e, const char* nome, float& valore) {
@@ -192,17 +195,47 @@ void classAnagraficaNodi::caricaFamiglie() {
 }
 
 void classAnagraficaNodi::caricaDescrittori() {
+  fileFamiglie_.svuota(cartella);
   std::vector<std::string> file;
-  if (!elencaFileNodi("ttsl", file)) return;
-  for (const std::string& percorso : file) leggiDescrittore(percorso);
+  if (!elencaFileNodi("ttsl", file)) {
+    fileFamiglie_.lasciaCartella();
+    return;
+  }
+  // Every file is opened once; the family it names decides whether it is
+  // read. A file without a name, or of the family that needs its module,
+  // is left as it is.
+  std::vector<fileConLista> conFamiglia;
+  for (const std::string& percorso : file) {
+    fileConLista f;
+    f.percorso = percorso;
+    if (!apriFileLista(totale, percorso, kChiaveDanneggiato, f.radice, "COMM_ERR")) {
+      fileFamiglie_.lascia(percorso, fileDelleListe::stato::danneggiato);
+      continue;
+    }
+    if (!f.radice.leggiAttributo("nome", f.lista) || listaSenzaModulo(f.lista)) {
+      fileFamiglie_.lascia(percorso, fileDelleListe::stato::nonLetto);
+      continue;
+    }
+    conFamiglia.push_back(std::move(f));
+  }
+  for (const fileConLista* f : fileFamiglie_.colloca(totale, conFamiglia, nomeFileFamiglia))
+    leggiDescrittore(f->percorso, f->radice);
 }
 
 void classAnagraficaNodi::leggiDescrittore(std::string percorso) {
   elementoXml radice;
-  if (!apriFileLista(totale, percorso, kChiaveDanneggiato, radice, "COMM_ERR")) return;
+  if (!apriFileLista(totale, percorso, kChiaveDanneggiato, radice, "COMM_ERR")) {
+    fileFamiglie_.lascia(percorso, fileDelleListe::stato::danneggiato);
+    return;
+  }
+  leggiDescrittore(percorso, radice);
+}
+
+void classAnagraficaNodi::leggiDescrittore(const std::string& percorso, const elementoXml& radice) {
   classDescrittoreLista d;
   if (!radice.leggiAttributo("nome", d.nome)) return;
   if (listaSenzaModulo(d.nome)) return;
+  fileFamiglie_.assegna(d.nome, percorso);
 
   d.versioneDati = "2.1";
   radice.leggiAttributo("versioneDati", d.versioneDati);
@@ -279,30 +312,45 @@ void classAnagraficaNodi::leggiEstensione(std::string percorso) {
 bool classAnagraficaNodi::salvaDescrittori() {
   bool tutteScritte = true;
   const std::string cartellaNodi = cartellaNodiInUso();
+  gestoreFile locale;
+  gestoreFile& gestione = totale && totale->gestioneFile ? *totale->gestioneFile : locale;
   for (size_t i = 0; i < famiglie.size(); ++i) {
     if (famiglie[i].listaBloccata) continue;
     const classDescrittoreLista d = famiglie[i];
-    std::string percorso;
-    const bool nomeValido = percorsoFileLista(totale, cartellaNodi, "nodi", d.nome, ".ttsl", percorso);
-    const bool scritta = nomeValido && scriviDescrittore(percorso, d);
+    const bool rinominata = d.vecchioNome != d.nome;
+    // A family goes back to the file it was read from; a new one, or one
+    // whose name changed, to its own file.
+    std::string relativo = rinominata ? std::string() : fileFamiglie_.fileDi(d.nome);
+    const bool nomeValido = !relativo.empty() || nomeListaValido(d.nome);
+    if (relativo.empty()) relativo = nomeFileFamiglia(d.nome);
+    fileDelleListe::stato lasciato = fileFamiglie_.statoDi(relativo);
+    std::string altra;
+    if (fileFamiglie_.listaNelFile(relativo, altra) && altra != d.nome) lasciato = fileDelleListe::stato::nonLetto;
+    const bool scritta = nomeValido && lasciato == fileDelleListe::stato::libero &&
+                         scriviDescrittore(piattaforma::unisciPercorso(cartellaNodi, relativo), d);
     if (!scritta) tutteScritte = false;
-    if (d.vecchioNome == d.nome) continue;
+    if (!rinominata) continue;
 
     if (!scritta) {
-      // The list keeps its old name; an invalid name was reported above.
+      // The list keeps its old name, reported once.
       rinominaRiferimenti(d.nome, d.vecchioNome);
-      if (nomeValido) accodaNomeListaNonValido(totale);
+      accodaNomeListaNonValido(totale);
       continue;
     }
-    // The list now lives under its new name: its old files are set aside.
-    if (nomeListaValido(d.vecchioNome)) {
-      gestoreFile locale;
-      gestoreFile& file = totale && totale->gestioneFile ? *totale->gestioneFile : locale;
-      for (const char* estensione : {".ttsl", ".xtsl"}) {
-        const std::string vecchio = piattaforma::unisciPercorso(cartellaNodi, "nodi" + d.vecchioNome + estensione);
-        if (file.esisteFile(vecchio)) file.eliminaFile(vecchio, false, true);
-      }
+    // The list now lives under its new name: the files of its old name are
+    // set aside, those it was read from.
+    fileDelleListe::stato statoLista;
+    std::string vecchiaLista;
+    if (fileDellaLista(d.vecchioNome, vecchiaLista, statoLista) && gestione.esisteFile(vecchiaLista))
+      gestione.eliminaFile(vecchiaLista, false, true);
+    std::string vecchiaFamiglia = fileFamiglie_.fileDi(d.vecchioNome);
+    if (vecchiaFamiglia.empty() && nomeListaValido(d.vecchioNome)) vecchiaFamiglia = nomeFileFamiglia(d.vecchioNome);
+    if (!vecchiaFamiglia.empty() && fileFamiglie_.statoDi(vecchiaFamiglia) == fileDelleListe::stato::libero) {
+      const std::string percorso = piattaforma::unisciPercorso(cartellaNodi, vecchiaFamiglia);
+      if (gestione.esisteFile(percorso)) gestione.eliminaFile(percorso, false, true);
     }
+    fileFamiglie_.dimentica(d.vecchioNome);
+    fileListe_.dimentica(d.vecchioNome);
     famiglie[i].vecchioNome = d.nome;
   }
   return tutteScritte;

@@ -301,24 +301,45 @@ bool classAnagraficaNodi::creaListaVuota(std::string percorso) {
   return ::creaListaVuota(totale, famigliaLista::nodi, percorso);
 }
 
+bool classAnagraficaNodi::fileDellaLista(const std::string& lista, std::string& percorso,
+                                         fileDelleListe::stato& lasciato) const {
+  return fileListe_.fileDaScrivere(cartellaNodiInUso(), lista, nomeListaValido(lista) ? nomeFileLista(lista) : "",
+                                   percorso, lasciato);
+}
+
 bool classAnagraficaNodi::scriviLista(std::string percorso) {
+  const std::string cartellaNodi = cartellaNodiInUso();
+  std::string relativo;
+  const bool nellaCartella = fileDelleListe::relativoA(cartellaNodi, percorso, relativo);
+  if (!nellaCartella) relativo = percorso;
   // A file that could not be read keeps what it holds until it is repaired:
   // the nodes in memory are not all of it.
-  if (contieneTesto(percorso, fileDanneggiati_)) {
+  if (fileListe_.statoDi(relativo) == fileDelleListe::stato::danneggiato) {
     if (totale)
       totale->accoda(totale->traduci("ANAGR_NODI_FILE_DANN_NON_SOVRASCRITTO") + "\n" + percorso, "CF_ERR", 0);
     return false;
   }
-  const std::string cartellaNodi = cartellaNodiInUso();
+  std::string lista;
+  if (!nellaCartella || !fileListe_.listaNelFile(relativo, lista))
+    lista = percorso == piattaforma::unisciPercorso(cartellaNodi, nomeFileLista(kListaStandard))
+                ? std::string(kListaStandard)
+                : nomeListaDelFile(percorso, kFilePrefisso, kEstensione);
   elementoXml radice = nuovaRadiceLista(versioneFamiglia(totale, famigliaLista::nodi));
-  if (percorso != piattaforma::unisciPercorso(cartellaNodi, nomeFileLista(kListaStandard)))
-    radice.aggiungiAttributo("nome", nomeListaDelFile(percorso, kFilePrefisso, kEstensione));
+  if (lista != kListaStandard) radice.aggiungiAttributo("nome", lista);
 
+  // A node goes to the file of its list; the file of the last list asked is
+  // kept, as the nodes of a list mostly follow one another.
+  std::string ultimaLista, ultimoFile;
+  bool ultimoScrive = false;
   std::vector<std::string> senzaTrasmittanza, senzaAllumini;
   for (classNodo* n : nodi) {
-    if (!n || !nomeListaValido(n->nomeLista) ||
-        piattaforma::unisciPercorso(cartellaNodi, nomeFileLista(n->nomeLista)) != percorso)
-      continue;
+    if (!n) continue;
+    if (ultimaLista.empty() || n->nomeLista != ultimaLista) {
+      ultimaLista = n->nomeLista;
+      fileDelleListe::stato lasciato;
+      ultimoScrive = fileDellaLista(n->nomeLista, ultimoFile, lasciato) && ultimoFile == percorso;
+    }
+    if (!ultimoScrive) continue;
     scriviNodo(totale, radice, *n);
     if ((n->trasmittanzaTenero.valore == 0 || n->trasmittanzaDuro.valore == 0) && !n->esenteDaTrasmittanza())
       senzaTrasmittanza.push_back(n->nome);
@@ -329,16 +350,34 @@ bool classAnagraficaNodi::scriviLista(std::string percorso) {
   return scriviFileLista(totale, percorso, radice);
 }
 
-bool classAnagraficaNodi::salvaListe() {
-  // The writer makes each file whole, whether it existed or not.
-  bool tutteScritte = scriviLista(percorsoStandard);
-  const std::string cartellaNodi = cartellaNodiInUso();
-  for (size_t i = 0; i < famiglie.size(); ++i) {
-    std::string percorso;
-    if (!percorsoFileLista(totale, cartellaNodi, kFilePrefisso, famiglie[i].nome, kEstensione, percorso) ||
-        !scriviLista(percorso))
-      tutteScritte = false;
+bool classAnagraficaNodi::salvaLista(const std::string& lista) {
+  std::string percorso;
+  fileDelleListe::stato lasciato;
+  if (fileDellaLista(lista, percorso, lasciato)) return scriviLista(percorso);
+  if (lasciato == fileDelleListe::stato::libero) {
+    // A name that cannot become a file name.
+    accodaNomeListaNonValido(totale);
+    return false;
   }
+  if (lasciato == fileDelleListe::stato::danneggiato) return scriviLista(percorso);
+  // Its own file holds another list, or was left unread: a list without
+  // nodes loses nothing; one with nodes is named, its nodes stay unsaved.
+  for (const classNodo* n : nodi)
+    if (n && n->nomeLista == lista) {
+      fileDelleListe::accodaListaSenzaFile(totale, lista, percorso);
+      return false;
+    }
+  return true;
+}
+
+bool classAnagraficaNodi::salvaListe() {
+  // The standard list, then every family's list once.
+  std::vector<std::string> liste = {kListaStandard};
+  for (const classDescrittoreLista& f : famiglie)
+    if (!contieneTesto(f.nome, liste)) liste.push_back(f.nome);
+  bool tutteScritte = true;
+  for (const std::string& lista : liste)
+    if (!salvaLista(lista)) tutteScritte = false;
   salvata = tutteScritte;
   return tutteScritte;
 }
@@ -347,28 +386,64 @@ bool classAnagraficaNodi::salvaListe() {
 // Reading
 
 void classAnagraficaNodi::caricaNodi() {
-  fileDanneggiati_.clear();
+  fileListe_.svuota(cartella);
   std::vector<std::string> file;
-  if (!elencaFileNodi("xtsl", file)) return;
-  // A missing standard list is created empty (not read in this pass); one
-  // that exists is read, and kept as it is when it cannot be.
+  if (!elencaFileNodi("xtsl", file)) {
+    // Nothing was read: no save may write over the files.
+    fileListe_.lasciaCartella();
+    return;
+  }
+  // Every file is opened once; the list it holds decides whether it is read.
+  std::vector<fileConLista> conLista;
+  for (const std::string& percorso : file) {
+    fileConLista f;
+    f.percorso = percorso;
+    if (!apriFileLista(totale, famigliaLista::nodi, percorso, f.radice)) {
+      fileListe_.lascia(percorso, fileDelleListe::stato::danneggiato);
+      continue;
+    }
+    f.lista = kListaStandard;
+    f.radice.leggiAttributo("nome", f.lista);
+    if (listaSenzaModulo(f.lista)) {
+      fileListe_.lascia(percorso, fileDelleListe::stato::nonLetto);
+      continue;
+    }
+    conLista.push_back(std::move(f));
+  }
+  const std::vector<const fileConLista*> daLeggere =
+      fileListe_.colloca(totale, conLista, [](const std::string& lista) { return nomeFileLista(lista); });
+
+  // A missing standard list is created empty (not read in this pass), unless
+  // another file holds it.
   gestoreFile locale;
   gestoreFile& gestione = totale && totale->gestioneFile ? *totale->gestioneFile : locale;
-  if (gestione.esisteCartella(cartella) && !gestione.esisteFile(percorsoStandard)) creaListaVuota(percorsoStandard);
+  if (gestione.esisteCartella(cartella) && !gestione.esisteFile(percorsoStandard) &&
+      fileListe_.fileDi(kListaStandard).empty())
+    creaListaVuota(percorsoStandard);
   const indiciDelCaricamento indici(indici_, spazioIndici_, totale);
-  for (const std::string& percorso : file) leggiLista(percorso);
+  for (const fileConLista* f : daLeggere) {
+    leggiLista(f->percorso, f->radice);
+    // Nodes of a list without a family have no file to be saved to.
+    if (f->lista != kListaStandard && cercaLista(f->lista) < 0 && totale)
+      totale->accoda(totale->traduci("ANAGR_NODI_LISTA_SENZA_FAMIGLIA") + "\n" + f->percorso, "CF_ATTENZIONE", 1);
+  }
   salvata = true;
 }
 
 void classAnagraficaNodi::leggiLista(std::string percorso) {
   elementoXml radice;
   if (!apriFileLista(totale, famigliaLista::nodi, percorso, radice)) {
-    fileDanneggiati_.push_back(percorso);
+    fileListe_.lascia(percorso, fileDelleListe::stato::danneggiato);
     return;
   }
+  leggiLista(percorso, radice);
+}
+
+void classAnagraficaNodi::leggiLista(const std::string& percorso, const elementoXml& radice) {
   std::string nomeLista = kListaStandard;
   radice.leggiAttributo("nome", nomeLista);
   if (listaSenzaModulo(nomeLista)) return;
+  fileListe_.assegna(nomeLista, percorso);
   const std::string versione = versioneFileLista(radice, "1.0");
   const int indice = cercaLista(nomeLista);
   const classDescrittoreLista* famiglia = indice >= 0 ? &famiglie[static_cast<size_t>(indice)] : nullptr;
@@ -540,6 +615,6 @@ void classAnagraficaNodi::leggiLista(std::string percorso) {
     }
 
     nodi.push_back(nodo);
-    if (id >= prossimoId) prossimoId = id + 1;
+    superaId(id, prossimoId);
   }
 }

@@ -21,19 +21,24 @@ bool classAnagraficaNodi::salvaAnagrafica() {
 }
 
 void classAnagraficaNodi::eliminaLista(std::string nome) {
-  const std::string dati = totale->cartellaDatiInUso();
-  const struct {
-    const char* cartella;
-    const char* estensione;
-  } file[] = {{"nodi", ".ttsl"}, {"nodi", ".xtsl"}, {"infissi", ".ttsl"}, {"infissi", ".xtsl"}};
-  for (const auto& f : file) {
-    std::string percorso;
-    if (!percorsoFileLista(totale, piattaforma::unisciPercorso(dati, f.cartella), f.cartella, nome,
-                           f.estensione, percorso))
-      break;
-    if (totale->gestioneFile->esisteFile(percorso))
-      totale->gestioneFile->eliminaFile(percorso, false, true);
-  }
+  // The files the list lives in: the family's and the node list's (those
+  // they were read from), then the fixture list's descriptor and list file.
+  gestoreFile locale;
+  gestoreFile& gestione = totale->gestioneFile ? *totale->gestioneFile : locale;
+  std::vector<std::string> file;
+  std::string percorso = fileFamiglie_.fileDi(nome);
+  if (!percorso.empty())
+    file.push_back(piattaforma::unisciPercorso(cartellaNodiInUso(), percorso));
+  else if (percorsoFileLista(totale, cartellaNodiInUso(), "nodi", nome, ".ttsl", percorso))
+    file.push_back(percorso);
+  fileDelleListe::stato lasciato;
+  if (fileDellaLista(nome, percorso, lasciato)) file.push_back(percorso);
+  if (percorsoFileLista(nullptr, piattaforma::unisciPercorso(totale->cartellaDatiInUso(), "infissi"), "infissi", nome,
+                        ".ttsl", percorso))
+    file.push_back(percorso);
+  if (totale->anagraficaInfissi && totale->anagraficaInfissi->fileDellaLista(nome, percorso)) file.push_back(percorso);
+  for (const std::string& f : file)
+    if (gestione.esisteFile(f)) gestione.eliminaFile(f, false, true);
   caricaFamiglie();
   caricaNodi();
   if (totale->anagraficaInfissi) totale->anagraficaInfissi->caricaAnagrafica();

@@ -332,7 +332,8 @@ TEST(AnagraficaAccessori, ListaDanneggiataSegnalataEMaiSovrascritta) {
   const std::string danneggiato = kDichiarazione + "<Lista versione=\"1.10\" nome=\"Standard\"><accessorio";
   CatalogoProva c([&](ModelloProva& m) {
     m.scriviDati("legni/legniStandard.xtsl", danneggiato);
-    // Another file naming the same list: its save would go to the damaged file.
+    // Another file naming the same list: the list is read from it, and saved
+    // back to it.
     m.scriviDati("legni/legniCopia.xtsl", listaXml("versione=\"1.10\" nome=\"Standard\" cod=\"St\"",
                                                   "<accessorio nome=\"Larice\" id=\"LeSt1\"><tipo>-1</tipo></accessorio>"));
     m.scriviDati("ferramenta/ferramentaA.xtsl", listaXml("nome=\"A\"", "<accessorio nome=\"Uno\"/>"));
@@ -350,8 +351,13 @@ TEST(AnagraficaAccessori, ListaDanneggiataSegnalataEMaiSovrascritta) {
 
   c.t.messaggi->svuotaMessaggi();
   c.a->nuovoLegno();
-  EXPECT_FALSE(c.a->salvaLegni());
-  EXPECT_FALSE(c.a->legniSalvati);
+  EXPECT_TRUE(c.a->salvaLegni());
+  EXPECT_TRUE(c.a->legniSalvati);
+  EXPECT_EQ(leggiTuttoIlFile(c.m.dati("legni/legniStandard.xtsl")), danneggiato);
+  EXPECT_NE(leggiTuttoIlFile(c.m.dati("legni/legniCopia.xtsl")).find("Larice"), std::string::npos);
+  EXPECT_TRUE(c.messaggi().testi.empty());
+  // The damaged file itself is never written.
+  EXPECT_FALSE(c.a->scriviListaAccessori(c.m.dati("legni/legniStandard.xtsl"), c.a->listeLegni[0]));
   EXPECT_EQ(leggiTuttoIlFile(c.m.dati("legni/legniStandard.xtsl")), danneggiato);
   ASSERT_EQ(c.messaggi().testi.size(), 1u);
   EXPECT_EQ(c.messaggi().testi[0], "file danneggiato non sovrascritto:\n" + c.m.dati("legni/legniStandard.xtsl"));
@@ -387,4 +393,51 @@ TEST(AnagraficaAccessori, ListeStandardSpediteColProgramma) {
     const std::string file = "/" + nome + "/" + nome + "Standard.xtsl";
     EXPECT_EQ(leggiTuttoIlFile(c.m.dati() + file), leggiTuttoIlFile(spedite + file)) << nome;
   }
+}
+
+TEST(AnagraficaAccessori, CopiaDiUnaListaLettaUnaVolta) {
+  // A copy of the wood list beside it (as a file manager makes it) and a
+  // list living under another file name: each list is read from one file
+  // and saved back to it, however many loads and saves follow; the copy is
+  // named at every load and stays as it is.
+  const std::string standard = listaXml("versione=\"1.10\" nome=\"Standard\" cod=\"St\"",
+                                        "<accessorio nome=\"Larice\" id=\"LeSt1\"><tipo>-1</tipo></accessorio>");
+  const std::string altra = listaXml("versione=\"1.10\" nome=\"Altra\" cod=\"Al\"",
+                                     "<accessorio nome=\"Noce\" id=\"LeAl1\"><tipo>-2</tipo></accessorio>");
+  CatalogoProva c([&](ModelloProva& m) {
+    m.scriviDati("legni/legniStandard.xtsl", standard);
+    m.scriviDati("legni/legniStandard - copia.xtsl", standard);
+    m.scriviDati("legni/vecchia.xtsl", altra);
+  });
+  for (int giro = 0; giro < 3; ++giro) {
+    c.t.messaggi->svuotaMessaggi();
+    c.a->caricaAnagraficaAccessori();
+    V legni;
+    for (const classLegno* l : c.a->legni) legni.push_back(l->lista + "/" + l->nome);
+    EXPECT_EQ(legni, (V{"Standard/Larice", "Altra/Noce"})) << giro;
+    EXPECT_EQ(c.messaggi().testi.size(), 1u) << giro;
+    EXPECT_EQ(leggiTuttoIlFile(c.m.dati("legni/legniStandard - copia.xtsl")), standard);
+    if (giro < 2) {
+      EXPECT_TRUE(c.a->salvaLegni());
+    }
+  }
+  EXPECT_FALSE(fs::exists(c.m.dati("legni/legniAltra.xtsl")));
+}
+
+TEST(AnagraficaAccessori, CodiceAlLimiteDegliInteri) {
+  // A wood whose code number is the largest int: a new wood gets the first
+  // free number of its list, and the one after it the next.
+  CatalogoProva c([&](ModelloProva& m) {
+    m.scriviDati("legni/legniStandard.xtsl",
+                 listaXml("versione=\"1.10\" nome=\"Standard\" cod=\"St\"",
+                          "<accessorio nome=\"Ultimo\" id=\"LeSt2147483647\"><tipo>-1</tipo></accessorio>"
+                          "<accessorio nome=\"Primo\" id=\"LeSt1\"><tipo>-1</tipo></accessorio>"));
+  });
+  c.a->caricaAnagraficaAccessori();
+  c.a->nuovoLegno();
+  c.a->nuovoLegno();
+  EXPECT_TRUE(c.a->salvaLegni());
+  V codici;
+  for (const classLegno* l : c.a->legni) codici.push_back(l->id);
+  EXPECT_EQ(codici, (V{"LeSt2147483647", "LeSt1", "LeSt2", "LeSt3"}));
 }

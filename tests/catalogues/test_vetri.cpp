@@ -376,3 +376,17 @@ TEST(Vetri, ChiaviTradotteNeiFileDelProgramma) {
   EXPECT_EQ(lingua.traduci("SCH_VETRO_NUOVO"), "Nuovo vetro n.");
   EXPECT_NE(lingua.traduci("OSC_SPIEGAZIONE_TIPI").find("m\xB2K/W"), std::string::npos);
 }
+
+TEST(Vetri, IdAlLimiteDegliInteri) {
+  // A list holding the largest id: new items take the free ids from 0 on,
+  // never the same id twice.
+  VetriProva p;
+  p.scriviFile(kDichiarazioneXml + "<Lista versione=\"1.4\"><vetro nome=\"a\" id=\"2147483647\"/>"
+                                   "<vetro nome=\"b\" id=\"0\"/></Lista>");
+  p.lista.leggiLista();
+  p.lista.nuovoVetro();
+  p.lista.nuovoVetro();
+  ASSERT_EQ(p.lista.vetri.size(), 4u);
+  EXPECT_EQ(p.lista.vetri[2]->id, 1);
+  EXPECT_EQ(p.lista.vetri[3]->id, 2);
+}

@@ -20,8 +20,8 @@ const std::vector<std::string> kDanneggiato = {"ANAGR_NODI_FILE_DANN_AP", "ANAGR
 TEST(FamiglieNodi, CartellaDelleFamiglie) {
   // Read in listing order: nodiAltro (another root), nodiDoppia, nodiLegno4,
   // nodiRotta (damaged), nodiSenzaNome, nodiSerie11, nodiSerie12, nodiSerie20,
-  // its set-aside copy, the front-door family, sotto/famiglia (a second
-  // "Doppia").
+  // its set-aside copy (never read), the front-door family, sotto/famiglia (a
+  // second "Doppia": named and left unread).
   for (const bool conModulo : {false, true}) {
     NodiProva p;
     legniDiProva(p);
@@ -37,20 +37,21 @@ TEST(FamiglieNodi, CartellaDelleFamiglie) {
         "Serie11|1.1|2.1||1|15|12|18|0|0|Serie11|2",
         "Serie12|1.2|2.1||0|15|12|18|1|0|Serie12|2",
         "Serie20|2.0|3.0|Istituto Prove|1|12.5|4|15|1|1|Serie20|2",
-        "Doppia|2.0|2.1||1|20|12|18|0|0|Doppia|0",
     };
     if (conModulo)
-      attese.insert(attese.end() - 1, "ZizaraduzoCascadingSelvint|2.0|2.1||1|15|12|18|0|0|ZizaraduzoCascadingSelvint|0");
+      attese.push_back("ZizaraduzoCascadingSelvint|2.0|2.1||1|15|12|18|0|0|ZizaraduzoCascadingSelvint|0");
     EXPECT_EQ(descrivi(p.nodi->famiglie), attese) << conModulo;
     // The fixture manager holds its own copy of each, in the same order.
     EXPECT_EQ(descrivi(p.infissi->descrittori), attese);
     EXPECT_TRUE(p.nodi->nodi.empty());
-    // The last of two families of one name is the one found.
-    EXPECT_EQ(p.nodi->cercaLista("Doppia"), static_cast<int>(attese.size()) - 1);
+    EXPECT_EQ(p.nodi->cercaLista("Doppia"), 0);
 
-    EXPECT_EQ(p.m.messaggi().testi, kDanneggiato);
-    EXPECT_EQ(p.m.messaggi().titoli, (std::vector<std::string>{"COMM_ERR", "COMM_ERR"}));
-    EXPECT_EQ(p.m.messaggi().tipi, (std::vector<int>{0, 0}));
+    std::vector<std::string> messaggi = kDanneggiato;
+    messaggi.push_back("ANAGR_FILE_LISTA_DOPPIO\n" + p.nodi->cartella + "/sotto/famiglia.ttsl\n" + p.nodi->cartella +
+                       "/nodiDoppia.ttsl");
+    EXPECT_EQ(p.m.messaggi().testi, messaggi);
+    EXPECT_EQ(p.m.messaggi().titoli, (std::vector<std::string>{"COMM_ERR", "COMM_ERR", "CF_ATTENZIONE"}));
+    EXPECT_EQ(p.m.messaggi().tipi, (std::vector<int>{0, 0, 1}));
   }
 }
 

@@ -127,11 +127,16 @@ TEST(ListeNodi, CaricamentoDellaCartella) {
     EXPECT_EQ(descriviNodi(*p.nodi), attesi);
     EXPECT_EQ(p.nodi->prossimoId, conModulo ? 41 : 31);
     EXPECT_TRUE(p.nodi->salvata);
-    // The damaged file is named once; the standard file missing from the
-    // listing was created, empty.
-    EXPECT_EQ(p.m.messaggi().testi, (std::vector<std::string>{"ANAGR_NODI_FILE_DANN_AP"}));
-    EXPECT_EQ(p.m.messaggi().titoli, (std::vector<std::string>{"CF_ERR"}));
-    EXPECT_EQ(leggiTuttoIlFile(p.nodi->percorsoStandard), kDichiarazione + "<Lista versione=\"2.0\"/>\r\n");
+    // The damaged file is named once, and so is every file whose nodes
+    // belong to no family (they are never written). The standard list lives
+    // in the sub-folder's file: no empty standard file is made beside it.
+    std::vector<std::string> messaggi = {"ANAGR_NODI_FILE_DANN_AP"};
+    for (const char* senzaFamiglia : {"nodiA.xtsl", "nodiAperta.xtsl", "nodiZizaraduzoCascadingSelvint.xtsl"})
+      if (conModulo || std::string(senzaFamiglia) != "nodiZizaraduzoCascadingSelvint.xtsl")
+        messaggi.push_back("ANAGR_NODI_LISTA_SENZA_FAMIGLIA\n" + p.nodi->cartella + "/" + senzaFamiglia);
+    EXPECT_EQ(p.m.messaggi().testi, messaggi);
+    EXPECT_EQ(p.m.messaggi().titoli[1], "CF_ATTENZIONE");
+    EXPECT_FALSE(fs::exists(p.nodi->percorsoStandard));
 
     // The next save writes the other lists but never over the damaged file.
     p.m.modello->messaggi->svuotaMessaggi();
@@ -342,6 +347,7 @@ TEST(ListeNodi, CodiciDelleVociAlCaricamento) {
   r.idAmmessi = {"OLD2", "NUOVO", "PROFILO-LUNGO-1"};
   t.alluminiRichiesti = {r};
   p.famiglia("Vecchia", true, {t}, "1.4");
+  p.famiglia("Codici", false);
   copiaInCartellaNodi(p, "codici");
 
   // Entries as role/item name/quantity, per node name.

@@ -1,0 +1,149 @@
+#include "catalogues/fileDelleListe.h"
+
+#include <algorithm>
+
+#include "addon/classTotale.h"
+#include "platform/percorsi.h"
+
+void fileDelleListe::svuota(const std::string& cartella) {
+  cartella_ = cartella;
+  cartellaLasciata_ = false;
+  liste_.clear();
+  lasciati_.clear();
+}
+
+bool fileDelleListe::relativoA(const std::string& cartella, const std::string& percorso, std::string& relativo) {
+  if (cartella.empty() || percorso.size() <= cartella.size() + 1 ||
+      percorso.compare(0, cartella.size(), cartella) != 0 || percorso[cartella.size()] != piattaforma::SEPARATORE)
+    return false;
+  relativo = percorso.substr(cartella.size() + 1);
+  return true;
+}
+
+bool fileDelleListe::relativo(const std::string& percorso, std::string& rel) const {
+  return relativoA(cartella_, percorso, rel);
+}
+
+std::vector<const fileConLista*> fileDelleListe::colloca(
+    classTotale* totale, const std::vector<fileConLista>& file,
+    const std::function<std::string(const std::string&)>& propria) {
+  // The list each file is read for: its own file first, then the first.
+  std::vector<const fileConLista*> scelto(file.size(), nullptr);
+  std::vector<std::pair<std::string, const fileConLista*>> letti;  // list, file
+  const auto lettoPer = [&letti](const std::string& lista) -> const fileConLista* {
+    for (const auto& l : letti)
+      if (l.first == lista) return l.second;
+    return nullptr;
+  };
+  for (const fileConLista& f : file) {
+    std::string rel;
+    if (!lettoPer(f.lista) && relativo(f.percorso, rel) && rel == propria(f.lista)) letti.emplace_back(f.lista, &f);
+  }
+  for (const fileConLista& f : file)
+    if (!lettoPer(f.lista)) letti.emplace_back(f.lista, &f);
+
+  std::vector<const fileConLista*> daLeggere;
+  for (const fileConLista& f : file) {
+    const fileConLista* letto = lettoPer(f.lista);
+    if (letto == &f) {
+      assegna(f.lista, f.percorso);
+      daLeggere.push_back(&f);
+      continue;
+    }
+    lascia(f.percorso, stato::nonLetto);
+    if (totale)
+      totale->accoda(totale->traduci("ANAGR_FILE_LISTA_DOPPIO") + "\n" + f.percorso + "\n" + letto->percorso,
+                     "CF_ATTENZIONE", 1);
+  }
+  return daLeggere;
+}
+
+void fileDelleListe::assegna(const std::string& lista, const std::string& percorso) {
+  std::string rel;
+  if (!relativo(percorso, rel) || !fileDi(lista).empty()) return;
+  liste_.emplace_back(lista, rel);
+}
+
+void fileDelleListe::lascia(const std::string& percorso, stato comeLasciato) {
+  lasciati_.emplace_back(chiave(percorso), comeLasciato);
+}
+
+std::string fileDelleListe::chiave(const std::string& percorso) const {
+  std::string rel;
+  return relativo(percorso, rel) ? rel : percorso;
+}
+
+std::string fileDelleListe::fileDi(const std::string& lista) const {
+  for (const auto& l : liste_)
+    if (l.first == lista) return l.second;
+  return std::string();
+}
+
+bool fileDelleListe::listaNelFile(const std::string& rel, std::string& lista) const {
+  for (const auto& l : liste_)
+    if (l.second == rel) {
+      lista = l.first;
+      return true;
+    }
+  return false;
+}
+
+fileDelleListe::stato fileDelleListe::statoDi(const std::string& rel) const {
+  if (cartellaLasciata_ && rel.compare(0, 1, "/") != 0) return stato::danneggiato;
+  for (const auto& l : lasciati_)
+    if (l.first == rel) return l.second;
+  return stato::libero;
+}
+
+void fileDelleListe::dimentica(const std::string& lista) {
+  liste_.erase(std::remove_if(liste_.begin(), liste_.end(), [&lista](const auto& l) { return l.first == lista; }),
+               liste_.end());
+}
+
+bool fileDelleListe::fileDaScrivere(const std::string& cartella, const std::string& lista,
+                                    const std::string& propria, std::string& percorso, stato& lasciato) const {
+  lasciato = stato::libero;
+  std::string relativo = fileDi(lista);
+  if (relativo.empty()) relativo = propria;
+  if (relativo.empty()) return false;
+  lasciato = statoDi(relativo);
+  std::string altra;
+  if (listaNelFile(relativo, altra) && altra != lista) lasciato = stato::nonLetto;
+  percorso = piattaforma::unisciPercorso(cartella, relativo);
+  return lasciato == stato::libero;
+}
+
+void fileDelleListe::accodaListaSenzaFile(classTotale* totale, const std::string& lista, const std::string& percorso) {
+  if (totale) totale->accoda(totale->traduci("ANAGR_FILE_LISTA_OCCUPATO") + "\n" + lista + "\n" + percorso, "CF_ERR", 0);
+}
+
+void superaId(int id, int& prossimoId) {
+  if (id < prossimoId) return;
+  prossimoId = id < std::numeric_limits<int>::max() ? id + 1 : id;
+}
+
+bool nuovoIdLibero(classTotale* totale, const std::vector<int>& idUsati, int& prossimoId, int& id) {
+  const int massimo = std::numeric_limits<int>::max();
+  if (prossimoId < massimo || std::find(idUsati.begin(), idUsati.end(), massimo) == idUsati.end()) {
+    id = prossimoId;
+    superaId(id, prossimoId);
+    return true;
+  }
+  // The ids have reached the end: the first gap from 0 on.
+  std::vector<int> usati;
+  for (int u : idUsati)
+    if (u >= 0) usati.push_back(u);
+  std::sort(usati.begin(), usati.end());
+  usati.erase(std::unique(usati.begin(), usati.end()), usati.end());
+  int candidato = 0;
+  for (int u : usati) {
+    if (u != candidato) break;
+    if (candidato == massimo) {
+      if (totale) totale->accoda(totale->traduci("ANAGR_ID_ESAURITI"), "CF_ERR", 0);
+      return false;
+    }
+    ++candidato;
+  }
+  id = candidato;
+  return true;
+}

@@ -1,0 +1,111 @@
+#pragma once
+// Which file of a list folder each list lives in.
+//
+// A list folder holds, besides the lists' own files, whatever a user leaves
+// there: copies of a list ("nodi - copia.xtsl"), older files in sub-folders,
+// a file whose list name is not the one its file name carries. The rule that
+// keeps every item read exactly once through any number of saves and loads:
+//
+// - every list is read from one file and written back to that same file: its
+//   own file (the name the writer gives the list) when that file holds it,
+//   otherwise the first file, in listing order, that holds it;
+// - another file holding a list already placed is named in a message and
+//   neither read nor ever written; so is a file that cannot be read;
+// - a list that no file holds is written to its own file, unless that file
+//   holds another list or was left unread: then it is not written.
+//
+// Paths are kept relative to the folder of the load, so that the lists
+// follow a move of the data folder.
+#include <functional>
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/xmlFile.h"
+
+class classTotale;
+
+// One listed file that holds a list, with its root read once.
+struct fileConLista {
+  std::string percorso;  // as listed
+  std::string lista;     // the list it holds
+  elementoXml radice;
+};
+
+class fileDelleListe {
+ public:
+  // How a file was left at the last load.
+  enum class stato { libero, nonLetto, danneggiato };
+
+  // Forgets everything; the paths that follow are taken under cartella.
+  void svuota(const std::string& cartella);
+
+  // Places the lists of the listed files: for each list its own file
+  // (propria(lista), relative, when among them) or the first that holds it.
+  // Every other file is left unread and reported (caption "CF_ATTENZIONE",
+  // kind 1, the translation of "ANAGR_FILE_LISTA_DOPPIO", the file left and
+  // the file read). Gives the files to read, in listing order.
+  std::vector<const fileConLista*> colloca(classTotale* totale, const std::vector<fileConLista>& file,
+                                           const std::function<std::string(const std::string&)>& propria);
+
+  // The list was read from that file (the first placement of a list counts;
+  // a file outside the folder places nothing).
+  void assegna(const std::string& lista, const std::string& percorso);
+  // The file was not read (damaged, or left for another reason): no save
+  // writes over it, in the folder or outside it.
+  void lascia(const std::string& percorso, stato comeLasciato);
+  // How a file is known here: relative to the folder, or its whole path
+  // outside it.
+  std::string chiave(const std::string& percorso) const;
+
+  // The file the list was read from, relative; empty when none.
+  std::string fileDi(const std::string& lista) const;
+  // The list read from the file (relative); false when none.
+  bool listaNelFile(const std::string& rel, std::string& lista) const;
+  // The folder could not be listed: every file of it counts as left
+  // damaged until the next load.
+  void lasciaCartella() { cartellaLasciata_ = true; }
+  // How the file (a chiave) was left at the last load.
+  stato statoDi(const std::string& rel) const;
+  // The list will live in its own file (after a change of its name).
+  void dimentica(const std::string& lista);
+
+  // Where a list is written, as a full path under cartella (the folder in
+  // use): the file it was read from, otherwise its own (propria, relative;
+  // empty for a name that cannot be a file name). False, with lasciato
+  // telling why (libero: the name), when there is none: its own file holds
+  // another list or was left unread.
+  bool fileDaScrivere(const std::string& cartella, const std::string& lista, const std::string& propria,
+                      std::string& percorso, stato& lasciato) const;
+  // The message of a list with items that has no file to be written to.
+  static void accodaListaSenzaFile(classTotale* totale, const std::string& lista, const std::string& percorso);
+
+  // The path relative to the folder of the load; false for a path outside it.
+  bool relativo(const std::string& percorso, std::string& relativo) const;
+  // The same for any folder.
+  static bool relativoA(const std::string& cartella, const std::string& percorso, std::string& relativo);
+
+ private:
+  std::string cartella_;
+  bool cartellaLasciata_ = false;
+  std::vector<std::pair<std::string, std::string>> liste_;  // list, relative file
+  std::vector<std::pair<std::string, stato>> lasciati_;     // relative file, how
+};
+
+// The id a new item of a list takes: prossimoId, counted on from the highest
+// id read; once the ids have reached the largest int, the smallest id from 0
+// that no item holds (idUsati: the ids of the items, needed only then).
+// prossimoId moves past the id given. False when no id is left: the message
+// "ANAGR_ID_ESAURITI" is queued and no id is given.
+bool nuovoIdLibero(classTotale* totale, const std::vector<int>& idUsati, int& prossimoId, int& id);
+template <class Voce>
+bool nuovoIdLibero(classTotale* totale, const std::vector<Voce*>& voci, int& prossimoId, int& id) {
+  std::vector<int> usati;
+  if (prossimoId == std::numeric_limits<int>::max())
+    for (const Voce* v : voci)
+      if (v) usati.push_back(v->id);
+  return nuovoIdLibero(totale, usati, prossimoId, id);
+}
+// Raises prossimoId past an id read, without passing the largest int.
+void superaId(int id, int& prossimoId);
