@@ -98,6 +98,8 @@ bool classSerramento::impostaDati(std::string nome, float spessoreTelaio, std::v
 
   bool risultato = idVetri.size() >= vetri.size();
   for (size_t i = 0; i < idVetri.size() && i < vetri.size(); ++i) {
+    // -1: the position has no infill, as the window had it; nothing to find.
+    if (idVetri[i] == -1) continue;
     // The last glass of the list with the id wins.
     if (anagraficaVetri)
       for (classVetro* vetro : anagraficaVetri->vetri)
@@ -111,7 +113,8 @@ bool classSerramento::impostaDati(std::string nome, float spessoreTelaio, std::v
       if (o->id == idOscurante) oscurante = o;
 
   this->legno = std::move(legno);
-  bool legnoTrovato = this->legno == "tenero" || this->legno == "duro";
+  // No wood is what a window has until one is chosen.
+  bool legnoTrovato = this->legno.empty() || this->legno == "tenero" || this->legno == "duro";
   if (!legnoTrovato && totale && totale->anagraficaAccessori)
     for (const classLegno* l : totale->anagraficaAccessori->legni)
       if (l->id == this->legno) legnoTrovato = true;

@@ -62,7 +62,9 @@ class classSerramento {
   // emptied and the fixture type stays.
   void impostaTipoInfisso(int id);
   // Sets everything and resolves fixture type, infills, shutter and wood;
-  // false when something did not resolve.
+  // false when something did not resolve: an infill id (-1: no infill at
+  // that position) or a wood (empty: none chosen) that names nothing, fewer
+  // ids than infill positions, no fixture type.
   bool impostaDati(std::string nome, float spessoreTelaio, std::vector<int> idVetri,
                    int idInfisso, int idOscurante, std::string legno,
                    std::string nomeLegnoAggiuntivo, std::string apertura, bool ribalta,

@@ -129,7 +129,17 @@ void classCommessa::caricaCommessa(std::string percorsoFile) {
   if (usaNumeroCommessa() && radice.leggiAttributo("numero", numeroLetto)) numero = numeroLetto;
   archiviata = radice.attributo("archiviata") == "true";
   const elementoXml data = radice.figlio("dataFatturazione");
-  if (conTesto(data)) dataFatturazione = leggiData(data.testo());
+  if (conTesto(data)) {
+    const std::time_t letta = leggiData(data.testo());
+    // A date that cannot be read keeps the reset's date, today, which is the
+    // one shown and saved: the user is told and the job order is unsaved.
+    if (letta == -1) {
+      totale->accoda(totale->traduci("COMM_DATA_FATTURAZIONE_ILLEGGIBILE") + "\n" + percorsoFile, "Errore", 0);
+      salvata = false;
+    } else {
+      dataFatturazione = letta;
+    }
+  }
   committente = senzaRitorniACapo(radice.figlio("committente").testo());
 
   if (zoneAttive()) {
