@@ -55,6 +55,14 @@ class classSerramento {
   std::string nomeLegnoAggiuntivo;
   int quantita = 1;
 
+  // The program's own, after every member the add-on library reads: the ids
+  // impostaDati was given that name nothing in the glass or shutter list
+  // (per infill position, -1 where there is none; -1 for no shutter). The
+  // job-order file keeps them, so that a save loses nothing that a list
+  // which could not be read would have resolved.
+  std::vector<int> idVetriNonTrovati;
+  int idOscuranteNonTrovato = -1;
+
   // New-item defaults: a free name, quantity 1, no fixture type.
   void impostaNuovoSerramento();
   // The first fixture type with this id whose nodes are complete; infills and

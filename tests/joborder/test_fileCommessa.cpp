@@ -445,6 +445,32 @@ TEST(FileCommessa, DataDiFatturazioneIlleggibile) {
   }
 }
 
+TEST(FileCommessa, RiferimentiNonTrovatiRiscrittiComeLetti) {
+  // Glass 7 and shutter 9 are in no list (say, their lists could not be
+  // read): the job order opens unsaved, and a save keeps both ids.
+  AmbienteFile a;
+  a.leggi("<Commessa versione=\"2.0\"><serramento nome=\"A\"><vetro nome=\"alto\">3</vetro>"
+          "<vetro nome=\"centro\">7</vetro><vetro nome=\"basso\"/><infisso>3</infisso>"
+          "<oscurante>9</oscurante><legno>L1</legno></serramento></Commessa>");
+  EXPECT_FALSE(a.commessa->salvata);
+  const classSerramento& s = *a.commessa->serramenti[0];
+  EXPECT_EQ(s.vetri[1], nullptr);
+  EXPECT_EQ(s.oscurante, nullptr);
+  ASSERT_TRUE(a.commessa->salvaCommessa());
+  const std::string scritto = leggiTuttoIlFile(a.commessa->percorso);
+  EXPECT_NE(scritto.find("<vetro nome=\"centro\">7</vetro>"), std::string::npos) << scritto;
+  EXPECT_NE(scritto.find("<vetro nome=\"basso\"/>"), std::string::npos) << scritto;
+  EXPECT_NE(scritto.find("<oscurante>9</oscurante>"), std::string::npos) << scritto;
+
+  // Once the lists hold them, they resolve and the job order opens saved.
+  a.vetro(7);
+  a.oscurante(9);
+  a.commessa->caricaCommessa(a.commessa->percorso);
+  EXPECT_TRUE(a.commessa->salvata);
+  EXPECT_EQ(a.commessa->serramenti[0]->vetri[1]->id, 7);
+  EXPECT_EQ(a.commessa->serramenti[0]->oscurante->id, 9);
+}
+
 TEST(FileCommessa, NumeriCheUnFloatNonTiene) {
   // Out of range or not a number: read as a text without a number (0, as a
   // measure without text), and the job order reads back what it wrote.
