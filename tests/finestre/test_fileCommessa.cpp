@@ -16,6 +16,7 @@
 #include "finestre/paginaProva.h"
 #include "finestre/zendrelProva.h"
 #include "finestre/documentiRegistrati.h"
+#include "support/apritoreRegistrato.h"
 #include "support/cartellaTemporanea.h"
 
 namespace fs = std::filesystem;
@@ -510,6 +511,13 @@ TEST(FileCommessa, FattaNellaPaginaSiRiapreSalvata) {
   EXPECT_EQ(t.commessa->serramenti[1]->misure[1].valore, 900);
   EXPECT_EQ(pulsantiAttivi(), std::vector<bool>(3, true));
   EXPECT_EQ(t.finestra->elencoNonSalvati(), "");
+  // A document button writes its report and opens it.
+  ApritoreRegistrato apritore;
+  t.documenti.chiamate.clear();
+  t.pagina->schedeDati->setCurrentIndex(0);
+  QTest::mouseClick(t.pagina->pulsantiDocumenti[0], Qt::LeftButton);
+  EXPECT_EQ(t.documenti.chiamate, std::vector<std::string>{"report 0 0 az"});
+  EXPECT_EQ(apritore.aperti, std::vector<std::string>{t.cartella / "RossiMA_Taglio_barre_TeVo.pdf"});
 
   // An infill id or a wood that names nothing still opens it unsaved, its
   // documents disabled.
