@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-// Conversions. A number text always reads back as the number written: a
-// value that is not finite is written as 0, and a number too large for its
-// type reads as 0, as a text without a number does.
+// Conversions. No number text is "inf" or "nan", so that whatever is written
+// reads back as written: a value that is not finite is written as 0, and a
+// number too large for its type reads as 0, as a text without a number does.
 std::string intToString(int valore);
 std::string floatToString(float valore);
 std::string doubleToString(double valore);
