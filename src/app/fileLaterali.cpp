@@ -17,10 +17,14 @@ std::string primoTesto(const elementoXml& padre, const char* nome) {
 }  // namespace
 
 void classTotale::caricaProdottiTevo() {
+  const std::string percorso = piattaforma::unisciPercorso(cartellaDati, "dati", "prodottiTevo.itsl");
   elementoXml radice;
   try {
-    radice = apriFileXml(piattaforma::unisciPercorso(cartellaDati, "dati", "prodottiTevo.itsl"), "Lista");
+    radice = apriFileXml(percorso, "Lista");
   } catch (const erroreFileXml&) {
+    // Told once, here at start-up: without the catalogue the job orders'
+    // supplier orders are kept as their files hold them (classCommessa).
+    accoda(traduci("PRODOTTI_TEVO_FILE_DANN") + "\n" + percorso, "CF_ERR", 0);
     return;
   }
   for (elementoXml e : radice.figli("prodottoTevo")) {

@@ -15,15 +15,13 @@ bool isBlanco(char c) {
 }
 bool isCifra(char c) { return c >= '0' && c <= '9'; }
 
-std::string numeroGenerale(double v) {
-  char buf[64];
-  auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 6);
-  return std::string(buf, r.ptr);
-}
-
 // The number at the start of a text as atof reads it, decimal forms only:
-// blanks, sign, digits, point, digits, exponent. 0 when there is none.
-double leggiDecimale(const std::string& testo) {
+// blanks, sign, digits, point, digits, exponent. False when the text does not
+// begin with a number, or with one too large for a double (atof would give
+// infinity, which no text of the program stands for); valore is then 0. A
+// value too small gives 0, as atof does.
+bool leggiDecimale(const std::string& testo, double& valore) {
+  valore = 0.0;
   const char* p = testo.c_str();
   const char* fine = p + testo.size();
   while (p < fine && isBlanco(*p)) ++p;
@@ -40,7 +38,7 @@ double leggiDecimale(const std::string& testo) {
     ++q;
     while (q < fine && isCifra(*q)) { ++q; cifre = true; }
   }
-  if (!cifre) return 0.0;
+  if (!cifre) return false;
   if (q < fine && (*q == 'e' || *q == 'E')) {
     const char* e = q + 1;
     if (e < fine && (*e == '+' || *e == '-')) ++e;
@@ -52,8 +50,7 @@ double leggiDecimale(const std::string& testo) {
   double v = 0.0;
   auto r = std::from_chars(inizio, q, v, std::chars_format::general);
   if (r.ec == std::errc::result_out_of_range) {
-    // Like atof: a value too large gives infinity, one too small gives 0.
-    // The sign of the decimal exponent tells which.
+    // Too large or too small: the sign of the decimal exponent tells which.
     const char* c = inizio;
     long intere = 0;
     bool significativa = false;
@@ -66,9 +63,36 @@ double leggiDecimale(const std::string& testo) {
     const char* e = inizio;
     while (e < q && *e != 'e' && *e != 'E') ++e;
     if (e < q) esponente = std::strtol(e + 1, nullptr, 10);
-    v = (intere + esponente > 0) ? std::numeric_limits<double>::infinity() : 0.0;
+    if (intere + esponente > 0) return false;
+    v = 0.0;
   }
-  return negativo ? -v : v;
+  valore = negativo ? -v : v;
+  return true;
+}
+
+double leggiDecimale(const std::string& testo) {
+  double v = 0.0;
+  leggiDecimale(testo, v);
+  return v;
+}
+
+// The number a float can hold; false (and 0) as above, and for a number
+// beyond the float range.
+bool leggiDecimaleFloat(const std::string& testo, float& valore) {
+  double v = 0.0;
+  valore = 0.0f;
+  if (!leggiDecimale(testo, v) || std::fabs(v) > std::numeric_limits<float>::max()) return false;
+  valore = static_cast<float>(v);
+  return true;
+}
+
+// A number text for a value that is not finite: no reader takes "inf" or
+// "nan" back, and 0 is what such a text would read as.
+std::string numeroGenerale(double v) {
+  if (!std::isfinite(v)) return "0";
+  char buf[64];
+  auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 6);
+  return std::string(buf, r.ptr);
 }
 
 }  // namespace
@@ -100,10 +124,15 @@ int stringToInt(const std::string& testo) {
 double stringToDouble(const std::string& testo) { return leggiDecimale(testo); }
 
 float stringToFloat(const std::string& testo) {
-  double v = leggiDecimale(testo);
-  if (std::isinf(v) || std::fabs(v) > std::numeric_limits<float>::max())
-    return v < 0 ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
-  return static_cast<float>(v);
+  float v = 0.0f;
+  leggiDecimaleFloat(testo, v);
+  return v;
+}
+
+bool isNumeroInIntervallo(const std::string& testo) {
+  if (!isNumero(testo)) return false;
+  float valore = 0.0f;
+  return leggiDecimaleFloat(testo, valore) || testo.find_first_of("0123456789") == std::string::npos;
 }
 
 std::string centesimiInTesto(int centesimi) {

@@ -4,16 +4,20 @@
 #include <string>
 #include <vector>
 
-// Conversions
+// Conversions. No number text is "inf" or "nan", so that whatever is written
+// reads back as written: a value that is not finite is written as 0, and a
+// number too large for its type reads as 0, as a text without a number does.
 std::string intToString(int valore);
 std::string floatToString(float valore);
 std::string doubleToString(double valore);
 // atoi: leading blanks, optional sign, decimal digits; clamped to the int range.
 int stringToInt(const std::string& testo);
-// atof narrowed to float, decimal forms only (no hex, no "inf"/"nan").
+// atof narrowed to float, decimal forms only (no hex, no "inf"/"nan"); 0
+// beyond the float range.
 float stringToFloat(const std::string& testo);
-// atof, decimal forms only, as a double.
+// atof, decimal forms only, as a double; 0 beyond the double range.
 double stringToDouble(const std::string& testo);
+
 std::string centesimiInTesto(int centesimi);
 int testoInCentesimi(const std::string& testo);
 std::string formattaImporto(int centesimi);
@@ -23,6 +27,9 @@ std::string angoloInTesto(float radianti);
 // Tests (the empty text passes both)
 bool isNumero(const std::string& testo);
 bool isIntero(const std::string& testo);
+// isNumero, and the number fits a float (stringToFloat reads a larger one as
+// 0): what an entry field takes as a number.
+bool isNumeroInIntervallo(const std::string& testo);
 
 // Text operations
 std::string sostituisciTutto(const std::string& sostituto, const std::string& modello,

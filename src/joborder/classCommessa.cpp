@@ -45,6 +45,8 @@ void classCommessa::reimposta(std::string nome, std::string percorso) {
   scatoleOrdinate.clear();
   scatoleProposte.clear();
   quantitaProposte.clear();
+  ordiniFuoriCatalogo.clear();
+  fileOrdiniDanneggiato.clear();
   if (totale && totale->moduloCaricato(NOME_MODULO_ORDINI))
     scatoleOrdinate.assign(totale->prodottiTevo.size(), 0);
 }

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <ctime>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "joborder/zonaClimatica.h"
@@ -56,7 +57,8 @@ class classCommessa {
   // The name the page shows; not stored.
   std::string nome;
   std::string testoRiservato;
-  // Billing date; -1 when a file held an invalid date.
+  // Billing date. A file's date that cannot be read leaves the reset's date
+  // (today), with a message, and the job order unsaved.
   std::time_t dataFatturazione = -1;
   std::string numero;
   zonaClimatica zona;
@@ -70,6 +72,15 @@ class classCommessa {
   std::string percorso;
   // The windows and doors, owned.
   std::vector<classSerramento*> serramenti;
+
+  // The program's own, after every member the add-on library reads.
+  // Orders of the supplier orders file whose code no catalogue product has
+  // (the catalogue could not be read, or no longer holds the product), in
+  // file order: kept as read and written back after the catalogue's.
+  std::vector<std::pair<std::string, int>> ordiniFuoriCatalogo;
+  // The supplier orders file found damaged when the job order was opened:
+  // never written over while it stays so (caricaOrdini, salvaOrdini).
+  std::string fileOrdiniDanneggiato;
 
   // Empty job order with this name and path.
   void reimposta(std::string nome, std::string percorso);

@@ -97,21 +97,29 @@ bool classSerramento::impostaDati(std::string nome, float spessoreTelaio, std::v
   if (!tipoInfisso) return false;
 
   bool risultato = idVetri.size() >= vetri.size();
+  idVetriNonTrovati.assign(vetri.size(), -1);
   for (size_t i = 0; i < idVetri.size() && i < vetri.size(); ++i) {
+    // -1: the position has no infill, as the window had it; nothing to find.
+    if (idVetri[i] == -1) continue;
     // The last glass of the list with the id wins.
     if (anagraficaVetri)
       for (classVetro* vetro : anagraficaVetri->vetri)
         if (vetro->id == idVetri[i]) vetri[i] = vetro;
-    if (!vetri[i]) risultato = false;
+    if (!vetri[i]) {
+      idVetriNonTrovati[i] = idVetri[i];
+      risultato = false;
+    }
   }
 
   classTotale* totale = modelloDi(commessa);
   if (totale && totale->anagraficaOscuranti)
     for (classOscurante* o : totale->anagraficaOscuranti->oscuranti)
       if (o->id == idOscurante) oscurante = o;
+  idOscuranteNonTrovato = oscurante ? -1 : idOscurante;
 
   this->legno = std::move(legno);
-  bool legnoTrovato = this->legno == "tenero" || this->legno == "duro";
+  // No wood is what a window has until one is chosen.
+  bool legnoTrovato = this->legno.empty() || this->legno == "tenero" || this->legno == "duro";
   if (!legnoTrovato && totale && totale->anagraficaAccessori)
     for (const classLegno* l : totale->anagraficaAccessori->legni)
       if (l->id == this->legno) legnoTrovato = true;

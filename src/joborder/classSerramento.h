@@ -55,6 +55,14 @@ class classSerramento {
   std::string nomeLegnoAggiuntivo;
   int quantita = 1;
 
+  // The program's own, after every member the add-on library reads: the ids
+  // impostaDati was given that name nothing in the glass or shutter list
+  // (per infill position, -1 where there is none; -1 for no shutter). The
+  // job-order file keeps them, so that a save loses nothing that a list
+  // which could not be read would have resolved.
+  std::vector<int> idVetriNonTrovati;
+  int idOscuranteNonTrovato = -1;
+
   // New-item defaults: a free name, quantity 1, no fixture type.
   void impostaNuovoSerramento();
   // The first fixture type with this id whose nodes are complete; infills and
@@ -62,7 +70,9 @@ class classSerramento {
   // emptied and the fixture type stays.
   void impostaTipoInfisso(int id);
   // Sets everything and resolves fixture type, infills, shutter and wood;
-  // false when something did not resolve.
+  // false when something did not resolve: an infill id (-1: no infill at
+  // that position) or a wood (empty: none chosen) that names nothing, fewer
+  // ids than infill positions, no fixture type.
   bool impostaDati(std::string nome, float spessoreTelaio, std::vector<int> idVetri,
                    int idInfisso, int idOscurante, std::string legno,
                    std::string nomeLegnoAggiuntivo, std::string apertura, bool ribalta,

@@ -76,15 +76,22 @@ bool classCommessa::salvaCommessa() {
       posizioni.clear();
       if (s->tipoInfisso && s->tipoInfisso->tipoInfisso)
         posizioni = s->tipoInfisso->tipoInfisso->posizioniVetro();
+      // An id that named nothing when the file was read goes back as read.
       for (size_t i = 0; i < s->vetri.size(); ++i) {
         x.apri("vetro").attributo("nome", i < posizioni.size() ? std::string_view(posizioni[i])
                                                               : std::string_view());
-        if (s->vetri[i]) x.testo(s->vetri[i]->id);
+        const int nonTrovato = i < s->idVetriNonTrovati.size() ? s->idVetriNonTrovati[i] : -1;
+        if (s->vetri[i])
+          x.testo(s->vetri[i]->id);
+        else if (nonTrovato != -1)
+          x.testo(nonTrovato);
         x.chiudi();
       }
       x.apri("infisso").testo(s->tipoInfisso ? s->tipoInfisso->id : -1).chiudi();
       if (s->oscurante && s->oscurante->id != 0)
         x.apri("oscurante").testo(s->oscurante->id).chiudi();
+      else if (!s->oscurante && s->idOscuranteNonTrovato != -1 && s->idOscuranteNonTrovato != 0)
+        x.apri("oscurante").testo(s->idOscuranteNonTrovato).chiudi();
       x.apri("legno");
       if (legnoGenerico(s->legno)) x.attributo("nomeLegnoAggiuntivo", s->nomeLegnoAggiuntivo);
       x.testo(s->legno).chiudi();
@@ -129,7 +136,17 @@ void classCommessa::caricaCommessa(std::string percorsoFile) {
   if (usaNumeroCommessa() && radice.leggiAttributo("numero", numeroLetto)) numero = numeroLetto;
   archiviata = radice.attributo("archiviata") == "true";
   const elementoXml data = radice.figlio("dataFatturazione");
-  if (conTesto(data)) dataFatturazione = leggiData(data.testo());
+  if (conTesto(data)) {
+    const std::time_t letta = leggiData(data.testo());
+    // A date that cannot be read keeps the reset's date, today, which is the
+    // one shown and saved: the user is told and the job order is unsaved.
+    if (letta == -1) {
+      totale->accoda(totale->traduci("COMM_DATA_FATTURAZIONE_ILLEGGIBILE") + "\n" + percorsoFile, "Errore", 0);
+      salvata = false;
+    } else {
+      dataFatturazione = letta;
+    }
+  }
   committente = senzaRitorniACapo(radice.figlio("committente").testo());
 
   if (zoneAttive()) {

@@ -1,14 +1,54 @@
 // The supplier orders file beside the job-order file and the order proposal
 // of the supplier order module.
+#include <algorithm>
+
 #include "addon/classTotale.h"
 #include "addon/moduloAggiuntivo.h"
 #include "common/funzioni.h"
 #include "common/xmlFile.h"
 #include "joborder/classCommessa.h"
+#include "platform/file.h"
 
 namespace {
 
 constexpr const char* SUFFISSO_ORDINI = "_zendrel.xml";
+
+// The supplier orders file (root "Zendrel"); false when it cannot be read.
+bool leggiFileOrdini(const std::string& file, elementoXml& radice) {
+  try {
+    radice = apriFileXml(file, "Zendrel");
+    return true;
+  } catch (const erroreFileXml&) {
+    return false;
+  }
+}
+
+// The boxes of each "ordine" go to the catalogue products of its code, a
+// later "ordine" of a code replacing an earlier one; the orders of codes no
+// product has are kept apart, in file order, for the next save.
+void ordiniDalFile(classCommessa& commessa, const elementoXml& radice) {
+  const std::vector<classProdottoTevo>& prodotti = commessa.totale->prodottiTevo;
+  std::vector<int>& scatoleOrdinate = commessa.scatoleOrdinate;
+  std::vector<std::pair<std::string, int>>& fuori = commessa.ordiniFuoriCatalogo;
+  fuori.clear();
+  if (scatoleOrdinate.size() < prodotti.size()) scatoleOrdinate.resize(prodotti.size(), 0);
+  for (const elementoXml ordine : radice.figli("ordine")) {
+    const std::string codice = ordine.figlio("codice").testo();
+    const int scatole = stringToInt(ordine.figlio("scatole").testo());
+    bool inCatalogo = false;
+    for (size_t i = 0; i < prodotti.size(); ++i) {
+      if (prodotti[i].codice != codice) continue;
+      scatoleOrdinate[i] = scatole;
+      inCatalogo = true;
+    }
+    if (inCatalogo) continue;
+    const auto stesso = std::find_if(fuori.begin(), fuori.end(), [&](const auto& o) { return o.first == codice; });
+    if (stesso != fuori.end())
+      stesso->second = scatole;
+    else
+      fuori.emplace_back(codice, scatole);
+  }
+}
 
 }  // namespace
 
@@ -45,15 +85,29 @@ void classCommessa::aggiornaPropostaOrdine() {
 }
 
 bool classCommessa::salvaOrdini() {
+  const std::string file = percorsoBase() + SUFFISSO_ORDINI;
+  // A file that is there but cannot be read holds orders that nobody can
+  // see any more: it is never written over. One found damaged at opening
+  // and repaired since is read first, so that its orders stay.
+  elementoXml esistente;
+  const bool leggibile = leggiFileOrdini(file, esistente);
+  if (!leggibile && piattaforma::esiste(file)) {
+    totale->accoda(totale->traduci("COMM_ORDINI_FILE_DANN_NON_SOVRASCRITTO") + "\n" + file, "Errore", 0);
+    return false;
+  }
+  if (leggibile && file == fileOrdiniDanneggiato) ordiniDalFile(*this, esistente);
+  fileOrdiniDanneggiato.clear();
+
   elementoXml radice = elementoXml::nuovaRadice("Zendrel");
   if (usaNumeroCommessa()) radice.aggiungiAttributo("commessa", numero);
-  for (size_t i = 0; i < totale->prodottiTevo.size(); ++i) {
-    elementoXml ordine = radice.aggiungiFiglio("ordine");
-    ordine.aggiungiFiglio("codice").aggiungiTesto(totale->prodottiTevo[i].codice);
-    ordine.aggiungiFiglio("scatole").aggiungiTesto(
-        intToString(i < scatoleOrdinate.size() ? scatoleOrdinate[i] : 0));
-  }
-  const std::string file = percorsoBase() + SUFFISSO_ORDINI;
+  auto ordine = [&radice](const std::string& codice, int scatole) {
+    elementoXml o = radice.aggiungiFiglio("ordine");
+    o.aggiungiFiglio("codice").aggiungiTesto(codice);
+    o.aggiungiFiglio("scatole").aggiungiTesto(intToString(scatole));
+  };
+  for (size_t i = 0; i < totale->prodottiTevo.size(); ++i)
+    ordine(totale->prodottiTevo[i].codice, i < scatoleOrdinate.size() ? scatoleOrdinate[i] : 0);
+  for (const auto& [codice, scatole] : ordiniFuoriCatalogo) ordine(codice, scatole);
   if (!scriviFileXml(file, radice)) {
     totale->accoda(totale->traduci("COMM_ORDINI_NON_SCRITTO") + "\n" + file, "Errore", 0);
     return false;
@@ -62,18 +116,16 @@ bool classCommessa::salvaOrdini() {
 }
 
 void classCommessa::caricaOrdini(std::string percorsoCommessa) {
+  ordiniFuoriCatalogo.clear();
+  fileOrdiniDanneggiato.clear();
+  const std::string file = percorsoBaseCommessa(percorsoCommessa) + SUFFISSO_ORDINI;
   elementoXml radice;
-  try {
-    radice = apriFileXml(percorsoBaseCommessa(percorsoCommessa) + SUFFISSO_ORDINI, "Zendrel");
-  } catch (const erroreFileXml&) {
-    return;
-  }
-  const std::vector<classProdottoTevo>& prodotti = totale->prodottiTevo;
-  if (scatoleOrdinate.size() < prodotti.size()) scatoleOrdinate.resize(prodotti.size(), 0);
-  for (const elementoXml ordine : radice.figli("ordine")) {
-    const std::string codice = ordine.figlio("codice").testo();
-    const int scatole = stringToInt(ordine.figlio("scatole").testo());
-    for (size_t i = 0; i < prodotti.size(); ++i)
-      if (prodotti[i].codice == codice) scatoleOrdinate[i] = scatole;
+  if (leggiFileOrdini(file, radice)) {
+    ordiniDalFile(*this, radice);
+  } else if (piattaforma::esiste(file)) {
+    // Missing is a job order without orders; damaged is told, and the file
+    // is kept as it is.
+    fileOrdiniDanneggiato = file;
+    totale->accoda(totale->traduci("COMM_ORDINI_FILE_DANN") + "\n" + file, "Errore", 0);
   }
 }

@@ -321,11 +321,14 @@ void FinestraCliente::impostaNumero(QLineEdit* campo) {
 
 void FinestraCliente::impostaDataFatturazione(QLineEdit* campo) {
   const std::string testo = cp(campo->text());
-  if (!isDataValida(testo)) {
+  // A date the clock cannot hold is refused as one of the wrong form: the
+  // date shown is always the one saved.
+  const std::time_t data = isDataValida(testo) ? leggiData(testo) : -1;
+  if (data == -1) {
     segnalaDataErrata();
     return;
   }
-  commessa->dataFatturazione = leggiData(testo);
+  commessa->dataFatturazione = data;
   if (modello().linguaItaliana) rileggiLimiti(*commessa);
   aggiornaPannelloDati();
   commessa->salvata = false;

@@ -244,7 +244,7 @@ void FinestraSerramento::modificaSpessoreTelaio() {
   classSerramento* s = serramentoCorrente();
   if (s && campoSpessoreTelaio) {
     const std::string testo = cp(campoSpessoreTelaio->text());
-    if (!isNumero(testo)) {
+    if (!isNumeroInIntervallo(testo)) {
       rifiuta(campoSpessoreTelaio, floatToString(s->spessoreTelaio), "Questa misura deve essere un numero");
     } else {
       s->spessoreTelaio = stringToFloat(testo);
@@ -262,7 +262,7 @@ void FinestraSerramento::modificaMisura(QLineEdit* campo) {
   classSerramento* s = serramentoCorrente();
   if (s && j < s->misure.size()) {
     const std::string testo = cp(campo->text());
-    if (!isNumero(testo)) {
+    if (!isNumeroInIntervallo(testo)) {
       rifiuta(campo, floatToString(s->misure[j].valore), "La larghezza deve essere un numero");
     } else {
       float valore = 0;

@@ -698,7 +698,7 @@ void Finestraimpostazioni::aggiungiTipoLegno() {
   const int indice = sceltaTipoLegno->currentIndex();
   const int tipo = indice >= 0 && indice < 4 ? kTipiLegno[indice] : 0;
   const std::string costo = preventivi ? piattaforma::cp(casellaCostoLegno->text()) : std::string("0");
-  if (nome.empty() || tipo == 0 || (preventivi && (costo.empty() || !isNumero(costo)))) {
+  if (nome.empty() || tipo == 0 || (preventivi && (costo.empty() || !isNumeroInIntervallo(costo)))) {
     piattaforma::dialoghi().messaggio(traduci("NOME_TIPO_LEGNO_NECESSARI"), traduci("CF_ERR"), Pulsanti::Ok,
                                       Icona::Errore);
     return;
@@ -788,7 +788,7 @@ void Finestraimpostazioni::impostaVisualizzaCondVend(QCheckBox* c) {
 
 void Finestraimpostazioni::impostaNumero(QLineEdit* casella, const char* chiave, bool importo) {
   const std::string testo = piattaforma::cp(casella->text());
-  if (isNumero(testo) && stringToFloat(testo) >= 0) {
+  if (isNumeroInIntervallo(testo) && stringToFloat(testo) >= 0) {
     impostaValoreInSospeso(chiave, importo ? intToString(testoInImporto(testo)) : testo);
     return;
   }
@@ -877,7 +877,7 @@ void Finestraimpostazioni::infoLunghezzaMinimaLegno() {
 void Finestraimpostazioni::aggiungiVerniciatura() {
   const QString nome = casellaNomeVerniciatura->text();
   const QString costo = casellaCostoVerniciatura->text();
-  if (nome.isEmpty() || costo.isEmpty() || !isNumero(piattaforma::cp(costo))) {
+  if (nome.isEmpty() || costo.isEmpty() || !isNumeroInIntervallo(piattaforma::cp(costo))) {
     piattaforma::dialoghi().messaggio(traduci("Il nome non può essere vuoto e il costo deve essere un numero"),
                                       traduci("CF_ERR"), Pulsanti::Ok, Icona::Errore);
     return;

@@ -34,12 +34,17 @@ TEST(FileLaterali, UlterioriControlli) {
 TEST(FileLaterali, ProdottiTevo) {
   ModelloProva m;
   classTotale& t = *m.modello;
+  // Missing or damaged: an empty catalogue, told with the file's name.
+  const std::string percorso = m.dati("prodottiTevo.itsl");
   t.caricaProdottiTevo();
   EXPECT_TRUE(t.prodottiTevo.empty());
   m.scriviDati("prodottiTevo.itsl", "<Lista><prodottoTevo><codice>X</codice>");
   t.caricaProdottiTevo();
   EXPECT_TRUE(t.prodottiTevo.empty());
-  EXPECT_TRUE(m.messaggi().testi.empty());
+  const std::string messaggio = "PRODOTTI_TEVO_FILE_DANN\n" + percorso;
+  EXPECT_EQ(m.messaggi().testi, (std::vector<std::string>{messaggio, messaggio}));
+  EXPECT_EQ(m.messaggi().titoli, (std::vector<std::string>{"CF_ERR", "CF_ERR"}));
+  m.modello->messaggi->svuotaMessaggi();
 
   m.scriviDati("prodottiTevo.itsl",
                "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n"
@@ -67,4 +72,5 @@ TEST(FileLaterali, ProdottiTevo) {
   EXPECT_EQ(t.prodottiTevo[1].quantitaPezzi, 0);
   EXPECT_EQ(t.prodottiTevo[2].lunghezzaBarra, 0);
   EXPECT_EQ(t.prodottiTevo[2].quantitaPezzi, 10);
+  EXPECT_TRUE(m.messaggi().testi.empty());
 }

@@ -37,10 +37,40 @@ TEST(Conversioni, StringToFloatSoloFormeDecimali) {
   } casi[] = {{"3,5", 3.0f},  {"3.5", 3.5f},    {" -2.25x", -2.25f}, {"1e3", 1000.0f},
               {"1e", 1.0f},   {".5", 0.5f},     {"5.", 5.0f},        {"abc", 0.0f},
               {"0x10", 0.0f}, {"inf", 0.0f},    {"nan", 0.0f},       {"+1.5E-2", 0.015f},
-              {"1e-400", 0.0f}, {"", 0.0f}};
+              {"1e-400", 0.0f}, {"", 0.0f},
+              // Beyond the range of the type: read as a text without a
+              // number, never as infinity.
+              {"1e400", 0.0f}, {"1e309", 0.0f}, {"-1e39", 0.0f}, {"1e39", 0.0f},
+              {"3.4e38", 3.4e38f}};
   for (const auto& c : casi) EXPECT_FLOAT_EQ(stringToFloat(c.testo), c.atteso) << c.testo;
-  EXPECT_TRUE(std::isinf(stringToFloat("1e400")));
-  EXPECT_TRUE(std::isinf(stringToFloat("1e39")));
+  EXPECT_EQ(stringToDouble("1e309"), 0.0);
+  EXPECT_EQ(stringToDouble("-1e308"), -1e308);
+}
+
+TEST(Conversioni, OgniNumeroScrittoSiRilegge) {
+  // What is not finite is written as what it would read back as.
+  const double infinito = std::numeric_limits<double>::infinity();
+  for (double v : {infinito, -infinito, std::nan("")}) {
+    EXPECT_EQ(floatToString(static_cast<float>(v)), "0") << v;
+    EXPECT_EQ(doubleToString(v), "0") << v;
+  }
+  // The largest and the smallest: their six digits read back, and stay.
+  for (float v : {std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(),
+                  std::numeric_limits<float>::denorm_min(), 1200.5f}) {
+    const float letto = stringToFloat(floatToString(v));
+    EXPECT_NE(letto, 0.0f) << v;
+    EXPECT_EQ(floatToString(letto), floatToString(v)) << v;
+  }
+
+  // An entry field takes a number only when a float holds it.
+  const struct {
+    const char* testo;
+    bool accettato;
+  } casi[] = {{"1200.5", true}, {"", true}, {"-", true}, {".", true}, {"1e5", false},
+              {"340000000000000000000000000000000000000", true},
+              {"350000000000000000000000000000000000000", false},
+              {"-99999999999999999999999999999999999999999", false}};
+  for (const auto& c : casi) EXPECT_EQ(isNumeroInIntervallo(c.testo), c.accettato) << c.testo;
 }
 
 TEST(Conversioni, NessunaDipendenzaDalLocale) {

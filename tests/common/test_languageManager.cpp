@@ -154,7 +154,9 @@ TEST(LanguageManager, ImportiInTestoEIndietro) {
       {2, "12.345", 1235},  {2, "-0.005", -1},      {2, "abc", 0},         {2, "", 0},
       {2, "0.07", 7},       {2, "1,50", 100},       {2, "1.005", 101},     {2, "  +3e1x", 3000},
       {2, "12.34", 1234},   {0, "2.5", 3},          {0, "-2.5", -3},       {3, ".5", 500},
-      {2, "1e30", INT_MAX}, {2, "-1e300", INT_MIN}, {2, "1e400", INT_MAX},
+      {2, "1e30", INT_MAX}, {2, "-1e300", INT_MIN},
+      // Beyond the double range the text holds no number.
+      {2, "1e400", 0},
   };
   for (const auto& c : inImporto)
     EXPECT_EQ(conDecimali(t, c.decimali).testoInImporto(c.testo), c.importo)

@@ -16,6 +16,7 @@
 #include "finestre/paginaProva.h"
 #include "finestre/zendrelProva.h"
 #include "finestre/documentiRegistrati.h"
+#include "support/apritoreRegistrato.h"
 #include "support/cartellaTemporanea.h"
 
 namespace fs = std::filesystem;
@@ -465,6 +466,85 @@ TEST(FileCommessa, DaNuovaAlFileERitorno) {
   const std::string riepilogo = testoPdf(t.cartella / "Rossi_Comm.pdf");
   EXPECT_NE(riepilogo.find("Cucina"), std::string::npos) << riepilogo;
   EXPECT_NE(riepilogo.find("Ingresso"), std::string::npos);
+}
+
+TEST(FileCommessa, FattaNellaPaginaSiRiapreSalvata) {
+  FileProva t;
+  ZendrelProva::installa(t.modello());
+  t.pagina->aggiornaTutto();
+  t.finestra->eseguiComando(FinestraTotale::MENU_NUOVA_COMMESSA);
+  // Two windows/doors as the card makes them: no infill, no wood.
+  t.aggiungi();
+  t.aggiungi();
+  for (int i = 0; i < 2; ++i) {
+    t.clicca(i);
+    t.scegli(t.scheda()->comboTipoInfisso, t.indiceOfferto(i == 0 ? "Finestra 68" : "Porta 68"));
+    t.scriviEEsci(t.scheda()->campiMisure[0], i == 0 ? "1200" : "2100");
+    t.scriviEEsci(t.scheda()->campiMisure[1], i == 0 ? "800.5" : "900");
+  }
+  // Boxes ordered, so that every document button can be enabled.
+  t.clicca(-2);
+  t.pagina->schedeDati->setCurrentIndex(1);
+  QTest::mouseClick(t.pagina->pulsanteConferma, Qt::LeftButton);
+  ASSERT_EQ(t.commessa->scatoleOrdinate, (std::vector<int>{2, 2}));
+  const std::string percorso = t.cartella / "Rossi.tsl";
+  t.dialoghi.rispondi(t.cartella / "Rossi");
+  t.finestra->eseguiComando(FinestraTotale::MENU_SALVA);
+  ASSERT_TRUE(t.commessa->salvata);
+  const std::string scritto = leggiTuttoIlFile(percorso);
+  auto pulsantiAttivi = [&t] {
+    std::vector<bool> attivi;
+    for (const QPushButton* b : t.pagina->pulsantiDocumenti) attivi.push_back(b->isEnabled());
+    return attivi;
+  };
+  EXPECT_EQ(pulsantiAttivi(), std::vector<bool>(3, true));
+
+  // Closed and opened again: nothing is asked, it is saved as it was.
+  t.dialoghi.domande.clear();
+  t.pagina->chiudiCommessa();
+  t.finestra->mostraScheda(1);
+  t.dialoghi.rispondi(percorso);
+  t.finestra->eseguiComando(FinestraTotale::MENU_APRI_COMMESSA);
+  EXPECT_EQ(t.tipi(), std::vector<std::string>{"apriFile"});
+  EXPECT_TRUE(t.commessa->salvata);
+  ASSERT_EQ(t.commessa->serramenti.size(), 2u);
+  EXPECT_EQ(t.commessa->serramenti[1]->misure[1].valore, 900);
+  EXPECT_EQ(pulsantiAttivi(), std::vector<bool>(3, true));
+  EXPECT_EQ(t.finestra->elencoNonSalvati(), "");
+  // A document button writes its report and opens it.
+  ApritoreRegistrato apritore;
+  t.documenti.chiamate.clear();
+  t.pagina->schedeDati->setCurrentIndex(0);
+  QTest::mouseClick(t.pagina->pulsantiDocumenti[0], Qt::LeftButton);
+  EXPECT_EQ(t.documenti.chiamate, std::vector<std::string>{"report 0 0 az"});
+  EXPECT_EQ(apritore.aperti, std::vector<std::string>{t.cartella / "RossiMA_Taglio_barre_TeVo.pdf"});
+
+  // An infill id or a wood that names nothing still opens it unsaved, its
+  // documents disabled.
+  const auto sostituisci = [&](const std::string& da, const std::string& fine, const std::string& con) {
+    std::string testo = scritto;
+    const size_t inizio = testo.find(da);
+    testo.replace(inizio, testo.find(fine, inizio) + fine.size() - inizio, con);
+    return t.cartella.scrivi("Modificata.tsl", testo);
+  };
+  for (const std::string& modificata : {sostituisci("<vetro nome=\"", "/>", "<vetro nome=\"vetro\">99</vetro>"),
+                                        sostituisci("<legno", "</legno>", "<legno>ZZ</legno>")}) {
+    t.dialoghi.domande.clear();
+    t.dialoghi.rispondi(modificata);
+    t.finestra->eseguiComando(FinestraTotale::MENU_APRI_COMMESSA);
+    EXPECT_EQ(t.tipi(), std::vector<std::string>{"apriFile"});
+    EXPECT_EQ(t.commessa->serramenti.size(), 2u);
+    EXPECT_FALSE(t.commessa->salvata);
+    EXPECT_EQ(pulsantiAttivi(), std::vector<bool>(3, false));
+    t.commessa->salvata = true;  // the next open asks nothing
+  }
+
+  // The original again: leaving the program asks nothing.
+  t.dialoghi.rispondi(percorso);
+  t.finestra->eseguiComando(FinestraTotale::MENU_APRI_COMMESSA);
+  t.dialoghi.domande.clear();
+  EXPECT_TRUE(t.finestra->close());
+  EXPECT_TRUE(t.dialoghi.domande.empty());
 }
 
 TEST(FileCommessa, ChiusuraEApriDallaBarra) {

@@ -6,7 +6,10 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <cmath>
+#include <ctime>
 #include <filesystem>
+#include <limits>
 
 #include "common/funzioni.h"
 #include "joborder/ambienteCommessa.h"
@@ -134,8 +137,9 @@ TEST(FileCommessa, AndataERitorno) {
   b.prova.radice.scrivi("cliente.tsl", scritto);
   b.commessa->caricaCommessa(b.percorso());
   const classCommessa& c = *b.commessa;
-  // Two windows have a position without infill: unsaved for that only.
-  EXPECT_FALSE(c.salvata);
+  // Two windows have a position without infill, as they were saved.
+  EXPECT_TRUE(c.salvata);
+  EXPECT_TRUE(b.testi().empty());
   EXPECT_EQ(c.nome, "Commessa");
   EXPECT_EQ(c.percorso, b.percorso());
   EXPECT_TRUE(c.archiviata);
@@ -250,12 +254,12 @@ TEST(FileCommessa, CasiParticolariDellaLettura) {
   const classCommessa& c = *a.commessa;
   EXPECT_EQ(c.numero, "");  // "usaNCommessa" is not "1"
   EXPECT_FALSE(c.archiviata);
-  EXPECT_EQ(c.dataFatturazione, -1);
+  EXPECT_EQ(a.testi(), V{"COMM_DATA_FATTURAZIONE_ILLEGGIBILE\n" + a.percorso("letta.tsl")});
   EXPECT_EQ(c.committente, "Bianchi\n Luigi");
-  // An empty infill in the middle keeps the later ones in place; the job
-  // order opens unsaved.
+  // The date, and C without infill ids: unsaved.
   EXPECT_FALSE(c.salvata);
   ASSERT_EQ(c.serramenti.size(), 2u);
+  // An empty infill in the middle keeps the later ones in place.
   const classSerramento& b = *c.serramenti[0];
   EXPECT_EQ(b.quantita, 4);
   EXPECT_EQ(b.spessoreTelaio, 70.5f);
@@ -411,6 +415,94 @@ TEST(FileCommessa, CartellaDiSolaLettura) {
   EXPECT_EQ(leggiTuttoIlFile(cartella + "/c.tsl"), prima);
   EXPECT_FALSE(fs::exists(cartella + "/.c.tsl.tmp"));
   fs::permissions(cartella, fs::perms::owner_all);
+}
+
+TEST(FileCommessa, DataDiFatturazioneIlleggibile) {
+  // One window that resolves in full: only the date can leave it unsaved.
+  const std::string serramento =
+      "<serramento nome=\"A\"><infisso>1</infisso><vetro nome=\"vetro\">3</vetro>"
+      "<legno>L1</legno></serramento></Commessa>";
+  const std::string oggi = formattaData(std::time(nullptr), false, true);
+  for (const char* data : {"32/01/2024", "31/13/2020", "01/01/1899", "5 marzo"}) {
+    SCOPED_TRACE(data);
+    AmbienteFile a;
+    a.leggi(std::string("<Commessa versione=\"2.0\"><dataFatturazione>") + data + "</dataFatturazione>" +
+            serramento);
+    const std::string percorso = a.percorso("letta.tsl");
+    EXPECT_EQ(a.testi(), V{"COMM_DATA_FATTURAZIONE_ILLEGGIBILE\n" + percorso});
+    EXPECT_EQ(a.titoli(), V{"Errore"});
+    EXPECT_FALSE(a.commessa->salvata);
+    // The date shown is the one saved: today's, whose limits apply.
+    EXPECT_EQ(formattaData(a.commessa->dataFatturazione, false, true), oggi);
+    ASSERT_TRUE(a.commessa->salvaCommessa());
+    EXPECT_NE(leggiTuttoIlFile(percorso).find("<dataFatturazione>" + oggi + "</dataFatturazione>"),
+              std::string::npos);
+    a.svuota();
+    a.commessa->caricaCommessa(percorso);
+    EXPECT_TRUE(a.testi().empty());
+    EXPECT_TRUE(a.commessa->salvata);
+    EXPECT_EQ(formattaData(a.commessa->dataFatturazione, false, true), oggi);
+  }
+}
+
+TEST(FileCommessa, RiferimentiNonTrovatiRiscrittiComeLetti) {
+  // Glass 7 and shutter 9 are in no list (say, their lists could not be
+  // read): the job order opens unsaved, and a save keeps both ids.
+  AmbienteFile a;
+  a.leggi("<Commessa versione=\"2.0\"><serramento nome=\"A\"><vetro nome=\"alto\">3</vetro>"
+          "<vetro nome=\"centro\">7</vetro><vetro nome=\"basso\"/><infisso>3</infisso>"
+          "<oscurante>9</oscurante><legno>L1</legno></serramento></Commessa>");
+  EXPECT_FALSE(a.commessa->salvata);
+  const classSerramento& s = *a.commessa->serramenti[0];
+  EXPECT_EQ(s.vetri[1], nullptr);
+  EXPECT_EQ(s.oscurante, nullptr);
+  ASSERT_TRUE(a.commessa->salvaCommessa());
+  const std::string scritto = leggiTuttoIlFile(a.commessa->percorso);
+  EXPECT_NE(scritto.find("<vetro nome=\"centro\">7</vetro>"), std::string::npos) << scritto;
+  EXPECT_NE(scritto.find("<vetro nome=\"basso\"/>"), std::string::npos) << scritto;
+  EXPECT_NE(scritto.find("<oscurante>9</oscurante>"), std::string::npos) << scritto;
+
+  // Once the lists hold them, they resolve and the job order opens saved.
+  a.vetro(7);
+  a.oscurante(9);
+  a.commessa->caricaCommessa(a.commessa->percorso);
+  EXPECT_TRUE(a.commessa->salvata);
+  EXPECT_EQ(a.commessa->serramenti[0]->vetri[1]->id, 7);
+  EXPECT_EQ(a.commessa->serramenti[0]->oscurante->id, 9);
+}
+
+TEST(FileCommessa, NumeriCheUnFloatNonTiene) {
+  // Out of range or not a number: read as a text without a number (0, as a
+  // measure without text), and the job order reads back what it wrote.
+  AmbienteFile a;
+  a.leggi(
+      "<Commessa versione=\"2.0\"><serramento nome=\"A\"><spessoreTelaio>-1e39</spessoreTelaio>"
+      "<infisso>3</infisso><misura>1e309</misura><misura>nan</misura><misura>1200.5</misura>"
+      "<legno>L1</legno></serramento></Commessa>");
+  ASSERT_EQ(a.commessa->serramenti.size(), 1u);
+  classSerramento& s = *a.commessa->serramenti[0];
+  EXPECT_EQ(s.spessoreTelaio, 0);
+  ASSERT_EQ(s.misure.size(), 3u);
+  EXPECT_EQ(s.misure[0].valore, 0);
+  EXPECT_EQ(s.misure[1].valore, 0);
+  EXPECT_EQ(s.misure[2].valore, 1200.5f);
+
+  // A value that is not finite is never written as "inf" or "nan".
+  s.spessoreTelaio = std::numeric_limits<float>::infinity();
+  s.misure[0].valore = std::nanf("");
+  s.misure[1].valore = -std::numeric_limits<float>::max();
+  ASSERT_TRUE(a.commessa->salvaCommessa());
+  const std::string scritto = leggiTuttoIlFile(a.commessa->percorso);
+  EXPECT_EQ(scritto.find(">inf<"), std::string::npos) << scritto;
+  EXPECT_EQ(scritto.find(">nan<"), std::string::npos) << scritto;
+  a.commessa->caricaCommessa(a.commessa->percorso);
+  const classSerramento& r = *a.commessa->serramenti[0];
+  EXPECT_EQ(r.spessoreTelaio, 0);
+  EXPECT_EQ(r.misure[0].valore, 0);
+  EXPECT_EQ(r.misure[1].valore, -3.40282e38f);
+  EXPECT_EQ(r.misure[2].valore, 1200.5f);
+  ASSERT_TRUE(a.commessa->salvaCommessa());
+  EXPECT_EQ(leggiTuttoIlFile(a.commessa->percorso), scritto);
 }
 
 TEST(FileCommessa, PercorsoBase) {

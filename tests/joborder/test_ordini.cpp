@@ -2,6 +2,7 @@
 // the supplier order module.
 #include <gtest/gtest.h>
 
+#include "common/xmlFile.h"
 #include "joborder/commessaProva.h"
 #include "joborder/moduloFinto.h"
 
@@ -115,13 +116,89 @@ TEST(Ordini, LetturaDiFileParticolari) {
   EXPECT_EQ(p.commessa->scatoleOrdinate, (std::vector<int>{0, 7, 6}));
   EXPECT_EQ(p.commessa->numero, "");
 
-  // A missing or damaged file changes nothing, silently.
+  // A missing or damaged file changes nothing; a damaged one (another root
+  // too) is told, with its name.
   for (const char* contenuto : {"", "<Zendrel><ordine>", "<Altro/>"}) {
+    SCOPED_TRACE(contenuto);
     OrdiniProva q;
     if (*contenuto) q.prova.radice.scrivi("cliente_zendrel.xml", contenuto);
     q.commessa->caricaOrdini(q.commessa->percorso);
     EXPECT_EQ(q.commessa->scatoleOrdinate, (std::vector<int>{0, 0, 0}));
-    EXPECT_TRUE(q.testi().empty());
+    EXPECT_EQ(q.testi(), *contenuto ? std::vector<std::string>{"COMM_ORDINI_FILE_DANN\n" + q.fileOrdini()}
+                                    : std::vector<std::string>{});
+  }
+}
+
+TEST(Ordini, CodiciFuoriCatalogoRiscrittiComeLetti) {
+  // The golden file of three products read with no catalogue at all: every
+  // order is kept and written back byte for byte.
+  OrdiniProva p;
+  p.numeroCommessa("1");
+  p.catalogo({});
+  p.commessa->reimposta("c", p.prova.radice / "cliente.tsl");
+  const std::string dorato = leggiTuttoIlFile(std::string(VELTARO_TEST_DATA) + "/joborder/cliente_zendrel.xml");
+  p.prova.radice.scrivi("cliente_zendrel.xml", dorato);
+  p.commessa->caricaOrdini(p.commessa->percorso);
+  EXPECT_TRUE(p.commessa->scatoleOrdinate.empty());
+  p.commessa->numero = "2024/17";
+  for (int volta = 0; volta < 2; ++volta) {
+    ASSERT_TRUE(p.commessa->salvaOrdini());
+    EXPECT_EQ(leggiTuttoIlFile(p.fileOrdini()), dorato);
+  }
+
+  // With part of the catalogue: its products first, in catalogue order, then
+  // the others as the file had them (a later order of a code counting).
+  p.catalogo({{"P2", ""}, {"NUOVO", ""}});
+  p.commessa->reimposta("c", p.prova.radice / "cliente.tsl");
+  p.prova.radice.scrivi("cliente_zendrel.xml",
+                        PROLOGO + "<Zendrel><ordine><codice>P1</codice><scatole>4</scatole></ordine>"
+                                  "<ordine><codice>P2</codice><scatole>2</scatole></ordine>"
+                                  "<ordine><codice>X</codice><scatole>1</scatole></ordine>"
+                                  "<ordine><codice>P1</codice><scatole>5</scatole></ordine></Zendrel>");
+  p.commessa->caricaOrdini(p.commessa->percorso);
+  EXPECT_EQ(p.commessa->scatoleOrdinate, (std::vector<int>{2, 0}));
+  p.commessa->scatoleOrdinate = {6, 1};
+  ASSERT_TRUE(p.commessa->salvaOrdini());
+  std::string codici;
+  const elementoXml radice = apriFileXml(p.fileOrdini(), "Zendrel");
+  for (const elementoXml o : radice.figli("ordine"))
+    codici += o.figlio("codice").testo() + "=" + o.figlio("scatole").testo() + " ";
+  EXPECT_EQ(codici, "P2=6 NUOVO=1 P1=5 X=1 ");
+
+  // A new job order has none of them.
+  p.commessa->reimposta("d", p.prova.radice / "nuova.tsl");
+  ASSERT_TRUE(p.commessa->salvaOrdini());
+  EXPECT_EQ(leggiTuttoIlFile(p.prova.radice / "nuova_zendrel.xml").find("<codice>P1"), std::string::npos);
+}
+
+TEST(Ordini, FileDanneggiatoNonVieneSovrascritto) {
+  // The golden file cut short, beside a job order that opens.
+  OrdiniProva p;
+  const std::string dorato = leggiTuttoIlFile(std::string(VELTARO_TEST_DATA) + "/joborder/cliente_zendrel.xml");
+  const std::string troncato = dorato.substr(0, dorato.size() / 2);
+  p.prova.radice.scrivi("cliente_zendrel.xml", troncato);
+  const std::string percorso = p.prova.radice.scrivi("cliente.tsl", PROLOGO + "<Commessa versione=\"2.0\"/>");
+  p.commessa->caricaCommessa(percorso);
+  EXPECT_EQ(p.commessa->percorso, percorso);
+  EXPECT_TRUE(p.commessa->salvata);
+  EXPECT_EQ(p.testi(), std::vector<std::string>{"COMM_ORDINI_FILE_DANN\n" + p.fileOrdini()});
+  EXPECT_EQ(p.titoli(), std::vector<std::string>{"Errore"});
+  p.svuota();
+  p.commessa->scatoleOrdinate = {1, 2, 3};
+  p.commessa->salvata = false;  // as an edit in the page leaves it
+  EXPECT_FALSE(p.commessa->salvaCommessa());
+  EXPECT_FALSE(p.commessa->salvata);
+  EXPECT_EQ(leggiTuttoIlFile(p.fileOrdini()), troncato);
+  EXPECT_EQ(p.testi(), std::vector<std::string>{"COMM_ORDINI_FILE_DANN_NON_SOVRASCRITTO\n" + p.fileOrdini()});
+
+  // Nor is one damaged after the job order was opened, or found under a
+  // new name: a file that is there and cannot be read is never written.
+  for (const char* nome : {"cliente", "altra"}) {
+    p.svuota();
+    p.prova.radice.scrivi(std::string(nome) + "_zendrel.xml", "<Zendrel>");
+    p.commessa->percorso = p.prova.radice / (std::string(nome) + ".tsl");
+    EXPECT_FALSE(p.commessa->salvaOrdini());
+    EXPECT_EQ(leggiTuttoIlFile(p.prova.radice / (std::string(nome) + "_zendrel.xml")), "<Zendrel>");
   }
 }
 

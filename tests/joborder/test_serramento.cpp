@@ -91,10 +91,12 @@ TEST(Serramento, ImpostaDatiRisolveIRiferimenti) {
       {"everything resolves", {10, 11, 10}, 5, "ROV", true, {primo, ultimo, primo}},
       {"\"tenero\" needs no wood of the list", {10, 10, 10}, 5, "tenero", true, {primo, primo, primo}},
       {"\"duro\" either", {10, 10, 10}, 5, "duro", true, {primo, primo, primo}},
-      {"an empty wood", {10, 10, 10}, 5, "", false, {primo, primo, primo}},
+      // A window as the card makes it: no wood, no infill chosen.
+      {"no wood", {10, 10, 10}, 5, "", true, {primo, primo, primo}},
+      {"no infill at a position", {-1, 11, -1}, 5, "ROV", true, {nullptr, ultimo, nullptr}},
       {"a wood not in the list", {10, 10, 10}, 5, "Tenero", false, {primo, primo, primo}},
       {"two ids for three positions", {10, 11}, 5, "ROV", false, {primo, ultimo, nullptr}},
-      {"an id of no glass, and no infill", {10, -1, 99}, 5, "ROV", false, {primo, nullptr, nullptr}},
+      {"an id of no glass", {10, -1, 99}, 5, "ROV", false, {primo, nullptr, nullptr}},
       {"ids past the positions are ignored", {10, 10, 10, 99}, 5, "ROV", true, {primo, primo, primo}},
       {"a shutter id of no shutter is no failure", {10, 10, 10}, 8, "ROV", true, {primo, primo, primo}},
   };

@@ -4,6 +4,7 @@
 // supplier catalogue is read (TeVo128, TeVo95, TeVo45 of 6000 mm in bundles
 // of 6, SE40 by 100, SI40 by 50).
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "addon/classTotale.h"
@@ -19,10 +20,13 @@ struct AvvioReale {
   int posizione = -1;                   // its place in the module list
 
   // With settings, the data folder also holds two node lists, "Prima" and
-  // "Seconda", which name the rows of the per-list settings.
-  explicit AvvioReale(const std::string& impostazioniZendrel = "") {
+  // "Seconda", which name the rows of the per-list settings. prepara lays
+  // out files of the data root before the start.
+  explicit AvvioReale(const std::string& impostazioniZendrel = "",
+                      const std::function<void(CartellaTemporanea&)>& prepara = nullptr) {
     const std::string programma = VELTARO_PROGRAM_DIR;
     setenv("XDG_DATA_HOME", xdg.percorso().c_str(), 1);
+    if (prepara) prepara(xdg);
     if (!impostazioniZendrel.empty()) {
       for (const char* lista : {"Prima", "Seconda"})
         xdg.scrivi(std::string("Veltaro/dati/nodi/nodi") + lista + ".ttsl",
