@@ -1,5 +1,6 @@
 #include "documents/strumentiPdf.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -36,10 +37,12 @@ void spezzaPezzo(HPDF_Page pagina, std::string resto, float larghezza, float pri
     }
     const std::size_t intero = byteCheEntrano(pagina, resto, larghezza);
     const std::size_t spazio = resto.rfind(' ', primo);
+    // The first word ends at the first blank or at the end of the text.
+    const std::size_t finePrimaParola = std::min(resto.find(' '), resto.size());
     if (spazio != std::string::npos) {
       righe.push_back(resto.substr(0, spazio));
       resto.erase(0, spazio + 1);
-    } else if (resto.rfind(' ', intero) == std::string::npos) {
+    } else if (finePrimaParola > intero) {
       // A word longer than a full line is cut where it stops fitting; when
       // not even one byte fits a full line, one byte goes on each line.
       const std::size_t taglio = primo > 0 ? primo : (intero == 0 ? 1 : 0);
