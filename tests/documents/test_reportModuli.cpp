@@ -202,6 +202,37 @@ TEST_F(ProvaReport, TuttiIReportInOrdine) {
   EXPECT_TRUE(d.messaggi().testi.empty());
 }
 
+TEST_F(ProvaReport, ModuloCheLanciaNonFermaGliAltriReport) {
+  // Zendrel's second report and the other module's "cl" names throw; an
+  // older file of the failing report is there.
+  moduloReport* altro = d.modulo("Altro");
+  modulo->reportAzienda = {"txtA", "tblB"};
+  modulo->righeAzienda = {{riga('l', {"a"})}, {riga('t', {"40"}), riga('t', {"T"})}};
+  modulo->lancia = {"az1"};
+  altro->reportAzienda = {"txtC"};
+  altro->righeAzienda = {{riga('l', {"c"})}};
+  altro->reportCliente = {"txtD"};
+  altro->nomiClienteLanciano = true;
+  d.m.radice.scrivi("lavori/rossiMA_B.pdf", "report precedente");
+
+  d.c->stampaReportModulo(0, 1, "az");
+  ASSERT_EQ(d.messaggi().testi, std::vector<std::string>{"DE_IMP_PDF"});
+  EXPECT_EQ(d.messaggi().tipi[0], 0);
+  EXPECT_EQ(leggiTuttoIlFile(file("B")), "report precedente");
+
+  // Archiving prints them all: every other report is written, one message
+  // for each failure, the older file untouched.
+  d.m.modello->messaggi->svuotaMessaggi();
+  d.c->stampaTuttiReportModuli();
+  EXPECT_EQ(d.messaggi().testi, (std::vector<std::string>{"DE_IMP_PDF", "DE_IMP_PDF"}));
+  EXPECT_EQ(modulo->chieste, (std::vector<std::string>{"az1", "az0", "az1"}));
+  EXPECT_EQ(altro->chieste, std::vector<std::string>{"az0"});
+  d.m.modello->messaggi->svuotaMessaggi();
+  for (const char* nome : {"A", "C"}) sano(file(nome));
+  EXPECT_EQ(leggiTuttoIlFile(file("B")), "report precedente");
+  EXPECT_FALSE(std::filesystem::exists(file("D")));
+}
+
 TEST_F(ProvaReport, Fallimenti) {
   modulo->reportAzienda = {"txtTesto"};
   modulo->righeAzienda = {{riga('l', {"uno"})}};

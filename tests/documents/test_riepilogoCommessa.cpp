@@ -342,8 +342,12 @@ TEST_F(ProvaRiepilogo, Fallimenti) {
     EXPECT_EQ(d.messaggi().testi[0], "DE_IMP_PDF") << caso.nome;
     EXPECT_EQ(d.messaggi().titoli[0], "Errore") << caso.nome;
     EXPECT_EQ(d.messaggi().tipi[0], 0) << caso.nome;
-    if (!d.c->percorso.empty()) EXPECT_EQ(d.c->documento, nullptr) << caso.nome;
-    if (caso.file) EXPECT_EQ(leggiTuttoIlFile(file()), vecchio) << caso.nome;
+    if (!d.c->percorso.empty()) {
+      EXPECT_EQ(d.c->documento, nullptr) << caso.nome;
+    }
+    if (caso.file) {
+      EXPECT_EQ(leggiTuttoIlFile(file()), vecchio) << caso.nome;
+    }
   }
   EXPECT_TRUE(std::filesystem::is_directory(d.m.radice / "lavori/rossi_Comm.pdf") ||
               leggiTuttoIlFile(file()) == vecchio);
