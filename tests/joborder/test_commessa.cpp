@@ -2,6 +2,8 @@
 // supplier boxes and the mean transmittances.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "joborder/ambienteCommessa.h"
 #include "joborder/moduloFinto.h"
 
@@ -280,4 +282,27 @@ TEST(Commessa, MediaConOscurantiInSingolaPrecisione) {
     EXPECT_EQ(a.commessa->trasmittanzaMediaConOscuranti(), caso.media);
     EXPECT_EQ(a.commessa->trasmittanzaMedia(), 0.0f);
   }
+}
+
+TEST(Commessa, MediaConLaQuantitaMassima) {
+  // The plug-in is asked once per window, and no window counts more pieces
+  // than the largest quantity, whatever its quantity holds.
+  struct TipoContato : TipoProva {
+    int superfici = 0;
+    float superficie(std::vector<classMisura> m) override {
+      ++superfici;
+      return TipoProva::superficie(m);
+    }
+  };
+  TipoContato tipo;
+  AmbienteCommessa a;
+  a.infisso(&tipo, 7);
+  classSerramento* s = a.nuovo();
+  s->impostaDati("A", 0, {}, 7, -1, "duro", "", "", false, false, {{"", 500, ""}, {"", 200, ""}},
+                 classSerramento::QUANTITA_MASSIMA);
+  const float massima = a.commessa->trasmittanzaMediaConOscuranti();
+  EXPECT_EQ(tipo.superfici, 1);
+  s->quantita = std::numeric_limits<int>::max();
+  EXPECT_EQ(a.commessa->trasmittanzaMediaConOscuranti(), massima);
+  EXPECT_EQ(tipo.superfici, 2);
 }
