@@ -122,7 +122,7 @@ void ScrittorePdf::nuovaPagina() { nuovaPagina(true, true, true); }
 void ScrittorePdf::nuovaPagina(bool conIntestazione, bool, bool) {
   if (!documento) return;
   if (HPDF_GetCurrentPage(documento)) pdf::chiudiTesto(pagina);
-  pagina = HPDF_AddPage(documento);
+  pagina = pdf::aggiungiPagina(documento);
   if (conIntestazione) disegnaIntestazione();
   HPDF_Page_SetFontAndSize(pagina, font, pdf::dimensioneAccettata(dimensioneFont));
   HPDF_Page_SetWidth(pagina, larghezzaPagina);

@@ -40,7 +40,7 @@ void classCommessa::nuovaPagina(bool conIntestazione1, bool conIntestazione2, bo
   y = altezzaArea - 100;
   if (!documento) return;
   if (HPDF_Page attuale = HPDF_GetCurrentPage(documento)) HPDF_Page_EndText(attuale);
-  pagina = HPDF_AddPage(documento);
+  pagina = pdf::aggiungiPagina(documento);
   HPDF_Page_SetWidth(pagina, larghezzaPagina);
   HPDF_Page_SetHeight(pagina, altezzaPagina);
   if (conIntestazione1 && conIntestazione2) intestazionePagina();

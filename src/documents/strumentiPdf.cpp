@@ -459,10 +459,17 @@ void adattaImmagine(float& altezza, float altezzaMassima, float& larghezza, HPDF
   }
 }
 
+HPDF_Page aggiungiPagina(HPDF_Doc documento) {
+  HPDF_Page pagina = documento ? HPDF_AddPage(documento) : nullptr;
+  if (!pagina) throw paginaNonAggiunta();
+  return pagina;
+}
+
 HPDF_Doc nuovoDocumento() { return HPDF_New(nullptr, nullptr); }
 
 bool salvaDocumento(HPDF_Doc documento, const std::string& percorso) {
   if (!documento || percorso.empty()) return false;
+  if (HPDF_GetError(documento) != HPDF_OK) return false;
   if (HPDF_SaveToStream(documento) != HPDF_OK) return false;
   std::string byte;
   std::vector<HPDF_BYTE> blocco(1 << 16);

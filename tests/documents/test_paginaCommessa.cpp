@@ -402,6 +402,14 @@ TEST_F(ProvaPagina, SalvataggioFallitoTieneIlFileVecchio) {
   EXPECT_EQ(esito, 0);
   EXPECT_EQ(leggiTuttoIlFile(file), vecchio);
 
+  // A libharu call that failed (a font size it refuses): the document is
+  // not written.
+  m.scriviDati("intestazione0.txt", "Ditta");
+  EXPECT_FALSE(scrivi([](classCommessa& c) { HPDF_Page_SetFontAndSize(c.pagina, c.font, 1000); }));
+  ASSERT_EQ(m.messaggi().testi, std::vector<std::string>{"DE_IMP_PDF"});
+  EXPECT_EQ(leggiTuttoIlFile(file), vecchio);
+  m.modello->messaggi->svuotaMessaggi();
+
   // A folder in the way: the message, the folder untouched.
   std::filesystem::remove_all(file);
   std::filesystem::create_directories(file);

@@ -233,6 +233,19 @@ TEST_F(ProvaReport, ModuloCheLanciaNonFermaGliAltriReport) {
   EXPECT_FALSE(std::filesystem::exists(file("D")));
 }
 
+TEST_F(ProvaReport, PiuPagineDiQuanteLibharuNeAmmette) {
+  // An indent past the right margin leaves room for one byte per line after
+  // the first, and a leading of 800 points puts every line on a page of its
+  // own: 33,000 bytes ask for some 32,900 pages, more than libharu's 32,767.
+  modulo->reportAzienda = {"txtMolte pagine"};
+  modulo->righeAzienda = {{riga('l', {std::string(33000, 'x')}, 600, 0, 800)}};
+  d.m.radice.scrivi("lavori/rossiMA_Molte_pagine.pdf", "report precedente");
+  d.c->stampaReportModulo(0, 0, "az");
+  EXPECT_EQ(d.messaggi().testi, std::vector<std::string>{"DE_IMP_PDF"});
+  EXPECT_EQ(d.c->documento, nullptr);
+  EXPECT_TRUE(leggiTuttoIlFile(file("Molte_pagine")) == "report precedente");
+}
+
 TEST_F(ProvaReport, Fallimenti) {
   modulo->reportAzienda = {"txtTesto"};
   modulo->righeAzienda = {{riga('l', {"uno"})}};
@@ -277,3 +290,4 @@ TEST_F(ProvaReport, Fallimenti) {
 }
 
 }  // namespace
+
