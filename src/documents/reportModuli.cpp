@@ -101,11 +101,14 @@ void classCommessa::stampaReportTesto(std::string titolo, std::vector<rigaReport
     int rientroInVigore = 0;
     for (const rigaReport& riga : righe) {
       dimensioneEInterlinea(*this, riga);
-      if (riga.rientro > rientroInVigore)
-        rientra(riga.rientro - rientroInVigore);
-      else if (riga.rientro < rientroInVigore)
-        togliRientro(rientroInVigore - riga.rientro);
-      rientroInVigore = riga.rientro;
+      // Indents as far as a page can show, so the steps between them are
+      // ints too.
+      const int rientroRiga = pdf::limitaPunti(riga.rientro);
+      if (rientroRiga > rientroInVigore)
+        rientra(rientroRiga - rientroInVigore);
+      else if (rientroRiga < rientroInVigore)
+        togliRientro(rientroInVigore - rientroRiga);
+      rientroInVigore = rientroRiga;
       for (const std::string& cella : riga.celle) scriviTesto(cella);
       if (riga.saltoPagina) nuovaPagina();
       y += aCapo();
@@ -135,7 +138,7 @@ void classCommessa::stampaReportTabella(std::string titolo, std::vector<float> l
     auto risali = [&] {
       if (altezzaInSospeso > 0) {
         fondoDisegno = y;
-        scendi(-static_cast<int>(altezzaInSospeso));
+        scendi(-pdf::puntiInteri(altezzaInSospeso));
         altezzaInSospeso = 0;
       }
     };
@@ -156,7 +159,7 @@ void classCommessa::stampaReportTabella(std::string titolo, std::vector<float> l
         for (const std::string& cella : riga.celle) primitiva.push_back(stringToFloat(cella));
         disegno.push_back(primitiva);
         if (i + 1 == righe.size() || righe[i + 1].tipo != 'i') {
-          if (y > fondoDisegno) scendi(static_cast<int>(y - fondoDisegno));
+          if (y > fondoDisegno) scendi(pdf::puntiInteri(y - fondoDisegno));
           HPDF_Page_EndText(pagina);
           float altezza = static_cast<float>(riga.dimensione);
           disegnaPrimitive(disegno, margineSinistro, static_cast<float>(riga.rientro), altezza, {});

@@ -69,6 +69,15 @@ void coloreContorno(HPDF_Page pagina, float colore, bool linea) {
 
 float finito(float valore) { return std::isfinite(valore) ? valore : 0.0f; }
 
+int puntiInteri(double punti) {
+  if (!std::isfinite(punti)) return 0;
+  if (punti > PUNTI_MASSIMI) return PUNTI_MASSIMI;
+  if (punti < -PUNTI_MASSIMI) return -PUNTI_MASSIMI;
+  return static_cast<int>(punti);
+}
+
+int limitaPunti(int punti) { return std::min(PUNTI_MASSIMI, std::max(-PUNTI_MASSIMI, punti)); }
+
 float dimensioneAccettata(float dimensione) {
   if (!(dimensione >= 1.0f)) return 1.0f;
   return dimensione > 600.0f ? 600.0f : dimensione;

@@ -41,6 +41,16 @@ extern const char* const MARCA_QUADRATO;
 
 // The value, or 0 when it is not a finite number.
 float finito(float valore);
+
+// The farthest an indent, a move or a step may reach, in points: far beyond
+// any page, and small enough that such amounts stay ints when negated, added
+// or subtracted.
+constexpr int PUNTI_MASSIMI = 1000000;
+// An amount of points as an int within PUNTI_MASSIMI either way, its fraction
+// dropped (toward zero); 0 for a value that is not a finite number.
+int puntiInteri(double punti);
+// An int amount of points held within PUNTI_MASSIMI either way.
+int limitaPunti(int punti);
 // A font size libharu accepts: never below 1 point, never above 600.
 float dimensioneAccettata(float dimensione);
 

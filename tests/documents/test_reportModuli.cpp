@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 
 #include "documents/commessaDocumenti.h"
 #include "documents/letturaPdf.h"
@@ -244,6 +245,29 @@ TEST_F(ProvaReport, PiuPagineDiQuanteLibharuNeAmmette) {
   EXPECT_EQ(d.messaggi().testi, std::vector<std::string>{"DE_IMP_PDF"});
   EXPECT_EQ(d.c->documento, nullptr);
   EXPECT_TRUE(leggiTuttoIlFile(file("Molte_pagine")) == "report precedente");
+}
+
+TEST_F(ProvaReport, NumeriEstremiDelModulo) {
+  // Indents, sizes and leadings at the ends of the int range: every amount
+  // is held within what a page can show, no int overflows and no
+  // conversion leaves its range (the sanitizer build checks it).
+  const int MAX = std::numeric_limits<int>::max(), MIN = std::numeric_limits<int>::min();
+  modulo->reportAzienda = {"txtEstremi", "tblEstremi disegni"};
+  modulo->righeAzienda = {
+      {riga('l', {"a"}, MAX), riga('l', {"b"}, MIN, MAX, MIN), riga('l', {"c"}, MAX, MIN, MAX),
+       riga('l', {"d"}, 0)},
+      {riga('t', {"100"}), riga('t', {"T"}),
+       riga('i', {"0", "10", "0", "0", "10", "10"}, MIN, MAX),
+       riga('t', {"dopo il disegno"}),
+       riga('i', {"0", "10", "0", "0", "10", "10"}, MAX, MIN),
+       riga('l', {"riga"}, MIN, 0, MAX), riga('t', {"fine"})}};
+  d.c->stampaReportModulo(0, 0, "az");
+  d.c->stampaReportModulo(0, 1, "az");
+  for (const char* nome : {"Estremi", "Estremi_disegni"}) {
+    SCOPED_TRACE(nome);
+    EXPECT_TRUE(pdfSano(file(nome)));
+  }
+  EXPECT_TRUE(d.messaggi().testi.empty());
 }
 
 TEST_F(ProvaReport, Fallimenti) {
