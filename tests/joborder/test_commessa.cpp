@@ -165,6 +165,31 @@ TEST(Commessa, IndiciCheNonNominanoUnSerramento) {
   }
 }
 
+TEST(Commessa, PropostaDiUnModuloCheLancia) {
+  // The module throws from its second operation: the proposal stays empty,
+  // one message, and the job order goes on.
+  struct moduloCheLancia : moduloFinto {
+    using moduloFinto::moduloFinto;
+    void calcolaNumeroPezzi(std::vector<std::string>&, std::vector<int>&) override {
+      throw std::bad_alloc();
+    }
+  };
+  CommessaProva p;
+  prodotti(p.modello, 2);
+  moduloCheLancia modulo(p.modello, "Zendrel");
+  modulo.codici = {"P0", "P1"};
+  modulo.quantita = {1, 2};
+  p.modello->moduliAggiuntivi.push_back(&modulo);
+  classCommessa& c = *p.commessa;
+  c.scatoleProposte = {3, 4};
+  c.quantitaProposte = {0.5f, 1};
+  c.aggiornaPropostaOrdine();
+  EXPECT_TRUE(c.getScatoleProposte().empty());
+  EXPECT_TRUE(c.getQuantitaProposte().empty());
+  EXPECT_EQ(p.testi(), V{"COMM_PROPOSTA_NON_CALCOLATA"});
+  EXPECT_EQ(p.titoli(), V{"Errore"});
+}
+
 TEST(Commessa, PropostaConfermataEGetter) {
   CommessaProva p;
   classCommessa& c = *p.commessa;
