@@ -191,7 +191,7 @@ int ScrittorePdf::dimensioneCheEntra(const std::string& testo, float larghezza) 
 
 void ScrittorePdf::scriviADestra(const std::string& testo) {
   const int n = pdf::puntiInteri(larghezzaPagina - 2 * margineSinistro -
-                                 pdf::larghezzaTesto(pagina, testo) - rientro);
+                                  pdf::larghezzaTesto(pagina, testo) - rientro);
   rientra(n);
   scriviTesto(testo);
   togliRientro(n);
@@ -222,7 +222,9 @@ int ScrittorePdf::togliRientro(int punti) {
   return -punti;
 }
 
-int ScrittorePdf::togliRientro(float punti) { return togliRientro(pdf::puntiInteri(std::ceil(punti))); }
+int ScrittorePdf::togliRientro(float punti) {
+  return togliRientro(pdf::puntiInteri(std::ceil(punti)));
+}
 
 int ScrittorePdf::azzeraRientro() { return togliRientro(pdf::puntiInteri(rientro)); }
 
