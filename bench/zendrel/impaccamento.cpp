@@ -1,13 +1,24 @@
 // Bar packing: bars of both heuristics against the lower bound on realistic
-// job orders and on a known hard case, and the packing time by piece count.
+// job orders and on a known hard case, and the packing time by piece count
+// (10,000 to 1,000,000 pieces) against two peers timed in the same loop:
+//  - "ordina": the pieces sorted and summed in one pass (what any packing
+//    costs at least), counter rapportoOrdina = packing time / that time;
+//  - the linear scan the packing was first written with (reference of the
+//    tests), where it ends in reasonable time (up to 100,000 pieces),
+//    counter rapportoScansione = scan time / packing time.
+//
+//   cmake -S . -B build -DVELTARO_BENCH=ON && cmake --build build --target bench_zendrel_impaccamento
+//   build/src/zendrel/bench_zendrel_impaccamento
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 
 #include "zendrel/commesseRealistiche.h"
 #include "zendrel/impaccamento.h"
+#include "zendrel/impaccamentoRiferimento.h"
 
 namespace {
 
@@ -33,25 +44,61 @@ void confronta(const char* nome, std::vector<float> pezzi) {
               pezzi.size(), mffd, ffd, std::min(mffd, ffd), limiteInferiore(pezzi, BARRA, TAGLIO));
 }
 
-void Impacca(benchmark::State& stato, bool modificato) {
-  std::vector<float> pezzi = pezziRealistici(static_cast<size_t>(stato.range(0)), 7);
+using Impacca = void (*)(float, float, const std::vector<float>&, impaccamento::Barre&,
+                         std::vector<float>&);
+
+// The peer "ordina": a copy of the unsorted pieces sorted, then one pass.
+int ordinaESomma(std::vector<float> pezzi) {
   std::sort(pezzi.begin(), pezzi.end());
-  impaccamento::Barre barre;
-  std::vector<float> residui;
-  for (auto _ : stato) {
-    if (modificato)
-      impaccamento::MFFD(BARRA, TAGLIO, pezzi, barre, residui);
-    else
-      impaccamento::FFD(BARRA, TAGLIO, pezzi, barre, residui);
-    benchmark::DoNotOptimize(residui.data());
-  }
-  stato.counters["barre"] = static_cast<double>(barre.size());
+  return limiteInferiore(pezzi, BARRA, TAGLIO);
 }
 
-void FFD(benchmark::State& stato) { Impacca(stato, false); }
-void MFFD(benchmark::State& stato) { Impacca(stato, true); }
-BENCHMARK(FFD)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(MFFD)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+// Packs the sorted pieces as the module does (sorting its own copy) and
+// times each peer in the same iteration.
+void Misura(benchmark::State& stato, Impacca nostro, Impacca scansione) {
+  using orologio = std::chrono::steady_clock;
+  const size_t n = static_cast<size_t>(stato.range(0));
+  const std::vector<float> pezzi = pezziRealistici(n, 7);
+  const bool conScansione = n <= 100000;
+  impaccamento::Barre barre;
+  std::vector<float> residui;
+  std::chrono::duration<double> tempoNostro{0}, tempoOrdina{0}, tempoScansione{0};
+  for (auto _ : stato) {
+    auto t0 = orologio::now();
+    std::vector<float> copia = pezzi;
+    std::sort(copia.begin(), copia.end());
+    nostro(BARRA, TAGLIO, copia, barre, residui);
+    benchmark::DoNotOptimize(residui.data());
+    auto t1 = orologio::now();
+    benchmark::DoNotOptimize(ordinaESomma(pezzi));
+    auto t2 = orologio::now();
+    tempoNostro += t1 - t0;
+    tempoOrdina += t2 - t1;
+    if (conScansione) {
+      impaccamento::Barre barreScansione;
+      std::vector<float> residuiScansione;
+      auto t3 = orologio::now();
+      scansione(BARRA, TAGLIO, copia, barreScansione, residuiScansione);
+      tempoScansione += orologio::now() - t3;
+      if (barreScansione != barre || residuiScansione != residui)
+        stato.SkipWithError("the plans differ from the scan's");
+    }
+  }
+  const double iterazioni = static_cast<double>(stato.iterations());
+  stato.counters["barre"] = static_cast<double>(barre.size());
+  stato.counters["ms_nostro"] = 1000 * tempoNostro.count() / iterazioni;
+  stato.counters["ms_ordina"] = 1000 * tempoOrdina.count() / iterazioni;
+  stato.counters["rapportoOrdina"] = tempoNostro.count() / tempoOrdina.count();
+  if (conScansione) {
+    stato.counters["ms_scansione"] = 1000 * tempoScansione.count() / iterazioni;
+    stato.counters["rapportoScansione"] = tempoScansione.count() / tempoNostro.count();
+  }
+}
+
+void FFD(benchmark::State& stato) { Misura(stato, impaccamento::FFD, riferimento::FFD); }
+void MFFD(benchmark::State& stato) { Misura(stato, impaccamento::MFFD, riferimento::MFFD); }
+BENCHMARK(FFD)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(MFFD)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -122,7 +122,7 @@ void ScrittorePdf::nuovaPagina() { nuovaPagina(true, true, true); }
 void ScrittorePdf::nuovaPagina(bool conIntestazione, bool, bool) {
   if (!documento) return;
   if (HPDF_GetCurrentPage(documento)) pdf::chiudiTesto(pagina);
-  pagina = HPDF_AddPage(documento);
+  pagina = pdf::aggiungiPagina(documento);
   if (conIntestazione) disegnaIntestazione();
   HPDF_Page_SetFontAndSize(pagina, font, pdf::dimensioneAccettata(dimensioneFont));
   HPDF_Page_SetWidth(pagina, larghezzaPagina);
@@ -190,8 +190,8 @@ int ScrittorePdf::dimensioneCheEntra(const std::string& testo, float larghezza) 
 }
 
 void ScrittorePdf::scriviADestra(const std::string& testo) {
-  const int n = static_cast<int>(larghezzaPagina - 2 * margineSinistro -
-                                 pdf::larghezzaTesto(pagina, testo) - rientro);
+  const int n = pdf::puntiInteri(larghezzaPagina - 2 * margineSinistro -
+                                  pdf::larghezzaTesto(pagina, testo) - rientro);
   rientra(n);
   scriviTesto(testo);
   togliRientro(n);
@@ -199,20 +199,23 @@ void ScrittorePdf::scriviADestra(const std::string& testo) {
 }
 
 void ScrittorePdf::scendi(int punti) {
+  punti = pdf::limitaPunti(punti);
   HPDF_Page_MoveTextPos(pagina, 0, static_cast<float>(-punti));
   y -= static_cast<float>(punti);
 }
 
 int ScrittorePdf::rientra(int punti) {
+  punti = pdf::limitaPunti(punti);
   rientro += static_cast<float>(punti);
   HPDF_Page_MoveTextPos(pagina, static_cast<float>(punti), 0);
   x += static_cast<float>(punti);
   return punti;
 }
 
-int ScrittorePdf::rientra(float punti) { return rientra(static_cast<int>(std::ceil(pdf::finito(punti)))); }
+int ScrittorePdf::rientra(float punti) { return rientra(pdf::puntiInteri(std::ceil(punti))); }
 
 int ScrittorePdf::togliRientro(int punti) {
+  punti = pdf::limitaPunti(punti);
   HPDF_Page_MoveTextPos(pagina, static_cast<float>(-punti), 0);
   rientro -= static_cast<float>(punti);
   x -= static_cast<float>(punti);
@@ -220,17 +223,17 @@ int ScrittorePdf::togliRientro(int punti) {
 }
 
 int ScrittorePdf::togliRientro(float punti) {
-  return togliRientro(static_cast<int>(std::ceil(pdf::finito(punti))));
+  return togliRientro(pdf::puntiInteri(std::ceil(punti)));
 }
 
-int ScrittorePdf::azzeraRientro() { return togliRientro(static_cast<int>(std::trunc(rientro))); }
+int ScrittorePdf::azzeraRientro() { return togliRientro(pdf::puntiInteri(rientro)); }
 
 int ScrittorePdf::rientraDiTesto(const std::string& testo) {
-  return rientra(static_cast<int>(std::ceil(pdf::larghezzaTesto(pagina, testo))));
+  return rientra(pdf::larghezzaTesto(pagina, testo));
 }
 
 int ScrittorePdf::togliRientroDiTesto(const std::string& testo) {
-  return togliRientro(static_cast<int>(std::ceil(pdf::larghezzaTesto(pagina, testo))));
+  return togliRientro(pdf::larghezzaTesto(pagina, testo));
 }
 
 void ScrittorePdf::rigaTabella(const std::vector<float>& larghezze,

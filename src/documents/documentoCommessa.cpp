@@ -33,8 +33,22 @@ bool iniziaDocumento(classCommessa& c, float margine, float dimensioneFont) {
   c.font = c.documento ? HPDF_GetFont(c.documento, "Helvetica", "WinAnsiEncoding") : nullptr;
   c.dimensioneFont = dimensioneFont;
   c.interlinea = 6;
-  c.y += c.aCapo();
-  if (c.pagina) HPDF_Page_SetFontAndSize(c.pagina, c.font, dimensioneFont);
+  // Without the document, its font or its first page nothing can be laid
+  // out: nothing is written, as after a failed save.
+  bool pronto = c.font != nullptr;
+  if (pronto) {
+    try {
+      c.y += c.aCapo();
+    } catch (const paginaNonAggiunta&) {
+      pronto = false;
+    }
+  }
+  if (!pronto) {
+    accodaErrore(c, "DE_IMP_PDF");
+    rilasciaDocumento(c);
+    return false;
+  }
+  HPDF_Page_SetFontAndSize(c.pagina, c.font, dimensioneFont);
   return true;
 }
 

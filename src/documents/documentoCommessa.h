@@ -16,6 +16,8 @@ Stato statoDi(classCommessa& commessa);
 // otherwise creates the document (queuing "CF_IM_GEN_OGG" + " HPDF." when it
 // cannot be), sets the writing state up for A4 with both margins, the font
 // size and leading 6, opens page 1 through a line break and sets the font.
+// Without a document, its font or page 1 it queues "DE_IMP_PDF", releases
+// what there is and gives false.
 bool iniziaDocumento(classCommessa& commessa, float margine, float dimensioneFont);
 // Closes the text object, saves to the path (queuing "DE_IMP_PDF" on failure,
 // the older file untouched) and releases the document.

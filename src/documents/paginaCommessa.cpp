@@ -40,7 +40,7 @@ void classCommessa::nuovaPagina(bool conIntestazione1, bool conIntestazione2, bo
   y = altezzaArea - 100;
   if (!documento) return;
   if (HPDF_Page attuale = HPDF_GetCurrentPage(documento)) HPDF_Page_EndText(attuale);
-  pagina = HPDF_AddPage(documento);
+  pagina = pdf::aggiungiPagina(documento);
   HPDF_Page_SetWidth(pagina, larghezzaPagina);
   HPDF_Page_SetHeight(pagina, altezzaPagina);
   if (conIntestazione1 && conIntestazione2) intestazionePagina();
@@ -91,7 +91,7 @@ void classCommessa::scriviAllineatoA(std::string testo, float distanza) {
   const float larghezza = pdf::larghezzaTesto(pagina, testo);
   const float rientroPrima = rientro;
   azzeraRientro();
-  const int n = static_cast<int>(pdf::finito(distanza - margineDestro - larghezza - 1));
+  const int n = pdf::puntiInteri(distanza - margineDestro - larghezza - 1);
   rientra(n);
   scriviTesto(testo);
   togliRientro(n);
@@ -121,28 +121,29 @@ int classCommessa::dimensioneCheEntra(std::string testo, float larghezza) {
 }
 
 void classCommessa::scendi(int punti) {
+  punti = pdf::limitaPunti(punti);
   HPDF_Page_MoveTextPos(pagina, 0, static_cast<float>(-punti));
   y -= static_cast<float>(punti);
 }
 
 int classCommessa::rientra(int punti) {
+  punti = pdf::limitaPunti(punti);
   rientro += static_cast<float>(punti);
   HPDF_Page_MoveTextPos(pagina, static_cast<float>(punti), 0);
   return punti;
 }
 
-int classCommessa::rientra(float punti) {
-  return rientra(static_cast<int>(std::ceil(pdf::finito(punti))));
-}
+int classCommessa::rientra(float punti) { return rientra(pdf::puntiInteri(std::ceil(punti))); }
 
 int classCommessa::togliRientro(int punti) {
+  punti = pdf::limitaPunti(punti);
   HPDF_Page_MoveTextPos(pagina, static_cast<float>(-punti), 0);
   rientro -= static_cast<float>(punti);
   return -punti;
 }
 
 int classCommessa::togliRientro(float punti) {
-  return togliRientro(static_cast<int>(std::ceil(pdf::finito(punti))));
+  return togliRientro(pdf::puntiInteri(std::ceil(punti)));
 }
 
 int classCommessa::azzeraRientro() { return togliRientro(rientro); }

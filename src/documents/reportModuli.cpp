@@ -1,5 +1,7 @@
 // The reports of the add-on modules: text reports and table reports (table
 // rows, text lines and drawings), one PDF file beside the job order each.
+#include <utility>
+
 #include "addon/classTotale.h"
 #include "addon/moduloAggiuntivo.h"
 #include "addon/rigaReport.h"
@@ -29,6 +31,33 @@ std::string titoloFile(const std::string& nome) {
   return titolo;
 }
 
+// A module is another library: whatever it throws stays here. The names of
+// one of its report groups ("az", any other group "cl"); false, with
+// "DE_IMP_PDF" queued, when the module throws.
+bool nomiReport(classCommessa& c, moduloAggiuntivo* m, const std::string& gruppo,
+                std::vector<std::string>& nomi) {
+  try {
+    nomi = gruppo == "az" ? m->getReportAzienda() : m->getReportCliente();
+    return true;
+  } catch (...) {
+    pdf::accodaErrore(c, "DE_IMP_PDF");
+    return false;
+  }
+}
+
+// The rows of a report; false, with "DE_IMP_PDF" queued, when the module
+// throws (no document has been started then, so no file is touched).
+bool righeReport(classCommessa& c, moduloAggiuntivo* m, const std::string& gruppo, int report,
+                 std::vector<rigaReport>& righe) {
+  try {
+    righe = m->creaReport(gruppo, report);
+    return true;
+  } catch (...) {
+    pdf::accodaErrore(c, "DE_IMP_PDF");
+    return false;
+  }
+}
+
 }  // namespace
 
 void classCommessa::stampaReportModulo(int modulo, int report, std::string gruppo) {
@@ -40,15 +69,18 @@ void classCommessa::stampaReportModulo(int modulo, int report, std::string grupp
     return;
   moduloAggiuntivo* m = totale->moduliAggiuntivi[static_cast<std::size_t>(modulo)];
   if (!m) return;
-  const std::vector<std::string> nomi = gruppo == "az" ? m->getReportAzienda() : m->getReportCliente();
+  std::vector<std::string> nomi;
+  if (!nomiReport(*this, m, gruppo, nomi)) return;
   if (report < 0 || static_cast<std::size_t>(report) >= nomi.size()) return;
   const std::string& nome = nomi[static_cast<std::size_t>(report)];
   if (nome.size() < 3) return;
   const std::string tipo = nome.substr(0, 3);
+  if (tipo != "txt" && tipo != "tbl") return;
+  std::vector<rigaReport> righe;
+  if (!righeReport(*this, m, gruppo, report, righe)) return;
   if (tipo == "txt") {
-    stampaReportTesto(titoloFile(nome), m->creaReport(gruppo, report));
-  } else if (tipo == "tbl") {
-    std::vector<rigaReport> righe = m->creaReport(gruppo, report);
+    stampaReportTesto(titoloFile(nome), std::move(righe));
+  } else {
     std::vector<float> larghezze;
     std::vector<std::string> titoli;
     if (!righe.empty()) {
@@ -69,11 +101,14 @@ void classCommessa::stampaReportTesto(std::string titolo, std::vector<rigaReport
     int rientroInVigore = 0;
     for (const rigaReport& riga : righe) {
       dimensioneEInterlinea(*this, riga);
-      if (riga.rientro > rientroInVigore)
-        rientra(riga.rientro - rientroInVigore);
-      else if (riga.rientro < rientroInVigore)
-        togliRientro(rientroInVigore - riga.rientro);
-      rientroInVigore = riga.rientro;
+      // Indents as far as a page can show, so the steps between them are
+      // ints too.
+      const int rientroRiga = pdf::limitaPunti(riga.rientro);
+      if (rientroRiga > rientroInVigore)
+        rientra(rientroRiga - rientroInVigore);
+      else if (rientroRiga < rientroInVigore)
+        togliRientro(rientroInVigore - rientroRiga);
+      rientroInVigore = rientroRiga;
       for (const std::string& cella : riga.celle) scriviTesto(cella);
       if (riga.saltoPagina) nuovaPagina();
       y += aCapo();
@@ -103,7 +138,7 @@ void classCommessa::stampaReportTabella(std::string titolo, std::vector<float> l
     auto risali = [&] {
       if (altezzaInSospeso > 0) {
         fondoDisegno = y;
-        scendi(-static_cast<int>(altezzaInSospeso));
+        scendi(-pdf::puntiInteri(altezzaInSospeso));
         altezzaInSospeso = 0;
       }
     };
@@ -124,7 +159,7 @@ void classCommessa::stampaReportTabella(std::string titolo, std::vector<float> l
         for (const std::string& cella : riga.celle) primitiva.push_back(stringToFloat(cella));
         disegno.push_back(primitiva);
         if (i + 1 == righe.size() || righe[i + 1].tipo != 'i') {
-          if (y > fondoDisegno) scendi(static_cast<int>(y - fondoDisegno));
+          if (y > fondoDisegno) scendi(pdf::puntiInteri(y - fondoDisegno));
           HPDF_Page_EndText(pagina);
           float altezza = static_cast<float>(riga.dimensione);
           disegnaPrimitive(disegno, margineSinistro, static_cast<float>(riga.rientro), altezza, {});
@@ -157,11 +192,13 @@ void classCommessa::stampaTuttiReportModuli() {
   for (std::size_t m = 0; m < totale->moduliAggiuntivi.size(); ++m) {
     moduloAggiuntivo* modulo = totale->moduliAggiuntivi[m];
     if (!modulo) continue;
-    const std::size_t az = modulo->getReportAzienda().size();
-    for (std::size_t k = 0; k < az; ++k)
-      stampaReportModulo(static_cast<int>(m), static_cast<int>(k), "az");
-    const std::size_t cl = modulo->getReportCliente().size();
-    for (std::size_t k = 0; k < cl; ++k)
-      stampaReportModulo(static_cast<int>(m), static_cast<int>(k), "cl");
+    // A module whose names cannot be had prints nothing of that group; the
+    // other groups and modules still print.
+    for (const char* gruppo : {"az", "cl"}) {
+      std::vector<std::string> nomi;
+      if (!nomiReport(*this, modulo, gruppo, nomi)) continue;
+      for (std::size_t k = 0; k < nomi.size(); ++k)
+        stampaReportModulo(static_cast<int>(m), static_cast<int>(k), gruppo);
+    }
   }
 }

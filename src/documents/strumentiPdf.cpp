@@ -1,5 +1,6 @@
 #include "documents/strumentiPdf.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -36,10 +37,12 @@ void spezzaPezzo(HPDF_Page pagina, std::string resto, float larghezza, float pri
     }
     const std::size_t intero = byteCheEntrano(pagina, resto, larghezza);
     const std::size_t spazio = resto.rfind(' ', primo);
+    // The first word ends at the first blank or at the end of the text.
+    const std::size_t finePrimaParola = std::min(resto.find(' '), resto.size());
     if (spazio != std::string::npos) {
       righe.push_back(resto.substr(0, spazio));
       resto.erase(0, spazio + 1);
-    } else if (resto.rfind(' ', intero) == std::string::npos) {
+    } else if (finePrimaParola > intero) {
       // A word longer than a full line is cut where it stops fitting; when
       // not even one byte fits a full line, one byte goes on each line.
       const std::size_t taglio = primo > 0 ? primo : (intero == 0 ? 1 : 0);
@@ -65,6 +68,15 @@ void coloreContorno(HPDF_Page pagina, float colore, bool linea) {
 }  // namespace
 
 float finito(float valore) { return std::isfinite(valore) ? valore : 0.0f; }
+
+int puntiInteri(double punti) {
+  if (!std::isfinite(punti)) return 0;
+  if (punti > PUNTI_MASSIMI) return PUNTI_MASSIMI;
+  if (punti < -PUNTI_MASSIMI) return -PUNTI_MASSIMI;
+  return static_cast<int>(punti);
+}
+
+int limitaPunti(int punti) { return std::min(PUNTI_MASSIMI, std::max(-PUNTI_MASSIMI, punti)); }
 
 float dimensioneAccettata(float dimensione) {
   if (!(dimensione >= 1.0f)) return 1.0f;
@@ -456,10 +468,17 @@ void adattaImmagine(float& altezza, float altezzaMassima, float& larghezza, HPDF
   }
 }
 
+HPDF_Page aggiungiPagina(HPDF_Doc documento) {
+  HPDF_Page pagina = documento ? HPDF_AddPage(documento) : nullptr;
+  if (!pagina) throw paginaNonAggiunta();
+  return pagina;
+}
+
 HPDF_Doc nuovoDocumento() { return HPDF_New(nullptr, nullptr); }
 
 bool salvaDocumento(HPDF_Doc documento, const std::string& percorso) {
   if (!documento || percorso.empty()) return false;
+  if (HPDF_GetError(documento) != HPDF_OK) return false;
   if (HPDF_SaveToStream(documento) != HPDF_OK) return false;
   std::string byte;
   std::vector<HPDF_BYTE> blocco(1 << 16);

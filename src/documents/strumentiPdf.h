@@ -12,6 +12,7 @@
 
 #include <array>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,16 @@ extern const char* const MARCA_QUADRATO;
 
 // The value, or 0 when it is not a finite number.
 float finito(float valore);
+
+// The farthest an indent, a move or a step may reach, in points: far beyond
+// any page, and small enough that such amounts stay ints when negated, added
+// or subtracted.
+constexpr int PUNTI_MASSIMI = 1000000;
+// An amount of points as an int within PUNTI_MASSIMI either way, its fraction
+// dropped (toward zero); 0 for a value that is not a finite number.
+int puntiInteri(double punti);
+// An int amount of points held within PUNTI_MASSIMI either way.
+int limitaPunti(int punti);
 // A font size libharu accepts: never below 1 point, never above 600.
 float dimensioneAccettata(float dimensione);
 
@@ -148,10 +159,20 @@ std::string primaRigaFile(HPDF_Doc documento, const std::string& percorso);
 // Fits a picture to the width, then to the height limit (both in points).
 void adattaImmagine(float& altezza, float altezzaMassima, float& larghezza, HPDF_Image immagine);
 
+// What a page step throws when libharu adds no page (past its page limit,
+// or out of memory); the builder releases the document and writes nothing.
+struct paginaNonAggiunta : std::runtime_error {
+  paginaNonAggiunta() : std::runtime_error("pagina PDF non aggiunta") {}
+};
+// A new page of the document; throws paginaNonAggiunta when libharu adds
+// none, so that no page operation is ever handed a null page.
+HPDF_Page aggiungiPagina(HPDF_Doc documento);
+
 // A new document with no error handler, or null.
 HPDF_Doc nuovoDocumento();
 // Saves the document to memory and writes it through a temporary file renamed
-// into place: an older file stays whole when anything fails.
+// into place: an older file stays whole when anything fails, also when any
+// libharu call on the document failed before (the document keeps that error).
 bool salvaDocumento(HPDF_Doc documento, const std::string& percorso);
 // Frees the document and what was kept for it.
 void liberaDocumento(HPDF_Doc documento);

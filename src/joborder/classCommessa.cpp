@@ -2,6 +2,8 @@
 // the mean transmittances.
 #include "joborder/classCommessa.h"
 
+#include <algorithm>
+
 #include "addon/classTotale.h"
 #include "catalogues/classOscurante.h"
 #include "catalogues/classVetro.h"
@@ -118,15 +120,20 @@ void classCommessa::duplicaSerramento(int indice) {
 namespace {
 
 // The area-weighted mean over all pieces (0 without area), rounded to 2
-// decimals below 1, else to 1.
+// decimals below 1, else to 1. Each piece is added on its own, in single
+// precision, as many times as the quantity (at most the largest quantity);
+// the window's area and value are asked once.
 template <typename Valore>
 float mediaPesata(const std::vector<classSerramento*>& serramenti, Valore valore) {
   float totale = 0;
   float area = 0;
   for (classSerramento* s : serramenti) {
-    for (int q = 0; q < s->quantita; ++q) {
-      const float a = s->calcolaArea(false);
-      totale += a * valore(s);
+    if (s->quantita <= 0) continue;
+    const float a = s->calcolaArea(false);
+    const float pesato = a * valore(s);
+    const int pezzi = std::min(s->quantita, classSerramento::QUANTITA_MASSIMA);
+    for (int q = 0; q < pezzi; ++q) {
+      totale += pesato;
       area += a;
     }
   }

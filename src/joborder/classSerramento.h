@@ -22,6 +22,13 @@ class classSerramento {
   classSerramento(const classSerramento&) = delete;
   classSerramento& operator=(const classSerramento&) = delete;
 
+  // The largest quantity of one window/door: far beyond any workshop's order,
+  // and small enough that what is computed per unit (pieces, bars, the means
+  // over the job order) stays within memory and time. The editing card
+  // refuses more, a job-order file holding more is damaged there, and every
+  // computation per unit stops at it.
+  static constexpr int QUANTITA_MASSIMA = 100000;
+
   classAnagraficaInfissi* anagraficaInfissi = nullptr;
   classAnagraficaVetri* anagraficaVetri = nullptr;
   // Open-tenon values and flags, set by impostaTenonaturaAperta only.

@@ -237,10 +237,20 @@ void classCommessa::caricaCommessa(std::string percorsoFile) {
     const bool ribalta = static_cast<bool>(e.figlio("ribalta"));
     const bool zanzariera = static_cast<bool>(e.figlio("zanzariera"));
 
+    // A quantity above the largest one is no data of a job order: the
+    // window keeps the default, the user is told, and the job order counts
+    // as unsaved.
+    const bool quantitaDanneggiata = quantita > classSerramento::QUANTITA_MASSIMA;
+    if (quantitaDanneggiata) {
+      quantita = 1;
+      totale->accoda(totale->traduci("COMM_QUANTITA_DANN") + "\n" + nome, "Errore", 0);
+    }
+
     auto* serramento = new classSerramento(this, 0);
     if (!serramento->impostaDati(nome, spessoreTelaio, idVetri, idInfisso, idOscurante, legno,
                                  nomeLegnoAggiuntivo, apertura, ribalta, zanzariera, misure,
-                                 quantita))
+                                 quantita) ||
+        quantitaDanneggiata)
       salvata = false;
     serramenti.push_back(serramento);
   }

@@ -65,9 +65,16 @@ void classCommessa::aggiornaPropostaOrdine() {
   if (!modulo && !totale->moduliAggiuntivi.empty()) modulo = totale->moduliAggiuntivi.front();
   if (!modulo) return;
 
-  modulo->calcolaQuantita(codici, quantita);
-  modulo->calcolaNumeroPezzi(codici, pezzi);
-  modulo->calcolaScatole(codici, pezzi, scatole);
+  // The module is another library: what it throws (out of memory on a huge
+  // job order, say) leaves the proposal empty and is reported.
+  try {
+    modulo->calcolaQuantita(codici, quantita);
+    modulo->calcolaNumeroPezzi(codici, pezzi);
+    modulo->calcolaScatole(codici, pezzi, scatole);
+  } catch (...) {
+    totale->accoda(totale->traduci("COMM_PROPOSTA_NON_CALCOLATA"), "Errore", 0);
+    return;
+  }
 
   // A list shorter than the codes counts 0 where it has no entry.
   auto voce = [](const std::vector<int>& lista, size_t g) { return g < lista.size() ? lista[g] : 0; };

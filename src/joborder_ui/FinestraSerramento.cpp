@@ -41,6 +41,14 @@ bool numeroIniziale(const std::string& testo, T& valore) {
   return true;
 }
 
+// A quantity that is a number but above the largest quantity, also one
+// beyond the int range (a text starting with a digit that does not extract).
+bool quantitaOltreIlMassimo(const std::string& testo) {
+  if (testo.empty() || testo[0] < '0' || testo[0] > '9') return false;
+  int valore = 0;
+  return !numeroIniziale(testo, valore) || valore > classSerramento::QUANTITA_MASSIMA;
+}
+
 // The measure at place k of the card's n measures: measure 1 first, then 0,
 // then 2, 3, ...
 size_t misuraAlPosto(size_t k, size_t n) { return (n >= 2 && k < 2) ? 1 - k : k; }
@@ -227,7 +235,7 @@ void FinestraSerramento::modificaQuantita() {
   classSerramento* s = serramentoCorrente();
   if (s && campoQuantita) {
     const std::string testo = cp(campoQuantita->text());
-    if (!isNumero(testo)) {
+    if (!isNumero(testo) || quantitaOltreIlMassimo(testo)) {
       // The field shows what the window/door holds.
       rifiuta(campoQuantita, intToString(s->quantita), "La quantità deve essere un numero");
     } else {

@@ -1,6 +1,7 @@
 // Bar packing and the proposal's quantities, counts and boxes.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "addon/classTotale.h"
 #include "zendrel/impaccamento.h"
@@ -73,7 +74,10 @@ void maZendrel::calcolaScatole(std::vector<std::string>& codici, std::vector<int
       if (p.codice != codici[i]) continue;
       if (p.quantitaPezzi > 0) {
         const float rapporto = static_cast<float>(static_cast<double>(numeri[i]) / p.quantitaPezzi);
-        scatole[i] = static_cast<int>(std::ceil(rapporto));
+        // Near the int's largest count the single-precision ceiling is 2^31:
+        // held at the int's largest value.
+        const float tetto = std::ceil(rapporto);
+        scatole[i] = tetto < 2147483648.0f ? static_cast<int>(tetto) : std::numeric_limits<int>::max();
       } else {
         // No pieces per box in the catalogue: one piece per box, so a need
         // is never proposed as no box at all.

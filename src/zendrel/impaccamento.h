@@ -11,7 +11,8 @@ namespace impaccamento {
 using Barre = std::vector<std::vector<float>>;
 
 // Both take the pieces sorted ascending and fill the bars (pieces in placing
-// order) and their residues, one entry per bar in opening order.
+// order) and their residues, one entry per bar in opening order. Each search
+// for a bar or a piece is logarithmic, so n pieces pack in O(n log n).
 //
 // Best fit decreasing: each piece, from the largest, goes to the bar with the
 // smallest residue that takes it (at most the bar length; the later bar on

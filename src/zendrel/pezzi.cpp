@@ -1,5 +1,6 @@
 // The pieces of the job order's windows, read in place from the host's job
 // order, fixture types and fixture-type plug-ins.
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -47,7 +48,9 @@ void maZendrel::calcolaPezziTevoSerramento(int indiceSerramento, std::vector<std
   classSerramento* s = serramento(totaleModulo, indiceSerramento);
   if (!s || !s->tipoInfisso || !s->tipoInfisso->tipoInfisso) return;
   const std::vector<float> ingombro = s->tipoInfisso->tipoInfisso->misureIngombro(s->misure);
-  regoleTevo::aggiungiPezzi(ingombro, codici, quartoLato, perQuantita ? s->quantita : 1, pezzi);
+  // Never more units than a window/door can hold, whatever the host holds.
+  const int volte = perQuantita ? std::min(s->quantita, classSerramento::QUANTITA_MASSIMA) : 1;
+  regoleTevo::aggiungiPezzi(ingombro, codici, quartoLato, volte, pezzi);
 }
 
 void maZendrel::calcolaPezziTevoPortoncino(int indiceSerramento, std::vector<std::string> codici,

@@ -3,6 +3,7 @@
 // hold a plug-in object of the test, and add-on modules of the test.
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -40,7 +41,8 @@ class TipoDisegnoFisso : public TipoInfisso {
 };
 
 // A module of the test: a code name, report names and the rows of each
-// report; it records every report asked for.
+// report; it records every report asked for, and throws for the reports named
+// in lancia (group and index, "az1") and for its "cl" names when told to.
 class moduloReport : public moduloAggiuntivo {
  public:
   moduloReport(classTotale* totale, const std::string& nomeModulo) : moduloAggiuntivo(totale) {
@@ -48,10 +50,14 @@ class moduloReport : public moduloAggiuntivo {
   }
   std::string getNome() override { return nome; }
   std::vector<std::string> getReportAzienda() override { return reportAzienda; }
-  std::vector<std::string> getReportCliente() override { return reportCliente; }
+  std::vector<std::string> getReportCliente() override {
+    if (nomiClienteLanciano) throw std::runtime_error("nomi non disponibili");
+    return reportCliente;
+  }
   std::vector<rigaReport> creaReport(std::string gruppo, int indice) override {
     chieste.push_back(gruppo + std::to_string(indice));
     if (registro) registro->push_back(nome + ":" + gruppo + std::to_string(indice));
+    if (lancia.count(gruppo + std::to_string(indice))) throw std::runtime_error("report non riuscito");
     const auto& righe = gruppo == "az" ? righeAzienda : righeCliente;
     return static_cast<std::size_t>(indice) < righe.size() ? righe[static_cast<std::size_t>(indice)]
                                                             : std::vector<rigaReport>();
@@ -59,6 +65,8 @@ class moduloReport : public moduloAggiuntivo {
   std::vector<std::vector<rigaReport>> righeAzienda, righeCliente;
   std::vector<std::string> chieste;
   std::vector<std::string>* registro = nullptr;  // shared by several modules
+  std::set<std::string> lancia;
+  bool nomiClienteLanciano = false;
 };
 
 inline rigaReport riga(char tipo, std::vector<std::string> celle, int rientro = 0,

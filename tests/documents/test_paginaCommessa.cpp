@@ -179,6 +179,10 @@ TEST_F(ProvaPagina, SpezzaTesto) {
         {"entra", "uno due", 100, 0, {"uno due"}},
         {"spezza allo spazio", "uno due tre", unoDue + 1, 0, {"uno due", "tre"}},
         {"prima parola sulla riga dopo", "unodue tre", 50, 30, {"", "unodue tre"}},
+        // One letter would fit the rest of the line: the word is not cut.
+        {"parola sola sulla riga dopo", "unodue", 50, 44, {"", "unodue"}},
+        {"parola sola tagliata solo se piu lunga della riga", "unodue", uno, 0,
+         {"uno", "due"}},
         {"parola troppo lunga tagliata", "0123456789", HPDF_Page_TextWidth(c.pagina, "0123") + 0.1f,
          0, {"0123", "4567", "89"}},
         {"vuoto", "", 100, 0, {""}},
@@ -397,6 +401,14 @@ TEST_F(ProvaPagina, SalvataggioFallitoTieneIlFileVecchio) {
   });
   EXPECT_EQ(esito, 0);
   EXPECT_EQ(leggiTuttoIlFile(file), vecchio);
+
+  // A libharu call that failed (a font size it refuses): the document is
+  // not written.
+  m.scriviDati("intestazione0.txt", "Ditta");
+  EXPECT_FALSE(scrivi([](classCommessa& c) { HPDF_Page_SetFontAndSize(c.pagina, c.font, 1000); }));
+  ASSERT_EQ(m.messaggi().testi, std::vector<std::string>{"DE_IMP_PDF"});
+  EXPECT_EQ(leggiTuttoIlFile(file), vecchio);
+  m.modello->messaggi->svuotaMessaggi();
 
   // A folder in the way: the message, the folder untouched.
   std::filesystem::remove_all(file);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 
 #include "documents/commessaDocumenti.h"
 #include "documents/letturaPdf.h"
@@ -202,6 +203,73 @@ TEST_F(ProvaReport, TuttiIReportInOrdine) {
   EXPECT_TRUE(d.messaggi().testi.empty());
 }
 
+TEST_F(ProvaReport, ModuloCheLanciaNonFermaGliAltriReport) {
+  // Zendrel's second report and the other module's "cl" names throw; an
+  // older file of the failing report is there.
+  moduloReport* altro = d.modulo("Altro");
+  modulo->reportAzienda = {"txtA", "tblB"};
+  modulo->righeAzienda = {{riga('l', {"a"})}, {riga('t', {"40"}), riga('t', {"T"})}};
+  modulo->lancia = {"az1"};
+  altro->reportAzienda = {"txtC"};
+  altro->righeAzienda = {{riga('l', {"c"})}};
+  altro->reportCliente = {"txtD"};
+  altro->nomiClienteLanciano = true;
+  d.m.radice.scrivi("lavori/rossiMA_B.pdf", "report precedente");
+
+  d.c->stampaReportModulo(0, 1, "az");
+  ASSERT_EQ(d.messaggi().testi, std::vector<std::string>{"DE_IMP_PDF"});
+  EXPECT_EQ(d.messaggi().tipi[0], 0);
+  EXPECT_EQ(leggiTuttoIlFile(file("B")), "report precedente");
+
+  // Archiving prints them all: every other report is written, one message
+  // for each failure, the older file untouched.
+  d.m.modello->messaggi->svuotaMessaggi();
+  d.c->stampaTuttiReportModuli();
+  EXPECT_EQ(d.messaggi().testi, (std::vector<std::string>{"DE_IMP_PDF", "DE_IMP_PDF"}));
+  EXPECT_EQ(modulo->chieste, (std::vector<std::string>{"az1", "az0", "az1"}));
+  EXPECT_EQ(altro->chieste, std::vector<std::string>{"az0"});
+  d.m.modello->messaggi->svuotaMessaggi();
+  for (const char* nome : {"A", "C"}) sano(file(nome));
+  EXPECT_EQ(leggiTuttoIlFile(file("B")), "report precedente");
+  EXPECT_FALSE(std::filesystem::exists(file("D")));
+}
+
+TEST_F(ProvaReport, PiuPagineDiQuanteLibharuNeAmmette) {
+  // An indent past the right margin leaves room for one byte per line after
+  // the first, and a leading of 800 points puts every line on a page of its
+  // own: 33,000 bytes ask for some 32,900 pages, more than libharu's 32,767.
+  modulo->reportAzienda = {"txtMolte pagine"};
+  modulo->righeAzienda = {{riga('l', {std::string(33000, 'x')}, 600, 0, 800)}};
+  d.m.radice.scrivi("lavori/rossiMA_Molte_pagine.pdf", "report precedente");
+  d.c->stampaReportModulo(0, 0, "az");
+  EXPECT_EQ(d.messaggi().testi, std::vector<std::string>{"DE_IMP_PDF"});
+  EXPECT_EQ(d.c->documento, nullptr);
+  EXPECT_TRUE(leggiTuttoIlFile(file("Molte_pagine")) == "report precedente");
+}
+
+TEST_F(ProvaReport, NumeriEstremiDelModulo) {
+  // Indents, sizes and leadings at the ends of the int range: every amount
+  // is held within what a page can show, no int overflows and no
+  // conversion leaves its range (the sanitizer build checks it).
+  const int MAX = std::numeric_limits<int>::max(), MIN = std::numeric_limits<int>::min();
+  modulo->reportAzienda = {"txtEstremi", "tblEstremi disegni"};
+  modulo->righeAzienda = {
+      {riga('l', {"a"}, MAX), riga('l', {"b"}, MIN, MAX, MIN), riga('l', {"c"}, MAX, MIN, MAX),
+       riga('l', {"d"}, 0)},
+      {riga('t', {"100"}), riga('t', {"T"}),
+       riga('i', {"0", "10", "0", "0", "10", "10"}, MIN, MAX),
+       riga('t', {"dopo il disegno"}),
+       riga('i', {"0", "10", "0", "0", "10", "10"}, MAX, MIN),
+       riga('l', {"riga"}, MIN, 0, MAX), riga('t', {"fine"})}};
+  d.c->stampaReportModulo(0, 0, "az");
+  d.c->stampaReportModulo(0, 1, "az");
+  for (const char* nome : {"Estremi", "Estremi_disegni"}) {
+    SCOPED_TRACE(nome);
+    EXPECT_TRUE(pdfSano(file(nome)));
+  }
+  EXPECT_TRUE(d.messaggi().testi.empty());
+}
+
 TEST_F(ProvaReport, Fallimenti) {
   modulo->reportAzienda = {"txtTesto"};
   modulo->righeAzienda = {{riga('l', {"uno"})}};
@@ -246,3 +314,4 @@ TEST_F(ProvaReport, Fallimenti) {
 }
 
 }  // namespace
+

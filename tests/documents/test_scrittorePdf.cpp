@@ -418,6 +418,15 @@ TEST_F(ProvaScrittore, SalvataggioFallitoLanciaETieneIlFileVecchio) {
   EXPECT_FALSE(std::filesystem::exists(pdf("dopo.pdf")));
 }
 
+TEST_F(ProvaScrittore, PaginaOltreIlLimiteDiLibharuLancia) {
+  // libharu adds no page past 32,767: the writer throws instead of drawing
+  // on a null page.
+  ScrittorePdf s(false);
+  s.inizia();
+  for (int pagine = 1; pagine < 32767; ++pagine) s.nuovaPagina();
+  EXPECT_THROW(s.nuovaPagina(), std::exception);
+}
+
 TEST_F(ProvaScrittore, ApriAvviaLApplicazioneColPercorsoSalvato) {
   const std::string registro = cartella / "registro.txt";
   const std::string opener = cartella.scrivi(

@@ -135,7 +135,10 @@ TEST(SchedaSerramento, ControlliDeiCampi) {
       {"campoQuantita", "2.7", quantita, "2", "2.7", nullptr, false},
       {"campoQuantita", "-3", quantita, "-3", "-3", nullptr, false},
       {"campoQuantita", "", quantita, "-3", "", nullptr, false},
-      {"campoQuantita", "99999999999", quantita, "-3", "99999999999", nullptr, false},
+      // Above the largest quantity, also beyond the int range: refused.
+      {"campoQuantita", "100001", quantita, "-3", "-3", "La quantità deve essere un numero", true},
+      {"campoQuantita", "99999999999", quantita, "-3", "-3", "La quantità deve essere un numero", true},
+      {"campoQuantita", "100000.9", quantita, "100000", "100000.9", nullptr, false},
       {"campoSpessoreTelaio", "7.50", spessore, "7.5", "7.5", nullptr, false},
       {"campoSpessoreTelaio", "x", spessore, "7.5", "7.5", "Questa misura deve essere un numero", true},
       {"campoSpessoreTelaio", "", spessore, "0", "0", nullptr, false},

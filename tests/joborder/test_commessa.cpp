@@ -2,6 +2,8 @@
 // supplier boxes and the mean transmittances.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "joborder/ambienteCommessa.h"
 #include "joborder/moduloFinto.h"
 
@@ -163,6 +165,31 @@ TEST(Commessa, IndiciCheNonNominanoUnSerramento) {
   }
 }
 
+TEST(Commessa, PropostaDiUnModuloCheLancia) {
+  // The module throws from its second operation: the proposal stays empty,
+  // one message, and the job order goes on.
+  struct moduloCheLancia : moduloFinto {
+    using moduloFinto::moduloFinto;
+    void calcolaNumeroPezzi(std::vector<std::string>&, std::vector<int>&) override {
+      throw std::bad_alloc();
+    }
+  };
+  CommessaProva p;
+  prodotti(p.modello, 2);
+  moduloCheLancia modulo(p.modello, "Zendrel");
+  modulo.codici = {"P0", "P1"};
+  modulo.quantita = {1, 2};
+  p.modello->moduliAggiuntivi.push_back(&modulo);
+  classCommessa& c = *p.commessa;
+  c.scatoleProposte = {3, 4};
+  c.quantitaProposte = {0.5f, 1};
+  c.aggiornaPropostaOrdine();
+  EXPECT_TRUE(c.getScatoleProposte().empty());
+  EXPECT_TRUE(c.getQuantitaProposte().empty());
+  EXPECT_EQ(p.testi(), V{"COMM_PROPOSTA_NON_CALCOLATA"});
+  EXPECT_EQ(p.titoli(), V{"Errore"});
+}
+
 TEST(Commessa, PropostaConfermataEGetter) {
   CommessaProva p;
   classCommessa& c = *p.commessa;
@@ -280,4 +307,27 @@ TEST(Commessa, MediaConOscurantiInSingolaPrecisione) {
     EXPECT_EQ(a.commessa->trasmittanzaMediaConOscuranti(), caso.media);
     EXPECT_EQ(a.commessa->trasmittanzaMedia(), 0.0f);
   }
+}
+
+TEST(Commessa, MediaConLaQuantitaMassima) {
+  // The plug-in is asked once per window, and no window counts more pieces
+  // than the largest quantity, whatever its quantity holds.
+  struct TipoContato : TipoProva {
+    int superfici = 0;
+    float superficie(std::vector<classMisura> m) override {
+      ++superfici;
+      return TipoProva::superficie(m);
+    }
+  };
+  TipoContato tipo;
+  AmbienteCommessa a;
+  a.infisso(&tipo, 7);
+  classSerramento* s = a.nuovo();
+  s->impostaDati("A", 0, {}, 7, -1, "duro", "", "", false, false, {{"", 500, ""}, {"", 200, ""}},
+                 classSerramento::QUANTITA_MASSIMA);
+  const float massima = a.commessa->trasmittanzaMediaConOscuranti();
+  EXPECT_EQ(tipo.superfici, 1);
+  s->quantita = std::numeric_limits<int>::max();
+  EXPECT_EQ(a.commessa->trasmittanzaMediaConOscuranti(), massima);
+  EXPECT_EQ(tipo.superfici, 2);
 }

@@ -278,6 +278,38 @@ TEST(FileCommessa, CasiParticolariDellaLettura) {
   EXPECT_EQ(d.misure.size(), 3u);
 }
 
+TEST(FileCommessa, QuantitaOltreIlMassimoDanneggiata) {
+  // A window every part of which resolves: only the quantity can make the
+  // job order unsaved.
+  struct Caso {
+    const char* testo;
+    int quantita;
+    bool danneggiata;
+  };
+  const Caso casi[] = {{"100000", 100000, false},
+                       {"100001", 1, true},
+                       {"99999999999", 1, true},
+                       {"-5", -5, false}};
+  for (const Caso& caso : casi) {
+    SCOPED_TRACE(caso.testo);
+    AmbienteFile a;
+    a.leggi(std::string("<Commessa versione=\"2.0\"><serramento nome=\"Grande\"><quantita>") +
+            caso.testo +
+            "</quantita><vetro>3</vetro><vetro>4</vetro><vetro>5</vetro><infisso>3</infisso>"
+            "<legno>duro</legno></serramento></Commessa>");
+    const classCommessa& c = *a.commessa;
+    ASSERT_EQ(c.serramenti.size(), 1u);
+    EXPECT_EQ(c.serramenti[0]->quantita, caso.quantita);
+    EXPECT_EQ(c.salvata, !caso.danneggiata);
+    EXPECT_FALSE(c.percorso.empty());
+    if (caso.danneggiata) {
+      EXPECT_EQ(a.testi(), V{"COMM_QUANTITA_DANN\nGrande"});
+    } else {
+      EXPECT_TRUE(a.testi().empty());
+    }
+  }
+}
+
 TEST(FileCommessa, NumeroEZoneSoloSeAttivi) {
   for (bool attivi : {true, false}) {
     SCOPED_TRACE(attivi);

@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 
 #include "zendrel/commesseRealistiche.h"
 #include "zendrel/impaccamento.h"
+#include "zendrel/impaccamentoRiferimento.h"
 #include "zendrel/pianoBarre.h"
 
 namespace {
@@ -104,5 +106,48 @@ TEST(Impaccamento, PianiValidiSuCommesseRealistiche) {
     verificaPiano(6000, 3, pezzi, barre, residui);
     impaccamento::FFD(6000, 3, pezzi, barre, residui);
     verificaPiano(6000, 3, pezzi, barre, residui);
+  }
+}
+
+TEST(Impaccamento, StessiPianiDellaScansioneLineare) {
+  // Random orders of every shape: few or many pieces, every length class,
+  // repeated lengths, pieces longer than the bar, bars without length, cuts
+  // of 0 to 40 mm. Both heuristics must give the bars, their order, their
+  // pieces and their residues of the plain scan, float for float.
+  std::mt19937 caso(20240611);
+  auto tra = [&caso](int da, int a) { return std::uniform_int_distribution<int>(da, a)(caso); };
+  const float lunghezze[] = {6000, 1000, 997, 0};
+  const float tagli[] = {3, 0, 5, 40};
+  for (int ordine = 0; ordine < 4000; ++ordine) {
+    const float L = lunghezze[tra(0, 3)];
+    const float k = tagli[tra(0, 3)];
+    const int quanti = ordine % 100 == 0 ? tra(500, 2000) : tra(0, 60);
+    // A few lengths repeated often, or lengths spread over the classes.
+    const bool ripetuti = tra(0, 2) == 0;
+    std::vector<float> scelta;
+    for (int v = 0; v < 5; ++v) scelta.push_back(static_cast<float>(tra(30, 3500)));
+    std::vector<float> pezzi;
+    for (int n = 0; n < quanti; ++n) {
+      float p = ripetuti ? scelta[static_cast<size_t>(tra(0, 4))]
+                         : static_cast<float>(tra(1, 7000)) * (L > 0 ? L : 6000) / 6000;
+      if (tra(0, 9) == 0) p += 0.5f;
+      pezzi.push_back(p);
+    }
+    std::sort(pezzi.begin(), pezzi.end());
+    SCOPED_TRACE("ordine " + std::to_string(ordine) + ", " + std::to_string(quanti) +
+                 " pezzi, barra " + std::to_string(L) + ", taglio " + std::to_string(k));
+    for (bool modificato : {false, true}) {
+      Barre barre, attese;
+      std::vector<float> residui, residuiAttesi;
+      if (modificato) {
+        impaccamento::MFFD(L, k, pezzi, barre, residui);
+        riferimento::MFFD(L, k, pezzi, attese, residuiAttesi);
+      } else {
+        impaccamento::FFD(L, k, pezzi, barre, residui);
+        riferimento::FFD(L, k, pezzi, attese, residuiAttesi);
+      }
+      ASSERT_EQ(barre, attese) << (modificato ? "MFFD" : "FFD");
+      ASSERT_EQ(residui, residuiAttesi) << (modificato ? "MFFD" : "FFD");
+    }
   }
 }

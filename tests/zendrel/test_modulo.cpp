@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
 #include "zendrel/moduloProva.h"
 
@@ -238,4 +239,24 @@ TEST(Modulo, ChiamateAttraversoLaTabellaVirtuale) {
   spia.calcolaScatole(codici, numeri, scatole);
   EXPECT_EQ(numeri, (std::vector<int>{12, 7}));
   EXPECT_EQ(scatole, (std::vector<int>{3, 3}));
+}
+
+TEST(Modulo, ScatoleDelConteggioMassimo) {
+  // A count at the int's largest value, one piece per box: its ceiling in
+  // single precision is 2^31, which no int holds.
+  struct Spia : maZendrel {
+    using maZendrel::maZendrel;
+    void calcolaNumeroPezzi(std::vector<std::string>& codici, std::vector<int>& numeri) override {
+      codici = {"SE40", "SI40"};
+      numeri = {std::numeric_limits<int>::max(), std::numeric_limits<int>::max()};
+    }
+  };
+  ModuloProva p;
+  Spia spia(&p.totale);
+  p.prodotto("SE40", 0, 1);
+  p.prodotto("SI40", 0, 2);
+  std::vector<std::string> codici;
+  std::vector<int> numeri, scatole;
+  spia.calcolaScatole(codici, numeri, scatole);
+  EXPECT_EQ(scatole, (std::vector<int>{std::numeric_limits<int>::max(), 1073741824}));
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "zendrel/commessaProva.h"
 
@@ -158,4 +159,16 @@ TEST(PezziSerramento, ListaDelTipoInfisso) {
   const std::pair<int, int> casi[] = {{0, 2}, {1, 1}, {2, -1}, {3, -1}, {4, -1}, {5, -1}, {-1, -1}};
   for (const auto& [finestra, lista] : casi)
     EXPECT_EQ(c.zendrel->getIdAnagrafica(finestra), lista) << "window " << finestra;
+}
+
+TEST(PezziSerramento, MaiPiuUnitaDellaQuantitaMassima) {
+  // A quantity the host never lets in (the card and the reader stop at the
+  // largest quantity) still gives no more units than that.
+  CommessaProva c;
+  TipoProva prova;
+  c.finestra("F0", c.tipo("Lista A", &prova), std::numeric_limits<int>::max());
+  Liste pezzi;
+  c.zendrel->calcolaPezziTevoSerramento(0, {"SI40"}, pezzi, true);
+  ASSERT_EQ(pezzi.size(), 1u);
+  EXPECT_EQ(pezzi[0].size(), static_cast<size_t>(classSerramento::QUANTITA_MASSIMA));
 }
