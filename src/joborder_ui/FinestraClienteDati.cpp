@@ -16,6 +16,7 @@
 #include "app/FinestraTotale.h"
 #include "common/funzioniData.h"
 #include "common/funzioniTesto.h"
+#include "documents/documentoCommessa.h"
 #include "joborder/classCommessa.h"
 #include "joborder_ui/FinestraCliente.h"
 #include "joborder_ui/controlliPagina.h"
@@ -37,6 +38,18 @@ const size_t CARATTERI_PERCORSO = 40;
 
 int larghezzaTesto(const QLabel* e, const QString& testo) {
   return QFontMetrics(e->font()).horizontalAdvance(testo);
+}
+
+// A module is another library: the names of its reports, false when it
+// throws instead of giving them.
+bool reportAzienda(moduloAggiuntivo* modulo, std::vector<std::string>& nomi) {
+  try {
+    nomi = modulo->getReportAzienda();
+    return true;
+  } catch (...) {
+    nomi.clear();
+    return false;
+  }
 }
 
 // The three transmittance limits read again for the job order's zone and
@@ -130,7 +143,9 @@ void FinestraCliente::creaPannelloDati() {
   gruppoDocumenti->setFont(f[3]);
 
   for (moduloAggiuntivo* modulo : modello().moduliAggiuntivi) {
-    for (const std::string& nome : modulo->getReportAzienda()) {
+    std::vector<std::string> nomi;
+    reportAzienda(modulo, nomi);
+    for (const std::string& nome : nomi) {
       auto* p = new QPushButton(qs(nome.size() > 3 ? nome.substr(3) : std::string()), paginaCommittente);
       p->setObjectName(QString("pulsanteDocumento%1").arg(pulsantiDocumenti.size()));
       p->setFont(f[0]);
@@ -372,7 +387,13 @@ void FinestraCliente::apriDocumento(QPushButton* pulsante) {
   size_t p = static_cast<size_t>(trovato - pulsantiDocumenti.begin());
   const auto& moduli = modello().moduliAggiuntivi;
   for (size_t m = 0; m < moduli.size(); ++m) {
-    const std::vector<std::string> nomi = moduli[m]->getReportAzienda();
+    std::vector<std::string> nomi;
+    if (!reportAzienda(moduli[m], nomi)) {
+      // Which document the button stood for can no longer be told.
+      pdf::accodaErrore(*commessa, "DE_IMP_PDF");
+      mostraMessaggi();
+      return;
+    }
     if (p >= nomi.size()) {
       p -= nomi.size();
       continue;

@@ -8,6 +8,7 @@
 #include <QTabWidget>
 #include <QTextEdit>
 #include <filesystem>
+#include <stdexcept>
 
 #include "common/funzioniData.h"
 #include "documents/letturaPdf.h"
@@ -279,6 +280,50 @@ TEST(DatiCommessa, PulsantiDeiDocumenti) {
   EXPECT_EQ(documenti.chiamate, std::vector<std::string>{"report 0 0 az"});
   EXPECT_EQ(apritore.aperti, (std::vector<std::string>{"/tmp/commesse/ROSSIMA_Taglio_barre_TeVo.pdf",
                                                        "/tmp/commesse/ROSSIMA_Taglio_barre_TeVo.pdf"}));
+}
+
+// A module that throws instead of naming its reports loses its buttons; the
+// program goes on.
+TEST(DatiCommessa, ModuloCheLanciaNeiNomiDeiReport) {
+  struct ZendrelCheLancia : ZendrelProva {
+    using ZendrelProva::ZendrelProva;
+    bool lancia = true;
+    std::vector<std::string> getReportAzienda() override {
+      if (lancia) throw std::runtime_error("report");
+      return ZendrelProva::getReportAzienda();
+    }
+  };
+  {
+    PaginaProva<> t;
+    ZendrelProva::installa(t.modello());
+    auto* m = new ZendrelCheLancia(&t.modello());
+    t.modello().moduliAggiuntivi.back() = m;
+    t.pagina->aggiornaTutto();
+    EXPECT_TRUE(t.pagina->pulsantiDocumenti.empty());
+  }
+  // Names given when the buttons were made, a throw at the click: the
+  // document cannot be told, nothing is written or opened.
+  PaginaProva<> t;
+  ZendrelProva::installa(t.modello());
+  auto* m = new ZendrelCheLancia(&t.modello());
+  m->lancia = false;
+  t.modello().moduliAggiuntivi.back() = m;
+  DocumentiRegistrati documenti;
+  ApritoreRegistrato apritore;
+  FinestraCliente* p = t.pagina;
+  p->aggiornaTutto();
+  QPushButton* taglio = pulsanteDocumento(p, "Taglio barre TeVo");
+  ASSERT_TRUE(taglio);
+  t.commessa->percorso = "/tmp/commesse/ROSSI.tsl";
+  t.commessa->salvata = true;
+  p->aggiornaPannelloDati();
+  m->lancia = true;
+  t.dialoghi.domande.clear();
+  QTest::mouseClick(taglio, Qt::LeftButton);
+  EXPECT_TRUE(documenti.chiamate.empty());
+  EXPECT_TRUE(apritore.aperti.empty());
+  ASSERT_EQ(t.dialoghi.domande.size(), 1u);
+  EXPECT_EQ(t.dialoghi.domande[0].testo, t.tr("DE_IMP_PDF"));
 }
 
 TEST(DatiCommessa, OperazioniNonRaggiunte) {
