@@ -166,7 +166,9 @@ TEST(ImpostazioniSenzaPagina, OpzioniPreventivo) {
     s.casella->setText(s.digitato);
     (w->*s.setter)(s.casella);
     EXPECT_EQ(w->esisteValoreInSospeso(s.chiave), s.pendente != nullptr) << s.digitato;
-    if (s.pendente) EXPECT_EQ(w->leggiValoreInSospeso(s.chiave).valore, s.pendente) << s.digitato;
+    if (s.pendente) {
+      EXPECT_EQ(w->leggiValoreInSospeso(s.chiave).valore, s.pendente) << s.digitato;
+    }
     EXPECT_EQ(s.casella->text().toStdString(), s.mostrato) << s.digitato;
     if (s.rifiutato) {
       ASSERT_EQ(p.dialoghi.domande.size(), 1u) << s.digitato;
