@@ -44,8 +44,9 @@ bool avvia(const std::string& eseguibileSistema, const std::vector<std::string>&
     return false;
   }
   if (figlio == 0) {
-    // The intermediate child starts the program and ends at once, so the
-    // program is adopted by init and never becomes our zombie.
+    // The intermediate child starts the program and ends (at once, or after
+    // the wait), so the program is adopted by init and never becomes our
+    // zombie.
     close(canale[0]);
     setsid();
     pid_t nipote = fork();
