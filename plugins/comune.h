@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <locale>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -52,6 +54,91 @@ inline void linea(Disegno& d, float x1, float y1, float x2, float y2) {
   d.push_back({1, NERO, x1, y1, x2, y2});
 }
 
+// ---------------------------------------------------------------------------
+// Dimensions. The documents print a number primitive at 5 points, too small
+// to read on a printed drawing, so the plug-ins draw their dimensions
+// themselves: figures of ALTEZZA_CIFRE points drawn as strokes, arrows of
+// FRECCIA points, all in the dimension colour.
+
+constexpr float QUOTA = 11;          // dimension colour (red in the documents)
+constexpr float ALTEZZA_CIFRE = 7;   // height of a figure, points
+constexpr float FRECCIA = 3;         // length of an arrow head, points
+constexpr float DISTANZA_QUOTA = 4;  // dimension line off the outline, points
+constexpr float STACCO = 1.5f;       // gap between the dimension line and its figures
+
+// The strokes of a character in a cell 1 wide and 2 high (origin at its
+// bottom left), as polylines of x, y pairs; nothing for an unknown one.
+inline const std::vector<std::vector<float>>& trattiCarattere(char c) {
+  static const std::vector<std::vector<float>> nessuno;
+  static const std::vector<std::vector<float>> cifre[10] = {
+      {{0.25f, 0, 0.75f, 0, 1, 0.3f, 1, 1.7f, 0.75f, 2, 0.25f, 2, 0, 1.7f, 0, 0.3f, 0.25f, 0}},
+      {{0.2f, 1.6f, 0.55f, 2, 0.55f, 0}},
+      {{0, 1.7f, 0.25f, 2, 0.75f, 2, 1, 1.7f, 1, 1.3f, 0, 0, 1, 0}},
+      {{0, 1.7f, 0.25f, 2, 0.75f, 2, 1, 1.7f, 1, 1.3f, 0.75f, 1, 0.35f, 1},
+       {0.75f, 1, 1, 0.7f, 1, 0.3f, 0.75f, 0, 0.25f, 0, 0, 0.3f}},
+      {{0.8f, 0, 0.8f, 2, 0, 0.6f, 1, 0.6f}},
+      {{1, 2, 0, 2, 0, 1.1f, 0.7f, 1.1f, 1, 0.8f, 1, 0.3f, 0.75f, 0, 0.25f, 0, 0, 0.3f}},
+      {{0.9f, 1.9f, 0.7f, 2, 0.3f, 2, 0, 1.6f, 0, 0.3f, 0.25f, 0, 0.75f, 0, 1, 0.3f, 1, 0.8f, 0.75f, 1.1f, 0.25f,
+        1.1f, 0, 0.8f}},
+      {{0, 2, 1, 2, 0.35f, 0}},
+      {{0.25f, 1, 0, 1.3f, 0, 1.7f, 0.25f, 2, 0.75f, 2, 1, 1.7f, 1, 1.3f, 0.75f, 1, 0.25f, 1, 0, 0.7f, 0, 0.3f,
+        0.25f, 0, 0.75f, 0, 1, 0.3f, 1, 0.7f, 0.75f, 1}},
+      {{0.1f, 0.1f, 0.3f, 0, 0.7f, 0, 1, 0.4f, 1, 1.7f, 0.75f, 2, 0.25f, 2, 0, 1.7f, 0, 1.2f, 0.25f, 0.9f, 0.75f,
+        0.9f, 1, 1.2f}}};
+  static const std::vector<std::vector<float>> punto = {{0.4f, 0, 0.6f, 0, 0.6f, 0.2f, 0.4f, 0.2f, 0.4f, 0}};
+  static const std::vector<std::vector<float>> meno = {{0.1f, 1, 0.9f, 1}};
+  if (c >= '0' && c <= '9') return cifre[c - '0'];
+  if (c == '.') return punto;
+  if (c == '-') return meno;
+  return nessuno;
+}
+
+// The figures of a dimension value: the text the documents would print for
+// it (at most 6 significant digits).
+inline std::string testoQuota(float valore) {
+  std::ostringstream testo;
+  testo.imbue(std::locale::classic());
+  testo << valore;
+  return testo.str();
+}
+
+// Length of a text of figures of ALTEZZA_CIFRE points along its baseline.
+inline float lunghezzaCifre(const std::string& testo) {
+  const float cella = ALTEZZA_CIFRE / 2, passo = cella * 1.4f;
+  return testo.empty() ? 0 : passo * static_cast<float>(testo.size() - 1) + cella;
+}
+
+// Draws the figures with their baseline starting at (x, y): along x, or with
+// verticale along y (read from below, the figures' tops towards -x).
+inline void cifre(Disegno& d, const std::string& testo, float x, float y, bool verticale) {
+  const float cella = ALTEZZA_CIFRE / 2, passo = cella * 1.4f;
+  for (size_t i = 0; i < testo.size(); ++i) {
+    const float avanti = static_cast<float>(i) * passo;
+    for (const std::vector<float>& tratto : trattiCarattere(testo[i]))
+      for (size_t k = 0; k + 3 < tratto.size(); k += 2) {
+        const float u1 = avanti + tratto[k] * cella, v1 = tratto[k + 1] * cella;
+        const float u2 = avanti + tratto[k + 2] * cella, v2 = tratto[k + 3] * cella;
+        if (verticale)
+          d.push_back({1, QUOTA, x - v1, y + u1, x - v2, y + u2});
+        else
+          d.push_back({1, QUOTA, x + u1, y + v1, x + u2, y + v2});
+      }
+  }
+}
+
+// An arrow head with its tip at (x, y), pointing along (dx, dy) (a unit
+// vector).
+inline void freccia(Disegno& d, float x, float y, float dx, float dy) {
+  const float ax = x - dx * FRECCIA, ay = y - dy * FRECCIA;
+  const float lato = FRECCIA / 3;
+  d.push_back({1, QUOTA, ax - dy * lato, ay + dx * lato, x, y});
+  d.push_back({1, QUOTA, ax + dy * lato, ay - dx * lato, x, y});
+}
+
+// Room a dimension takes beside the outline: the dimension line, the gap
+// and the figures.
+constexpr float SPAZIO_QUOTA = DISTANZA_QUOTA + STACCO + ALTEZZA_CIFRE + 1;
+
 // Where the outline of a window of width L and height A (mm) goes in a box of
 // larghezzaRiquadro x altezzaRiquadro points: bottom left corner (x, y), size
 // w x h, with room to the left and below for the dimensions when quote.
@@ -68,14 +155,11 @@ inline Impaginazione impagina(TipoInfisso& tipo, float L, float A, float larghez
   Impaginazione imp;
   if (!(L > 0) || !(A > 0) || !std::isfinite(L) || !std::isfinite(A)) return imp;
   constexpr float BORDO = 2;
-  // A vertical dimension needs 15 points left of the outline (dimension line
-  // and turned text), a horizontal one 10 below it.
-  constexpr float SPAZIO_SINISTRA = 17, SPAZIO_SOTTO = 12;
   constexpr float MINIMO_CON_QUOTE = 30;
-  imp.quote = conQuote && larghezzaRiquadro - SPAZIO_SINISTRA - BORDO >= MINIMO_CON_QUOTE &&
-              altezzaRiquadro - SPAZIO_SOTTO - BORDO >= MINIMO_CON_QUOTE;
-  const float sinistra = imp.quote ? SPAZIO_SINISTRA : BORDO;
-  const float sotto = imp.quote ? SPAZIO_SOTTO : BORDO;
+  imp.quote = conQuote && larghezzaRiquadro - SPAZIO_QUOTA - BORDO >= MINIMO_CON_QUOTE &&
+              altezzaRiquadro - SPAZIO_QUOTA - BORDO >= MINIMO_CON_QUOTE;
+  const float sinistra = imp.quote ? SPAZIO_QUOTA : BORDO;
+  const float sotto = imp.quote ? SPAZIO_QUOTA : BORDO;
   const float disponibileW = larghezzaRiquadro - sinistra - BORDO;
   const float disponibileH = altezzaRiquadro - sotto - BORDO;
   if (!(disponibileW > 0) || !(disponibileH > 0)) return imp;
@@ -90,14 +174,32 @@ inline Impaginazione impagina(TipoInfisso& tipo, float L, float A, float larghez
   return imp;
 }
 
-// Width below and height left of the outline, each where its text fits.
-inline void quote(TipoInfisso& tipo, Disegno& d, const Impaginazione& imp, float L, float A) {
+// Width below and height left of the outline, each where its figures fit
+// between the arrows: extension lines from 1 point off the outline to just
+// past the dimension line, which has an arrow at each end, and the figures
+// centred beyond it.
+inline void quote(Disegno& d, const Impaginazione& imp, float L, float A) {
   if (!imp.quote) return;
-  constexpr float SCARTO = -2;  // the extension lines start 2 points off the outline
-  if (imp.w >= larghezzaTestoQuota(L))
-    tipo.aggiungiQuota(&d, imp.x, imp.y, imp.x + imp.w, imp.y, SCARTO, true, false, L, 1);
-  if (imp.h >= larghezzaTestoQuota(A))
-    tipo.aggiungiQuota(&d, imp.x, imp.y, imp.x, imp.y + imp.h, SCARTO, false, true, A, 1);
+  const float spazioFrecce = 2 * FRECCIA + 2;
+  const std::string larghezza = testoQuota(L), altezza = testoQuota(A);
+  if (imp.w >= std::max(lunghezzaCifre(larghezza), spazioFrecce)) {
+    const float y = imp.y - DISTANZA_QUOTA, x1 = imp.x, x2 = imp.x + imp.w;
+    d.push_back({1, QUOTA, x1, imp.y - 1, x1, y - 1});
+    d.push_back({1, QUOTA, x2, imp.y - 1, x2, y - 1});
+    d.push_back({1, QUOTA, x1, y, x2, y});
+    freccia(d, x1, y, -1, 0);
+    freccia(d, x2, y, 1, 0);
+    cifre(d, larghezza, (x1 + x2 - lunghezzaCifre(larghezza)) / 2, y - STACCO - ALTEZZA_CIFRE, false);
+  }
+  if (imp.h >= std::max(lunghezzaCifre(altezza), spazioFrecce)) {
+    const float x = imp.x - DISTANZA_QUOTA, y1 = imp.y, y2 = imp.y + imp.h;
+    d.push_back({1, QUOTA, imp.x - 1, y1, x - 1, y1});
+    d.push_back({1, QUOTA, imp.x - 1, y2, x - 1, y2});
+    d.push_back({1, QUOTA, x, y1, x, y2});
+    freccia(d, x, y1, 0, -1);
+    freccia(d, x, y2, 0, 1);
+    cifre(d, altezza, x - STACCO, (y1 + y2 - lunghezzaCifre(altezza)) / 2, true);
+  }
 }
 
 // Hinge side of sash i of n: the outer sashes hinge on their own side; a
@@ -211,7 +313,7 @@ class TipoRettangolare : public TipoDescritto {
     const Impaginazione imp = impagina(*this, L, A, larghezzaRiquadro, altezzaRiquadro, conQuote);
     if (!imp.valida) return d;
     disegnaInfisso(d, imp, anteDelProprietario(*this, proprietario), apertura, ribalta);
-    quote(*this, d, imp, L, A);
+    quote(d, imp, L, A);
     if (altezzaDisegno) *altezzaDisegno = imp.altezza;
     return d;
   }

@@ -3,12 +3,15 @@
 # in the build tree. Arguments go to the program (a job-order file, say).
 set -euo pipefail
 RADICE="$(cd "$(dirname "$0")/.." && pwd)"
-bash "$RADICE/scripts/dipendenze.sh"
-bash "$RADICE/scripts/compila.sh"
-CARTELLA="${VELTARO_BUILD_DIR:-$RADICE/build}"
+# Veltaro is a desktop program: without a screen there is nothing to build
+# for, so this is checked before anything is installed or built.
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
-  echo "Veltaro needs a graphical session (no DISPLAY or WAYLAND_DISPLAY is set)." >&2
-  echo "Start it from the desktop's terminal, or without a screen: xvfb-run bash scripts/avvia.sh" >&2
+  echo "Veltaro needs a graphical session (neither DISPLAY nor WAYLAND_DISPLAY is set): run this command in a desktop session, or without a screen as QT_QPA_PLATFORM=offscreen bash scripts/avvia.sh" >&2
   exit 1
 fi
+# xdg-utils gives the system's "open" action (xdg-open), with which the
+# program opens the documents it writes.
+bash "$RADICE/scripts/dipendenze.sh" xdg-utils
+bash "$RADICE/scripts/compila.sh"
+CARTELLA="${VELTARO_BUILD_DIR:-$RADICE/build}"
 exec "$CARTELLA/veltaro/veltaro" "$@"

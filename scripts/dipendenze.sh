@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Veltaro needs to build, run and test, when they
-# are missing. Runs as root, or through sudo when it is available.
+# are missing, and the further packages named as arguments. Runs as root, or
+# through sudo when it is available.
 set -euo pipefail
 
 PACCHETTI=(
@@ -11,6 +12,7 @@ PACCHETTI=(
   libgtest-dev libgmock-dev
   poppler-utils qpdf
   locales
+  "$@"
 )
 
 if [ "$(id -u)" -eq 0 ]; then

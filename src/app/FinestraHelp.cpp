@@ -7,13 +7,14 @@
 #include <algorithm>
 
 #include "addon/classTotale.h"
+#include "app/FinestraGestoreMessaggi.h"
 #include "app/FinestraTotale.h"
+#include "app/aperturaFile.h"
 #include "common/funzioniListe.h"
 #include "common/funzioniTesto.h"
 #include "platform/gui/caratteriQt.h"
 #include "platform/gui/testiQt.h"
 #include "platform/percorsi.h"
-#include "platform/processi.h"
 
 namespace {
 
@@ -82,8 +83,10 @@ std::string FinestraHelp::percorsoSupporto() const {
 }
 
 void FinestraHelp::avviaSupporto() {
-  // Started directly, without a shell; a missing tool is not reported.
-  piattaforma::avviaProgramma(percorsoSupporto(), {});
+  // Started directly, without a shell; a tool that cannot be started is
+  // named in the message window.
+  avviaProgrammaSegnalando(finestraPrincipale->modello, percorsoSupporto(), {});
+  if (finestraPrincipale->finestraMessaggi) finestraPrincipale->finestraMessaggi->mostraMessaggi();
 }
 
 void FinestraHelp::disponi() {

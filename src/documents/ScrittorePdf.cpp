@@ -8,7 +8,7 @@
 #include "common/funzioniTesto.h"
 #include "documents/tabellaPdf.h"
 #include "platform/percorsi.h"
-#include "platform/processi.h"
+#include "platform/apritoreFile.h"
 
 namespace {
 
@@ -354,6 +354,6 @@ void ScrittorePdf::salva(const std::string& percorso) {
   if (!salvato) throw std::runtime_error("documento PDF non salvato: " + percorso);
 }
 
-void ScrittorePdf::apri() { piattaforma::apriConApplicazionePredefinita(percorsoFile); }
+bool ScrittorePdf::apri() { return piattaforma::apritoreFile().apri(percorsoFile); }
 
 tabellaPdf* ScrittorePdf::creaTabella() { return new tabellaPdf(this); }

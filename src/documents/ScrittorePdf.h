@@ -91,8 +91,9 @@ class ScrittorePdf {
   // Saves to the path (the older file stays whole when anything fails) and
   // frees the document; throws on failure.
   void salva(const std::string& percorso);
-  // Opens the saved file with the user's default application.
-  void apri();
+  // Opens the saved file with the user's default application (through the
+  // installed opener); false when no program could be started to open it.
+  bool apri();
   // A table drawn by this writer; the caller owns it.
   tabellaPdf* creaTabella();
 

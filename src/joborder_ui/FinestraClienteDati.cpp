@@ -14,6 +14,7 @@
 #include "addon/classTotale.h"
 #include "addon/moduloAggiuntivo.h"
 #include "app/FinestraTotale.h"
+#include "app/aperturaFile.h"
 #include "common/funzioniData.h"
 #include "common/funzioniTesto.h"
 #include "documents/documentoCommessa.h"
@@ -21,7 +22,6 @@
 #include "joborder_ui/FinestraCliente.h"
 #include "joborder_ui/controlliPagina.h"
 #include "joborder_ui/documentiCommessa.h"
-#include "platform/apritoreFile.h"
 #include "platform/dialoghi.h"
 #include "platform/gui/disposizioneRighe.h"
 #include "platform/gui/perditaFuoco.h"
@@ -405,7 +405,8 @@ void FinestraCliente::apriDocumento(QPushButton* pulsante) {
       documenti.stampaReportModulo(commessa, static_cast<int>(m), static_cast<int>(p), "az");
     const std::string percorso = documenti.nomeFilePdf(commessa, "MA_" + titolo);
     mostraMessaggi();
-    piattaforma::apritoreFile().apri(percorso);
+    // A document that no program could open is named, so the user finds it.
+    apriFileSegnalando(&modello(), percorso);
     mostraMessaggi();
     return;
   }
@@ -416,7 +417,9 @@ void FinestraCliente::apriRiepilogo() {
   if (!commessa->archiviata) documenti.generaRiepilogoCommessa(commessa, false);
   const std::string percorso = documenti.nomeFilePdf(commessa, "riass");
   mostraMessaggi();
-  if (!commessa->percorso.empty()) piattaforma::apritoreFile().apri(percorso);
+  if (commessa->percorso.empty()) return;
+  apriFileSegnalando(&modello(), percorso);
+  mostraMessaggi();
 }
 
 // ---------------------------------------------------------------------------

@@ -11,8 +11,14 @@ namespace piattaforma {
 // the program was started.
 bool avviaProgramma(const std::string& eseguibile, const std::vector<std::string>& argomenti);
 
+// How long the opener is waited for: within this time it either fails or
+// has handed the file to an application.
+constexpr int kAttesaApritoreMs = 2000;
+
 // Opens a file or folder with the user's default application (xdg-open, found
-// on the PATH). True when the opener was started.
+// on the PATH). True when the opener was started and did not end with an
+// error within kAttesaApritoreMs (it found an application, or is still
+// running one); false when it is missing or found no application.
 bool apriConApplicazionePredefinita(const std::string& percorso);
 
 }  // namespace piattaforma

@@ -16,6 +16,7 @@
 #include "addon/classTotale.h"
 #include "addon/moduloAggiuntivo.h"
 #include "app/FinestraGestoreMessaggi.h"
+#include "app/aperturaFile.h"
 #include "app/FinestraTotale.h"
 #include "catalogues/classAnagraficaAccessori.h"
 #include "app/GestoreCartellaDati.h"
@@ -34,7 +35,6 @@
 #include "platform/gui/perditaFuoco.h"
 #include "platform/gui/testiQt.h"
 #include "platform/percorsi.h"
-#include "platform/apritoreFile.h"
 #include "settings_ui/FinestraImpostazioniModuloAggiuntivo.h"
 
 using piattaforma::Icona;
@@ -533,7 +533,7 @@ void Finestraimpostazioni::gestisciCopia(const std::string& copia, const char* d
                                          const char* modelloFiltro, bool avviso) {
   const std::string percorsoCopia = percorsoFileDati(copia);
   if (copiaPresente(copia)) {
-    piattaforma::apritoreFile().apri(percorsoCopia);
+    apriFileSegnalando(modello(), percorsoCopia);
     return;
   }
   if (avviso)
@@ -924,9 +924,10 @@ void Finestraimpostazioni::eliminaFirma() {
 }
 
 void Finestraimpostazioni::gestisciManuale() {
-  // A manual already there is only viewed: nothing is shown after it.
+  // A manual already there is only viewed.
   if (manualePresente()) {
-    piattaforma::apritoreFile().apri(percorsoFileDati(kManualeCopia));
+    apriFileSegnalando(modello(), percorsoFileDati(kManualeCopia));
+    mostraMessaggi();
     return;
   }
   gestisciCopia(kManualeCopia, "documenti (*.doc)", "*.doc", false);
@@ -1031,7 +1032,7 @@ void Finestraimpostazioni::apriLogBackup() {
   classTotale& m = *modello();
   const std::string percorso = m.gestoreCartellaDati->percorsoLogBackup();
   if (m.gestioneFile && m.gestioneFile->esisteFile(percorso))
-    piattaforma::apritoreFile().apri(percorso);
+    apriFileSegnalando(&m, percorso);
   else
     m.accoda(traduci("NESSUN_BACKUP"), "CF_INFO", 2);
   mostraMessaggi();

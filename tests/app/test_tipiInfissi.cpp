@@ -345,15 +345,42 @@ TEST(PluginCampione, IlDisegnoStaNelRiquadro) {
       EXPECT_LE(e[2], c.riquadroW + 0.01f) << p[0];
       EXPECT_LE(e[3], altezzaDisegno + 0.01f) << p[0];
     }
-    // Dimensions: width and height, in the full layout only.
-    std::multiset<float> valori;
-    for (const auto& p : d)
-      if (p[0] == 3) valori.insert(p[4]);
+    // Dimensions, in the full layout only: the width below the outline (what
+    // is drawn in black) and the height left of it, drawn in strokes of the
+    // dimension colour, figures and arrows at least 7 points across; no
+    // number primitive, which the documents print at 5 points.
+    EXPECT_EQ(conta(d, 3), 0);
+    auto unisci = [](float g[4], const float e[4]) {
+      for (int k = 0; k < 2; ++k) g[k] = std::min(g[k], e[k]), g[k + 2] = std::max(g[k + 2], e[k + 2]);
+    };
+    float contorno[4] = {INFINITY, INFINITY, -INFINITY, -INFINITY};
+    float sotto[4] = {INFINITY, INFINITY, -INFINITY, -INFINITY};
+    float sinistra[4] = {INFINITY, INFINITY, -INFINITY, -INFINITY};
+    for (const auto& p : d) {
+      float e[4];
+      if (p[1] == 10 && estensione(p, e)) unisci(contorno, e);
+    }
+    int tratti = 0;
+    for (const auto& p : d) {
+      if (p[1] == 10) continue;
+      ASSERT_EQ(p[0], 1) << "dimensions are strokes";
+      ++tratti;
+      float e[4];
+      estensione(p, e);
+      float* gruppo = e[3] <= contorno[1] + 0.01f ? sotto : e[2] <= contorno[0] + 0.01f ? sinistra : nullptr;
+      ASSERT_NE(gruppo, nullptr) << "a dimension stroke over the outline";
+      unisci(gruppo, e);
+    }
     if (c.conQuote && c.riquadroW >= 150) {
-      EXPECT_EQ(valori, (std::multiset<float>{c.altezza, c.larghezza}));
+      EXPECT_GE(sotto[3] - sotto[1], 7 + 4);
+      EXPECT_GE(sotto[2] - sotto[0], 0.99f * (contorno[2] - contorno[0]));
+      EXPECT_GE(sinistra[2] - sinistra[0], 7 + 4);
+      EXPECT_GE(sinistra[3] - sinistra[1], 0.99f * (contorno[3] - contorno[1]));
+      // Each figure takes more than one stroke.
+      EXPECT_GT(tratti, 6 + 4 * 2 + 8);
     }
     if (!c.conQuote) {
-      EXPECT_TRUE(valori.empty());
+      EXPECT_EQ(tratti, 0);
     }
   }
 

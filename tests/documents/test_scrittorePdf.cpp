@@ -439,7 +439,7 @@ TEST_F(ProvaScrittore, ApriAvviaLApplicazioneColPercorsoSalvato) {
     ScrittorePdf s(false);
     s.inizia();
     s.salva(file);
-    s.apri();
+    EXPECT_TRUE(s.apri());
   }
   for (int i = 0; i < 100 && leggiTuttoIlFile(registro).empty(); ++i) usleep(20000);
   setenv("PATH", vecchioPath.c_str(), 1);

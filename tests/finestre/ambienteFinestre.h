@@ -55,7 +55,18 @@ struct FinestraProva {
   // What start-up showed, kept apart from what the test asks.
   std::vector<DialoghiScriptati::Domanda> domandeAvvio;
 
-  FinestraProva() {
+  FinestraProva() { avvia(); }
+  // On a model laid out otherwise (a program folder with more libraries).
+  explicit FinestraProva(std::unique_ptr<ModelloProva> modello) : m((applicazioneQt(), std::move(modello))) {
+    avvia();
+  }
+  ~FinestraProva() { delete finestra; }
+
+  classTotale& modello() { return *m->modello; }
+  std::string tr(const std::string& chiave) { return m->modello->traduci(chiave); }
+
+ private:
+  void avvia() {
     m->modello->inizializza("");
     finestra = new T(m->modello);
     finestra->creaFinestre();
@@ -66,8 +77,4 @@ struct FinestraProva {
     domandeAvvio = dialoghi.domande;
     dialoghi.domande.clear();
   }
-  ~FinestraProva() { delete finestra; }
-
-  classTotale& modello() { return *m->modello; }
-  std::string tr(const std::string& chiave) { return m->modello->traduci(chiave); }
 };

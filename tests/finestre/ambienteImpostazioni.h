@@ -12,6 +12,7 @@
 #include "common/xmlFile.h"
 #include "finestre/ambienteFinestre.h"
 #include "fixtures/classAnagraficaInfissi.h"
+#include "nodes/classAnagraficaNodi.h"
 #include "settings_ui/Finestraimpostazioni.h"
 
 // A module with a code name and nothing else.
@@ -21,6 +22,8 @@ class moduloSoloNome : public moduloAggiuntivo {
 };
 
 struct ImpostazioniProva : FinestraProva<> {
+  using FinestraProva<>::FinestraProva;
+
   // A loaded module of that code name, with its (empty) settings list.
   void aggiungiModulo(const std::string& nome) {
     modello().moduliAggiuntivi.push_back(new moduloSoloNome(&modello(), nome));
@@ -30,7 +33,8 @@ struct ImpostazioniProva : FinestraProva<> {
   // The test modules of the named libraries loaded as start-up loads modules:
   // the libraries in the program folder's dll/moduliAggiuntivi, each module's
   // fields sized and read from its settings file. The master-data lists are
-  // the given ones; per-list fields get one row per list from their default.
+  // the given ones (in place of the shipped list); per-list fields get one
+  // row per list from their default.
   void caricaModuli(const std::vector<std::string>& librerie, const std::vector<std::string>& liste) {
     const std::string cartella = m->programma + "/dll/moduliAggiuntivi";
     std::filesystem::create_directories(cartella);
@@ -39,6 +43,8 @@ struct ImpostazioniProva : FinestraProva<> {
                                  cartella + "/" + l + ".so", std::filesystem::copy_options::overwrite_existing);
     classTotale& t = modello();
     if (!t.anagraficaInfissi) t.anagraficaInfissi = new classAnagraficaInfissi(&t);
+    t.anagraficaInfissi->descrittori.clear();
+    if (t.anagraficaNodi) t.anagraficaNodi->famiglie.clear();
     for (const std::string& nome : liste) {
       classDescrittoreLista d;
       d.nome = nome;

@@ -425,6 +425,39 @@ TEST(DatiCommessa, DocumentoScrittoEAperto) {
   EXPECT_FALSE(std::filesystem::exists(pdf));
 }
 
+// Without a program to open it, the document is written all the same and the
+// message window says so, naming the file; a file that is not there (an
+// archived job order's document never written) is named as missing.
+TEST(DatiCommessa, DocumentoSenzaProgrammaPerAprirlo) {
+  PaginaProva<> t;
+  ZendrelProva::installa(t.modello());
+  ApritoreRegistrato apritore;
+  apritore.riesce = false;
+  CartellaTemporanea cartella;
+  FinestraCliente* p = t.pagina;
+  t.commessa->percorso = cartella / "Rossi.tsl";
+  t.commessa->salvata = true;
+  p->aggiornaTutto();
+
+  const std::string pdf = cartella / "RossiMA_Taglio_barre_TeVo.pdf";
+  QTest::mouseClick(pulsanteDocumento(p, "Taglio barre TeVo"), Qt::LeftButton);
+  EXPECT_TRUE(std::filesystem::exists(pdf));
+  ASSERT_EQ(t.dialoghi.domande.size(), 1u);
+  EXPECT_EQ(t.dialoghi.domande[0].testo, t.tr("APERTURA_FILE_NON_RIUSCITA") + "\n" + pdf);
+  EXPECT_EQ(t.dialoghi.domande[0].titolo, t.tr("CF_ATTENZIONE"));
+  EXPECT_NE(t.tr("APERTURA_FILE_NON_RIUSCITA"), "APERTURA_FILE_NON_RIUSCITA");
+
+  std::filesystem::remove(pdf);
+  t.commessa->archiviata = true;
+  p->aggiornaTutto();
+  t.dialoghi.domande.clear();
+  QTest::mouseClick(pulsanteDocumento(p, "Taglio barre TeVo"), Qt::LeftButton);
+  ASSERT_EQ(t.dialoghi.domande.size(), 1u);
+  EXPECT_EQ(t.dialoghi.domande[0].testo, t.tr("APERTURA_FILE_INESISTENTE") + "\n" + pdf);
+  EXPECT_NE(t.tr("APERTURA_FILE_INESISTENTE"), "APERTURA_FILE_INESISTENTE");
+  EXPECT_EQ(apritore.aperti, (std::vector<std::string>{pdf, pdf}));
+}
+
 TEST(DatiCommessa, Schermate) {
   PaginaProva<> t;
   t.modello().scriviImpostazione("usaNCommessa", "1");

@@ -233,8 +233,13 @@ TEST(FinestraHelp, FileMancanteEAssistenza) {
   EXPECT_EQ(h->testoCaricato, p.tr("Attenzione, questa voce della guida è inesistente o rovinata"));
   EXPECT_NE(h->testoCaricato, "Attenzione, questa voce della guida è inesistente o rovinata");
 
-  // The support tool is started directly; a missing one is not reported.
+  // The support tool is started directly; one that cannot be started is
+  // named in the message window.
   h->pulsanteSupporto->click();
+  ASSERT_EQ(p.dialoghi.domande.size(), 1u);
+  EXPECT_EQ(p.dialoghi.domande[0].testo, p.tr("AVVIO_PROGRAMMA_NON_RIUSCITO") + "\n" + h->percorsoSupporto());
+  EXPECT_NE(p.tr("AVVIO_PROGRAMMA_NON_RIUSCITO"), "AVVIO_PROGRAMMA_NON_RIUSCITO");
+  p.dialoghi.domande.clear();
   const std::string avviato = p.m->programma + "/dati/avviato";
   const std::string strumento =
       p.m->scriviProgramma("dati/supporto_morvax.exe", "#!/bin/sh\ntouch \"$(dirname \"$0\")/avviato\"\n");

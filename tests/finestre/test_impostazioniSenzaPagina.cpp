@@ -468,4 +468,9 @@ TEST(ImpostazioniSenzaPagina, AiutoELogDelleCopie) {
   w->apriLogBackup();
   EXPECT_TRUE(p.dialoghi.domande.empty());
   EXPECT_EQ(apritore.aperti, std::vector<std::string>{p.m->dati("logBackup.txt")});
+  // No program to open it: the message names the file.
+  apritore.riesce = false;
+  w->apriLogBackup();
+  EXPECT_EQ(p.testiDomande(),
+            std::vector<std::string>{p.tr("APERTURA_FILE_NON_RIUSCITA") + "\n" + p.m->dati("logBackup.txt")});
 }

@@ -70,7 +70,7 @@ TEST(InfissiENodiSalvati, ControlloChiusuraESalvaEdEsci) {
   EXPECT_TRUE(nodi.salvata);
   EXPECT_FALSE(infissi.salvata);
   EXPECT_FALSE(p.finestra->isVisible());
-  EXPECT_NE(leggiTuttoIlFile(p.m->dati("nodi/nodi.xtsl")).find(nodi.nodi.back()->nome),
+  EXPECT_NE(leggiTuttoIlFile(p.m->dati("nodi/nodiCampione.xtsl")).find(nodi.nodi.back()->nome),
             std::string::npos);
 
   // Yes for the fixture types writes them.
@@ -81,7 +81,7 @@ TEST(InfissiENodiSalvati, ControlloChiusuraESalvaEdEsci) {
   EXPECT_EQ(p.dialoghi.domande.size(), 1u);
   EXPECT_TRUE(infissi.salvata);
   EXPECT_FALSE(p.finestra->isVisible());
-  EXPECT_NE(leggiTuttoIlFile(p.m->dati("infissi/infissi.xtsl")).find(infissi.infissi.back()->nome),
+  EXPECT_NE(leggiTuttoIlFile(p.m->dati("infissi/infissiCampione.xtsl")).find(infissi.infissi.back()->nome),
             std::string::npos);
   EXPECT_TRUE(p.modello().messaggi->testi.empty());
 }

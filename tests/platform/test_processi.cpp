@@ -37,3 +37,34 @@ TEST(Processi, ProgrammaMancante) {
   const std::string nonEseguibile = t.scrivi("testo.txt", "x");
   EXPECT_FALSE(avviaProgramma(nonEseguibile, {}));
 }
+
+// The opener is the xdg-open the PATH gives: a missing one, or one that ends
+// at once with an error (no application for the file), opens nothing; one
+// that ends well, or is still running when the wait is over, opened it.
+TEST(Processi, ApritoreDelSistema) {
+  CartellaTemporanea t;
+  const char* const vecchioPath = std::getenv("PATH");
+  const std::string path = vecchioPath ? vecchioPath : "";
+  const struct {
+    const char* script;  // body of xdg-open; null: there is none
+    bool aperto;
+  } casi[] = {{nullptr, false}, {"exit 3", false}, {"exit 0", true}, {"exec /bin/sleep 3 >/dev/null 2>&1", true}};
+  int n = 0;
+  for (const auto& c : casi) {
+    const std::string cartella = t / ("bin" + std::to_string(n++));
+    std::filesystem::create_directories(cartella);
+    if (c.script) {
+      const std::string apritore = t.scrivi(cartella.substr(t.percorso().size() + 1) + "/xdg-open",
+                                            std::string("#!/bin/sh\n") + c.script + "\n");
+      std::filesystem::permissions(apritore, std::filesystem::perms::owner_all);
+    }
+    setenv("PATH", cartella.c_str(), 1);
+    const auto inizio = std::chrono::steady_clock::now();
+    const bool aperto = apriConApplicazionePredefinita(t / "documento.pdf");
+    const auto durata = std::chrono::steady_clock::now() - inizio;
+    setenv("PATH", path.c_str(), 1);
+    EXPECT_EQ(aperto, c.aperto) << (c.script ? c.script : "no xdg-open");
+    // The wait is bounded: a viewer left running does not hold the program.
+    EXPECT_LT(durata, std::chrono::milliseconds(kAttesaApritoreMs + 1500)) << (c.script ? c.script : "");
+  }
+}

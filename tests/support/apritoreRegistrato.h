@@ -1,6 +1,7 @@
 #pragma once
 // A file opener for tests: records every path it is asked to open, in order,
-// and opens nothing. Installed for its lifetime.
+// and opens nothing; it reports success unless told that no program could be
+// started. Installed for its lifetime.
 #include <string>
 #include <vector>
 
@@ -13,8 +14,9 @@ class ApritoreRegistrato : public piattaforma::ApritoreFile {
 
   bool apri(const std::string& percorso) override {
     aperti.push_back(percorso);
-    return true;
+    return riesce;
   }
 
   std::vector<std::string> aperti;
+  bool riesce = true;
 };

@@ -41,11 +41,16 @@ TEST(AvvioZendrel, CaricataDallaCartellaDelProgramma) {
   ASSERT_EQ(campi.size(), 2u);
   EXPECT_EQ(campi[0].nome, "QL");
   EXPECT_EQ(campi[1].nome, "LT");
-  const size_t liste = t.nomiListeNodi().size();
-  for (const CampoAnagrafica& c : campi) {
-    ASSERT_EQ(c.valori.size(), liste) << c.nome;
-    for (const auto& riga : c.valori) EXPECT_EQ(riga, c.valoriDefault) << c.nome;
-  }
+  // One row each for the shipped list, with the shipped values: the fourth
+  // side present, 3 mm per cut.
+  ASSERT_EQ(t.nomiListeNodi(), std::vector<std::string>{"Campione"});
+  using Righe = std::vector<std::vector<std::string>>;
+  EXPECT_EQ(campi[0].valori, (Righe{{"presente"}}));
+  EXPECT_EQ(campi[1].valori, (Righe{{"3"}}));
+  // The shipped settings file is what the program writes for them.
+  const std::string file = "/dati/impostazioniZendrel.itsl";
+  t.salvaImpostazioni();
+  EXPECT_EQ(leggiTuttoIlFile(avvio.xdg / ("Veltaro" + file)), leggiTuttoIlFile(VELTARO_PROGRAM_DIR + file));
   // The shipped supplier catalogue is read with the module.
   std::vector<std::string> codici;
   for (const classProdottoTevo& p : t.prodottiTevo) codici.push_back(p.codice);

@@ -117,9 +117,14 @@ TEST(ProgrammaZendrel, DocumentiStampatiDalProgramma) {
   }
   EXPECT_TRUE(std::filesystem::exists(base + "_zendrel.xml"));
 
-  // The first page of each, for a person to look at.
+  // The first page of each, and of the job-order summary with the same
+  // drawings, for a person to look at.
   for (const std::string& titolo : titoli)
     esegui("pdftoppm -png -r 70 -f 1 -l 1 " + citato(base + "MA_" + titolo + ".pdf") + " " +
            citato(std::string(VELTARO_BINARY_DIR) + "/zendrel_" + titolo));
   EXPECT_TRUE(std::filesystem::exists(std::string(VELTARO_BINARY_DIR) + "/zendrel_Montaggio_TeVo-1.png"));
+  p.commessa->generaRiepilogoCommessa(false);
+  esegui("pdftoppm -png -r 80 -f 1 -l 1 " + citato(base + "_Comm.pdf") + " " +
+         citato(std::string(VELTARO_BINARY_DIR) + "/zendrel_riepilogo"));
+  EXPECT_TRUE(std::filesystem::exists(std::string(VELTARO_BINARY_DIR) + "/zendrel_riepilogo-1.png"));
 }

@@ -1,0 +1,22 @@
+#include "app/aperturaFile.h"
+
+#include "addon/classTotale.h"
+#include "platform/apritoreFile.h"
+#include "platform/file.h"
+#include "platform/processi.h"
+
+bool apriFileSegnalando(classTotale* totale, const std::string& percorso) {
+  if (piattaforma::apritoreFile().apri(percorso)) return true;
+  if (totale) {
+    const char* chiave = piattaforma::isFile(percorso) ? "APERTURA_FILE_NON_RIUSCITA" : "APERTURA_FILE_INESISTENTE";
+    totale->accoda(totale->traduci(chiave) + "\n" + percorso, "CF_ATTENZIONE", 1);
+  }
+  return false;
+}
+
+bool avviaProgrammaSegnalando(classTotale* totale, const std::string& eseguibile,
+                              const std::vector<std::string>& argomenti) {
+  if (piattaforma::avviaProgramma(eseguibile, argomenti)) return true;
+  if (totale) totale->accoda(totale->traduci("AVVIO_PROGRAMMA_NON_RIUSCITO") + "\n" + eseguibile, "CF_ATTENZIONE", 1);
+  return false;
+}

@@ -1,0 +1,106 @@
+// Zendrel's settings page on a fresh install: the program folder as the
+// build lays it out, with the supplier order module in dll/moduliAggiuntivi.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <filesystem>
+
+#include "addon/moduloAggiuntivo.h"
+#include "finestre/ambienteImpostazioni.h"
+#include "fixtures/classInfisso.h"
+#include "joborder/classCommessa.h"
+#include "joborder/classSerramento.h"
+#include "settings_ui/FinestraImpostazioniModuloAggiuntivo.h"
+
+namespace {
+
+std::unique_ptr<ModelloProva> modelloConZendrel() {
+  return std::make_unique<ModelloProva>([](ModelloProva& p) {
+    installaProgramma(p.programma);
+    const std::string cartella = p.programma + "/dll/moduliAggiuntivi";
+    std::filesystem::create_directories(cartella);
+    std::filesystem::copy_file(std::string(VELTARO_PROGRAM_DIR) + "/dll/moduliAggiuntivi/Zendrel.so",
+                               cartella + "/Zendrel.so");
+  });
+}
+
+// The bar-cutting rows of the job order, each as "bar:pieces=rest".
+std::vector<std::string> barreTagliate(moduloAggiuntivo* zendrel) {
+  std::vector<std::string> righe;
+  const std::vector<rigaReport> taglio = zendrel->creaReport("az", 0);
+  for (size_t k = 2; k < taglio.size(); ++k)  // after the widths and titles
+    if (const rigaReport& r = taglio[k]; r.tipo == 't' && r.celle.size() == 12 && r.celle[0] != "N")
+      righe.push_back(r.celle[0] + ":" + r.celle[2] + "," + r.celle[3] + "," + r.celle[4] + "," + r.celle[5] + "," +
+                      r.celle[6] + "=" + r.celle[11]);
+  return righe;
+}
+
+}  // namespace
+
+// Both settings show the shipped row ("presente", 3 mm) and can be changed;
+// after Save the next bar cutting of a window of a shipped fixture type uses
+// the new values.
+TEST(ImpostazioniZendrel, RigheSpediteModificabiliFinoAlTaglioBarre) {
+  ImpostazioniProva p(modelloConZendrel());
+  EXPECT_TRUE(p.domandeAvvio.empty()) << p.domandeAvvio[0].testo;
+  classTotale& t = p.modello();
+  ASSERT_TRUE(t.moduloCaricato("Zendrel"));
+  ASSERT_EQ(t.moduliAggiuntivi.size(), 1u);
+  moduloAggiuntivo* zendrel = t.moduliAggiuntivi[0];
+
+  // A window of the shipped "Finestra 1 anta", 1200 x 800.
+  classInfisso* tipo = nullptr;
+  for (classInfisso* f : t.anagraficaInfissi->infissi)
+    if (f->nome == "Finestra 1 anta") tipo = f;
+  ASSERT_NE(tipo, nullptr);
+  ASSERT_NE(tipo->tipoInfisso, nullptr);
+  auto* s = new classSerramento(t.commessa, 0);
+  s->nome = "Cucina";
+  s->tipoInfisso = tipo;
+  s->misure = {{"altezza", 1200, "mm"}, {"larghezza", 800, "mm"}};
+  t.commessa->serramenti.push_back(s);
+  // The fourth side present, 3 mm per cut: 6000 - 1230 - 1230 - 860 - 3 x 3
+  // and 6000 - 860 - 3.
+  EXPECT_EQ(barreTagliate(zendrel), (std::vector<std::string>{"1:1230,1230,860,,=2671", "1:860,,,,=5137"}));
+
+  Finestraimpostazioni* w = p.apri();
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(w->schedeImpostazioni->count(), 2);
+  EXPECT_EQ(w->schedeImpostazioni->tabText(1), "Ordini TeVo");
+  w->activateWindow();
+  QApplication::setActiveWindow(w);
+  w->schedeImpostazioni->setCurrentIndex(1);
+  FinestraImpostazioniModuloAggiuntivo* pagina = w->pagineModuli[0];
+  auto* ql = pagina->pannello->findChild<QComboBox*>("combo_QL");
+  auto* lt = pagina->pannello->findChild<QLineEdit*>("campoTesto_LT");
+  auto* unita = pagina->pannello->findChild<QLabel*>("etichettaUnita_LT");
+  ASSERT_TRUE(ql && lt && unita);
+  EXPECT_TRUE(ql->isEnabled());
+  EXPECT_TRUE(lt->isEnabled());
+  EXPECT_EQ(ql->currentText(), "presente");
+  EXPECT_EQ(lt->text(), "3");
+  EXPECT_EQ(unita->text(), "mm");
+
+  ql->setFocus();
+  QTest::keyClick(ql, Qt::Key_Up);
+  EXPECT_EQ(ql->currentText(), "assente");
+  lt->setFocus();
+  lt->selectAll();
+  QTest::keyClicks(lt, "5");
+  // The click takes the focus from the field, which stores its text.
+  QTest::mouseClick(w->bottoneSalva, Qt::LeftButton);
+  EXPECT_EQ(p.finestra->finestraImpostazioni, nullptr);
+  elementoXml radice = apriFileXml(p.m->dati("impostazioniZendrel.itsl"), "Impostazioni");
+  EXPECT_EQ(radice.figlio("QL").figlio("valore").testo(0), "assente");
+  EXPECT_EQ(radice.figlio("LT").figlio("valore").testo(0), "5");
+
+  // No fourth side, 5 mm per cut: 6000 - 1230 - 1230 - 860 - 3 x 5.
+  EXPECT_EQ(barreTagliate(zendrel), std::vector<std::string>{"1:1230,1230,860,,=2665"});
+  EXPECT_TRUE(t.messaggi->testi.empty()) << t.messaggi->testi.front();
+}
