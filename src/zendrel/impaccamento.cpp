@@ -31,7 +31,6 @@ struct Piano {
     barre[barra].push_back(pezzo);
     residui[barra] -= pezzo + taglio;
   }
-  bool entra(size_t barra, float pezzo) const { return residui[barra] >= pezzo; }
 };
 
 // The smallest piece that is a number (+infinity without one): a bar whose
