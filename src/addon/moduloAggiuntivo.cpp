@@ -54,3 +54,13 @@ moduloAggiuntivo* ultimoModuloAggiuntivo(const std::vector<moduloAggiuntivo*>& m
     if (*it && (*it)->getNome() == nome) return *it;
   return nullptr;
 }
+
+bool nomiReportModulo(moduloAggiuntivo* modulo, const std::string& gruppo, std::vector<std::string>& nomi) {
+  try {
+    nomi = gruppo == "az" ? modulo->getReportAzienda() : modulo->getReportCliente();
+    return true;
+  } catch (...) {
+    nomi.clear();
+    return false;
+  }
+}

@@ -104,3 +104,8 @@ constexpr const char* NOME_FABBRICA_MODULO = "CreateModuloAggiuntivo";
 // two loaded modules share a code name, the later one serves.
 moduloAggiuntivo* ultimoModuloAggiuntivo(const std::vector<moduloAggiuntivo*>& moduli,
                                          const std::string& nome);
+
+// The names of one of the module's report groups ("az", any other group
+// "cl"). A module is another library: when it throws instead of giving them,
+// the exception stops here, nomi is empty and the answer is false.
+bool nomiReportModulo(moduloAggiuntivo* modulo, const std::string& gruppo, std::vector<std::string>& nomi);

@@ -31,18 +31,13 @@ std::string titoloFile(const std::string& nome) {
   return titolo;
 }
 
-// A module is another library: whatever it throws stays here. The names of
-// one of its report groups ("az", any other group "cl"); false, with
-// "DE_IMP_PDF" queued, when the module throws.
+// The names of one of the module's report groups; false, with "DE_IMP_PDF"
+// queued, when the module throws instead of giving them.
 bool nomiReport(classCommessa& c, moduloAggiuntivo* m, const std::string& gruppo,
                 std::vector<std::string>& nomi) {
-  try {
-    nomi = gruppo == "az" ? m->getReportAzienda() : m->getReportCliente();
-    return true;
-  } catch (...) {
-    pdf::accodaErrore(c, "DE_IMP_PDF");
-    return false;
-  }
+  if (nomiReportModulo(m, gruppo, nomi)) return true;
+  pdf::accodaErrore(c, "DE_IMP_PDF");
+  return false;
 }
 
 // The rows of a report; false, with "DE_IMP_PDF" queued, when the module

@@ -40,18 +40,6 @@ int larghezzaTesto(const QLabel* e, const QString& testo) {
   return QFontMetrics(e->font()).horizontalAdvance(testo);
 }
 
-// A module is another library: the names of its reports, false when it
-// throws instead of giving them.
-bool reportAzienda(moduloAggiuntivo* modulo, std::vector<std::string>& nomi) {
-  try {
-    nomi = modulo->getReportAzienda();
-    return true;
-  } catch (...) {
-    nomi.clear();
-    return false;
-  }
-}
-
 // The three transmittance limits read again for the job order's zone and
 // billing date.
 void rileggiLimiti(classCommessa& commessa) {
@@ -144,7 +132,7 @@ void FinestraCliente::creaPannelloDati() {
 
   for (moduloAggiuntivo* modulo : modello().moduliAggiuntivi) {
     std::vector<std::string> nomi;
-    reportAzienda(modulo, nomi);
+    nomiReportModulo(modulo, "az", nomi);
     for (const std::string& nome : nomi) {
       auto* p = new QPushButton(qs(nome.size() > 3 ? nome.substr(3) : std::string()), paginaCommittente);
       p->setObjectName(QString("pulsanteDocumento%1").arg(pulsantiDocumenti.size()));
@@ -388,7 +376,7 @@ void FinestraCliente::apriDocumento(QPushButton* pulsante) {
   const auto& moduli = modello().moduliAggiuntivi;
   for (size_t m = 0; m < moduli.size(); ++m) {
     std::vector<std::string> nomi;
-    if (!reportAzienda(moduli[m], nomi)) {
+    if (!nomiReportModulo(moduli[m], "az", nomi)) {
       // Which document the button stood for can no longer be told.
       pdf::accodaErrore(*commessa, "DE_IMP_PDF");
       mostraMessaggi();
