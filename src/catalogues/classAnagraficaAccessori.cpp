@@ -379,13 +379,8 @@ int classAnagraficaAccessori::prossimoNumeroCodice(tipoAccessorio tipo, const cl
   const int massimo = numeri.empty() ? 0 : *std::max_element(numeri.begin(), numeri.end());
   if (massimo < std::numeric_limits<int>::max()) return std::max(massimo, 0) + 1;
   // The numbers have reached the largest int: the first one free from 1.
-  std::sort(numeri.begin(), numeri.end());
   int libero = 1;
-  for (int n : numeri) {
-    if (n < libero) continue;
-    if (n != libero || libero == std::numeric_limits<int>::max()) break;
-    ++libero;
-  }
+  primoNumeroLibero(std::move(numeri), 1, libero);
   return libero;
 }
 

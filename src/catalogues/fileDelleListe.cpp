@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "addon/classTotale.h"
+#include "catalogues/fileLista.h"
 #include "platform/percorsi.h"
 
 void fileDelleListe::svuota(const std::string& cartella) {
@@ -117,6 +118,20 @@ void fileDelleListe::accodaListaSenzaFile(classTotale* totale, const std::string
   if (totale) totale->accoda(totale->traduci("ANAGR_FILE_LISTA_OCCUPATO") + "\n" + lista + "\n" + percorso, "CF_ERR", 0);
 }
 
+bool fileDelleListe::salvaLista(classTotale* totale, const std::string& lista, bool trovato,
+                                const std::string& percorso, stato lasciato, const std::function<bool()>& conVoci,
+                                const std::function<bool(const std::string&)>& scrivi) {
+  if (trovato || lasciato == stato::danneggiato) return scrivi(percorso);
+  if (lasciato == stato::libero) {
+    // A name that cannot become a file name.
+    accodaNomeListaNonValido(totale);
+    return false;
+  }
+  if (!conVoci()) return true;
+  accodaListaSenzaFile(totale, lista, percorso);
+  return false;
+}
+
 void superaId(int id, int& prossimoId) {
   if (id < prossimoId) return;
   prossimoId = id < std::numeric_limits<int>::max() ? id + 1 : id;
@@ -130,20 +145,19 @@ bool nuovoIdLibero(classTotale* totale, const std::vector<int>& idUsati, int& pr
     return true;
   }
   // The ids have reached the end: the first gap from 0 on.
-  std::vector<int> usati;
-  for (int u : idUsati)
-    if (u >= 0) usati.push_back(u);
+  if (primoNumeroLibero(idUsati, 0, id)) return true;
+  if (totale) totale->accoda(totale->traduci("ANAGR_ID_ESAURITI"), "CF_ERR", 0);
+  return false;
+}
+
+bool primoNumeroLibero(std::vector<int> usati, int da, int& libero) {
   std::sort(usati.begin(), usati.end());
-  usati.erase(std::unique(usati.begin(), usati.end()), usati.end());
-  int candidato = 0;
+  libero = da;
   for (int u : usati) {
-    if (u != candidato) break;
-    if (candidato == massimo) {
-      if (totale) totale->accoda(totale->traduci("ANAGR_ID_ESAURITI"), "CF_ERR", 0);
-      return false;
-    }
-    ++candidato;
+    if (u < libero) continue;
+    if (u != libero) break;
+    if (libero == std::numeric_limits<int>::max()) return false;
+    ++libero;
   }
-  id = candidato;
   return true;
 }

@@ -80,6 +80,16 @@ class fileDelleListe {
                       std::string& percorso, stato& lasciato) const;
   // The message of a list with items that has no file to be written to.
   static void accodaListaSenzaFile(classTotale* totale, const std::string& lista, const std::string& percorso);
+  // The save of one list, once fileDaScrivere has answered (trovato, the
+  // path, lasciato): the file it gave is written through scrivi, and so is a
+  // damaged one, which the writer refuses with its own message; a name that
+  // cannot be a file name is reported and not saved; a list whose own file
+  // holds another list or was left unread is written nowhere: that loses
+  // nothing while it has no items (conVoci false), and with items it is
+  // named and stays unsaved.
+  static bool salvaLista(classTotale* totale, const std::string& lista, bool trovato, const std::string& percorso,
+                         stato lasciato, const std::function<bool()>& conVoci,
+                         const std::function<bool(const std::string&)>& scrivi);
 
   // The path relative to the folder of the load; false for a path outside it.
   bool relativo(const std::string& percorso, std::string& relativo) const;
@@ -109,3 +119,6 @@ bool nuovoIdLibero(classTotale* totale, const std::vector<Voce*>& voci, int& pro
 }
 // Raises prossimoId past an id read, without passing the largest int.
 void superaId(int id, int& prossimoId);
+// The smallest number from da on that usati does not hold; false when every
+// one up to the largest int is held (libero is then the largest int).
+bool primoNumeroLibero(std::vector<int> usati, int da, int& libero);

@@ -353,21 +353,13 @@ bool classAnagraficaNodi::scriviLista(std::string percorso) {
 bool classAnagraficaNodi::salvaLista(const std::string& lista) {
   std::string percorso;
   fileDelleListe::stato lasciato;
-  if (fileDellaLista(lista, percorso, lasciato)) return scriviLista(percorso);
-  if (lasciato == fileDelleListe::stato::libero) {
-    // A name that cannot become a file name.
-    accodaNomeListaNonValido(totale);
-    return false;
-  }
-  if (lasciato == fileDelleListe::stato::danneggiato) return scriviLista(percorso);
-  // Its own file holds another list, or was left unread: a list without
-  // nodes loses nothing; one with nodes is named, its nodes stay unsaved.
-  for (const classNodo* n : nodi)
-    if (n && n->nomeLista == lista) {
-      fileDelleListe::accodaListaSenzaFile(totale, lista, percorso);
-      return false;
-    }
-  return true;
+  const bool trovato = fileDellaLista(lista, percorso, lasciato);
+  return fileDelleListe::salvaLista(
+      totale, lista, trovato, percorso, lasciato,
+      [&] {
+        return std::any_of(nodi.begin(), nodi.end(), [&](const classNodo* n) { return n && n->nomeLista == lista; });
+      },
+      [this](const std::string& file) { return scriviLista(file); });
 }
 
 bool classAnagraficaNodi::salvaListe() {
