@@ -114,6 +114,19 @@ bool fileDelleListe::fileDaScrivere(const std::string& cartella, const std::stri
   return lasciato == stato::libero;
 }
 
+bool fileDelleListe::listaDaScrivere(const std::string& cartella, const std::string& percorso,
+                                     const std::string& standard, const std::string& fileStandard,
+                                     const std::string& prefisso, const std::string& estensione,
+                                     std::string& lista) const {
+  std::string rel;
+  const bool nellaCartella = relativoA(cartella, percorso, rel);
+  if (statoDi(nellaCartella ? rel : percorso) == stato::danneggiato) return false;
+  if (nellaCartella && listaNelFile(rel, lista)) return true;
+  const bool delloStandard = percorso == piattaforma::unisciPercorso(cartella, fileStandard);
+  lista = delloStandard ? standard : nomeListaDelFile(percorso, prefisso, estensione);
+  return true;
+}
+
 void fileDelleListe::accodaListaSenzaFile(classTotale* totale, const std::string& lista, const std::string& percorso) {
   if (totale) totale->accoda(totale->traduci("ANAGR_FILE_LISTA_OCCUPATO") + "\n" + lista + "\n" + percorso, "CF_ERR", 0);
 }

@@ -78,6 +78,14 @@ class fileDelleListe {
   // another list or was left unread.
   bool fileDaScrivere(const std::string& cartella, const std::string& lista, const std::string& propria,
                       std::string& percorso, stato& lasciato) const;
+  // The list the writer puts into the file at percorso under cartella: the
+  // list read from it, otherwise standard for the standard list's own file
+  // (fileStandard, relative), otherwise the list its name carries (prefisso,
+  // name, estensione). False when the file was left damaged at the last
+  // load: nothing in memory may replace it.
+  bool listaDaScrivere(const std::string& cartella, const std::string& percorso, const std::string& standard,
+                       const std::string& fileStandard, const std::string& prefisso, const std::string& estensione,
+                       std::string& lista) const;
   // The message of a list with items that has no file to be written to.
   static void accodaListaSenzaFile(classTotale* totale, const std::string& lista, const std::string& percorso);
   // The save of one list, once fileDaScrivere has answered (trovato, the

@@ -308,22 +308,15 @@ bool classAnagraficaNodi::fileDellaLista(const std::string& lista, std::string& 
 }
 
 bool classAnagraficaNodi::scriviLista(std::string percorso) {
-  const std::string cartellaNodi = cartellaNodiInUso();
-  std::string relativo;
-  const bool nellaCartella = fileDelleListe::relativoA(cartellaNodi, percorso, relativo);
-  if (!nellaCartella) relativo = percorso;
   // A file that could not be read keeps what it holds until it is repaired:
   // the nodes in memory are not all of it.
-  if (fileListe_.statoDi(relativo) == fileDelleListe::stato::danneggiato) {
+  std::string lista;
+  if (!fileListe_.listaDaScrivere(cartellaNodiInUso(), percorso, kListaStandard, nomeFileLista(kListaStandard),
+                                  kFilePrefisso, kEstensione, lista)) {
     if (totale)
       totale->accoda(totale->traduci("ANAGR_NODI_FILE_DANN_NON_SOVRASCRITTO") + "\n" + percorso, "CF_ERR", 0);
     return false;
   }
-  std::string lista;
-  if (!nellaCartella || !fileListe_.listaNelFile(relativo, lista))
-    lista = percorso == piattaforma::unisciPercorso(cartellaNodi, nomeFileLista(kListaStandard))
-                ? std::string(kListaStandard)
-                : nomeListaDelFile(percorso, kFilePrefisso, kEstensione);
   elementoXml radice = nuovaRadiceLista(versioneFamiglia(totale, famigliaLista::nodi));
   if (lista != kListaStandard) radice.aggiungiAttributo("nome", lista);
 
