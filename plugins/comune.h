@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <locale>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -91,15 +89,6 @@ inline const std::vector<std::vector<float>>& trattiCarattere(char c) {
   if (c == '.') return punto;
   if (c == '-') return meno;
   return nessuno;
-}
-
-// The figures of a dimension value: the text the documents would print for
-// it (at most 6 significant digits).
-inline std::string testoQuota(float valore) {
-  std::ostringstream testo;
-  testo.imbue(std::locale::classic());
-  testo << valore;
-  return testo.str();
 }
 
 // Length of a text of figures of ALTEZZA_CIFRE points along its baseline.
