@@ -137,7 +137,13 @@ void FinestraCliente::selezionaSerramento(int indice) {
   if (indice >= -6 && indice <= -2) {
     selezione = -2;
     visualizzaScheda(false);
-    if (pannelloDati) pannelloDati->show();
+    if (pannelloDati) {
+      // Back in view after the card: it shows the job order as the card's
+      // changes left it (its order proposal, its saved state).
+      const bool tornaVisibile = pannelloDati->isHidden();
+      pannelloDati->show();
+      if (tornaVisibile) aggiornaPannelloDati();
+    }
     // The list shows no window/door as chosen any more (a save keeps the
     // list): a click on the one shown before chooses it again.
     if (alberoSerramenti) {
@@ -360,7 +366,7 @@ void FinestraCliente::eliminaSelezionato() {
     selezione = -2;
     commessa->salvata = false;
     // The order proposal counts the windows/doors.
-    if (zendrelCaricato()) commessa->aggiornaPropostaOrdine();
+    ricalcolaPropostaOrdine();
     ricostruisciLista();
     riapplicaSelezione();
   }
@@ -375,7 +381,7 @@ void FinestraCliente::duplicaSelezionato() {
   if (commessa->serramenti.size() != prima) {
     // A copy is a change to save, and the order proposal counts it.
     commessa->salvata = false;
-    if (zendrelCaricato()) commessa->aggiornaPropostaOrdine();
+    ricalcolaPropostaOrdine();
   }
   selezionaSerramento(s);
   ricostruisciLista();

@@ -124,6 +124,9 @@ class FinestraCliente : public QWidget {
   void disponiPercorso();
   void aggiornaPannelloDati();
   void aggiornaRigheOrdine();
+  // The supplier order proposal of the job order recomputed (module Zendrel
+  // loaded) and the order rows showing it.
+  void ricalcolaPropostaOrdine();
   void bloccaCommessaArchiviata();
   void impostaNumero(QLineEdit* campo);
   void impostaCommittente(QTextEdit* campo);
@@ -163,6 +166,8 @@ class FinestraCliente : public QWidget {
   // The unsaved prompt of new, open and close: true when the command goes on;
   // annullato tells a Cancel.
   bool chiediSalvataggio(bool* annullato = nullptr);
+  // The document buttons on or off for the job order as it stands.
+  void aggiornaPulsantiDocumenti();
   QAction* azioni_[6] = {};
   // The last eseguiSalvataggio wrote the job-order file.
   bool fileScritto_ = false;

@@ -243,15 +243,7 @@ void FinestraCliente::disponiPercorso() {
 void FinestraCliente::aggiornaPannelloDati() {
   if (!campoData) return;
   campoData->setText(qs(formattaData(commessa->dataFatturazione, false, true)));
-
-  // A document lies beside the job-order file: without a file there is none
-  // to write or open.
-  const bool documentiDisponibili = commessa->salvata && !commessa->percorso.empty();
-  bool ordinato = false;
-  for (int s : commessa->scatoleOrdinate) ordinato = ordinato || s > 0;
-  for (QPushButton* p : pulsantiDocumenti)
-    p->setEnabled(documentiDisponibili && (ordinato || cp(p->text()) != TITOLO_CONFERMA_ORDINE));
-
+  aggiornaPulsantiDocumenti();
   campoCommittente->setPlainText(qs(commessa->committente));
   etichettaTitolo->setText(qs(commessa->nome));
   if (campoNumero) campoNumero->setText(qs(commessa->numero));
@@ -267,6 +259,16 @@ void FinestraCliente::aggiornaPannelloDati() {
   disponiPercorso();
   if (zendrelCaricato()) aggiornaRigheOrdine();
   if (commessa->archiviata) bloccaCommessaArchiviata();
+}
+
+void FinestraCliente::aggiornaPulsantiDocumenti() {
+  // A document lies beside the job-order file: without a file there is none
+  // to write or open, and one with unsaved changes would not be the file's.
+  const bool documentiDisponibili = commessa->salvata && !commessa->percorso.empty();
+  bool ordinato = false;
+  for (int s : commessa->scatoleOrdinate) ordinato = ordinato || s > 0;
+  for (QPushButton* p : pulsantiDocumenti)
+    p->setEnabled(documentiDisponibili && (ordinato || cp(p->text()) != TITOLO_CONFERMA_ORDINE));
 }
 
 void FinestraCliente::aggiornaRigheOrdine() {
@@ -286,12 +288,24 @@ void FinestraCliente::aggiornaRigheOrdine() {
   if (pulsanteConferma) pulsanteConferma->setEnabled(!ordinato);
 }
 
+void FinestraCliente::ricalcolaPropostaOrdine() {
+  if (!zendrelCaricato()) return;
+  commessa->aggiornaPropostaOrdine();
+  aggiornaRigheOrdine();
+}
+
 void FinestraCliente::bloccaCommessaArchiviata() {
   aggiornaPulsanti();
   if (comboAggiungi) comboAggiungi->setEnabled(false);
   if (alberoSerramenti) alberoSerramenti->setEnabled(false);
   if (campoNumero) campoNumero->setEnabled(false);
-  if (schedeDati->count() > 1) {
+  // The customer data can be read, and the documents opened, but not changed.
+  // The order tab comes first when the panel is locked; afterwards the tab
+  // the user chose stays.
+  const bool giaBloccata = campoCommittente->isReadOnly();
+  campoCommittente->setReadOnly(true);
+  campoData->setReadOnly(true);
+  if (!giaBloccata && schedeDati->count() > 1) {
     const bool bloccati = schedeDati->blockSignals(true);
     schedeDati->setCurrentIndex(1);
     schedeDati->blockSignals(bloccati);
@@ -300,10 +314,20 @@ void FinestraCliente::bloccaCommessaArchiviata() {
   cambioSchedaDati();
 }
 
-bool FinestraCliente::consentiCambioSchedaDati() { return !commessa->archiviata; }
+// An archived job order too shows both tabs: its customer page is read-only.
+bool FinestraCliente::consentiCambioSchedaDati() { return true; }
 
 void FinestraCliente::cambioSchedaDati() {
   const bool committente = schedeDati->currentIndex() == 0;
+  // The page going out of view first: a field being edited on it stores its
+  // text before the page coming into view is filled from the job order.
+  if (committente) {
+    if (paginaOrdine) paginaOrdine->hide();
+    aggiornaPulsantiDocumenti();
+  } else {
+    paginaCommittente->hide();
+    aggiornaRigheOrdine();
+  }
   paginaCommittente->setVisible(committente);
   if (paginaOrdine) paginaOrdine->setVisible(!committente);
 }
@@ -312,17 +336,23 @@ void FinestraCliente::cambioSchedaDati() {
 // Field handlers
 
 void FinestraCliente::impostaCommittente(QTextEdit* campo) {
+  // An archived job order is not changed: its customer data is only shown.
+  if (commessa->archiviata) return;
   commessa->committente = cp(campo->toPlainText());
   commessa->salvata = false;
+  // The documents are of the saved file: unsaved, their buttons go off.
+  aggiornaPulsantiDocumenti();
 }
 
 void FinestraCliente::impostaNumero(QLineEdit* campo) {
   commessa->numero = cp(campo->text());
   commessa->salvata = false;
+  aggiornaPulsantiDocumenti();
   mostraMessaggi();
 }
 
 void FinestraCliente::impostaDataFatturazione(QLineEdit* campo) {
+  if (commessa->archiviata) return;
   const std::string testo = cp(campo->text());
   // A date the clock cannot hold is refused as one of the wrong form: the
   // date shown is always the one saved.
@@ -361,6 +391,7 @@ void FinestraCliente::confermaPropostaOrdine() {
   commessa->confermaProposta();
   commessa->salvata = false;
   aggiornaRigheOrdine();
+  aggiornaPulsantiDocumenti();
   mostraMessaggi();
 }
 

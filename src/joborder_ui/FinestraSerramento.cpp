@@ -206,10 +206,6 @@ void FinestraSerramento::rifiuta(QLineEdit* campo, const std::string& valore, co
                                     piattaforma::Pulsanti::Ok, piattaforma::Icona::Informazione);
 }
 
-void FinestraSerramento::aggiornaProposta() {
-  if (finestraCliente->zendrelCaricato()) finestraCliente->commessa->aggiornaPropostaOrdine();
-}
-
 void FinestraSerramento::modificaNome() {
   classSerramento* s = serramentoCorrente();
   if (s && campoNome) {
@@ -242,7 +238,7 @@ void FinestraSerramento::modificaQuantita() {
       int valore = 0;
       if (numeroIniziale(testo, valore)) s->quantita = valore;
       finestraCliente->commessa->salvata = false;
-      aggiornaProposta();
+      finestraCliente->ricalcolaPropostaOrdine();
     }
   }
   finestraCliente->mostraMessaggi();
@@ -276,7 +272,7 @@ void FinestraSerramento::modificaMisura(QLineEdit* campo) {
       float valore = 0;
       if (numeroIniziale(testo, valore)) s->misure[j].valore = valore;
       finestraCliente->commessa->salvata = false;
-      aggiornaProposta();
+      finestraCliente->ricalcolaPropostaOrdine();
     }
   }
   finestraCliente->mostraMessaggi();
@@ -294,7 +290,7 @@ void FinestraSerramento::modificaTipoInfisso() {
         if (i->nome == testo) s->impostaTipoInfisso(i->id);
     }
     finestraCliente->commessa->salvata = false;
-    aggiornaProposta();
+    finestraCliente->ricalcolaPropostaOrdine();
     // The combo whose signal is running goes with the old panel, deferred.
     ricostruisciScheda();
   }

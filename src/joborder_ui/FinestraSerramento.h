@@ -51,5 +51,4 @@ class FinestraSerramento : public QWidget {
   bool selezioneValida() const;
   // A refusal: the box owned by the card, the field given back its value.
   void rifiuta(QLineEdit* campo, const std::string& valore, const char* chiave);
-  void aggiornaProposta();
 };

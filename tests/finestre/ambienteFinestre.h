@@ -44,6 +44,18 @@ inline std::unique_ptr<ModelloProva> modelloConDatiSpediti() {
   return std::make_unique<ModelloProva>([](ModelloProva& p) { installaProgramma(p.programma); });
 }
 
+// The same with the supplier order module of the build in
+// dll/moduliAggiuntivi, as a fresh install has it.
+inline std::unique_ptr<ModelloProva> modelloConZendrel() {
+  return std::make_unique<ModelloProva>([](ModelloProva& p) {
+    installaProgramma(p.programma);
+    const std::string cartella = p.programma + "/dll/moduliAggiuntivi";
+    std::filesystem::create_directories(cartella);
+    std::filesystem::copy_file(std::string(VELTARO_PROGRAM_DIR) + "/dll/moduliAggiuntivi/Zendrel.so",
+                               cartella + "/Zendrel.so");
+  });
+}
+
 // The model started and the main window built as the program entry builds
 // it, with the scripted dialogs in place. T is FinestraTotale or a test
 // derivation of it.

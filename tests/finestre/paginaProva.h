@@ -25,7 +25,13 @@ struct PaginaProva : FinestraProva<T> {
   FinestraCliente* pagina = nullptr;
   classCommessa* commessa = nullptr;
 
-  PaginaProva() {
+  PaginaProva() { mostraPagina(); }
+  // On a model laid out otherwise (a program folder with more libraries).
+  explicit PaginaProva(std::unique_ptr<ModelloProva> modello) : FinestraProva<T>(std::move(modello)) {
+    mostraPagina();
+  }
+
+  void mostraPagina() {
     pagina = this->finestra->finestraCommessa;
     commessa = this->modello().commessa;
     this->finestra->mostraScheda(1);

@@ -5,12 +5,16 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 
 #include "common/funzioniData.h"
+#include "common/funzioniTesto.h"
 #include "documents/letturaPdf.h"
 #include "finestre/paginaProva.h"
 #include "finestre/zendrelProva.h"
@@ -30,6 +34,47 @@ QPushButton* pulsanteDocumento(FinestraCliente* p, const char* testo) {
   for (QPushButton* b : p->pulsantiDocumenti)
     if (b->text() == QString::fromUtf8(testo)) return b;
   return nullptr;
+}
+
+// The rows of the order page as they read, each "quantity/proposed boxes/
+// ordered boxes".
+std::vector<std::string> righeOrdine(const FinestraCliente* p) {
+  std::vector<std::string> righe;
+  for (size_t i = 0; i < p->etichetteQuantita.size(); ++i)
+    righe.push_back(piattaforma::cp(p->etichetteQuantita[i]->text()) + "/" +
+                    piattaforma::cp(p->etichetteScatoleProposte[i]->text()) + "/" +
+                    piattaforma::cp(p->campiScatoleOrdinate[i]->text()));
+  return righe;
+}
+
+// The job order's proposal written as the rows show it; recomputed first, so
+// that a proposal the model failed to follow shows too.
+std::vector<std::string> propostaDellaCommessa(classCommessa& c) {
+  auto righe = [&c] {
+    std::vector<std::string> r;
+    for (size_t i = 0; i < c.totale->prodottiTevo.size(); ++i)
+      r.push_back(floatToString(i < c.quantitaProposte.size() ? c.quantitaProposte[i] : 0.0f) + "/" +
+                  intToString(i < c.scatoleProposte.size() ? c.scatoleProposte[i] : 0) + "/" +
+                  intToString(i < c.scatoleOrdinate.size() ? c.scatoleOrdinate[i] : 0));
+    return r;
+  };
+  const std::vector<std::string> memorizzata = righe();
+  c.aggiornaPropostaOrdine();
+  EXPECT_EQ(righe(), memorizzata) << "proposal not recomputed";
+  return memorizzata;
+}
+
+std::string cartellaSchermate() {
+  const std::string cartella = std::string(VELTARO_BINARY_DIR) + "/screenshots";
+  std::filesystem::create_directories(cartella);
+  return cartella;
+}
+
+// A click on a tab of the data panel's tab sheet, as the user makes it.
+void cliccaScheda(FinestraCliente* p, int indice) {
+  QTabBar* barra = p->schedeDati->tabBar();
+  QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(indice).center());
+  QCoreApplication::processEvents();
 }
 
 }  // namespace
@@ -212,6 +257,73 @@ TEST(DatiCommessa, RigheDellOrdineEConfermaProposta) {
   EXPECT_FALSE(p->pulsanteConferma->isEnabled());
 }
 
+// The order page shows the job order's proposal after every command that
+// changes it, with the real supplier order module: the card's fixture type,
+// measures and quantity (while the page is out of view, then when a click in
+// the list shows it again), duplicate, add, delete and a new job order.
+// Screenshots: build/screenshots/ordine_prima.png (quantity 2) and
+// ordine_dopo.png (quantity 2000).
+TEST(DatiCommessa, PaginaOrdineSegueLaProposta) {
+  PaginaProva<> t(modelloConZendrel());
+  ASSERT_TRUE(t.modello().moduloCaricato("Zendrel"));
+  FinestraCliente* p = t.pagina;
+  FinestraSerramento* s = t.scheda();
+  cliccaScheda(p, 1);
+  ASSERT_TRUE(p->paginaOrdine->isVisible());
+  t.aggiungi();
+  auto tipo = [&](const char* nome) {
+    return [&t, s, nome] { t.scegli(s->comboTipoInfisso, s->comboTipoInfisso->findText(nome)); };
+  };
+  auto scrivi = [&t](std::function<QLineEdit*()> campo, const char* testo) {
+    return [&t, campo, testo] { t.scriviEEsci(campo(), testo); };
+  };
+  struct Passo {
+    const char* nome;
+    std::function<void()> azione;
+    const char* schermata;
+  };
+  const Passo passi[] = {
+      {"tipo", tipo("Finestra 1 anta"), nullptr},
+      {"altezza", scrivi([s] { return s->campiMisure[0]; }, "1200"), nullptr},
+      {"larghezza", scrivi([s] { return s->campiMisure[1]; }, "800"), nullptr},
+      {"quantita 2", scrivi([s] { return s->campoQuantita; }, "2"), "ordine_prima.png"},
+      {"quantita 2000", scrivi([s] { return s->campoQuantita; }, "2000"), "ordine_dopo.png"},
+      {"altro tipo", tipo("Finestra 2 ante"), nullptr},
+      {"quantita 3", scrivi([s] { return s->campoQuantita; }, "3"), nullptr},
+      {"duplica", [&t, p] { t.clicca(p->azione(FinestraCliente::DUPLICA)); }, nullptr},
+      {"aggiungi", [&t] { t.aggiungi(); }, nullptr},
+  };
+  std::vector<std::string> prima = righeOrdine(p);
+  for (const Passo& passo : passi) {
+    SCOPED_TRACE(passo.nome);
+    passo.azione();
+    // Out of view behind the card, and again once a click shows it.
+    const std::vector<std::string> proposta = propostaDellaCommessa(*t.commessa);
+    EXPECT_EQ(righeOrdine(p), proposta);
+    t.clicca(-2);
+    ASSERT_TRUE(p->paginaOrdine->isVisible());
+    EXPECT_EQ(righeOrdine(p), proposta);
+    if (passo.schermata) {
+      QCoreApplication::processEvents();
+      EXPECT_TRUE(t.finestra->grab().save(QString::fromStdString(cartellaSchermate() + "/" + passo.schermata)));
+    }
+    t.clicca(0);
+  }
+  // Quantity 2 to 2000 changed the figures.
+  EXPECT_NE(righeOrdine(p), prima);
+
+  // Delete and a new job order, with the page in view.
+  t.clicca(1);
+  t.dialoghi.rispondi(piattaforma::Risposta::Si);
+  t.clicca(p->azione(FinestraCliente::ELIMINA));
+  ASSERT_TRUE(p->paginaOrdine->isVisible());
+  EXPECT_EQ(righeOrdine(p), propostaDellaCommessa(*t.commessa));
+  t.dialoghi.rispondi(piattaforma::Risposta::No);
+  t.finestra->eseguiComando(FinestraTotale::MENU_NUOVA_COMMESSA);
+  EXPECT_EQ(righeOrdine(p), propostaDellaCommessa(*t.commessa));
+  EXPECT_EQ(righeOrdine(p).front(), "0/0/0");
+}
+
 TEST(DatiCommessa, CommessaArchiviataBloccata) {
   PaginaProva<> t;
   t.modello().scriviImpostazione("usaNCommessa", "1");
@@ -222,12 +334,113 @@ TEST(DatiCommessa, CommessaArchiviataBloccata) {
   EXPECT_EQ(p->schedeDati->currentIndex(), 1);
   EXPECT_TRUE(p->paginaOrdine->isVisible());
   EXPECT_FALSE(p->paginaCommittente->isVisible());
-  p->schedeDati->setCurrentIndex(0);
-  EXPECT_EQ(p->schedeDati->currentIndex(), 1);
-  EXPECT_TRUE(p->paginaOrdine->isVisible());
   EXPECT_FALSE(p->comboAggiungi->isEnabled());
   EXPECT_FALSE(p->alberoSerramenti->isEnabled());
   EXPECT_FALSE(p->campoNumero->isEnabled());
+  // The customer tab can be reached, its text and date read-only; a refresh
+  // keeps the tab the user chose.
+  p->schedeDati->setCurrentIndex(0);
+  EXPECT_EQ(p->schedeDati->currentIndex(), 0);
+  EXPECT_TRUE(p->paginaCommittente->isVisible());
+  EXPECT_FALSE(p->paginaOrdine->isVisible());
+  EXPECT_TRUE(p->campoCommittente->isReadOnly());
+  EXPECT_TRUE(p->campoData->isReadOnly());
+  p->aggiornaPannelloDati();
+  EXPECT_EQ(p->schedeDati->currentIndex(), 0);
+  EXPECT_TRUE(p->paginaCommittente->isVisible());
+  // Saved under a new name it is no longer archived: the rebuilt panel is
+  // editable again.
+  t.commessa->archiviata = false;
+  p->aggiornaTutto();
+  EXPECT_FALSE(p->campoCommittente->isReadOnly());
+  EXPECT_FALSE(p->campoData->isReadOnly());
+  EXPECT_EQ(p->schedeDati->currentIndex(), 0);
+}
+
+// An archived job order, reopened: the user reaches the customer tab and its
+// document buttons, which open the files archiving wrote without writing
+// them again; the customer text and date take no input and the job order
+// stays saved. Screenshot: build/screenshots/archiviata_documenti.png.
+TEST(DatiCommessa, CommessaArchiviataRiapertaApreIDocumenti) {
+  PaginaProva<> t(modelloConZendrel());
+  ASSERT_TRUE(t.modello().moduloCaricato("Zendrel"));
+  CartellaTemporanea cartella;
+  FinestraCliente* p = t.pagina;
+  t.aggiungi();
+  FinestraSerramento* s = t.scheda();
+  t.scegli(s->comboTipoInfisso, s->comboTipoInfisso->findText("Finestra 1 anta"));
+  ASSERT_EQ(s->campiMisure.size(), 2u);
+  t.scriviEEsci(s->campiMisure[0], "1200");
+  t.scriviEEsci(s->campiMisure[1], "800");
+  t.clicca(-2);
+  t.scriviEEsci(p->campoCommittente, "Rossi Mario");
+  t.scriviEEsci(p->campoData, "15/03/2026");
+  const std::string percorso = cartella / "Rossi.tsl";
+  t.dialoghi.rispondi(percorso);
+  t.finestra->eseguiComando(FinestraTotale::MENU_SALVA);
+  ASSERT_TRUE(t.commessa->salvata);
+  t.dialoghi.rispondi(piattaforma::Risposta::Si);
+  t.clicca(p->azione(FinestraCliente::ARCHIVIA));
+  ASSERT_TRUE(t.commessa->archiviata);
+
+  // The documents archiving wrote, dated back so that a rewrite shows.
+  struct Documento {
+    std::string percorso, contenuto;
+    std::filesystem::file_time_type data;
+  };
+  std::vector<Documento> documenti;
+  for (const char* titolo : {"Taglio_barre_TeVo", "Montaggio_TeVo", "Distinta_d'ordine_TeVo"}) {
+    const std::string pdf = cartella / (std::string("RossiMA_") + titolo + ".pdf");
+    ASSERT_TRUE(std::filesystem::exists(pdf)) << pdf;
+    const auto data = std::filesystem::file_time_type::clock::now() - std::chrono::hours(48);
+    std::filesystem::last_write_time(pdf, data);
+    documenti.push_back({pdf, leggiTuttoIlFile(pdf), data});
+  }
+
+  t.dialoghi.rispondi(percorso);
+  t.finestra->eseguiComando(FinestraTotale::MENU_APRI_COMMESSA);
+  t.dialoghi.domande.clear();
+  ASSERT_TRUE(t.commessa->archiviata);
+  ASSERT_TRUE(t.commessa->salvata);
+  EXPECT_EQ(p->schedeDati->currentIndex(), 1);
+  cliccaScheda(p, 0);
+  ASSERT_EQ(p->schedeDati->currentIndex(), 0);
+  ASSERT_TRUE(p->paginaCommittente->isVisible());
+  EXPECT_EQ(p->campoCommittente->toPlainText(), "Rossi Mario");
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(t.finestra->grab().save(QString::fromStdString(cartellaSchermate() + "/archiviata_documenti.png")));
+
+  ApritoreRegistrato apritore;
+  ASSERT_EQ(p->pulsantiDocumenti.size(), 3u);
+  for (QPushButton* b : p->pulsantiDocumenti) {
+    EXPECT_TRUE(b->isVisible() && b->isEnabled()) << b->text().toStdString();
+    QTest::mouseClick(b, Qt::LeftButton);
+  }
+  std::vector<std::string> attesi;
+  for (const Documento& d : documenti) {
+    attesi.push_back(d.percorso);
+    EXPECT_EQ(leggiTuttoIlFile(d.percorso), d.contenuto) << d.percorso;
+    EXPECT_EQ(std::filesystem::last_write_time(d.percorso), d.data) << d.percorso;
+  }
+  EXPECT_EQ(apritore.aperti, attesi);
+
+  // Typed into, the customer text and the date stay as they were.
+  t.scriviEEsci(p->campoCommittente, "Bianchi");
+  t.scriviEEsci(p->campoData, "01/01/2030");
+  EXPECT_EQ(p->campoCommittente->toPlainText(), "Rossi Mario");
+  EXPECT_EQ(p->campoData->text(), "15/03/2026");
+  EXPECT_EQ(t.commessa->committente, "Rossi Mario");
+  EXPECT_EQ(formattaData(t.commessa->dataFatturazione, false, true), "15/03/2026");
+  EXPECT_TRUE(t.commessa->salvata);
+  EXPECT_EQ(t.finestra->elencoNonSalvati(), "");
+  for (const auto& d : t.dialoghi.domande) ADD_FAILURE() << d.tipo << ": " << d.testo;
+  // The rest of the lock stands.
+  EXPECT_FALSE(p->alberoSerramenti->isEnabled());
+  EXPECT_FALSE(p->comboAggiungi->isEnabled());
+  EXPECT_FALSE(p->azione(FinestraCliente::ARCHIVIA)->isEnabled());
+  cliccaScheda(p, 1);
+  EXPECT_TRUE(p->paginaOrdine->isVisible());
+  EXPECT_FALSE(p->paginaCommittente->isVisible());
 }
 
 TEST(DatiCommessa, PulsantiDeiDocumenti) {
@@ -280,6 +493,52 @@ TEST(DatiCommessa, PulsantiDeiDocumenti) {
   EXPECT_EQ(documenti.chiamate, std::vector<std::string>{"report 0 0 az"});
   EXPECT_EQ(apritore.aperti, (std::vector<std::string>{"/tmp/commesse/ROSSIMA_Taglio_barre_TeVo.pdf",
                                                        "/tmp/commesse/ROSSIMA_Taglio_barre_TeVo.pdf"}));
+}
+
+// A change stored by the page marks the job order unsaved and its document
+// buttons go off at once, so that no document is written from changes that
+// are not in the file: the confirmed proposal, the customer text, the
+// number, and a change in the card once the data panel is back in view.
+TEST(DatiCommessa, PulsantiSpentiDopoUnaModifica) {
+  PaginaProva<> t;
+  t.modello().scriviImpostazione("usaNCommessa", "1");
+  ZendrelProva::installa(t.modello());
+  FinestraCliente* p = t.pagina;
+  t.aggiungi();
+  t.clicca(-2);
+  p->aggiornaTutto();
+  struct Caso {
+    const char* nome;
+    std::function<void()> modifica;
+  };
+  const Caso casi[] = {
+      {"conferma proposta",
+       [&] {
+         cliccaScheda(p, 1);
+         QTest::mouseClick(p->pulsanteConferma, Qt::LeftButton);
+         EXPECT_EQ(t.commessa->scatoleOrdinate, (std::vector<int>{1, 1}));
+         cliccaScheda(p, 0);
+       }},
+      {"committente", [&] { t.scriviEEsci(p->campoCommittente, "Rossi"); }},
+      {"numero", [&] { t.scriviEEsci(p->campoNumero, "17"); }},
+      {"scheda", [&] {
+         t.clicca(0);
+         t.scriviEEsci(t.scheda()->campoSpessoreTelaio, "68");
+         t.clicca(-2);
+       }},
+  };
+  for (const Caso& c : casi) {
+    t.commessa->percorso = "/tmp/commesse/ROSSI.tsl";
+    t.commessa->salvata = true;
+    t.commessa->aggiornaPropostaOrdine();
+    t.commessa->scatoleOrdinate.assign(2, 0);
+    p->aggiornaPannelloDati();
+    ASSERT_TRUE(p->pulsantiDocumenti[0]->isEnabled()) << c.nome;
+    c.modifica();
+    EXPECT_FALSE(t.commessa->salvata) << c.nome;
+    EXPECT_TRUE(p->paginaCommittente->isVisible()) << c.nome;
+    for (QPushButton* b : p->pulsantiDocumenti) EXPECT_FALSE(b->isEnabled()) << c.nome;
+  }
 }
 
 // A module that throws instead of naming its reports loses its buttons; the

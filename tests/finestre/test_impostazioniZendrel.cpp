@@ -20,16 +20,6 @@
 
 namespace {
 
-std::unique_ptr<ModelloProva> modelloConZendrel() {
-  return std::make_unique<ModelloProva>([](ModelloProva& p) {
-    installaProgramma(p.programma);
-    const std::string cartella = p.programma + "/dll/moduliAggiuntivi";
-    std::filesystem::create_directories(cartella);
-    std::filesystem::copy_file(std::string(VELTARO_PROGRAM_DIR) + "/dll/moduliAggiuntivi/Zendrel.so",
-                               cartella + "/Zendrel.so");
-  });
-}
-
 // The bar-cutting rows of the job order, each as "bar:pieces=rest".
 std::vector<std::string> barreTagliate(moduloAggiuntivo* zendrel) {
   std::vector<std::string> righe;
