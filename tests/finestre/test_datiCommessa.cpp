@@ -318,6 +318,13 @@ TEST(DatiCommessa, PaginaOrdineSegueLaProposta) {
   t.clicca(p->azione(FinestraCliente::ELIMINA));
   ASSERT_TRUE(p->paginaOrdine->isVisible());
   EXPECT_EQ(righeOrdine(p), propostaDellaCommessa(*t.commessa));
+  // A proposal recomputed while the customer tab is shown is on the order
+  // tab when the user turns to it.
+  cliccaScheda(p, 0);
+  t.commessa->serramenti[0]->quantita = 7;
+  t.commessa->aggiornaPropostaOrdine();
+  cliccaScheda(p, 1);
+  EXPECT_EQ(righeOrdine(p), propostaDellaCommessa(*t.commessa));
   t.dialoghi.rispondi(piattaforma::Risposta::No);
   t.finestra->eseguiComando(FinestraTotale::MENU_NUOVA_COMMESSA);
   EXPECT_EQ(righeOrdine(p), propostaDellaCommessa(*t.commessa));
