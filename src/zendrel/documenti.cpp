@@ -165,8 +165,8 @@ std::vector<rigaReport> maZendrel::creaTaglioBarre() {
       }
     }
   }
-  // A thousand bars and more need a wider number column than the two digits
-  // it starts with.
+  // From bar 100 on, a number is wider than the two digits the number
+  // column starts with.
   allargaColonna(righeReport, 0);
   return righeReport;
 }
