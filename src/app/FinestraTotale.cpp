@@ -31,6 +31,7 @@
 #include "nodes/classAnagraficaNodi.h"
 #include "platform/dialoghi.h"
 #include "platform/gui/caratteriQt.h"
+#include "platform/gui/cartelleDialoghi.h"
 #include "platform/gui/dialoghiQt.h"
 #include "platform/gui/testiQt.h"
 #include "platform/percorsi.h"
@@ -360,7 +361,8 @@ void FinestraTotale::nuovaCommessa() {
 }
 
 void FinestraTotale::apriCommessa() {
-  const std::string percorso = piattaforma::dialoghi().apriFile({{"archivi TSL", "*.tsl"}}, std::string());
+  const std::string percorso =
+      piattaforma::scegliFileDaAprire(piattaforma::TipoDialogo::Commesse, {{"archivi TSL", "*.tsl"}});
   if (percorso.empty()) return;
   apriCommessaDaPercorso(percorso);
   mostraScheda(1);

@@ -550,4 +550,6 @@ bool GestoreCartellaDati::backupScaduto() const {
   return ora - fatto > 2592000;
 }
 
-std::string scegliCartella() { return piattaforma::dialoghi().scegliCartella(); }
+std::string scegliCartella(const std::string& cartellaIniziale) {
+  return piattaforma::dialoghi().scegliCartella(cartellaIniziale);
+}

@@ -72,5 +72,6 @@ class GestoreCartellaDati {
   bool copiaVoce(const std::string& da, const std::string& a, bool cartella, bool soloPiuNuovi, bool tocca);
 };
 
-// The folder the user picks in the folder picker, empty when cancelled.
-std::string scegliCartella();
+// The folder the user picks in the folder picker, which shows
+// `cartellaIniziale` first; empty when cancelled.
+std::string scegliCartella(const std::string& cartellaIniziale);

@@ -12,6 +12,7 @@
 #include "joborder_ui/FinestraSerramento.h"
 #include "joborder_ui/documentiCommessa.h"
 #include "platform/dialoghi.h"
+#include "platform/gui/cartelleDialoghi.h"
 #include "platform/percorsi.h"
 
 using piattaforma::Icona;
@@ -51,7 +52,7 @@ bool FinestraCliente::eseguiSalvataggio(int comando) {
     documentiCommessa().generaRiepilogoCommessa(commessa, false);
     mostraMessaggi();
   } else if (comando == COMANDO_SALVA || comando == COMANDO_SALVA_CON_NOME) {
-    std::string percorso = piattaforma::dialoghi().salvaFile({{"archivi TSL", "*.tsl"}}, std::string(), std::string());
+    std::string percorso = piattaforma::scegliFileDaSalvare(piattaforma::TipoDialogo::Commesse, {{"archivi TSL", "*.tsl"}}, std::string());
     if (percorso.empty()) return commessa->salvata;
     // Case-sensitive, as the program always was: "ROSSI.TSL" becomes
     // "ROSSI.TSL.tsl".

@@ -1,5 +1,10 @@
 #include "platform/dialoghi.h"
 
+#include <map>
+
+#include "platform/file.h"
+#include "platform/percorsi.h"
+
 namespace piattaforma {
 
 namespace {
@@ -12,15 +17,37 @@ class DialoghiAssenti : public Dialoghi {
   std::string salvaFile(const std::vector<FiltroFile>&, const std::string&, const std::string&) override {
     return "";
   }
-  std::string scegliCartella() override { return ""; }
+  std::string scegliCartella(const std::string&) override { return ""; }
 };
 
 DialoghiAssenti assenti;
 Dialoghi* attuali = nullptr;
+
+std::map<TipoDialogo, std::string>& cartelleUsate() {
+  static std::map<TipoDialogo, std::string> cartelle;
+  return cartelle;
+}
 }  // namespace
 
 Dialoghi& dialoghi() { return attuali ? *attuali : assenti; }
 
-void impostaDialoghi(Dialoghi* d) { attuali = d; }
+void impostaDialoghi(Dialoghi* d) {
+  attuali = d;
+  cartelleUsate().clear();
+}
+
+std::string cartellaDiPartenza(TipoDialogo tipo, const std::string& documenti,
+                               const std::string& home) {
+  const auto usata = cartelleUsate().find(tipo);
+  if (usata != cartelleUsate().end() && isCartella(usata->second)) return usata->second;
+  if (!documenti.empty() && isCartella(documenti)) return documenti;
+  return home;
+}
+
+void ricordaScelta(TipoDialogo tipo, const std::string& scelto, bool cartella) {
+  if (scelto.empty()) return;
+  const std::string usata = cartella ? scelto : cartellaDi(scelto);
+  if (!usata.empty()) cartelleUsate()[tipo] = usata;
+}
 
 }  // namespace piattaforma

@@ -28,13 +28,29 @@ class Dialoghi {
   // default extension only when one is given.
   virtual std::string salvaFile(const std::vector<FiltroFile>& filtri, const std::string& cartella,
                                 const std::string& estensionePredefinita) = 0;
-  virtual std::string scegliCartella() = 0;
+  // The folder picker, showing `cartella` first.
+  virtual std::string scegliCartella(const std::string& cartella) = 0;
 };
 
 // The installed implementation. Without one, every question is answered as
 // if the user had closed it (Annulla, no file, no folder).
 Dialoghi& dialoghi();
-// Installs an implementation (not owned); null restores the default.
+// Installs an implementation (not owned); null restores the default. Each
+// installation starts a new session of remembered folders.
 void impostaDialoghi(Dialoghi* d);
+
+// The kinds of file whose dialogs remember, each on its own, the folder last
+// used.
+enum class TipoDialogo { Commesse, Immagini, Manuale, CartellaDati };
+
+// The folder a dialog of that kind starts in: the folder last used for it in
+// this session, else the user's documents folder, else the home folder; each
+// only while it is a folder.
+std::string cartellaDiPartenza(TipoDialogo tipo, const std::string& documenti,
+                               const std::string& home);
+// Remembers what the user chose in a dialog of that kind: the folder of a
+// chosen file, or a chosen folder itself. A cancelled dialog (empty choice)
+// changes nothing.
+void ricordaScelta(TipoDialogo tipo, const std::string& scelto, bool cartella);
 
 }  // namespace piattaforma

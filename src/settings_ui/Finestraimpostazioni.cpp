@@ -32,6 +32,7 @@
 #include "common/xmlFile.h"
 #include "platform/dialoghi.h"
 #include "platform/file.h"
+#include "platform/gui/cartelleDialoghi.h"
 #include "platform/gui/perditaFuoco.h"
 #include "platform/gui/testiQt.h"
 #include "platform/percorsi.h"
@@ -530,7 +531,8 @@ bool Finestraimpostazioni::firmaPresente() const { return copiaPresente(kFirmaCo
 bool Finestraimpostazioni::manualePresente() const { return copiaPresente(kManualeCopia); }
 
 void Finestraimpostazioni::gestisciCopia(const std::string& copia, const char* descrizioneFiltro,
-                                         const char* modelloFiltro, bool avviso) {
+                                         const char* modelloFiltro, bool avviso,
+                                         piattaforma::TipoDialogo tipo) {
   const std::string percorsoCopia = percorsoFileDati(copia);
   if (copiaPresente(copia)) {
     apriFileSegnalando(modello(), percorsoCopia);
@@ -539,7 +541,7 @@ void Finestraimpostazioni::gestisciCopia(const std::string& copia, const char* d
   if (avviso)
     piattaforma::dialoghi().messaggio(traduci("QUESTA OPERAZIONE RICHIEDE AUTORIZZAZIONE"), traduci("CF_ATTENZIONE"),
                                       Pulsanti::Ok, Icona::Informazione);
-  const std::string scelto = piattaforma::dialoghi().apriFile({{descrizioneFiltro, modelloFiltro}}, std::string());
+  const std::string scelto = piattaforma::scegliFileDaAprire(tipo, {{descrizioneFiltro, modelloFiltro}});
   if (scelto.empty()) return;
   // A chosen file that cannot be read leaves the working copy empty.
   if (!piattaforma::copiaFile(scelto, percorsoCopia)) scriviFileSostituendo(percorsoCopia, std::string());
@@ -554,7 +556,7 @@ void Finestraimpostazioni::svuotaCopia(const std::string& copia) {
 }
 
 void Finestraimpostazioni::gestisciLogo() {
-  gestisciCopia(kLogoCopia, "immagini (*.jpg)", "*.jpg", false);
+  gestisciCopia(kLogoCopia, "immagini (*.jpg)", "*.jpg", false, piattaforma::TipoDialogo::Immagini);
   mostraMessaggi();
 }
 
@@ -915,7 +917,9 @@ void Finestraimpostazioni::cambioPannello(QTabWidget* schede) {
 // ---------------------------------------------------------------------------
 // Signature, manual and further checks
 
-void Finestraimpostazioni::gestisciFirma() { gestisciCopia(kFirmaCopia, "immagini (*.jpg)", "*.jpg", true); }
+void Finestraimpostazioni::gestisciFirma() {
+  gestisciCopia(kFirmaCopia, "immagini (*.jpg)", "*.jpg", true, piattaforma::TipoDialogo::Immagini);
+}
 
 void Finestraimpostazioni::eliminaFirma() {
   piattaforma::dialoghi().messaggio(traduci("QUESTA OPERAZIONE RICHIEDE AUTORIZZAZIONE"), traduci("CF_ATTENZIONE"),
@@ -930,7 +934,7 @@ void Finestraimpostazioni::gestisciManuale() {
     mostraMessaggi();
     return;
   }
-  gestisciCopia(kManualeCopia, "documenti (*.doc)", "*.doc", false);
+  gestisciCopia(kManualeCopia, "documenti (*.doc)", "*.doc", false, piattaforma::TipoDialogo::Manuale);
   mostraMessaggi();
 }
 
@@ -987,9 +991,16 @@ void Finestraimpostazioni::seguiCartellaDati(const std::string& vecchia) {
   if (m.anagraficaInfissi) m.anagraficaInfissi->seguiCartellaDati();
 }
 
+std::string Finestraimpostazioni::scegliCartellaDati() {
+  const piattaforma::TipoDialogo tipo = piattaforma::TipoDialogo::CartellaDati;
+  const std::string cartella = scegliCartella(piattaforma::cartellaIniziale(tipo));
+  piattaforma::ricordaScelta(tipo, cartella, true);
+  return cartella;
+}
+
 void Finestraimpostazioni::spostaCartellaDati() {
   classTotale& m = *modello();
-  const std::string cartella = scegliCartella();
+  const std::string cartella = scegliCartellaDati();
   if (!cartella.empty()) {
     const std::string vecchia = percorsoDati();
     if (m.gestoreCartellaDati->cambiaCartellaDati(cartella)) {
@@ -1003,7 +1014,7 @@ void Finestraimpostazioni::spostaCartellaDati() {
 
 void Finestraimpostazioni::backupCartellaDati() {
   classTotale& m = *modello();
-  const std::string cartella = scegliCartella();
+  const std::string cartella = scegliCartellaDati();
   if (!cartella.empty() && m.gestoreCartellaDati->eseguiBackup(cartella))
     m.accoda(traduci("BACKUP_SUCCESSO"), "CF_INFO", 2);
   mostraMessaggi();
@@ -1011,7 +1022,7 @@ void Finestraimpostazioni::backupCartellaDati() {
 
 void Finestraimpostazioni::restoreCartellaDati() {
   classTotale& m = *modello();
-  const std::string cartella = scegliCartella();
+  const std::string cartella = scegliCartellaDati();
   const bool ripristinato = !cartella.empty() && m.gestoreCartellaDati->eseguiRestore(cartella);
   if (ripristinato) {
     m.accoda(traduci("RESTORE_SUCCESSO"), "CF_INFO", 2);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "addon/classImpostazione.h"
+#include "platform/dialoghi.h"
 
 class QCheckBox;
 class QCloseEvent;
@@ -242,9 +243,13 @@ class Finestraimpostazioni : public QWidget {
   // working copy when the real file is missing).
   void preparaCopiaDiLavoro(const std::string& reale, const std::string& copia);
   bool copiaPresente(const std::string& copia) const;
-  // View or load of a working copy; the filter names the file kind.
+  // View or load of a working copy; the filter names the file kind, whose
+  // open dialog starts in the folder last used for it.
   void gestisciCopia(const std::string& copia, const char* descrizioneFiltro, const char* modello,
-                     bool avviso);
+                     bool avviso, piattaforma::TipoDialogo tipo);
+  // The folder picker of the data-folder commands, started in the folder
+  // last picked for them.
+  std::string scegliCartellaDati();
   void svuotaCopia(const std::string& copia);
   // Writes a text file of the data folder through a temporary file; a
   // failure is queued.

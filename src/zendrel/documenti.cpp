@@ -1,5 +1,6 @@
 // The module's three documents as report rows: bar cutting, assembly list and
 // order summary. Their texts are fixed Italian texts.
+#include <algorithm>
 #include <ctime>
 
 #include "addon/classTotale.h"
@@ -65,6 +66,59 @@ std::string sfrido(float residuo, int taglio) {
   return floatToString(residuo);
 }
 
+// Widths of the printable ASCII characters (blank to tilde) in Helvetica,
+// the printer's font, in thousandths of the font size.
+constexpr int LARGHEZZE_HELVETICA[] = {
+    278, 278, 355, 556, 556, 889, 667, 191, 333, 333, 389, 584, 278, 333, 278, 278,
+    556, 556, 556, 556, 556, 556, 556, 556, 556, 556, 278, 278, 584, 584, 584, 556,
+    1015, 667, 667, 722, 722, 667, 611, 778, 722, 278, 500, 667, 556, 833, 722, 778,
+    667, 778, 722, 667, 611, 722, 667, 944, 667, 667, 611, 278, 278, 278, 469, 556,
+    333, 556, 556, 500, 556, 556, 278, 556, 556, 222, 222, 500, 222, 833, 556, 556,
+    556, 556, 333, 500, 278, 556, 500, 722, 500, 500, 500, 334, 260, 334, 584};
+// Any other byte is taken as wide as the widest letter of the font.
+constexpr int LARGHEZZA_ALTRI = 1015;
+// The printer wraps a cell's text to its column width less these points.
+constexpr int MARGINE_CELLA = 4;
+
+// The width the printer's column needs so that it wraps the text only at its
+// blanks: the widest word, at the given font size, and the cell's margin.
+int larghezzaSenzaTagli(const std::string& testo, int dimensione) {
+  int parola = 0, massima = 0;
+  for (unsigned char ch : testo) {
+    if (ch == ' ') {
+      parola = 0;
+      continue;
+    }
+    parola += ch > ' ' && ch <= '~' ? LARGHEZZE_HELVETICA[ch - ' '] : LARGHEZZA_ALTRI;
+    massima = std::max(massima, parola);
+  }
+  return (massima * dimensione + 999) / 1000 + MARGINE_CELLA;
+}
+
+// A table of report rows (the widths first, then the titles and the rows)
+// whose column takes the width its widest word needs, so that no number of it
+// is ever split over two lines. The width comes from the columns that follow,
+// each giving up what its own words do not need.
+void allargaColonna(std::vector<rigaReport>& righe, size_t colonna) {
+  if (righe.empty() || colonna >= righe.front().celle.size()) return;
+  std::vector<std::string>& testiLarghezze = righe.front().celle;
+  std::vector<int> larghezze, necessarie;
+  for (const std::string& l : testiLarghezze) larghezze.push_back(static_cast<int>(stringToFloat(l)));
+  necessarie.assign(larghezze.size(), MARGINE_CELLA);
+  for (size_t r = 1; r < righe.size(); ++r) {
+    if (righe[r].tipo != 't') continue;
+    for (size_t c = 0; c < righe[r].celle.size() && c < necessarie.size(); ++c)
+      necessarie[c] = std::max(necessarie[c], larghezzaSenzaTagli(righe[r].celle[c], righe[r].dimensione));
+  }
+  for (size_t c = colonna + 1; c < larghezze.size() && larghezze[colonna] < necessarie[colonna]; ++c) {
+    const int presa = std::min(necessarie[colonna] - larghezze[colonna], larghezze[c] - necessarie[c]);
+    if (presa <= 0) continue;
+    larghezze[c] -= presa;
+    larghezze[colonna] += presa;
+  }
+  for (size_t c = 0; c < larghezze.size(); ++c) testiLarghezze[c] = intToString(larghezze[c]);
+}
+
 // The supplier orders file beside the job-order file: the job-order path
 // without its ".tsl" extension (any case), followed by "_zendrel.xml".
 std::string fileOrdini(const std::string& percorso) {
@@ -111,6 +165,9 @@ std::vector<rigaReport> maZendrel::creaTaglioBarre() {
       }
     }
   }
+  // From bar 100 on, a number is wider than the two digits the number
+  // column starts with.
+  allargaColonna(righeReport, 0);
   return righeReport;
 }
 

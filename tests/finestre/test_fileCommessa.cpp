@@ -18,6 +18,7 @@
 #include "finestre/documentiRegistrati.h"
 #include "support/apritoreRegistrato.h"
 #include "support/cartellaTemporanea.h"
+#include "support/casaProva.h"
 
 namespace fs = std::filesystem;
 using piattaforma::Icona;
@@ -356,6 +357,44 @@ TEST(FileCommessa, MenuNuovaApriSalvaConNomeMemorizzanoIlCampoInModifica) {
       EXPECT_NE(leggiTuttoIlFile(t.cartella / "Copia.tsl").find("<quantita>6</quantita>"), std::string::npos);
     }
   }
+}
+
+TEST(FileCommessa, DialoghiPartonoDallUltimaCartellaUsata) {
+  // Open and save as start in the home folder while there is no documents
+  // folder, then in the documents folder, then where the last job-order file
+  // was chosen, never in the folder the program was started from.
+  FileProva t;
+  const std::string casa = t.cartella / "casa", lavori = t.cartella / "lavori";
+  CasaProva ambiente(casa);
+  fs::create_directories(casa);
+  fs::create_directories(lavori);
+  fs::copy_file(std::string(VELTARO_TEST_DATA) + "/finestre/Rossi.tsl", lavori + "/Rossi.tsl");
+  struct Passo {
+    int comando;
+    std::string risposta;
+    std::string cartella;  // where the dialog is asked to start
+  };
+  const Passo passi[] = {
+      {FinestraTotale::MENU_APRI_COMMESSA, "", casa},
+      {-1, "", ""},  // the documents folder comes into being
+      {FinestraTotale::MENU_APRI_COMMESSA, "", casa + "/Documents"},
+      {FinestraTotale::MENU_APRI_COMMESSA, lavori + "/Rossi.tsl", casa + "/Documents"},
+      {FinestraTotale::MENU_SALVA_CON_NOME, t.cartella / "Copia", lavori},
+      {FinestraTotale::MENU_APRI_COMMESSA, "", t.cartella.percorso()},
+  };
+  for (const Passo& p : passi) {
+    if (p.comando < 0) {
+      fs::create_directories(casa + "/Documents");
+      continue;
+    }
+    SCOPED_TRACE(p.comando);
+    t.dialoghi.domande.clear();
+    t.dialoghi.rispondi(p.risposta);
+    t.finestra->eseguiComando(p.comando);
+    ASSERT_EQ(t.dialoghi.domande.size(), 1u);
+    EXPECT_EQ(t.dialoghi.domande[0].cartella, p.cartella);
+  }
+  EXPECT_EQ(t.commessa->percorso, t.cartella / "Copia.tsl");
 }
 
 TEST(FileCommessa, DopoIlSalvataggioLaListaRiscegliePrimoSelezionato) {

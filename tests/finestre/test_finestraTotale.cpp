@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -11,6 +13,7 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <filesystem>
+#include <functional>
 
 #include "addon/moduloAggiuntivo.h"
 #include "app/FinestraHelp.h"
@@ -20,6 +23,7 @@
 #include "finestre/ambienteFinestre.h"
 #include "platform/gui/dialoghiQt.h"
 #include "platform/testo.h"
+#include "support/cartellaTemporanea.h"
 
 using piattaforma::Icona;
 using piattaforma::Pulsanti;
@@ -398,4 +402,28 @@ TEST(FinestraTotale, BoxQtModaliAllaFinestraPrincipale) {
     EXPECT_EQ(testo, QString::fromUtf8("Citt\xC3\xA0 \xE2\x82\xAC"));
   }
   piattaforma::impostaDialoghi(nullptr);
+}
+
+TEST(FinestraTotale, DialoghiQtPartonoDallaCartellaData) {
+  // Qt's open, save and folder dialogs show the folder they are given first.
+  applicazioneQt();
+  CartellaTemporanea t;
+  const std::string cartella = t / "Citt\xE0";  // "Città" in the program's code page
+  std::filesystem::create_directories(t.percorso() + "/Citt\xC3\xA0");
+  piattaforma::DialoghiQt qt;
+  const std::function<std::string()> dialoghi[] = {
+      [&] { return qt.apriFile({{"archivi TSL", "*.tsl"}}, cartella); },
+      [&] { return qt.salvaFile({{"archivi TSL", "*.tsl"}}, cartella, ""); },
+      [&] { return qt.scegliCartella(cartella); }};
+  for (const auto& dialogo : dialoghi) {
+    QString mostrata;
+    QTimer::singleShot(0, [&] {
+      auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(d, nullptr);
+      mostrata = d->directory().absolutePath();
+      d->reject();
+    });
+    EXPECT_EQ(dialogo(), "");
+    EXPECT_EQ(mostrata, QString::fromStdString(t.percorso() + "/Citt\xC3\xA0"));
+  }
 }

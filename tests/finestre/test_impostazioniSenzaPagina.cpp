@@ -4,6 +4,8 @@
 // the operation.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -13,6 +15,7 @@
 #include <filesystem>
 
 #include "app/GestoreCartellaDati.h"
+#include "support/casaProva.h"
 #include "catalogues/classAnagraficaAccessori.h"
 #include "fixtures/classAnagraficaInfissi.h"
 #include "finestre/ambienteImpostazioni.h"
@@ -383,6 +386,41 @@ TEST(ImpostazioniSenzaPagina, Backup) {
   w->backupCartellaDati();
   w->restoreCartellaDati();
   EXPECT_EQ(p.dialoghi.domande.size(), 2u);  // the two pickers, nothing else
+}
+
+TEST(ImpostazioniSenzaPagina, DialoghiPartonoDallUltimaCartellaUsata) {
+  // Pictures, the manual and the data folder each start in the documents
+  // folder, then where the last one of their own kind was chosen.
+  ImpostazioniProva p;
+  const std::string casa = p.m->radice / "casa", documenti = casa + "/Documents";
+  CasaProva ambiente(casa);
+  fs::create_directories(documenti);
+  const std::string logo = p.m->radice.scrivi("immagini/logo nuovo.jpg", "\xFF\xD8 logo");
+  const std::string copie = p.m->radice / "copie";
+  fs::create_directories(copie);
+  Finestraimpostazioni* w = p.apri();
+  struct Passo {
+    std::function<void()> comando;
+    std::string risposta;
+    std::string cartella;  // where the dialog is asked to start
+  };
+  const Passo passi[] = {
+      {[w] { w->gestisciLogo(); }, logo, documenti},
+      {[w] { w->gestisciFirma(); }, "", p.m->radice / "immagini"},
+      {[w] { w->gestisciManuale(); }, "", documenti},
+      {[w] { w->backupCartellaDati(); }, copie, documenti},
+      {[w] { w->restoreCartellaDati(); }, "", copie},
+  };
+  for (const Passo& passo : passi) {
+    p.dialoghi.domande.clear();
+    p.dialoghi.rispondi(passo.risposta);
+    passo.comando();
+    // The one file or folder dialog among the notices.
+    const auto d = std::find_if(p.dialoghi.domande.begin(), p.dialoghi.domande.end(),
+                                [](const auto& domanda) { return domanda.tipo != "messaggio"; });
+    ASSERT_NE(d, p.dialoghi.domande.end());
+    EXPECT_EQ(d->cartella, passo.cartella) << d->tipo;
+  }
 }
 
 TEST(ImpostazioniSenzaPagina, Restore) {

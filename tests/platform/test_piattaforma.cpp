@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "platform/cartelle.h"
+#include "platform/dialoghi.h"
 #include "platform/percorsi.h"
 #include "platform/testo.h"
 #include "support/cartellaTemporanea.h"
@@ -150,4 +151,34 @@ TEST(Cartelle, EseguibileDatiLocaliVersione) {
   if (vecchioXdg) setenv("XDG_DATA_HOME", salvato.c_str(), 1);
 
   EXPECT_EQ(versioneWindowsMaggiore(), 6);
+}
+
+TEST(CartelleDeiDialoghi, UltimaUsataPoiDocumentiPoiCasa) {
+  using piattaforma::TipoDialogo;
+  CartellaTemporanea t;
+  const std::string documenti = t / "Documenti", casa = t / "casa", lavori = t / "lavori";
+  std::filesystem::create_directories(casa);
+  std::filesystem::create_directories(lavori + "/vecchi");
+  piattaforma::impostaDialoghi(nullptr);  // a new session
+  auto partenza = [&](TipoDialogo tipo) { return piattaforma::cartellaDiPartenza(tipo, documenti, casa); };
+
+  // No documents folder yet: home; then the documents folder.
+  EXPECT_EQ(partenza(TipoDialogo::Commesse), casa);
+  std::filesystem::create_directories(documenti);
+  EXPECT_EQ(partenza(TipoDialogo::Commesse), documenti);
+  // A cancelled dialog remembers nothing; a chosen file its folder, for its
+  // own kind only; a chosen folder itself.
+  piattaforma::ricordaScelta(TipoDialogo::Commesse, "", false);
+  EXPECT_EQ(partenza(TipoDialogo::Commesse), documenti);
+  piattaforma::ricordaScelta(TipoDialogo::Commesse, lavori + "/Rossi.tsl", false);
+  piattaforma::ricordaScelta(TipoDialogo::CartellaDati, lavori + "/vecchi", true);
+  EXPECT_EQ(partenza(TipoDialogo::Commesse), lavori);
+  EXPECT_EQ(partenza(TipoDialogo::CartellaDati), lavori + "/vecchi");
+  EXPECT_EQ(partenza(TipoDialogo::Immagini), documenti);
+  // A remembered folder that is gone gives way to the documents folder.
+  std::filesystem::remove(lavori + "/vecchi");
+  EXPECT_EQ(partenza(TipoDialogo::CartellaDati), documenti);
+  // Installing the dialogs starts a new session.
+  piattaforma::impostaDialoghi(nullptr);
+  EXPECT_EQ(partenza(TipoDialogo::Commesse), documenti);
 }

@@ -19,6 +19,7 @@ class DialoghiScriptati : public piattaforma::Dialoghi {
     piattaforma::Pulsanti pulsanti = piattaforma::Pulsanti::Ok;
     piattaforma::Icona icona = piattaforma::Icona::Nessuna;
     std::vector<piattaforma::FiltroFile> filtri;
+    std::string cartella;  // the folder a file or folder dialog starts in
   };
 
   DialoghiScriptati() { piattaforma::impostaDialoghi(this); }
@@ -29,7 +30,7 @@ class DialoghiScriptati : public piattaforma::Dialoghi {
 
   piattaforma::Risposta messaggio(const std::string& testo, const std::string& titolo,
                                   piattaforma::Pulsanti pulsanti, piattaforma::Icona icona) override {
-    domande.push_back({"messaggio", testo, titolo, pulsanti, icona, {}});
+    domande.push_back({"messaggio", testo, titolo, pulsanti, icona, {}, {}});
     // A plain notice needs no scripted answer: OK is its only button.
     if (pulsanti == piattaforma::Pulsanti::Ok && (risposte.empty() || !prossimaERisposta()))
       return piattaforma::Risposta::Ok;
@@ -41,17 +42,21 @@ class DialoghiScriptati : public piattaforma::Dialoghi {
     risposte.pop_front();
     return r;
   }
-  std::string apriFile(const std::vector<piattaforma::FiltroFile>& filtri, const std::string&) override {
-    domande.push_back({"apriFile", "", "", piattaforma::Pulsanti::Ok, piattaforma::Icona::Nessuna, filtri});
+  std::string apriFile(const std::vector<piattaforma::FiltroFile>& filtri,
+                       const std::string& cartella) override {
+    domande.push_back(
+        {"apriFile", "", "", piattaforma::Pulsanti::Ok, piattaforma::Icona::Nessuna, filtri, cartella});
     return percorso();
   }
-  std::string salvaFile(const std::vector<piattaforma::FiltroFile>& filtri, const std::string&,
+  std::string salvaFile(const std::vector<piattaforma::FiltroFile>& filtri, const std::string& cartella,
                         const std::string&) override {
-    domande.push_back({"salvaFile", "", "", piattaforma::Pulsanti::Ok, piattaforma::Icona::Nessuna, filtri});
+    domande.push_back(
+        {"salvaFile", "", "", piattaforma::Pulsanti::Ok, piattaforma::Icona::Nessuna, filtri, cartella});
     return percorso();
   }
-  std::string scegliCartella() override {
-    domande.push_back({"scegliCartella", "", "", piattaforma::Pulsanti::Ok, piattaforma::Icona::Nessuna, {}});
+  std::string scegliCartella(const std::string& cartella) override {
+    domande.push_back(
+        {"scegliCartella", "", "", piattaforma::Pulsanti::Ok, piattaforma::Icona::Nessuna, {}, cartella});
     return percorso();
   }
 

@@ -172,6 +172,30 @@ TEST(Documenti, TaglioBarreCodiceRipetutoNelCatalogo) {
   confronta(c.zendrel->creaTaglioBarre(), 4, attese);
 }
 
+TEST(Documenti, TaglioBarreNumeriInteri) {
+  // Bar numbers of up to two digits fit the column of 20 points; a
+  // three-digit one needs 21 and bar 1000 needs 27 (digits of 5.56 points and
+  // the cell's 4), which the code column gives up, since "TeVo128" needs only
+  // 45 of its 60.
+  struct Caso {
+    int quantita;  // of one window, on bars of 1000 mm
+    Celle larghezze;
+  };
+  const Caso casi[] = {{1, LARGHEZZE_TAGLIO},
+                       {198, ripeti({"21", "59"}, "40", 9, "50")},
+                       {2000, ripeti({"27", "53"}, "40", 9, "50")}};
+  for (const Caso& k : casi) {
+    SCOPED_TRACE(k.quantita);
+    CommessaProva c;
+    c.prodotto("TeVo128", 1000, 6, "barra");
+    c.prodotto("TeVo45", 1000, 6, "barra");
+    TipoProva prova;
+    c.finestra("F", c.tipo("Lista A", &prova), k.quantita);
+    const std::vector<rigaReport> righe = c.zendrel->creaTaglioBarre();
+    EXPECT_EQ(righe.front().celle, k.larghezze);
+  }
+}
+
 TEST(Documenti, Montaggio) {
   CommessaProva c;
   c.commessa->committente = COMMITTENTE;

@@ -2,7 +2,10 @@
 // report printer, with the module loaded from the build's program folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
+#include <sstream>
 
 #include "zendrel/avvioReale.h"
 #include "zendrel/comandi.h"
@@ -127,4 +130,49 @@ TEST(ProgrammaZendrel, DocumentiStampatiDalProgramma) {
   esegui("pdftoppm -png -r 80 -f 1 -l 1 " + citato(base + "_Comm.pdf") + " " +
          citato(std::string(VELTARO_BINARY_DIR) + "/zendrel_riepilogo"));
   EXPECT_TRUE(std::filesystem::exists(std::string(VELTARO_BINARY_DIR) + "/zendrel_riepilogo-1.png"));
+}
+
+TEST(ProgrammaZendrel, NumeriDelleBarreInteri) {
+  // One window 1200 x 800 at quantity 2,000: well over a thousand bars of
+  // TeVo128, whose numbers must each print as one word.
+  AvvioReale p;
+  ASSERT_NE(p.zendrel, nullptr);
+  CartellaTemporanea lavori;
+  aggiungiFinestra(p.commessa, "Cucina", p.tipo("finestra"), 2000, 1200, 800);
+  p.commessa->percorso = lavori / "Grande.tsl";
+  p.commessa->stampaReportModulo(p.posizione, 0, "az");
+  const std::string pdf = lavori / "GrandeMA_Taglio_barre_TeVo.pdf";
+  ASSERT_TRUE(std::filesystem::exists(pdf));
+
+  // The bars of each code as the rows number them, and the widths row.
+  const std::vector<rigaReport> righe = p.zendrel->creaReport("az", 0);
+  std::map<std::string, int> barre;
+  for (const rigaReport& r : righe)
+    if (r.tipo == 't' && r.celle.size() == 12 && r.celle[1].rfind("TeVo", 0) == 0)
+      barre[r.celle[1]] = std::max(barre[r.celle[1]], std::stoi(r.celle[0]));
+  ASSERT_GE(barre["TeVo128"], 1000);
+  int larghezze = 0;
+  for (const std::string& l : righe.front().celle) larghezze += std::stoi(l);
+  EXPECT_EQ(larghezze, 490);  // the table keeps its width
+
+  // Read back, every bar line starts with its whole number and the code, in
+  // order, and no line holds the rest of a cut number.
+  std::map<std::string, int> letti;
+  const std::string tutto = esegui("pdftotext -layout " + citato(pdf) + " -");
+  std::istringstream testo(tutto);
+  std::string linea;
+  while (std::getline(testo, linea)) {
+    std::istringstream parole(linea);
+    std::string numero, codice;
+    parole >> numero >> codice;
+    if (numero.empty() || numero.find_first_not_of("0123456789") != std::string::npos) continue;
+    ASSERT_TRUE(barre.count(codice)) << "cut number: " << linea;
+    EXPECT_EQ(std::stoi(numero), ++letti[codice]) << linea;
+  }
+  EXPECT_EQ(letti, barre);
+  // The page of bar 1000, for a person to look at.
+  const std::string pagina = std::to_string(
+      1 + std::count(tutto.begin(), tutto.begin() + static_cast<long>(tutto.find("\n1000 ")), '\f'));
+  esegui("pdftoppm -png -r 60 -f " + pagina + " -l " + pagina + " " + citato(pdf) + " " +
+         citato(std::string(VELTARO_BINARY_DIR) + "/zendrel_barre_oltre_mille"));
 }

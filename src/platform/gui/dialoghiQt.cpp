@@ -5,7 +5,6 @@
 #include <QStringList>
 
 #include "platform/gui/testiQt.h"
-#include "platform/percorsi.h"
 
 namespace piattaforma {
 
@@ -20,10 +19,6 @@ QString filtroQt(const std::vector<FiltroFile>& filtri) {
     parti << (nome.endsWith("(" + modello + ")") ? nome : nome + " (" + modello + ")");
   }
   return parti.join(";;");
-}
-
-std::string percorsoScelto(const QString& scelto) {
-  return scelto.isEmpty() ? std::string() : percorsoDaSistema(scelto.toStdString());
 }
 }  // namespace
 
@@ -60,7 +55,7 @@ Risposta DialoghiQt::messaggio(const std::string& testo, const std::string& tito
 }
 
 std::string DialoghiQt::apriFile(const std::vector<FiltroFile>& filtri, const std::string& cartella) {
-  return percorsoScelto(
+  return percorsoDaQt(
       QFileDialog::getOpenFileName(proprietario_.data(), QString(), percorsoQt(cartella), filtroQt(filtri)));
 }
 
@@ -73,11 +68,11 @@ std::string DialoghiQt::salvaFile(const std::vector<FiltroFile>& filtri, const s
   d.setOption(QFileDialog::DontConfirmOverwrite);
   if (!estensionePredefinita.empty()) d.setDefaultSuffix(qs(estensionePredefinita));
   if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::string();
-  return percorsoScelto(d.selectedFiles().first());
+  return percorsoDaQt(d.selectedFiles().first());
 }
 
-std::string DialoghiQt::scegliCartella() {
-  return percorsoScelto(QFileDialog::getExistingDirectory(nullptr, QString(), QString()));
+std::string DialoghiQt::scegliCartella(const std::string& cartella) {
+  return percorsoDaQt(QFileDialog::getExistingDirectory(nullptr, QString(), percorsoQt(cartella)));
 }
 
 }  // namespace piattaforma

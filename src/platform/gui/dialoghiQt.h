@@ -18,7 +18,7 @@ class DialoghiQt : public Dialoghi {
   std::string apriFile(const std::vector<FiltroFile>& filtri, const std::string& cartella) override;
   std::string salvaFile(const std::vector<FiltroFile>& filtri, const std::string& cartella,
                         const std::string& estensionePredefinita) override;
-  std::string scegliCartella() override;
+  std::string scegliCartella(const std::string& cartella) override;
 
  private:
   QPointer<QWidget> proprietario_;

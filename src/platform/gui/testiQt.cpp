@@ -26,4 +26,8 @@ QString percorsoQt(const std::string& percorso) {
   return QString::fromStdString(percorsoDiSistema(percorso));
 }
 
+std::string percorsoDaQt(const QString& percorso) {
+  return percorso.isEmpty() ? std::string() : percorsoDaSistema(percorso.toStdString());
+}
+
 }  // namespace piattaforma

@@ -12,5 +12,8 @@ std::string cp(const QString& testo);
 // A path of the program (Windows-1252) as Qt opens it: the bytes the system
 // takes (UTF-8), so "Città" is found under its real name.
 QString percorsoQt(const std::string& percorso);
+// A path Qt gives (a chosen file, a standard folder) as the program's path;
+// empty for an empty one.
+std::string percorsoDaQt(const QString& percorso);
 
 }  // namespace piattaforma
