@@ -49,6 +49,7 @@ void classCommessa::reimposta(std::string nome, std::string percorso) {
   quantitaProposte.clear();
   ordiniFuoriCatalogo.clear();
   fileOrdiniDanneggiato.clear();
+  scatoleAllaLettura.clear();
   if (totale && totale->moduloCaricato(NOME_MODULO_ORDINI))
     scatoleOrdinate.assign(totale->prodottiTevo.size(), 0);
 }
