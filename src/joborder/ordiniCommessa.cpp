@@ -95,18 +95,23 @@ bool classCommessa::salvaOrdini() {
   const std::string file = percorsoBase() + SUFFISSO_ORDINI;
   // A file that is there but cannot be read holds orders that nobody can
   // see any more: it is never written over. One found damaged at opening
-  // and repaired since is read first, so that its orders stay: the boxes
-  // typed since it was found damaged are kept, every other product and every
-  // order outside the catalogue takes the repaired file's.
+  // and repaired since is read first, so that its orders stay, also in a
+  // copy saved under another name: the boxes typed since it was found
+  // damaged are kept, every other product and every order outside the
+  // catalogue takes the repaired file's.
   elementoXml esistente;
   const bool leggibile = leggiFileOrdini(file, esistente);
   if (!leggibile && piattaforma::esiste(file)) {
     totale->accoda(totale->traduci("COMM_ORDINI_FILE_DANN_NON_SOVRASCRITTO") + "\n" + file, "Errore", 0);
     return false;
   }
-  if (leggibile && file == fileOrdiniDanneggiato) {
+  elementoXml riparato = esistente;
+  bool riletto = leggibile && file == fileOrdiniDanneggiato;
+  if (!fileOrdiniDanneggiato.empty() && file != fileOrdiniDanneggiato)
+    riletto = leggiFileOrdini(fileOrdiniDanneggiato, riparato);
+  if (riletto) {
     const std::vector<int> scritte = scatoleOrdinate;
-    ordiniDalFile(*this, esistente);
+    ordiniDalFile(*this, riparato);
     for (size_t i = 0; i < scritte.size() && i < scatoleOrdinate.size(); ++i) {
       const int allaLettura = i < scatoleAllaLettura.size() ? scatoleAllaLettura[i] : 0;
       if (scritte[i] != allaLettura) scatoleOrdinate[i] = scritte[i];
