@@ -26,5 +26,10 @@ bool chiudiDocumento(classCommessa& commessa, const std::string& percorsoPdf);
 void rilasciaDocumento(classCommessa& commessa);
 // Queues the translated message with the caption "Errore", kind 0.
 void accodaErrore(classCommessa& commessa, const std::string& chiave);
+// The file title of an add-on report's name: the name without its three
+// letters of kind, blanks and the separators that would put the file into
+// another folder made "_". The report's file and the page that opens it
+// both name it so.
+std::string titoloFileReport(const std::string& nome);
 
 }  // namespace pdf

@@ -22,15 +22,6 @@ void dimensioneEInterlinea(classCommessa& c, const rigaReport& riga) {
   c.interlinea = static_cast<float>(riga.interlinea);
 }
 
-// The title of a report's file: blanks, and the separators that would put the
-// file into another folder, become "_".
-std::string titoloFile(const std::string& nome) {
-  std::string titolo = nome.substr(3);
-  for (char& ch : titolo)
-    if (ch == ' ' || ch == '/' || ch == '\\') ch = '_';
-  return titolo;
-}
-
 // The names of one of the module's report groups; false, with "DE_IMP_PDF"
 // queued, when the module throws instead of giving them.
 bool nomiReport(classCommessa& c, moduloAggiuntivo* m, const std::string& gruppo,
@@ -55,6 +46,13 @@ bool righeReport(classCommessa& c, moduloAggiuntivo* m, const std::string& grupp
 
 }  // namespace
 
+std::string pdf::titoloFileReport(const std::string& nome) {
+  std::string titolo = nome.size() > 3 ? nome.substr(3) : std::string();
+  for (char& ch : titolo)
+    if (ch == ' ' || ch == '/' || ch == '\\') ch = '_';
+  return titolo;
+}
+
 void classCommessa::stampaReportModulo(int modulo, int report, std::string gruppo) {
   if (percorso.empty()) {
     pdf::accodaErrore(*this, "DE_IMP_PDF");
@@ -74,7 +72,7 @@ void classCommessa::stampaReportModulo(int modulo, int report, std::string grupp
   std::vector<rigaReport> righe;
   if (!righeReport(*this, m, gruppo, report, righe)) return;
   if (tipo == "txt") {
-    stampaReportTesto(titoloFile(nome), std::move(righe));
+    stampaReportTesto(pdf::titoloFileReport(nome), std::move(righe));
   } else {
     std::vector<float> larghezze;
     std::vector<std::string> titoli;
@@ -86,7 +84,7 @@ void classCommessa::stampaReportModulo(int modulo, int report, std::string grupp
       titoli = righe.front().celle;
       righe.erase(righe.begin());
     }
-    stampaReportTabella(titoloFile(nome), larghezze, titoli, righe);
+    stampaReportTabella(pdf::titoloFileReport(nome), larghezze, titoli, righe);
   }
 }
 

@@ -49,6 +49,7 @@ void classCommessa::reimposta(std::string nome, std::string percorso) {
   quantitaProposte.clear();
   ordiniFuoriCatalogo.clear();
   fileOrdiniDanneggiato.clear();
+  scatoleAllaLettura.clear();
   if (totale && totale->moduloCaricato(NOME_MODULO_ORDINI))
     scatoleOrdinate.assign(totale->prodottiTevo.size(), 0);
 }
@@ -98,10 +99,18 @@ void classCommessa::duplicaSerramento(int indice) {
   const classSerramento* sorgente = serramenti[indice];
 
   const std::string nomeCopia = primoNomeLiberoTra(sorgente->nome + "_", serramenti);
+  // An id that named nothing when the source was read goes to the copy too,
+  // which then writes it back as the source does.
   std::vector<int> idVetri;
-  for (const classVetro* vetro : sorgente->vetri) idVetri.push_back(vetro ? vetro->id : -1);
+  for (size_t i = 0; i < sorgente->vetri.size(); ++i) {
+    const classVetro* vetro = sorgente->vetri[i];
+    const int nonTrovato =
+        i < sorgente->idVetriNonTrovati.size() ? sorgente->idVetriNonTrovati[i] : -1;
+    idVetri.push_back(vetro ? vetro->id : nonTrovato);
+  }
   const int idInfisso = sorgente->tipoInfisso ? sorgente->tipoInfisso->id : -1;
-  const int idOscurante = sorgente->oscurante ? sorgente->oscurante->id : -1;
+  const int idOscurante =
+      sorgente->oscurante ? sorgente->oscurante->id : sorgente->idOscuranteNonTrovato;
   const float spessoreTelaio = sorgente->spessoreTelaio;
   const std::string legno = sorgente->legno;
   const std::string nomeLegnoAggiuntivo = sorgente->nomeLegnoAggiuntivo;

@@ -81,6 +81,9 @@ class classCommessa {
   // The supplier orders file found damaged when the job order was opened:
   // never written over while it stays so (caricaOrdini, salvaOrdini).
   std::string fileOrdiniDanneggiato;
+  // The ordered boxes as they were when that file was found damaged: a
+  // product whose count differs from it at a save has been typed since.
+  std::vector<int> scatoleAllaLettura;
 
   // Empty job order with this name and path.
   void reimposta(std::string nome, std::string percorso);

@@ -95,15 +95,30 @@ bool classCommessa::salvaOrdini() {
   const std::string file = percorsoBase() + SUFFISSO_ORDINI;
   // A file that is there but cannot be read holds orders that nobody can
   // see any more: it is never written over. One found damaged at opening
-  // and repaired since is read first, so that its orders stay.
+  // and repaired since is read first, so that its orders stay, also in a
+  // copy saved under another name: the boxes typed since it was found
+  // damaged are kept, every other product and every order outside the
+  // catalogue takes the repaired file's.
   elementoXml esistente;
   const bool leggibile = leggiFileOrdini(file, esistente);
   if (!leggibile && piattaforma::esiste(file)) {
     totale->accoda(totale->traduci("COMM_ORDINI_FILE_DANN_NON_SOVRASCRITTO") + "\n" + file, "Errore", 0);
     return false;
   }
-  if (leggibile && file == fileOrdiniDanneggiato) ordiniDalFile(*this, esistente);
+  elementoXml riparato = esistente;
+  bool riletto = leggibile && file == fileOrdiniDanneggiato;
+  if (!fileOrdiniDanneggiato.empty() && file != fileOrdiniDanneggiato)
+    riletto = leggiFileOrdini(fileOrdiniDanneggiato, riparato);
+  if (riletto) {
+    const std::vector<int> scritte = scatoleOrdinate;
+    ordiniDalFile(*this, riparato);
+    for (size_t i = 0; i < scritte.size() && i < scatoleOrdinate.size(); ++i) {
+      const int allaLettura = i < scatoleAllaLettura.size() ? scatoleAllaLettura[i] : 0;
+      if (scritte[i] != allaLettura) scatoleOrdinate[i] = scritte[i];
+    }
+  }
   fileOrdiniDanneggiato.clear();
+  scatoleAllaLettura.clear();
 
   elementoXml radice = elementoXml::nuovaRadice("Zendrel");
   if (usaNumeroCommessa()) radice.aggiungiAttributo("commessa", numero);
@@ -125,6 +140,7 @@ bool classCommessa::salvaOrdini() {
 void classCommessa::caricaOrdini(std::string percorsoCommessa) {
   ordiniFuoriCatalogo.clear();
   fileOrdiniDanneggiato.clear();
+  scatoleAllaLettura.clear();
   const std::string file = percorsoBaseCommessa(percorsoCommessa) + SUFFISSO_ORDINI;
   elementoXml radice;
   if (leggiFileOrdini(file, radice)) {
@@ -133,6 +149,7 @@ void classCommessa::caricaOrdini(std::string percorsoCommessa) {
     // Missing is a job order without orders; damaged is told, and the file
     // is kept as it is.
     fileOrdiniDanneggiato = file;
+    scatoleAllaLettura = scatoleOrdinate;
     totale->accoda(totale->traduci("COMM_ORDINI_FILE_DANN") + "\n" + file, "Errore", 0);
   }
 }

@@ -418,7 +418,7 @@ void FinestraCliente::apriDocumento(QPushButton* pulsante) {
       continue;
     }
     const std::string& nome = nomi[p];
-    const std::string titolo = sostituisciTutto("_", " ", nome.size() > 3 ? nome.substr(3) : std::string());
+    const std::string titolo = pdf::titoloFileReport(nome);
     DocumentiCommessa& documenti = documentiCommessa();
     if (!commessa->archiviata)
       documenti.stampaReportModulo(commessa, static_cast<int>(m), static_cast<int>(p), "az");

@@ -47,6 +47,18 @@ void classAnagraficaNodi::eliminaNodo(unsigned int indice) {
   salvata = false;
 }
 
+namespace {
+
+// An entry's item by the code the list file names it with: its code, or the
+// legacy code of an old list's item that has only that one.
+template <class Articolo>
+std::string codiceScritto(const Articolo* articolo) {
+  if (!articolo) return std::string();
+  return articolo->id.empty() ? articolo->idLegacy : articolo->id;
+}
+
+}  // namespace
+
 void classAnagraficaNodi::duplicaNodo(int indice) {
   if (indice < 0 || static_cast<size_t>(indice) >= nodi.size() || !nodi[static_cast<size_t>(indice)]) return;
   classNodo* sorgente = nodi[static_cast<size_t>(indice)];
@@ -54,23 +66,25 @@ void classAnagraficaNodi::duplicaNodo(int indice) {
   std::vector<std::string> codiciAllumini, codiciGuarnizioni;
   std::vector<int> ruoliAllumini, quantitaAllumini, ruoliGuarnizioni, quantitaGuarnizioni;
   for (const alluminioPerNodo& v : sorgente->alluminiPerNodo) {
-    codiciAllumini.push_back(v.alluminio ? v.alluminio->id : std::string());
+    codiciAllumini.push_back(codiceScritto(v.alluminio));
     ruoliAllumini.push_back(v.ruolo);
     quantitaAllumini.push_back(v.quantita);
   }
   for (const guarnizionePerNodo& v : sorgente->guarnizioniPerNodo) {
-    codiciGuarnizioni.push_back(v.guarnizione ? v.guarnizione->id : std::string());
+    codiciGuarnizioni.push_back(codiceScritto(v.guarnizione));
     ruoliGuarnizioni.push_back(v.ruolo);
     quantitaGuarnizioni.push_back(v.quantita);
   }
   if (!nuovoNodo()) return;
   classNodo* copia = nodi.back();
+  // The second sash measure as stored (the one the list file holds): the one
+  // in effect is worked out from it, and would be worked out again.
   copia->impostaDatiNodo(nome, copia->id, sorgente->fileLista, sorgente->nomeLista, sorgente->trasmittanzaTenero,
                          sorgente->trasmittanzaDuro, sorgente->trasmittanzaMoltoTenero,
                          sorgente->trasmittanzaSemiDuro, sorgente->misura(), sorgente->nonSimmetrico,
                          sorgente->misuraEsterna(), sorgente->disegno, sorgente->spessore_anta,
                          sorgente->spessore_telaio, sorgente->spessore_montantino, sorgente->getMisuraAnta1(),
-                         sorgente->misuraAnta2(), sorgente->misura_telaio, sorgente->misura_montantino,
+                         sorgente->getMisuraAnta2(), sorgente->misura_telaio, sorgente->misura_montantino,
                          sorgente->misura_zoccoli, sorgente->tipo, sorgente->trasmittanzeAltriLegni,
                          codiciAllumini, ruoliAllumini, quantitaAllumini, codiciGuarnizioni, ruoliGuarnizioni,
                          quantitaGuarnizioni);

@@ -691,6 +691,35 @@ TEST(DatiCommessa, DocumentoScrittoEAperto) {
   EXPECT_FALSE(std::filesystem::exists(pdf));
 }
 
+TEST(DatiCommessa, DocumentoConBarraNelNome) {
+  // A report named with a separator is written and opened under one name,
+  // in the job order's folder.
+  const struct {
+    const char* nome;
+    const char* file;
+  } casi[] = {{"tblTaglio/barre TeVo", "RossiMA_Taglio_barre_TeVo.pdf"},
+              {"tblTaglio\\barre/1", "RossiMA_Taglio_barre_1.pdf"},
+              {"tbl../Taglio", "RossiMA_.._Taglio.pdf"}};
+  for (const auto& caso : casi) {
+    SCOPED_TRACE(caso.nome);
+    PaginaProva<> t;
+    ZendrelProva* m = ZendrelProva::installa(t.modello());
+    m->reportAzienda[0] = caso.nome;
+    ApritoreRegistrato apritore;
+    CartellaTemporanea cartella;
+    FinestraCliente* p = t.pagina;
+    t.commessa->percorso = cartella / "Rossi.tsl";
+    t.commessa->salvata = true;
+    p->aggiornaTutto();
+    ASSERT_FALSE(p->pulsantiDocumenti.empty());
+    QTest::mouseClick(p->pulsantiDocumenti[0], Qt::LeftButton);
+    const std::string pdf = cartella / caso.file;
+    EXPECT_EQ(apritore.aperti, std::vector<std::string>{pdf});
+    EXPECT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_TRUE(t.dialoghi.domande.empty());
+  }
+}
+
 // Without a program to open it, the document is written all the same and the
 // message window says so, naming the file; a file that is not there (an
 // archived job order's document never written) is named as missing.

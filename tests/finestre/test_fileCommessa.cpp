@@ -586,6 +586,44 @@ TEST(FileCommessa, FattaNellaPaginaSiRiapreSalvata) {
   EXPECT_TRUE(t.dialoghi.domande.empty());
 }
 
+TEST(FileCommessa, DuplicaConRiferimentiNonTrovati) {
+  // A window/door whose glass 99 and shutter 98 are in no list, duplicated
+  // on the page: the copy is saved with both ids, as its source is.
+  FileProva t;
+  t.salvataESelezionata();
+  t.commessa->salvata = false;
+  t.finestra->eseguiComando(FinestraTotale::MENU_SALVA);
+  std::string testo = leggiTuttoIlFile(t.commessa->percorso);
+  const size_t vetro = testo.find("<vetro nome=\"");
+  ASSERT_NE(vetro, std::string::npos) << testo;
+  const size_t fineVetro = testo.find("/>", vetro);
+  testo.replace(fineVetro, 2, ">99</vetro>");
+  const size_t infisso = testo.find("</infisso>");
+  ASSERT_NE(infisso, std::string::npos) << testo;
+  testo.insert(infisso + 10, "<oscurante>98</oscurante>");
+  const std::string percorso = t.cartella.scrivi("Riferimenti.tsl", testo);
+  t.commessa->salvata = true;
+  t.dialoghi.rispondi(percorso);
+  t.finestra->eseguiComando(FinestraTotale::MENU_APRI_COMMESSA);
+  ASSERT_EQ(t.commessa->serramenti.size(), 1u);
+  EXPECT_FALSE(t.commessa->salvata);
+
+  t.clicca(0);
+  t.clicca(t.pagina->azione(FinestraCliente::DUPLICA));
+  ASSERT_EQ(t.commessa->serramenti.size(), 2u);
+  t.dialoghi.domande.clear();
+  t.finestra->eseguiComando(FinestraTotale::MENU_SALVA);
+  EXPECT_TRUE(t.dialoghi.domande.empty());
+  EXPECT_TRUE(t.commessa->salvata);
+  const std::string scritto = leggiTuttoIlFile(percorso);
+  const size_t copia = scritto.find("<serramento nome=\"" + t.commessa->serramenti[1]->nome + "\">");
+  ASSERT_NE(copia, std::string::npos) << scritto;
+  for (const std::string& parte : {scritto.substr(0, copia), scritto.substr(copia)}) {
+    EXPECT_NE(parte.find(">99</vetro>"), std::string::npos) << scritto;
+    EXPECT_NE(parte.find("<oscurante>98</oscurante>"), std::string::npos) << scritto;
+  }
+}
+
 TEST(FileCommessa, ChiusuraEApriDallaBarra) {
   FileProva t;
   t.aggiungi();

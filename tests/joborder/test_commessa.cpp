@@ -310,8 +310,12 @@ TEST(Commessa, MediaConOscurantiInSingolaPrecisione) {
 }
 
 TEST(Commessa, MediaConLaQuantitaMassima) {
-  // The plug-in is asked once per window, and no window counts more pieces
-  // than the largest quantity, whatever its quantity holds.
+  // A window of 0.01 m2 before one of 0.08 m2 in 1000 pieces: in single
+  // precision the mean with shutters lands on either side of 0.005 by the
+  // pieces of the first, 0 with 1000 of them, 0.01 with 100000 and 0 again
+  // with 200000. Beyond the largest quantity no piece counts, so every
+  // larger quantity gives the mean of the largest. The plug-in is asked once
+  // per window, and the windows keep their quantities.
   struct TipoContato : TipoProva {
     int superfici = 0;
     float superficie(std::vector<classMisura> m) override {
@@ -323,11 +327,23 @@ TEST(Commessa, MediaConLaQuantitaMassima) {
   AmbienteCommessa a;
   a.infisso(&tipo, 7);
   classSerramento* s = a.nuovo();
-  s->impostaDati("A", 0, {}, 7, -1, "duro", "", "", false, false, {{"", 500, ""}, {"", 200, ""}},
-                 classSerramento::QUANTITA_MASSIMA);
-  const float massima = a.commessa->trasmittanzaMediaConOscuranti();
-  EXPECT_EQ(tipo.superfici, 1);
-  s->quantita = std::numeric_limits<int>::max();
-  EXPECT_EQ(a.commessa->trasmittanzaMediaConOscuranti(), massima);
-  EXPECT_EQ(tipo.superfici, 2);
+  s->impostaDati("A", 0, {}, 7, -1, "duro", "", "", false, false, {{"", 100, ""}, {"", 100, ""}}, 1);
+  classSerramento* t = a.nuovo();
+  t->impostaDati("B", 0, {}, 7, -1, "duro", "", "", false, false, {{"", 100, ""}, {"", 800, ""}}, 1000);
+  const struct {
+    int quantita;
+    float media;
+  } casi[] = {{1000, 0.0f},
+              {classSerramento::QUANTITA_MASSIMA, 0.01f},
+              {2 * classSerramento::QUANTITA_MASSIMA, 0.01f},
+              {std::numeric_limits<int>::max(), 0.01f}};
+  for (const auto& caso : casi) {
+    SCOPED_TRACE(caso.quantita);
+    s->quantita = caso.quantita;
+    tipo.superfici = 0;
+    EXPECT_EQ(a.commessa->trasmittanzaMediaConOscuranti(), caso.media);
+    EXPECT_EQ(tipo.superfici, 2);
+    EXPECT_EQ(s->quantita, caso.quantita);
+    EXPECT_EQ(t->quantita, 1000);
+  }
 }

@@ -503,6 +503,34 @@ TEST(FileCommessa, RiferimentiNonTrovatiRiscrittiComeLetti) {
   EXPECT_EQ(a.commessa->serramenti[0]->oscurante->id, 9);
 }
 
+TEST(FileCommessa, CopiaConRiferimentiNonTrovati) {
+  // A copy of a window whose glass 7 and shutter 9 are in no list is written
+  // with both ids, as its source is.
+  AmbienteFile a;
+  a.leggi("<Commessa versione=\"2.0\"><serramento nome=\"A\"><vetro nome=\"alto\">3</vetro>"
+          "<vetro nome=\"centro\">7</vetro><vetro nome=\"basso\"/><infisso>3</infisso>"
+          "<oscurante>9</oscurante><legno>L1</legno></serramento></Commessa>");
+  a.commessa->duplicaSerramento(0);
+  ASSERT_EQ(a.commessa->serramenti.size(), 2u);
+  const classSerramento& copia = *a.commessa->serramenti[1];
+  EXPECT_EQ(copia.nome, "A_1");
+  EXPECT_EQ(copia.vetri[0], a.commessa->serramenti[0]->vetri[0]);
+  EXPECT_EQ(copia.idVetriNonTrovati, (std::vector<int>{-1, 7, -1}));
+  EXPECT_EQ(copia.idOscuranteNonTrovato, 9);
+  ASSERT_TRUE(a.commessa->salvaCommessa());
+  const std::string scritto = leggiTuttoIlFile(a.commessa->percorso);
+  const size_t copiaNelFile = scritto.find("<serramento nome=\"A_1\">");
+  ASSERT_NE(copiaNelFile, std::string::npos) << scritto;
+  const std::string sorgente = scritto.substr(0, copiaNelFile);
+  const std::string scrittaCopia = scritto.substr(copiaNelFile);
+  for (const std::string& parte : {sorgente, scrittaCopia}) {
+    EXPECT_NE(parte.find("<vetro nome=\"alto\">3</vetro>"), std::string::npos) << scritto;
+    EXPECT_NE(parte.find("<vetro nome=\"centro\">7</vetro>"), std::string::npos) << scritto;
+    EXPECT_NE(parte.find("<vetro nome=\"basso\"/>"), std::string::npos) << scritto;
+    EXPECT_NE(parte.find("<oscurante>9</oscurante>"), std::string::npos) << scritto;
+  }
+}
+
 TEST(FileCommessa, NumeriCheUnFloatNonTiene) {
   // Out of range or not a number: read as a text without a number (0, as a
   // measure without text), and the job order reads back what it wrote.

@@ -202,6 +202,49 @@ TEST(Ordini, FileDanneggiatoNonVieneSovrascritto) {
   }
 }
 
+TEST(Ordini, FileRiparatoTieneLeScatoleScritte) {
+  // Damaged at opening, the save refused, boxes typed for B1 and S1; then
+  // the file is repaired: the typed boxes are written, B2 and the order
+  // outside the catalogue come from the repaired file, in the job order's
+  // own file and in a copy saved under another name alike.
+  for (const char* nome : {"cliente", "copia"}) {
+    SCOPED_TRACE(nome);
+    OrdiniProva p;
+    p.prova.radice.scrivi("cliente_zendrel.xml", "<Zendrel><ordine>");
+    const std::string percorso = p.prova.radice.scrivi("cliente.tsl", PROLOGO + "<Commessa versione=\"2.0\"/>");
+    p.commessa->caricaCommessa(percorso);
+    p.commessa->scatoleOrdinate = {1, 0, 3};
+    EXPECT_FALSE(p.commessa->salvaCommessa());
+    p.commessa->scatoleOrdinate[2] = 4;
+    p.svuota();
+    const std::string riparato =
+        PROLOGO + "<Zendrel><ordine><codice>B1</codice><scatole>5</scatole></ordine>"
+                  "<ordine><codice>X9</codice><scatole>6</scatole></ordine>"
+                  "<ordine><codice>B2</codice><scatole>8</scatole></ordine>"
+                  "<ordine><codice>S1</codice><scatole>9</scatole></ordine></Zendrel>";
+    p.prova.radice.scrivi("cliente_zendrel.xml", riparato);
+    p.commessa->percorso = p.prova.radice / (std::string(nome) + ".tsl");
+    ASSERT_TRUE(p.commessa->salvaCommessa());
+    EXPECT_TRUE(p.testi().empty());
+    EXPECT_EQ(p.commessa->scatoleOrdinate, (std::vector<int>{1, 8, 4}));
+    const std::string scritto = p.prova.radice / (std::string(nome) + "_zendrel.xml");
+    std::string codici;
+    for (const elementoXml o : apriFileXml(scritto, "Zendrel").figli("ordine"))
+      codici += o.figlio("codice").testo() + "=" + o.figlio("scatole").testo() + " ";
+    EXPECT_EQ(codici, "B1=1 B2=8 S1=4 X9=6 ");
+    if (std::string(nome) == "copia") {
+      EXPECT_EQ(leggiTuttoIlFile(p.fileOrdini()), riparato);
+    }
+
+    // From then on the file is the job order's own: what it holds now is
+    // written as it stands.
+    p.commessa->scatoleOrdinate = {0, 8, 4};
+    ASSERT_TRUE(p.commessa->salvaCommessa());
+    p.commessa->caricaCommessa(p.commessa->percorso);
+    EXPECT_EQ(p.commessa->scatoleOrdinate, (std::vector<int>{0, 8, 4}));
+  }
+}
+
 TEST(Ordini, AperturaDellaCommessaConIlModulo) {
   OrdiniProva p;
   p.modulo->codici = {"S1"};

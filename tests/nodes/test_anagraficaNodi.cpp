@@ -135,8 +135,10 @@ TEST(AnagraficaNodi, DuplicaCopiaIValori) {
   EXPECT_FLOAT_EQ(c->valoreMisuraEsterna, 80);
   EXPECT_TRUE(c->nonSimmetrico);
   EXPECT_FLOAT_EQ(c->misura_anta1, 60);
-  // The second sash measure in effect: (80 − 20) + (60 + 20 − 80) = 60.
-  EXPECT_FLOAT_EQ(c->misura_anta2, 60);
+  // The second sash measure as stored, as the list file holds it; in effect
+  // both give (80 − 20) + (60 + 20 − 80) = 60.
+  EXPECT_FLOAT_EQ(c->misura_anta2, 80);
+  EXPECT_FLOAT_EQ(p.nodi->nodi[1]->misuraAnta2(), 60);
   EXPECT_FLOAT_EQ(c->misura_telaio, 55);
   EXPECT_FLOAT_EQ(c->misura_montantino, 20);
   EXPECT_FLOAT_EQ(c->spessore_anta, 68);
@@ -151,6 +153,16 @@ TEST(AnagraficaNodi, DuplicaCopiaIValori) {
   // The source is unchanged.
   EXPECT_EQ(a->nome, "A");
   EXPECT_FLOAT_EQ(a->misura_anta2, 80);
+
+  // A second sash narrower than the first: in effect 60 + 60 − 80 = 40 for
+  // the source and for its copy, which stores 60 as the source does.
+  a->misura_anta1 = 80;
+  a->misura_anta2 = 60;
+  p.nodi->duplicaNodo(0);
+  classNodo* d = p.nodi->nodi.back();
+  EXPECT_FLOAT_EQ(d->misura_anta2, 60);
+  EXPECT_FLOAT_EQ(d->misuraAnta2(), 40);
+  EXPECT_FLOAT_EQ(a->misuraAnta2(), 40);
 }
 
 TEST(AnagraficaNodi, NuovaAnagraficaInEntrambi) {

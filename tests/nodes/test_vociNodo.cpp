@@ -278,4 +278,20 @@ TEST(VociNodo, DuplicatoTieneLeVoci) {
   EXPECT_EQ(copia->nome, "A_1");
   EXPECT_EQ(descrivi(*copia), (std::vector<std::string>{"AlSt2:3:2", "GuSt1:1:1"}));
   EXPECT_EQ(copia->alluminiPerNodo[0].alluminio, n->alluminiPerNodo[0].alluminio);
+
+  // An old list's item known by its legacy code only: the copy's entry is
+  // that item, not the first item without a code.
+  classAlluminio* vecchio = articolo(p.accessori->allumini, p.accessori, "", "L4", 3);
+  p.famiglia("aperta", false);
+  classNodo* o = p.nodo("aperta", 0);
+  o->nome = "B";
+  o->impostaAlluminiPerNodo({"L4"}, {3}, {2});
+  ASSERT_EQ(o->alluminiPerNodo.size(), 1u);
+  ASSERT_EQ(o->alluminiPerNodo[0].alluminio, vecchio);
+  p.nodi->duplicaNodo(static_cast<int>(p.nodi->nodi.size()) - 1);
+  const classNodo* copiaVecchio = p.nodi->nodi.back();
+  EXPECT_EQ(copiaVecchio->nome, "B_1");
+  ASSERT_EQ(copiaVecchio->alluminiPerNodo.size(), 1u);
+  EXPECT_EQ(copiaVecchio->alluminiPerNodo[0].alluminio, vecchio);
+  EXPECT_EQ(copiaVecchio->alluminiPerNodo[0].quantita, 2);
 }

@@ -53,13 +53,18 @@ TEST(OrdiniZendrel, FileDegliOrdiniDanneggiatoMaiSovrascritto) {
               std::vector<std::string>{p.totale->traduci("COMM_ORDINI_FILE_DANN_NON_SOVRASCRITTO") + "\n" + l.ordini});
   }
 
-  // Repaired: its orders are read before it is written, so they stay.
+  // Repaired: its orders are read before it is written, so they stay, but
+  // for the 3 boxes of TeVo128 typed since.
   p.totale->messaggi->svuotaMessaggi();
   l.scriviOrdini(ORDINI);
   EXPECT_TRUE(p.commessa->salvaCommessa());
   EXPECT_TRUE(p.commessa->salvata);
-  EXPECT_EQ(p.commessa->scatoleOrdinate, (std::vector<int>{7, 0, 2, 1, 1}));
-  EXPECT_EQ(leggiTuttoIlFile(l.ordini), ORDINI);
+  EXPECT_EQ(p.commessa->scatoleOrdinate, (std::vector<int>{3, 0, 2, 1, 1}));
+  std::string atteso = ORDINI;
+  const size_t tevo128 = atteso.find("<scatole>7</scatole>");
+  ASSERT_NE(tevo128, std::string::npos);
+  atteso.replace(tevo128, 20, "<scatole>3</scatole>");
+  EXPECT_EQ(leggiTuttoIlFile(l.ordini), atteso);
   EXPECT_TRUE(testi(p).empty());
 
   // Removed: the next save writes the job order's own orders.
