@@ -196,7 +196,7 @@ void classAnagraficaAccessori::caricaListe(const std::string& cartella, const ch
   // A list's own file: its kind folder, the folder name and the list name.
   const auto propria = [](const std::string& lista) {
     const std::string cartellaTipo = lista.substr(0, lista.find('/'));
-    return cartellaTipo + "/" + cartellaTipo + lista.substr(lista.find('/') + 1) + ".xtsl";
+    return cartellaTipo + "/" + nomeFileProprio(cartellaTipo, lista.substr(lista.find('/') + 1), ".xtsl");
   };
   for (const fileConLista* f : fileXtsl_.colloca(totale, conLista, propria))
     leggiListaAccessori(f->percorso, tipi[static_cast<size_t>(f - conLista.data())], f->radice);

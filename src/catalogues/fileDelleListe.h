@@ -111,6 +111,31 @@ class fileDelleListe {
   std::vector<std::pair<std::string, stato>> lasciati_;     // relative file, how
 };
 
+// Whether the items of a list go into the file being written (percorso):
+// fileDi gives the file a list is written to (false for none). The answer for
+// the last list asked is kept, as the items of a list mostly follow one
+// another.
+class vociDelFile {
+ public:
+  vociDelFile(std::string percorso, std::function<bool(const std::string&, std::string&)> fileDi)
+      : percorso_(std::move(percorso)), fileDi_(std::move(fileDi)) {}
+  bool scrive(const std::string& lista) {
+    if (!chiesta_ || lista != lista_) {
+      chiesta_ = true;
+      lista_ = lista;
+      std::string file;
+      scrive_ = fileDi_(lista, file) && file == percorso_;
+    }
+    return scrive_;
+  }
+
+ private:
+  std::string percorso_;
+  std::function<bool(const std::string&, std::string&)> fileDi_;
+  bool chiesta_ = false, scrive_ = false;
+  std::string lista_;
+};
+
 // The id a new item of a list takes: prossimoId, counted on from the highest
 // id read; once the ids have reached the largest int, the smallest id from 0
 // that no item holds (idUsati: the ids of the items, needed only then).

@@ -139,13 +139,20 @@ std::string nomeListaDelFile(const std::string& percorso, const std::string& pre
   return nome;
 }
 
+std::string nomeFileProprio(const std::string& prefisso, const std::string& lista, const std::string& estensione,
+                            const std::string& standard) {
+  if (!standard.empty() && lista == standard) return prefisso + estensione;
+  return nomeListaValido(lista) ? prefisso + lista + estensione : std::string();
+}
+
 bool percorsoFileLista(classTotale* totale, const std::string& cartella, const std::string& prefisso,
                        const std::string& nomeLista, const std::string& estensione,
                        std::string& percorso) {
-  if (!nomeListaValido(nomeLista)) {
+  const std::string proprio = nomeFileProprio(prefisso, nomeLista, estensione);
+  if (proprio.empty()) {
     accodaNomeListaNonValido(totale);
     return false;
   }
-  percorso = piattaforma::unisciPercorso(cartella, prefisso + nomeLista + estensione);
+  percorso = piattaforma::unisciPercorso(cartella, proprio);
   return true;
 }

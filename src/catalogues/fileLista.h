@@ -74,6 +74,12 @@ void accodaNomeListaNonValido(classTotale* totale);
 // The warning a list writer gives for the items it names: the translated key,
 // ":" and the names one per line, separated by ","; nothing without names.
 void accodaElencoNomi(classTotale* totale, const char* chiave, const std::vector<std::string>& nomi);
+// The own file of a list in its folder, the name its writer gives it:
+// prefisso + the list name + estensione, with no name for the list called
+// standard (when one is given). Empty for a name that cannot become a file
+// name.
+std::string nomeFileProprio(const std::string& prefisso, const std::string& lista, const std::string& estensione,
+                            const std::string& standard = std::string());
 // cartella / prefisso + nomeLista + estensione, when the name is valid;
 // otherwise the invalid-name message is queued and the result is false.
 bool percorsoFileLista(classTotale* totale, const std::string& cartella, const std::string& prefisso,

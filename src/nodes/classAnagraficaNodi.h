@@ -62,9 +62,11 @@ class classAnagraficaNodi {
   void caricaDescrittori();
   void leggiDescrittore(std::string percorso);
   // Writes every unblocked family back to the file it was read from (a new
-  // family, or one whose name changed, to its own file) and carries out
-  // changes of list name; false when a family file could not be written
-  // (the error is queued).
+  // family, or one whose name changed, to its own file); false when a family
+  // file could not be written (the error is queued). A change of list name
+  // whose new files are taken is undone here (rinominaConsentita); the files
+  // of the old name stay until salvaListe has written the list under the
+  // new one.
   bool salvaDescrittori();
   bool scriviDescrittore(std::string percorso, classDescrittoreLista descrittore);
 
@@ -92,6 +94,13 @@ class classAnagraficaNodi {
   // not saved) when a file could not be written.
   bool salvaAnagrafica();
   void eliminaLista(std::string nome);
+  // A list may take the name nuovo only when none of the files it would be
+  // written to under that name, its nodes' and family's here and its
+  // fixture types' and descriptor's in the fixture manager, holds another
+  // list or was left unread. Otherwise the list gets its old name back in
+  // both managers, "ANAGR_LISTA_NON_RINOMINATA" names the file, and the
+  // answer is false.
+  bool rinominaConsentita(std::string nuovo, std::string vecchio);
 
   // The catalogue's code indexes while node lists are being loaded (the
   // catalogue does not change meanwhile); null at any other time.
@@ -124,4 +133,13 @@ class classAnagraficaNodi {
   // its name cannot be a file name: lasciato libero).
   bool fileDellaLista(const std::string& lista, std::string& percorso, fileDelleListe::stato& lasciato) const;
   bool salvaLista(const std::string& lista);
+  // The same for the list's family file.
+  bool fileDellaFamiglia(const std::string& lista, std::string& percorso, fileDelleListe::stato& lasciato) const;
+  // The file of the list under the name nuovo that holds another list or was
+  // left unread (its family's or its nodes'), when there is one.
+  bool fileOccupatoDa(const std::string& nuovo, std::string& occupato) const;
+  // The list has been written under its new name: the files of its old name
+  // (those it was read from) are set aside, once its family too was written
+  // under the new name.
+  void concludiRinomina(const std::string& lista);
 };

@@ -20,7 +20,7 @@ namespace {
 const char* const kChiaveDanneggiato = "ANAGR_NODI_FILE_DANN_AP";
 
 // The own file of a family, in the node folder.
-std::string nomeFileFamiglia(const std::string& nome) { return "nodi" + nome + ".ttsl"; }
+std::string nomeFileFamiglia(const std::string& nome) { return nomeFileProprio("nodi", nome, ".ttsl"); }
 
 bool presente(const elementoXml& e, const char* nome) { return !e.figlio(nome).vuoto(); }
 
@@ -311,49 +311,55 @@ void classAnagraficaNodi::leggiEstensione(std::string percorso) {
 
 bool classAnagraficaNodi::salvaDescrittori() {
   bool tutteScritte = true;
-  const std::string cartellaNodi = cartellaNodiInUso();
-  gestoreFile locale;
-  gestoreFile& gestione = totale && totale->gestioneFile ? *totale->gestioneFile : locale;
   for (size_t i = 0; i < famiglie.size(); ++i) {
     if (famiglie[i].listaBloccata) continue;
+    if (famiglie[i].vecchioNome != famiglie[i].nome && !rinominaConsentita(famiglie[i].nome, famiglie[i].vecchioNome))
+      tutteScritte = false;
     const classDescrittoreLista d = famiglie[i];
-    const bool rinominata = d.vecchioNome != d.nome;
     // A family goes back to the file it was read from; a new one, or one
     // whose name changed, to its own file.
-    std::string relativo = rinominata ? std::string() : fileFamiglie_.fileDi(d.nome);
-    const bool nomeValido = !relativo.empty() || nomeListaValido(d.nome);
-    if (relativo.empty()) relativo = nomeFileFamiglia(d.nome);
-    fileDelleListe::stato lasciato = fileFamiglie_.statoDi(relativo);
-    std::string altra;
-    if (fileFamiglie_.listaNelFile(relativo, altra) && altra != d.nome) lasciato = fileDelleListe::stato::nonLetto;
-    const bool scritta = nomeValido && lasciato == fileDelleListe::stato::libero &&
-                         scriviDescrittore(piattaforma::unisciPercorso(cartellaNodi, relativo), d);
+    std::string percorso;
+    fileDelleListe::stato lasciato;
+    const bool scritta = fileDellaFamiglia(d.nome, percorso, lasciato) && scriviDescrittore(percorso, d);
     if (!scritta) tutteScritte = false;
-    if (!rinominata) continue;
-
-    if (!scritta) {
+    if (d.vecchioNome != d.nome && !scritta) {
       // The list keeps its old name, reported once.
       rinominaRiferimenti(d.nome, d.vecchioNome);
       accodaNomeListaNonValido(totale);
-      continue;
     }
-    // The list now lives under its new name: the files of its old name are
-    // set aside, those it was read from.
-    fileDelleListe::stato statoLista;
-    std::string vecchiaLista;
-    if (fileDellaLista(d.vecchioNome, vecchiaLista, statoLista) && gestione.esisteFile(vecchiaLista))
-      gestione.eliminaFile(vecchiaLista, false, true);
-    std::string vecchiaFamiglia = fileFamiglie_.fileDi(d.vecchioNome);
-    if (vecchiaFamiglia.empty() && nomeListaValido(d.vecchioNome)) vecchiaFamiglia = nomeFileFamiglia(d.vecchioNome);
-    if (!vecchiaFamiglia.empty() && fileFamiglie_.statoDi(vecchiaFamiglia) == fileDelleListe::stato::libero) {
-      const std::string percorso = piattaforma::unisciPercorso(cartellaNodi, vecchiaFamiglia);
-      if (gestione.esisteFile(percorso)) gestione.eliminaFile(percorso, false, true);
-    }
-    fileFamiglie_.dimentica(d.vecchioNome);
-    fileListe_.dimentica(d.vecchioNome);
-    famiglie[i].vecchioNome = d.nome;
   }
   return tutteScritte;
+}
+
+bool classAnagraficaNodi::fileDellaFamiglia(const std::string& lista, std::string& percorso,
+                                           fileDelleListe::stato& lasciato) const {
+  return fileFamiglie_.fileDaScrivere(cartellaNodiInUso(), lista, nomeFileFamiglia(lista), percorso, lasciato);
+}
+
+bool classAnagraficaNodi::fileOccupatoDa(const std::string& nuovo, std::string& occupato) const {
+  fileDelleListe::stato lasciato;
+  if (!fileDellaFamiglia(nuovo, occupato, lasciato) && lasciato != fileDelleListe::stato::libero) return true;
+  return !fileDellaLista(nuovo, occupato, lasciato) && lasciato != fileDelleListe::stato::libero;
+}
+
+void classAnagraficaNodi::concludiRinomina(const std::string& lista) {
+  gestoreFile locale;
+  gestoreFile& gestione = totale && totale->gestioneFile ? *totale->gestioneFile : locale;
+  for (classDescrittoreLista& d : famiglie) {
+    if (d.listaBloccata || d.nome != lista || d.vecchioNome == d.nome) continue;
+    std::string percorso;
+    fileDelleListe::stato lasciato;
+    if (!fileDellaFamiglia(d.nome, percorso, lasciato) || !gestione.esisteFile(percorso)) continue;
+    // The files the list and its family were read from under the old name
+    // (or their own files, when they hold nothing else).
+    if (fileDellaFamiglia(d.vecchioNome, percorso, lasciato) && gestione.esisteFile(percorso))
+      gestione.eliminaFile(percorso, false, true);
+    if (fileDellaLista(d.vecchioNome, percorso, lasciato) && gestione.esisteFile(percorso))
+      gestione.eliminaFile(percorso, false, true);
+    fileFamiglie_.dimentica(d.vecchioNome);
+    fileListe_.dimentica(d.vecchioNome);
+    d.vecchioNome = d.nome;
+  }
 }
 
 bool classAnagraficaNodi::scriviDescrittore(std::string percorso, classDescrittoreLista descrittore) {

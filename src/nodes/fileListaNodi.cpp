@@ -30,7 +30,7 @@ const char* const kEstensione = ".xtsl";
 // The list file of a list in the node folder: "nodi.xtsl" for the standard
 // list, "nodi" + name + ".xtsl" for the others.
 std::string nomeFileLista(const std::string& nomeLista) {
-  return kFilePrefisso + (nomeLista == kListaStandard ? std::string() : nomeLista) + kEstensione;
+  return nomeFileProprio(kFilePrefisso, nomeLista, kEstensione, kListaStandard);
 }
 
 // ---- Writing
@@ -303,8 +303,7 @@ bool classAnagraficaNodi::creaListaVuota(std::string percorso) {
 
 bool classAnagraficaNodi::fileDellaLista(const std::string& lista, std::string& percorso,
                                          fileDelleListe::stato& lasciato) const {
-  return fileListe_.fileDaScrivere(cartellaNodiInUso(), lista, nomeListaValido(lista) ? nomeFileLista(lista) : "",
-                                   percorso, lasciato);
+  return fileListe_.fileDaScrivere(cartellaNodiInUso(), lista, nomeFileLista(lista), percorso, lasciato);
 }
 
 bool classAnagraficaNodi::scriviLista(std::string percorso) {
@@ -320,19 +319,14 @@ bool classAnagraficaNodi::scriviLista(std::string percorso) {
   elementoXml radice = nuovaRadiceLista(versioneFamiglia(totale, famigliaLista::nodi));
   if (lista != kListaStandard) radice.aggiungiAttributo("nome", lista);
 
-  // A node goes to the file of its list; the file of the last list asked is
-  // kept, as the nodes of a list mostly follow one another.
-  std::string ultimaLista, ultimoFile;
-  bool ultimoScrive = false;
+  // A node goes to the file of its list.
+  vociDelFile delFile(percorso, [this](const std::string& l, std::string& file) {
+    fileDelleListe::stato lasciato;
+    return fileDellaLista(l, file, lasciato);
+  });
   std::vector<std::string> senzaTrasmittanza, senzaAllumini;
   for (classNodo* n : nodi) {
-    if (!n) continue;
-    if (ultimaLista.empty() || n->nomeLista != ultimaLista) {
-      ultimaLista = n->nomeLista;
-      fileDelleListe::stato lasciato;
-      ultimoScrive = fileDellaLista(n->nomeLista, ultimoFile, lasciato) && ultimoFile == percorso;
-    }
-    if (!ultimoScrive) continue;
+    if (!n || !delFile.scrive(n->nomeLista)) continue;
     scriviNodo(totale, radice, *n);
     if ((n->trasmittanzaTenero.valore == 0 || n->trasmittanzaDuro.valore == 0) && !n->esenteDaTrasmittanza())
       senzaTrasmittanza.push_back(n->nome);
@@ -361,8 +355,14 @@ bool classAnagraficaNodi::salvaListe() {
   for (const classDescrittoreLista& f : famiglie)
     if (!contieneTesto(f.nome, liste)) liste.push_back(f.nome);
   bool tutteScritte = true;
-  for (const std::string& lista : liste)
-    if (!salvaLista(lista)) tutteScritte = false;
+  for (const std::string& lista : liste) {
+    if (!salvaLista(lista)) {
+      tutteScritte = false;
+      continue;
+    }
+    // A list renamed leaves the files of its old name only now.
+    concludiRinomina(lista);
+  }
   salvata = tutteScritte;
   return tutteScritte;
 }

@@ -25,13 +25,12 @@ void classAnagraficaNodi::eliminaLista(std::string nome) {
   // they were read from), then the fixture list's descriptor and list file.
   gestoreFile locale;
   gestoreFile& gestione = totale->gestioneFile ? *totale->gestioneFile : locale;
+  // A file that holds another list, or was left unread, is no file of the
+  // list and stays.
   std::vector<std::string> file;
-  std::string percorso = fileFamiglie_.fileDi(nome);
-  if (!percorso.empty())
-    file.push_back(piattaforma::unisciPercorso(cartellaNodiInUso(), percorso));
-  else if (percorsoFileLista(totale, cartellaNodiInUso(), "nodi", nome, ".ttsl", percorso))
-    file.push_back(percorso);
+  std::string percorso;
   fileDelleListe::stato lasciato;
+  if (fileDellaFamiglia(nome, percorso, lasciato)) file.push_back(percorso);
   if (fileDellaLista(nome, percorso, lasciato)) file.push_back(percorso);
   if (percorsoFileLista(nullptr, piattaforma::unisciPercorso(totale->cartellaDatiInUso(), "infissi"), "infissi", nome,
                         ".ttsl", percorso))
@@ -42,4 +41,17 @@ void classAnagraficaNodi::eliminaLista(std::string nome) {
   caricaFamiglie();
   caricaNodi();
   if (totale->anagraficaInfissi) totale->anagraficaInfissi->caricaAnagrafica();
+}
+
+bool classAnagraficaNodi::rinominaConsentita(std::string nuovo, std::string vecchio) {
+  classAnagraficaInfissi* infissi = totale ? totale->anagraficaInfissi : nullptr;
+  std::string occupato;
+  if (!fileOccupatoDa(nuovo, occupato) && !(infissi && infissi->fileOccupatoDa(nuovo, occupato))) return true;
+  // Nothing is written under the new name: the list keeps its old one, with
+  // its nodes and fixture types. (The names are copies: the caller's may be
+  // those of a descriptor renamed here.)
+  rinominaRiferimenti(nuovo, vecchio);
+  if (infissi) infissi->rinominaRiferimenti(nuovo, vecchio);
+  if (totale) totale->accoda(totale->traduci("ANAGR_LISTA_NON_RINOMINATA") + "\n" + vecchio + "\n" + occupato, "CF_ERR", 0);
+  return false;
 }

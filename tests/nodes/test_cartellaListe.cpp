@@ -179,3 +179,34 @@ TEST(CartellaListeNodi, IdAlLimiteDegliInteri) {
   EXPECT_EQ(p.nodi->nodi.back()->nome, "ultimo_1");
   EXPECT_TRUE(p.m.messaggi().testi.empty());
 }
+
+TEST(CartellaListeNodi, IlFileDiUnAltraListaNonVaMaiDaParte) {
+  // nodiA.ttsl holds the family C; the list A has no file of its own. Neither
+  // deleting A nor renaming it sets aside the family file of C.
+  // As the writer writes it, so that a save gives it back byte for byte.
+  const std::string diC = kDichiarazione +
+                          "<Lista versione=\"2.0\" nome=\"C\" listaBloccata=\"false\" vecchioNome=\"C\" aria=\"12\" "
+                          "battutaAnta=\"18\" canaleVetro=\"15\" presenzaGuarnizioneContinua=\"false\"/>\r\n";
+  for (const bool elimina : {true, false}) {
+    NodiProva p;
+    p.t.gestioneFile = new gestoreFile();
+    const std::string file = p.m.scriviDati("nodi/nodiA.ttsl", diC);
+    p.m.scriviDati("nodi/nodiC.xtsl", lista(" nome=\"C\"", {{"uno", 1}}));
+    fs::create_directories(p.m.dati("infissi"));
+    p.nodi->caricaFamiglie();
+    p.nodi->caricaNodi();
+    p.famiglia("A", false);
+    if (elimina) {
+      p.nodi->eliminaLista("A");
+    } else {
+      p.nodi->rinominaRiferimenti("A", "B");
+      EXPECT_TRUE(p.nodi->salvaAnagrafica()) << unite(p.m.messaggi().testi);
+      EXPECT_EQ(p.nodi->famiglie.back().vecchioNome, "B");
+      p.nodi->caricaFamiglie();
+      p.nodi->caricaNodi();
+    }
+    EXPECT_EQ(leggiTuttoIlFile(file), diC) << elimina;
+    ASSERT_GE(p.nodi->cercaLista("C"), 0) << elimina;
+    EXPECT_EQ(nomi(*p.nodi), std::vector<std::string>{"C/uno"}) << elimina;
+  }
+}

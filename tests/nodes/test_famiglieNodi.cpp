@@ -208,6 +208,12 @@ TEST(FamiglieNodi, SalvataggioERinomine) {
   classNodo* nodo = p.nodo("Nuova");
 
   EXPECT_TRUE(p.nodi->salvaDescrittori());
+  // The files of the old name stay until the list is written under the new.
+  EXPECT_EQ(leggiTuttoIlFile(vecchioTtsl), "famiglia di prima");
+  EXPECT_EQ(leggiTuttoIlFile(vecchioXtsl), "nodi di prima");
+  EXPECT_EQ(p.nodi->famiglie[2].vecchioNome, "Vecchia");
+  EXPECT_TRUE(p.m.messaggi().testi.empty());
+  EXPECT_TRUE(p.nodi->salvaListe());
   EXPECT_FALSE(fs::exists(cartella + "/nodiBloccata.ttsl"));
   EXPECT_FALSE(fs::exists(cartella + "/nodiAltroNome.ttsl"));
   EXPECT_TRUE(fs::exists(cartella + "/nodiAperta.ttsl"));
@@ -224,7 +230,6 @@ TEST(FamiglieNodi, SalvataggioERinomine) {
   EXPECT_EQ(p.nodi->famiglie[2].vecchioNome, "Nuova");
   EXPECT_EQ(nodo->nomeLista, "Nuova");
   EXPECT_EQ(p.nodi->famiglie[0].vecchioNome, "AltroNome");
-  EXPECT_TRUE(p.m.messaggi().testi.empty());
 }
 
 TEST(FamiglieNodi, RinominaRifiutata) {
