@@ -8,6 +8,7 @@
 #include "common/nomiLiberi.h"
 #include "fixtures/classAnagraficaInfissi.h"
 #include "nodes/classNodo.h"
+#include "nodes/indiceCodici.h"
 #include "platform/percorsi.h"
 
 classAnagraficaNodi::classAnagraficaNodi(classTotale* totale) : totale(totale) {
@@ -47,18 +48,6 @@ void classAnagraficaNodi::eliminaNodo(unsigned int indice) {
   salvata = false;
 }
 
-namespace {
-
-// An entry's item by the code the list file names it with: its code, or the
-// legacy code of an old list's item that has only that one.
-template <class Articolo>
-std::string codiceScritto(const Articolo* articolo) {
-  if (!articolo) return std::string();
-  return articolo->id.empty() ? articolo->idLegacy : articolo->id;
-}
-
-}  // namespace
-
 void classAnagraficaNodi::duplicaNodo(int indice) {
   if (indice < 0 || static_cast<size_t>(indice) >= nodi.size() || !nodi[static_cast<size_t>(indice)]) return;
   classNodo* sorgente = nodi[static_cast<size_t>(indice)];
@@ -66,12 +55,12 @@ void classAnagraficaNodi::duplicaNodo(int indice) {
   std::vector<std::string> codiciAllumini, codiciGuarnizioni;
   std::vector<int> ruoliAllumini, quantitaAllumini, ruoliGuarnizioni, quantitaGuarnizioni;
   for (const alluminioPerNodo& v : sorgente->alluminiPerNodo) {
-    codiciAllumini.push_back(codiceScritto(v.alluminio));
+    codiciAllumini.push_back(codiceVoce(v.alluminio));
     ruoliAllumini.push_back(v.ruolo);
     quantitaAllumini.push_back(v.quantita);
   }
   for (const guarnizionePerNodo& v : sorgente->guarnizioniPerNodo) {
-    codiciGuarnizioni.push_back(codiceScritto(v.guarnizione));
+    codiciGuarnizioni.push_back(codiceVoce(v.guarnizione));
     ruoliGuarnizioni.push_back(v.ruolo);
     quantitaGuarnizioni.push_back(v.quantita);
   }

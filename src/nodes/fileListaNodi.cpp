@@ -59,14 +59,6 @@ const classLegno* legnoConId(const classTotale* totale, const std::string& id) {
   return nullptr;
 }
 
-// An entry names its item by the item's code; an item of an old list that
-// has only its legacy code is named by that one.
-template <class Voce>
-std::string codiceVoce(const Voce* voce) {
-  if (!voce) return std::string();
-  return voce->id.empty() ? voce->idLegacy : voce->id;
-}
-
 void scriviNodo(const classTotale* totale, elementoXml& radice, classNodo& n) {
   elementoXml e = radice.aggiungiFiglio("nodo");
   e.aggiungiAttributo("nome", n.nome).aggiungiAttributo("id", intToString(n.id));

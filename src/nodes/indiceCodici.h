@@ -16,6 +16,15 @@
 #include <string_view>
 #include <vector>
 
+// The code a node entry names its item by: the item's code, or the legacy
+// code of an old list's item that has only that one (as the list file writes
+// it, and as a copy of the node must carry it).
+template <class Articolo>
+std::string codiceVoce(const Articolo* articolo) {
+  if (!articolo) return std::string();
+  return articolo->id.empty() ? articolo->idLegacy : articolo->id;
+}
+
 // One way of looking up one catalogue list: the first item of each code, or
 // (dalFondo) the last one. Built on its first look-up, so that a load that
 // never asks pays nothing.
