@@ -293,6 +293,11 @@ bool classAnagraficaAccessori::leggiListaTtsl(const std::string& percorso) {
     fileDanneggiati_.push_back(percorso);
     return false;
   }
+  leggiListaTtsl(tipo, radice);
+  return true;
+}
+
+void classAnagraficaAccessori::leggiListaTtsl(tipoAccessorio tipo, const elementoXml& radice) {
   classListaAccessori lista;
   radice.leggiAttributo("nome", lista.nome);
   radice.leggiAttributo("cod", lista.cod);
@@ -314,7 +319,6 @@ bool classAnagraficaAccessori::leggiListaTtsl(const std::string& percorso) {
       return true;
     });
   }
-  return true;
 }
 
 bool classAnagraficaAccessori::leggiListaAccessori(const std::string& percorso) {
