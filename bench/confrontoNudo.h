@@ -24,7 +24,9 @@ inline void parseNudo(const std::vector<std::string>& file) {
   }
 }
 
-// Reports the counter "rapporto": time of carica over time of the bare parse.
+// Reports the counter "rapporto": time of carica over time of the bare parse;
+// and each time per iteration ("ms_carica", "ms_nudo"), since either side can
+// be slowed by what the other leaves in the heap.
 template <class Carica>
 void misuraRapporto(benchmark::State& stato, Carica carica, const std::vector<std::string>& file) {
   using orologio = std::chrono::steady_clock;

@@ -307,14 +307,16 @@ void classAnagraficaAccessori::leggiListaTtsl(tipoAccessorio tipo, const element
 
   if (tipo == tipoAccessorio::alluminio) {
     leggiVoci(*this, radice, voceLista(), allumini, [&](const elementoXml& e, classAlluminio& v) {
-      v.impostaDatiAccessorio(v.nome, v.id, v.costo, v.disegno, v.produttore, lista.nome, interoFiglio(e, "tipo", -1),
+      v.impostaDatiAccessorio(std::move(v.nome), std::move(v.id), v.costo, std::move(v.disegno),
+                              std::move(v.produttore), lista.nome, interoFiglio(e, "tipo", -1),
                               decimaleFiglio(e, "spessore", 0), decimaleFiglio(e, "misura", 0),
                               testoFiglio(e, "codice"), testoFiglio(e, "idLegacy"), testoFiglio(e, "tipoLegacy"));
       return true;
     });
   } else {
     leggiVoci(*this, radice, voceLista(), guarnizioni, [&](const elementoXml& e, classGuarnizione& v) {
-      v.impostaDatiAccessorio(v.nome, v.id, v.costo, v.disegno, v.produttore, lista.nome, interoFiglio(e, "tipo", -1),
+      v.impostaDatiAccessorio(std::move(v.nome), std::move(v.id), v.costo, std::move(v.disegno),
+                              std::move(v.produttore), lista.nome, interoFiglio(e, "tipo", -1),
                               testoFiglio(e, "codice"), testoFiglio(e, "idLegacy"));
       return true;
     });
@@ -386,7 +388,8 @@ bool classAnagraficaAccessori::leggiListaAccessori(const std::string& percorso, 
           esistente->costo = v.costo;
           return false;
         }
-        v.impostaDatiAccessorio(v.nome, v.id, v.costo, v.disegno, v.produttore, lista.nome, tipoProfilo, spessore,
+        v.impostaDatiAccessorio(std::move(v.nome), std::move(v.id), v.costo, std::move(v.disegno),
+                                std::move(v.produttore), lista.nome, tipoProfilo, spessore,
                                 misura, std::move(codice), std::move(idLegacy), std::move(tipoLegacy));
         perCodice.aggiungi(&v);
         return true;
@@ -422,7 +425,8 @@ bool classAnagraficaAccessori::leggiListaAccessori(const std::string& percorso, 
           esistente->costo = v.costo;
           return false;
         }
-        v.impostaDatiAccessorio(v.nome, v.id, v.costo, v.disegno, v.produttore, listaInUso, tipoGuarnizione,
+        v.impostaDatiAccessorio(std::move(v.nome), std::move(v.id), v.costo, std::move(v.disegno),
+                                std::move(v.produttore), listaInUso, tipoGuarnizione,
                                 std::move(codice), std::move(idLegacy));
         perCodice.aggiungi(&v);
         return true;
@@ -441,7 +445,8 @@ bool classAnagraficaAccessori::leggiListaAccessori(const std::string& percorso, 
         std::string idLegacy = testoFiglio(e, "idLegacy");
         if (idLegacy.empty() || !isIntero(idLegacy)) idLegacy = intToString(posizione);
         ++posizione;
-        v.impostaDatiAccessorio(v.nome, v.id, v.costo, v.disegno, v.produttore, lista.nome, std::move(sezioni),
+        v.impostaDatiAccessorio(std::move(v.nome), std::move(v.id), v.costo, std::move(v.disegno),
+                                std::move(v.produttore), lista.nome, std::move(sezioni),
                                 interoFiglio(e, "tipo", tipoLegnoNonDefinito), std::move(idLegacy));
         return true;
       });
@@ -450,7 +455,8 @@ bool classAnagraficaAccessori::leggiListaAccessori(const std::string& percorso, 
     case tipoAccessorio::ferramenta:
       listeFerramenta.push_back(lista);
       leggiVoci(*this, radice, voceLista(), ferramenta, [&](const elementoXml& e, classFerramenta& v) {
-        v.impostaDatiAccessorio(v.nome, v.id, v.costo, v.disegno, v.produttore, lista.nome, interoFiglio(e, "ante", 1),
+        v.impostaDatiAccessorio(std::move(v.nome), std::move(v.id), v.costo, std::move(v.disegno),
+                                std::move(v.produttore), lista.nome, interoFiglio(e, "ante", 1),
                                 presente(e, "perPorta"), presente(e, "perFinestra"), presente(e, "ribalta"),
                                 misure(e, "misureMin"), misure(e, "misureMax"));
         return true;
@@ -467,7 +473,8 @@ bool classAnagraficaAccessori::leggiListaAccessori(const std::string& percorso, 
     case tipoAccessorio::altroAccessorio:
       listeAltriAccessori.push_back(lista);
       leggiVoci(*this, radice, voceLista(), altriAccessori, [&](const elementoXml& e, classAltroAccessorio& v) {
-        v.impostaDatiAccessorio(v.nome, v.id, v.costo, v.disegno, v.produttore, lista.nome,
+        v.impostaDatiAccessorio(std::move(v.nome), std::move(v.id), v.costo, std::move(v.disegno),
+                                std::move(v.produttore), lista.nome,
                                 interoFiglio(e, "tipoUnitaMisura", 0), decimaleFiglio(e, "superficieMinima", 0));
         return true;
       });
