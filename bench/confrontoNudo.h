@@ -5,9 +5,17 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <pugixml.hpp>
 #include <string>
 #include <vector>
+
+// Stops the benchmark, saying why: its data did not come out as it expects.
+[[noreturn]] inline void interrompi(const char* motivo) {
+  std::fprintf(stderr, "benchmark stopped: %s\n", motivo);
+  std::abort();
+}
 
 inline void parseNudo(const std::vector<std::string>& file) {
   for (const std::string& f : file) {
@@ -16,7 +24,9 @@ inline void parseNudo(const std::vector<std::string>& file) {
   }
 }
 
-// Reports the counter "rapporto": time of carica over time of the bare parse.
+// Reports the counter "rapporto": time of carica over time of the bare parse;
+// and each time per iteration ("ms_carica", "ms_nudo"), since either side can
+// be slowed by what the other leaves in the heap.
 template <class Carica>
 void misuraRapporto(benchmark::State& stato, Carica carica, const std::vector<std::string>& file) {
   using orologio = std::chrono::steady_clock;
@@ -31,4 +41,7 @@ void misuraRapporto(benchmark::State& stato, Carica carica, const std::vector<st
     tempoNudo += t2 - t1;
   }
   stato.counters["rapporto"] = tempoCarica.count() / tempoNudo.count();
+  const double iterazioni = static_cast<double>(stato.iterations());
+  stato.counters["ms_carica"] = tempoCarica.count() * 1000 / iterazioni;
+  stato.counters["ms_nudo"] = tempoNudo.count() * 1000 / iterazioni;
 }

@@ -48,9 +48,12 @@ struct datiBench {
     totale->versioneInfissi = "1.8";
     totaleGlobale = totale;
     totale->caricaTipiInfissi();
-    if (totale->nomiTipiInfissi.size() < 2) std::abort();
+    if (totale->nomiTipiInfissi.size() < 2) interrompi("the sample plug-ins are not in the program folder");
     totale->anagraficaNodi = new classAnagraficaNodi(totale);
     infissi = totale->anagraficaInfissi = new classAnagraficaInfissi(totale);
+    // The data folder is made from the program folder's, with the sample
+    // fixture types: the folder holds only the lists made here.
+    fs::remove_all(infissi->cartella);
     fs::create_directories(infissi->cartella);
     genera();
   }
@@ -90,14 +93,14 @@ struct datiBench {
       classInfisso* f = infissi->infissi.back();
       f->impostaDatiInfisso("Infisso " + std::to_string(k), "Descrizione\ndi prova", "Lista" + std::to_string(l),
                             f->id, ante, true, ids, {}, 68, 68, porta ? "porta" : "finestra", "", 0, {}, {});
-      if (!f->nodiCompleti()) std::abort();
+      if (!f->nodiCompleti()) interrompi("a fixture type without its nodes");
     }
-    if (!infissi->salvaAnagrafica()) std::abort();
+    if (!infissi->salvaAnagrafica()) interrompi("the fixture lists were not saved");
     for (const auto& e : fs::recursive_directory_iterator(infissi->cartella))
       if (e.is_regular_file()) file.push_back(e.path().string());
     infissi->caricaAnagrafica();
     if (infissi->infissi.size() != static_cast<size_t>(kInfissi) || !totale->messaggi->testi.empty())
-      std::abort();
+      interrompi("the fixture lists did not load back as saved, or a message was queued");
   }
 };
 

@@ -21,15 +21,14 @@
 #include "fixtures/classInfisso.h"
 #include "joborder/classCommessa.h"
 #include "joborder/classSerramento.h"
+#include "platform/percorsi.h"
 
 namespace {
 
 constexpr int kFinestre = 500;
 
-// The source tree's data/ is laid out as the program folder.
-std::string cartellaProgramma() {
-  return (std::filesystem::path(__FILE__).parent_path().parent_path() / "data").string();
-}
+// The program folder the build assembles beside the benchmark.
+std::string cartellaProgramma() { return piattaforma::unisciPercorso(piattaforma::cartellaEseguibile(), "veltaro"); }
 
 std::string cartellaLavoro() {
   static const std::string c = [] {

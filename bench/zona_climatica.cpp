@@ -13,13 +13,13 @@
 #include "addon/classTotale.h"
 #include "common/gestoreMessaggi.h"
 #include "joborder/classCommessa.h"
+#include "platform/percorsi.h"
 
 namespace {
 
-// The source tree's data/ is laid out as the program folder.
+// The program folder the build assembles beside the benchmark.
 const std::string& cartellaProgramma() {
-  static const std::string c =
-      (std::filesystem::path(__FILE__).parent_path().parent_path() / "data").string();
+  static const std::string c = piattaforma::unisciPercorso(piattaforma::cartellaEseguibile(), "veltaro");
   return c;
 }
 

@@ -124,6 +124,7 @@ void classAnagraficaAccessori::caricaAnagraficaAccessori() {
   fileDanneggiati_.clear();
   listeTtsl_.clear();
   fileXtsl_.svuota(piattaforma::cartellaDi(cartellaLegni));
+  fileTtsl_.svuota(piattaforma::cartellaDi(cartellaLegni));
 
   // The ".ttsl" lists of a kind come first: the costs of its ".xtsl" files
   // are merged into their items.
@@ -166,40 +167,48 @@ void classAnagraficaAccessori::caricaListe(const std::string& cartella, const ch
     if (totale) totale->accoda(totale->traduci("ANAGR_ACCESSORI_FILE_DANN_AP"), "CF_ERR", 0);
     return;
   }
-  // Every ".xtsl" file is opened once; the list it holds decides whether it
-  // is read.
-  std::vector<fileConLista> conLista;
+  // A list's own file: its kind folder, the folder name and the list name.
+  const auto propria = [estensione](const std::string& lista) {
+    const std::string cartellaTipo = lista.substr(0, lista.find('/'));
+    return cartellaTipo + "/" +
+           nomeFileProprio(cartellaTipo, lista.substr(lista.find('/') + 1), std::string(".") + estensione);
+  };
+  // Every file is opened once; the list it holds decides whether it is read.
+  // Each file is read as soon as that is decided, so that the trees of the
+  // whole folder are not held at once.
   std::vector<tipoAccessorio> tipi;
+  fileDelleListe::collocazione collocazione(
+      ttsl ? fileTtsl_ : fileXtsl_, totale, propria, [&](const fileConLista& f, size_t numero) {
+        if (ttsl)
+          leggiListaTtsl(tipi[numero], f.radice);
+        else
+          leggiListaAccessori(f.percorso, tipi[numero], f.radice);
+      });
   for (const std::string& percorso : file) {
     // A copy set aside by a delete ("a.xtsl_deleted1.xtsl") is no list.
     if (isFileMessoDaParte(percorso)) continue;
-    if (ttsl) {
-      leggiListaTtsl(percorso);
-      continue;
-    }
     // A file in no kind folder (sub-folders included) contributes nothing,
-    // and neither does "allumini.xtsl", wherever it lies.
+    // and neither does "allumini.xtsl", wherever it lies; only the aluminium
+    // and gasket folders hold ".ttsl" lists.
     tipoAccessorio tipo;
-    if (!tipoDaPercorso(percorso, tipo) || piattaforma::nomeDi(percorso) == "allumini.xtsl") continue;
+    if (!tipoDaPercorso(percorso, tipo)) continue;
+    if (ttsl ? tipo != tipoAccessorio::alluminio && tipo != tipoAccessorio::guarnizione
+             : piattaforma::nomeDi(percorso) == "allumini.xtsl")
+      continue;
     fileConLista f;
     f.percorso = percorso;
     if (!apriFileLista(totale, famigliaLista::accessori, percorso, f.radice)) {
       fileDanneggiati_.push_back(percorso);
       continue;
     }
-    std::string nome = "Standard";
+    // A ".xtsl" file without a name holds the standard list.
+    std::string nome = ttsl ? "" : "Standard";
     f.radice.leggiAttributo("nome", nome);
     f.lista = std::string(nomeCartella(tipo)) + "/" + nome;
-    conLista.push_back(std::move(f));
     tipi.push_back(tipo);
+    collocazione.aggiungi(std::move(f));
   }
-  // A list's own file: its kind folder, the folder name and the list name.
-  const auto propria = [](const std::string& lista) {
-    const std::string cartellaTipo = lista.substr(0, lista.find('/'));
-    return cartellaTipo + "/" + nomeFileProprio(cartellaTipo, lista.substr(lista.find('/') + 1), ".xtsl");
-  };
-  for (const fileConLista* f : fileXtsl_.colloca(totale, conLista, propria))
-    leggiListaAccessori(f->percorso, tipi[static_cast<size_t>(f - conLista.data())], f->radice);
+  collocazione.concludi();
 }
 
 bool classAnagraficaAccessori::accessoriSalvati() const {

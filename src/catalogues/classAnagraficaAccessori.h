@@ -190,11 +190,14 @@ class classAnagraficaAccessori {
   // The ".xtsl" files the lists were read from (lists known as kind folder
   // name + "/" + list name, files relative to the data folder).
   fileDelleListe fileXtsl_;
+  // The same for the ".ttsl" lists, which are only read.
+  fileDelleListe fileTtsl_;
 
   bool fileDanneggiato(const std::string& percorso) const;
   bool daTtsl(tipoAccessorio tipo, const classListaAccessori& lista) const;
   void caricaListe(const std::string& cartella, const char* estensione, bool ttsl);
   bool leggiListaAccessori(const std::string& percorso, tipoAccessorio tipo, const elementoXml& radice);
+  void leggiListaTtsl(tipoAccessorio tipo, const elementoXml& radice);
   // The ".xtsl" file a list is written to; false, with the reason queued,
   // when there is none.
   bool fileDaScrivereLista(tipoAccessorio tipo, const std::string& nomeLista, std::string& percorso);

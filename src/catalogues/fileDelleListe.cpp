@@ -28,35 +28,67 @@ bool fileDelleListe::relativo(const std::string& percorso, std::string& rel) con
 std::vector<const fileConLista*> fileDelleListe::colloca(
     classTotale* totale, const std::vector<fileConLista>& file,
     const std::function<std::string(const std::string&)>& propria) {
-  // The list each file is read for: its own file first, then the first.
-  std::vector<const fileConLista*> scelto(file.size(), nullptr);
-  std::vector<std::pair<std::string, const fileConLista*>> letti;  // list, file
-  const auto lettoPer = [&letti](const std::string& lista) -> const fileConLista* {
-    for (const auto& l : letti)
-      if (l.first == lista) return l.second;
-    return nullptr;
-  };
-  for (const fileConLista& f : file) {
-    std::string rel;
-    if (!lettoPer(f.lista) && relativo(f.percorso, rel) && rel == propria(f.lista)) letti.emplace_back(f.lista, &f);
-  }
-  for (const fileConLista& f : file)
-    if (!lettoPer(f.lista)) letti.emplace_back(f.lista, &f);
-
   std::vector<const fileConLista*> daLeggere;
-  for (const fileConLista& f : file) {
-    const fileConLista* letto = lettoPer(f.lista);
-    if (letto == &f) {
-      assegna(f.lista, f.percorso);
-      daLeggere.push_back(&f);
-      continue;
-    }
-    lascia(f.percorso, stato::nonLetto);
-    if (totale)
-      totale->accoda(totale->traduci("ANAGR_FILE_LISTA_DOPPIO") + "\n" + f.percorso + "\n" + letto->percorso,
-                     "CF_ATTENZIONE", 1);
-  }
+  collocazione c(*this, totale, propria,
+                 [&](const fileConLista&, size_t numero) { daLeggere.push_back(&file[numero]); });
+  for (const fileConLista& f : file) c.aggiungi(f);
+  c.concludi();
   return daLeggere;
+}
+
+fileDelleListe::collocazione::collocazione(fileDelleListe& elenco, classTotale* totale,
+                                           std::function<std::string(const std::string&)> propria,
+                                           std::function<void(const fileConLista&, size_t)> leggi)
+    : elenco_(elenco), totale_(totale), propria_(std::move(propria)), leggi_(std::move(leggi)) {}
+
+fileDelleListe::collocazione::scelta* fileDelleListe::collocazione::sceltaDi(const std::string& lista) {
+  for (scelta& s : scelte_)
+    if (s.lista == lista) return &s;
+  return nullptr;
+}
+
+void fileDelleListe::collocazione::aggiungi(fileConLista file) {
+  const size_t numero = aggiunti_++;
+  std::string rel;
+  const bool propria = elenco_.relativo(file.percorso, rel) && rel == propria_(file.lista);
+  // A list is read from its own file, otherwise from its first file.
+  scelta* s = sceltaDi(file.lista);
+  if (!s)
+    scelte_.push_back({file.lista, file.percorso, numero, propria});
+  else if (propria && !s->propria)
+    *s = {file.lista, file.percorso, numero, true};
+  coda_.push_back({std::move(file), numero});
+  rilascia();
+}
+
+void fileDelleListe::collocazione::concludi() {
+  conclusa_ = true;
+  rilascia();
+}
+
+void fileDelleListe::collocazione::rilascia() {
+  while (primoInCoda_ < coda_.size()) {
+    inAttesa& primo = coda_[primoInCoda_];
+    const scelta* s = sceltaDi(primo.file.lista);
+    // Until its own file is seen, the file a list is read from may change.
+    if (!s->propria && !conclusa_) return;
+    if (s->numero == primo.numero) {
+      elenco_.assegna(primo.file.lista, primo.file.percorso);
+      leggi_(primo.file, primo.numero);
+    } else {
+      elenco_.lascia(primo.file.percorso, stato::nonLetto);
+      if (totale_)
+        totale_->accoda(totale_->traduci("ANAGR_FILE_LISTA_DOPPIO") + "\n" + primo.file.percorso + "\n" + s->percorso,
+                        "CF_ATTENZIONE", 1);
+    }
+    // The file's tree is let go as soon as it is decided.
+    primo.file = fileConLista();
+    ++primoInCoda_;
+  }
+  if (primoInCoda_ == coda_.size()) {
+    coda_.clear();
+    primoInCoda_ = 0;
+  }
 }
 
 void fileDelleListe::assegna(const std::string& lista, const std::string& percorso) {

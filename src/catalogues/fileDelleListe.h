@@ -49,6 +49,46 @@ class fileDelleListe {
   std::vector<const fileConLista*> colloca(classTotale* totale, const std::vector<fileConLista>& file,
                                            const std::function<std::string(const std::string&)>& propria);
 
+  // The same placement for files handed over one at a time, in listing
+  // order, so that a loader need not hold every file's tree at once: leggi
+  // gets each file to read (and its place in the listing, from 0), and each
+  // file left is reported as colloca does,
+  // in listing order, as soon as no earlier file is still undecided. Only the
+  // first file of a list other than its own file waits (with the files
+  // after it): its own file may still follow, until concludi.
+  class collocazione {
+   public:
+    collocazione(fileDelleListe& elenco, classTotale* totale,
+                 std::function<std::string(const std::string&)> propria,
+                 std::function<void(const fileConLista&, size_t)> leggi);
+    void aggiungi(fileConLista file);
+    // No more files: every file still waiting is decided.
+    void concludi();
+
+   private:
+    struct scelta {
+      std::string lista, percorso;  // the list and the file it is read from
+      size_t numero;                // that file's place in the listing
+      bool propria;                 // the list's own file
+    };
+    struct inAttesa {
+      fileConLista file;
+      size_t numero;
+    };
+    fileDelleListe& elenco_;
+    classTotale* totale_;
+    std::function<std::string(const std::string&)> propria_;
+    std::function<void(const fileConLista&, size_t)> leggi_;
+    std::vector<scelta> scelte_;
+    std::vector<inAttesa> coda_;  // in listing order
+    size_t primoInCoda_ = 0;
+    size_t aggiunti_ = 0;
+    bool conclusa_ = false;
+
+    scelta* sceltaDi(const std::string& lista);
+    void rilascia();
+  };
+
   // The list was read from that file (the first placement of a list counts;
   // a file outside the folder places nothing).
   void assegna(const std::string& lista, const std::string& percorso);

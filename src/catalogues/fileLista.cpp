@@ -82,7 +82,7 @@ bool versionePrecedente(const std::string& versione, const std::string& soglia) 
 }
 
 bool leggiFiglioTesto(const elementoXml& voce, const char* nome, std::string& valore) {
-  return voce.figlio(nome).leggiTesto(valore);
+  return voce.leggiTestoFiglio(nome, valore);
 }
 
 bool leggiFiglioDecimale(const elementoXml& voce, const char* nome, float& valore) {

@@ -293,6 +293,11 @@ bool classAnagraficaAccessori::leggiListaTtsl(const std::string& percorso) {
     fileDanneggiati_.push_back(percorso);
     return false;
   }
+  leggiListaTtsl(tipo, radice);
+  return true;
+}
+
+void classAnagraficaAccessori::leggiListaTtsl(tipoAccessorio tipo, const elementoXml& radice) {
   classListaAccessori lista;
   radice.leggiAttributo("nome", lista.nome);
   radice.leggiAttributo("cod", lista.cod);
@@ -302,19 +307,20 @@ bool classAnagraficaAccessori::leggiListaTtsl(const std::string& percorso) {
 
   if (tipo == tipoAccessorio::alluminio) {
     leggiVoci(*this, radice, voceLista(), allumini, [&](const elementoXml& e, classAlluminio& v) {
-      v.impostaDatiAccessorio(v.nome, v.id, v.costo, v.disegno, v.produttore, lista.nome, interoFiglio(e, "tipo", -1),
+      v.impostaDatiAccessorio(std::move(v.nome), std::move(v.id), v.costo, std::move(v.disegno),
+                              std::move(v.produttore), lista.nome, interoFiglio(e, "tipo", -1),
                               decimaleFiglio(e, "spessore", 0), decimaleFiglio(e, "misura", 0),
                               testoFiglio(e, "codice"), testoFiglio(e, "idLegacy"), testoFiglio(e, "tipoLegacy"));
       return true;
     });
   } else {
     leggiVoci(*this, radice, voceLista(), guarnizioni, [&](const elementoXml& e, classGuarnizione& v) {
-      v.impostaDatiAccessorio(v.nome, v.id, v.costo, v.disegno, v.produttore, lista.nome, interoFiglio(e, "tipo", -1),
+      v.impostaDatiAccessorio(std::move(v.nome), std::move(v.id), v.costo, std::move(v.disegno),
+                              std::move(v.produttore), lista.nome, interoFiglio(e, "tipo", -1),
                               testoFiglio(e, "codice"), testoFiglio(e, "idLegacy"));
       return true;
     });
   }
-  return true;
 }
 
 bool classAnagraficaAccessori::leggiListaAccessori(const std::string& percorso) {
@@ -382,7 +388,8 @@ bool classAnagraficaAccessori::leggiListaAccessori(const std::string& percorso, 
           esistente->costo = v.costo;
           return false;
         }
-        v.impostaDatiAccessorio(v.nome, v.id, v.costo, v.disegno, v.produttore, lista.nome, tipoProfilo, spessore,
+        v.impostaDatiAccessorio(std::move(v.nome), std::move(v.id), v.costo, std::move(v.disegno),
+                                std::move(v.produttore), lista.nome, tipoProfilo, spessore,
                                 misura, std::move(codice), std::move(idLegacy), std::move(tipoLegacy));
         perCodice.aggiungi(&v);
         return true;
@@ -418,7 +425,8 @@ bool classAnagraficaAccessori::leggiListaAccessori(const std::string& percorso, 
           esistente->costo = v.costo;
           return false;
         }
-        v.impostaDatiAccessorio(v.nome, v.id, v.costo, v.disegno, v.produttore, listaInUso, tipoGuarnizione,
+        v.impostaDatiAccessorio(std::move(v.nome), std::move(v.id), v.costo, std::move(v.disegno),
+                                std::move(v.produttore), listaInUso, tipoGuarnizione,
                                 std::move(codice), std::move(idLegacy));
         perCodice.aggiungi(&v);
         return true;
@@ -437,7 +445,8 @@ bool classAnagraficaAccessori::leggiListaAccessori(const std::string& percorso, 
         std::string idLegacy = testoFiglio(e, "idLegacy");
         if (idLegacy.empty() || !isIntero(idLegacy)) idLegacy = intToString(posizione);
         ++posizione;
-        v.impostaDatiAccessorio(v.nome, v.id, v.costo, v.disegno, v.produttore, lista.nome, std::move(sezioni),
+        v.impostaDatiAccessorio(std::move(v.nome), std::move(v.id), v.costo, std::move(v.disegno),
+                                std::move(v.produttore), lista.nome, std::move(sezioni),
                                 interoFiglio(e, "tipo", tipoLegnoNonDefinito), std::move(idLegacy));
         return true;
       });
@@ -446,7 +455,8 @@ bool classAnagraficaAccessori::leggiListaAccessori(const std::string& percorso, 
     case tipoAccessorio::ferramenta:
       listeFerramenta.push_back(lista);
       leggiVoci(*this, radice, voceLista(), ferramenta, [&](const elementoXml& e, classFerramenta& v) {
-        v.impostaDatiAccessorio(v.nome, v.id, v.costo, v.disegno, v.produttore, lista.nome, interoFiglio(e, "ante", 1),
+        v.impostaDatiAccessorio(std::move(v.nome), std::move(v.id), v.costo, std::move(v.disegno),
+                                std::move(v.produttore), lista.nome, interoFiglio(e, "ante", 1),
                                 presente(e, "perPorta"), presente(e, "perFinestra"), presente(e, "ribalta"),
                                 misure(e, "misureMin"), misure(e, "misureMax"));
         return true;
@@ -463,7 +473,8 @@ bool classAnagraficaAccessori::leggiListaAccessori(const std::string& percorso, 
     case tipoAccessorio::altroAccessorio:
       listeAltriAccessori.push_back(lista);
       leggiVoci(*this, radice, voceLista(), altriAccessori, [&](const elementoXml& e, classAltroAccessorio& v) {
-        v.impostaDatiAccessorio(v.nome, v.id, v.costo, v.disegno, v.produttore, lista.nome,
+        v.impostaDatiAccessorio(std::move(v.nome), std::move(v.id), v.costo, std::move(v.disegno),
+                                std::move(v.produttore), lista.nome,
                                 interoFiglio(e, "tipoUnitaMisura", 0), decimaleFiglio(e, "superficieMinima", 0));
         return true;
       });

@@ -655,6 +655,13 @@ bool elementoXml::leggiTesto(std::string& valore) const {
   return false;
 }
 
+bool elementoXml::leggiTestoFiglio(const char* nome, std::string& valore) const {
+  if (!nodo_) return false;
+  elementoXml figlio;
+  figlio.nodo_ = primoElemento(nodo_, nome);
+  return figlio.leggiTesto(valore);
+}
+
 elementoXml elementoXml::aggiungiFiglio(const std::string& nome) {
   if (!nodo_) return elementoXml();
   pugi::xml_node n = nodo_.append_child(pugi::node_element);

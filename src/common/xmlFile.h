@@ -101,6 +101,8 @@ class elementoXml {
   // As testo(0), put into valore; false, with valore untouched, when the
   // element has no text.
   bool leggiTesto(std::string& valore) const;
+  // figlio(nome).leggiTesto(valore), without a handle on the child.
+  bool leggiTestoFiglio(const char* nome, std::string& valore) const;
 
   // Building. Children, attributes and texts go after those already there;
   // attributes are not checked for duplicates.

@@ -441,3 +441,59 @@ TEST(AnagraficaAccessori, CodiceAlLimiteDegliInteri) {
   for (const classLegno* l : c.a->legni) codici.push_back(l->id);
   EXPECT_EQ(codici, (V{"LeSt2147483647", "LeSt1", "LeSt2", "LeSt3"}));
 }
+
+TEST(AnagraficaAccessori, CopiaDiOgniFormatoLettaUnaVolta) {
+  // A copy beside a list file of every format the catalogue reads (as a file
+  // manager names it, so that it is listed before the list's own file): the
+  // list and its item are read once, from the own file; the copy is named at
+  // every load and left as it is; a changed cost survives save and load.
+  struct caso {
+    tipoAccessorio tipo;
+    std::string estensione;
+  };
+  std::vector<caso> casi;
+  for (tipoAccessorio t : kGeneri) casi.push_back({t, "xtsl"});
+  casi.push_back({tipoAccessorio::alluminio, "ttsl"});
+  casi.push_back({tipoAccessorio::guarnizione, "ttsl"});
+  for (const caso& k : casi) {
+    const std::string cartella = classAnagraficaAccessori::nomeCartella(k.tipo);
+    const std::string codice = prefissoAccessorio(k.tipo) + "Pr1";
+    // A blocked ".ttsl" list keeps its costs in its cost-only ".xtsl" file.
+    const std::string lista =
+        listaXml("versione=\"1.10\" nome=\"Profili\" cod=\"Pr\" listaBloccata=\"true\"",
+                 "<accessorio nome=\"Uno\" id=\"" + codice + "\"><costo>100</costo><tipo>-1</tipo></accessorio>");
+    const std::string propria = cartella + "/" + cartella + "Profili." + k.estensione;
+    const std::string copia = cartella + "/" + cartella + "Profili - copia." + k.estensione;
+    CatalogoProva c([&](ModelloProva& m) {
+      m.scriviDati(propria, lista);
+      m.scriviDati(copia, lista);
+    });
+    const std::string traccia = copia;
+    for (int giro = 0; giro < 3; ++giro) {
+      c.t.messaggi->svuotaMessaggi();
+      c.a->caricaAnagraficaAccessori();
+      EXPECT_EQ(c.messaggi().testi, V{"ANAGR_FILE_LISTA_DOPPIO\n" + c.m.dati(copia) + "\n" + c.m.dati(propria)})
+          << traccia << " " << giro;
+      // The aluminium and gasket folders always get their standard list.
+      const bool conStandard = k.tipo == tipoAccessorio::alluminio || k.tipo == tipoAccessorio::guarnizione;
+      EXPECT_EQ(descrivi(c.a->liste(k.tipo)), (conStandard ? V{"Profili/Pr/1", "Standard/St/0"} : V{"Profili/Pr/1"}))
+          << traccia << " " << giro;
+      V voci;
+      for (int i = 0; i < c.a->numeroAccessori(k.tipo); ++i) {
+        const classAccessorio* v = c.a->accessorio(k.tipo, i);
+        voci.push_back(v->nome + "|" + v->id + "|" + std::to_string(v->costo) + "|" + v->lista);
+      }
+      EXPECT_EQ(voci, V{"Uno|" + codice + "|" + (giro == 0 ? "100" : "150") + "|Profili"}) << traccia << " " << giro;
+      EXPECT_EQ(leggiTuttoIlFile(c.m.dati(copia)), lista) << traccia;
+      if (c.a->numeroAccessori(k.tipo) > 0) c.a->accessorio(k.tipo, 0)->costo = 150;
+      EXPECT_TRUE(c.a->salvaAccessori(k.tipo)) << traccia;
+    }
+    if (k.estensione == "ttsl") {
+      // The ".ttsl" file itself is never written; the cost file holds one row.
+      EXPECT_EQ(leggiTuttoIlFile(c.m.dati(propria)), lista);
+      EXPECT_EQ(leggiTuttoIlFile(c.m.dati(cartella + "/" + cartella + "Profili.xtsl")),
+                kDichiarazione + "<Lista versione=\"1.10\" nome=\"Profili\" cod=\"Pr\">\r\n\t<accessorio id=\"" +
+                    codice + "\">\r\n\t\t<costo>150</costo>\r\n\t</accessorio>\r\n</Lista>\r\n");
+    }
+  }
+}

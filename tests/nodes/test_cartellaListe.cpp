@@ -13,7 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "catalogues/classAnagraficaOscuranti.h"
+#include "catalogues/classAnagraficaVetri.h"
+#include "catalogues/classOscurante.h"
+#include "catalogues/classVetro.h"
 #include "common/gestoreFile.h"
+#include "fixtures/classInfisso.h"
 #include "nodes/famiglieProva.h"
 #include "support/cartellaTemporanea.h"
 
@@ -208,5 +213,142 @@ TEST(CartellaListeNodi, IlFileDiUnAltraListaNonVaMaiDaParte) {
     EXPECT_EQ(leggiTuttoIlFile(file), diC) << elimina;
     ASSERT_GE(p.nodi->cercaLista("C"), 0) << elimina;
     EXPECT_EQ(nomi(*p.nodi), std::vector<std::string>{"C/uno"}) << elimina;
+  }
+}
+
+namespace {
+
+// Every file under the folder, by relative path, with its bytes.
+std::map<std::string, std::string> contenuti(const std::string& cartella) {
+  std::map<std::string, std::string> c;
+  for (const auto& voce : fs::recursive_directory_iterator(cartella))
+    if (voce.is_regular_file()) c[fs::relative(voce.path(), cartella).string()] = leggiTuttoIlFile(voce.path().string());
+  return c;
+}
+
+// The accessories of a kind, each as list/name: an item read without a code
+// gets one at the first save.
+template <class Voce>
+void aggiungiVoci(std::vector<std::string>& v, const std::vector<Voce*>& voci, const std::string& genere) {
+  for (const Voce* x : voci) v.push_back(genere + ":" + x->lista + "/" + x->nome);
+}
+
+}  // namespace
+
+// Every folder of the test data that holds master-data lists, as a data
+// folder's list folder: load, save, load, save gives the same items, each
+// once, and the second save writes the same bytes as the first.
+TEST(CartellaListeNodi, OgniCartellaDiDatiDiProvaSiRisalvaUguale) {
+  enum class area { nodi, infissi, accessori, vetri };
+  struct caso {
+    std::string cartella;  // under tests/data
+    std::string dove;      // where it goes in the data folder
+    area quale;
+    std::string nome = "";  // the name its one list file takes there, when another
+    // Files the second save writes otherwise than the first: each is written
+    // alike from the second save on.
+    std::set<std::string> rivisti = {};
+  };
+  const std::vector<caso> casi = {
+      {"nodes/codici", "nodi", area::nodi},           {"nodes/estensioni", "nodi", area::nodi},
+      {"nodes/famiglie", "nodi", area::nodi},         {"nodes/giro", "nodi", area::nodi},
+      {"nodes/lettura", "nodi", area::nodi},          {"nodes/scrittura", "nodi", area::nodi},
+      // The node read from version 1.6 with a computed transmittance: its first
+      // save writes 0 for the very soft and semi-hard woods, which the next
+      // load fills in from the soft and hard ones.
+      {"nodes/versioni", "nodi", area::nodi, "", {"nodi/lista1.6.xtsl"}},         {"infissi", "infissi", area::infissi},
+      {"cataloghi", "ferramenta", area::accessori, "ferramentaStandard.xtsl"},
+      {"impostazioni", "legni", area::accessori},
+      {"vetri", "", area::vetri},
+  };
+  for (const caso& c : casi) {
+    NodiProva p;
+    p.t.gestioneFile = new gestoreFile();
+    classAnagraficaVetri vetri(&p.t);
+    classAnagraficaOscuranti oscuranti(&p.t);
+    const std::string cartella = c.dove.empty() ? p.m.dati() : p.m.dati(c.dove);
+    fs::create_directories(cartella);
+    fs::create_directories(p.m.dati("infissi"));
+    for (const auto& voce : fs::directory_iterator(std::string(VELTARO_TEST_DATA) + "/" + c.cartella)) {
+      // Translations of the test data are no lists.
+      if (voce.path().filename() == "lingue") continue;
+      // Over the standard list the catalogue writes when it is missing.
+      fs::copy(voce.path(), cartella + "/" + (c.nome.empty() ? voce.path().filename().string() : c.nome),
+               fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    }
+    const auto carica = [&] {
+      p.m.modello->messaggi->svuotaMessaggi();
+      std::vector<std::string> v;
+      switch (c.quale) {
+        case area::nodi:
+        case area::infissi:
+          p.nodi->reimpostaAnagrafica("");
+          p.nodi->caricaFamiglie();
+          p.nodi->caricaNodi();
+          p.infissi->caricaAnagrafica();
+          for (const classDescrittoreLista& d : p.nodi->famiglie) v.push_back("famiglia:" + d.nome);
+          for (const classNodo* n : p.nodi->nodi) v.push_back("nodo:" + n->nomeLista + "/" + n->nome + "/" + std::to_string(n->id));
+          for (const classInfisso* i : p.infissi->infissi)
+            v.push_back("infisso:" + i->nomeLista + "/" + i->nome + "/" + std::to_string(i->id));
+          break;
+        case area::accessori:
+          p.accessori->caricaAnagraficaAccessori();
+          aggiungiVoci(v, p.accessori->allumini, "Al");
+          aggiungiVoci(v, p.accessori->guarnizioni, "Gu");
+          aggiungiVoci(v, p.accessori->legni, "Le");
+          aggiungiVoci(v, p.accessori->ferramenta, "Fe");
+          aggiungiVoci(v, p.accessori->martelline, "Ma");
+          aggiungiVoci(v, p.accessori->coprifili, "Co");
+          aggiungiVoci(v, p.accessori->altriAccessori, "Aa");
+          break;
+        case area::vetri:
+          vetri.leggiLista();
+          oscuranti.leggiLista();
+          for (const classVetro* x : vetri.vetri) v.push_back("vetro:" + x->nome + "/" + std::to_string(x->id));
+          for (const classOscurante* x : oscuranti.oscuranti)
+            v.push_back("oscurante:" + x->nome + "/" + std::to_string(x->id));
+          break;
+      }
+      return v;
+    };
+    const auto salva = [&] {
+      switch (c.quale) {
+        case area::nodi: p.nodi->salvaAnagrafica(); break;
+        case area::infissi: p.infissi->salvaAnagrafica(); break;
+        case area::accessori:
+          for (tipoAccessorio t : {tipoAccessorio::alluminio, tipoAccessorio::guarnizione, tipoAccessorio::legno,
+                                   tipoAccessorio::ferramenta, tipoAccessorio::martellina, tipoAccessorio::coprifilo,
+                                   tipoAccessorio::altroAccessorio})
+            p.accessori->salvaAccessori(t);
+          break;
+        case area::vetri:
+          vetri.scriviLista();
+          oscuranti.scriviLista();
+          break;
+      }
+      return contenuti(p.m.dati());
+    };
+    const std::vector<std::string> voci = carica();
+    EXPECT_FALSE(voci.empty()) << c.cartella;
+    // Each item once: no list and no item was read twice.
+    EXPECT_EQ(std::set<std::string>(voci.begin(), voci.end()).size(), voci.size()) << c.cartella;
+    const auto primo = salva();
+    EXPECT_EQ(carica(), voci) << c.cartella;
+    const auto secondo = salva();
+    EXPECT_EQ(carica(), voci) << c.cartella;
+    const auto terzo = salva();
+    for (const auto& [nome, testo] : secondo) {
+      const bool rivisto = c.rivisti.count(nome) > 0;
+      const auto& prima = rivisto ? secondo : primo;
+      const auto& dopo = rivisto ? terzo : secondo;
+      const auto trovato = prima.find(nome);
+      EXPECT_TRUE(trovato != prima.end() && dopo.count(nome)) << c.cartella << ": " << nome;
+      if (trovato != prima.end() && dopo.count(nome)) {
+        EXPECT_EQ(dopo.at(nome), trovato->second) << c.cartella << ": " << nome;
+      }
+    }
+    EXPECT_EQ(secondo.size(), primo.size()) << c.cartella;
+    EXPECT_EQ(terzo.size(), primo.size()) << c.cartella;
+    EXPECT_EQ(carica(), voci) << c.cartella;
   }
 }
