@@ -17,6 +17,7 @@
 #include "catalogues/classAnagraficaVetri.h"
 #include "catalogues/classOscurante.h"
 #include "catalogues/classVetro.h"
+#include "common/funzioniTesto.h"
 #include "common/gestoreFile.h"
 #include "fixtures/classInfisso.h"
 #include "nodes/famiglieProva.h"
@@ -254,8 +255,9 @@ TEST(CartellaListeNodi, OgniCartellaDiDatiDiProvaSiRisalvaUguale) {
       {"nodes/famiglie", "nodi", area::nodi},         {"nodes/giro", "nodi", area::nodi},
       {"nodes/lettura", "nodi", area::nodi},          {"nodes/scrittura", "nodi", area::nodi},
       // The node read from version 1.6 with a computed transmittance: its first
-      // save writes 0 for the very soft and semi-hard woods, which the next
-      // load fills in from the soft and hard ones.
+      // save writes the very soft and semi-hard records unset, standing for the
+      // soft and hard ones; the next load fills them in with those values, and
+      // every wood class still gives the same Uf.
       {"nodes/versioni", "nodi", area::nodi, "", {"nodi/lista1.6.xtsl"}},         {"infissi", "infissi", area::infissi},
       {"cataloghi", "ferramenta", area::accessori, "ferramentaStandard.xtsl"},
       {"impostazioni", "legni", area::accessori},
@@ -287,7 +289,14 @@ TEST(CartellaListeNodi, OgniCartellaDiDatiDiProvaSiRisalvaUguale) {
           p.nodi->caricaNodi();
           p.infissi->caricaAnagrafica();
           for (const classDescrittoreLista& d : p.nodi->famiglie) v.push_back("famiglia:" + d.nome);
-          for (const classNodo* n : p.nodi->nodi) v.push_back("nodo:" + n->nomeLista + "/" + n->nome + "/" + std::to_string(n->id));
+          // With the frame Uf each wood class gives: a record a save writes
+          // otherwise must still give the same value.
+          for (classNodo* n : p.nodi->nodi) {
+            std::string uf;
+            for (const std::string& classe : {legnoTenero, legnoMoltoTenero, legnoDuro, legnoSemiDuro})
+              uf += " " + floatToString(n->trasmittanzaTelaio(classe));
+            v.push_back("nodo:" + n->nomeLista + "/" + n->nome + "/" + std::to_string(n->id) + uf);
+          }
           for (const classInfisso* i : p.infissi->infissi)
             v.push_back("infisso:" + i->nomeLista + "/" + i->nome + "/" + std::to_string(i->id));
           break;
