@@ -11,7 +11,6 @@
 #include "common/gestoreFile.h"
 #include "common/gestoreMessaggi.h"
 #include "common/xmlFile.h"
-#include "platform/dialoghi.h"
 #include "platform/file.h"
 #include "platform/percorsi.h"
 
@@ -548,8 +547,4 @@ bool GestoreCartellaDati::backupScaduto() const {
   if (orario.size() == 4 && isIntero(orario))
     fatto += stringToInt(orario.substr(0, 2)) * 3600 + stringToInt(orario.substr(2, 2)) * 60;
   return ora - fatto > 2592000;
-}
-
-std::string scegliCartella(const std::string& cartellaIniziale) {
-  return piattaforma::dialoghi().scegliCartella(cartellaIniziale);
 }

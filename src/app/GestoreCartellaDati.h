@@ -71,7 +71,3 @@ class GestoreCartellaDati {
   bool esisteVoce(const std::string& percorso, bool cartella);
   bool copiaVoce(const std::string& da, const std::string& a, bool cartella, bool soloPiuNuovi, bool tocca);
 };
-
-// The folder the user picks in the folder picker, which shows
-// `cartellaIniziale` first; empty when cancelled.
-std::string scegliCartella(const std::string& cartellaIniziale);

@@ -991,16 +991,9 @@ void Finestraimpostazioni::seguiCartellaDati(const std::string& vecchia) {
   if (m.anagraficaInfissi) m.anagraficaInfissi->seguiCartellaDati();
 }
 
-std::string Finestraimpostazioni::scegliCartellaDati() {
-  const piattaforma::TipoDialogo tipo = piattaforma::TipoDialogo::CartellaDati;
-  const std::string cartella = scegliCartella(piattaforma::cartellaIniziale(tipo));
-  piattaforma::ricordaScelta(tipo, cartella, true);
-  return cartella;
-}
-
 void Finestraimpostazioni::spostaCartellaDati() {
   classTotale& m = *modello();
-  const std::string cartella = scegliCartellaDati();
+  const std::string cartella = piattaforma::scegliCartellaPer(piattaforma::TipoDialogo::CartellaDati);
   if (!cartella.empty()) {
     const std::string vecchia = percorsoDati();
     if (m.gestoreCartellaDati->cambiaCartellaDati(cartella)) {
@@ -1014,7 +1007,7 @@ void Finestraimpostazioni::spostaCartellaDati() {
 
 void Finestraimpostazioni::backupCartellaDati() {
   classTotale& m = *modello();
-  const std::string cartella = scegliCartellaDati();
+  const std::string cartella = piattaforma::scegliCartellaPer(piattaforma::TipoDialogo::CartellaDati);
   if (!cartella.empty() && m.gestoreCartellaDati->eseguiBackup(cartella))
     m.accoda(traduci("BACKUP_SUCCESSO"), "CF_INFO", 2);
   mostraMessaggi();
@@ -1022,7 +1015,7 @@ void Finestraimpostazioni::backupCartellaDati() {
 
 void Finestraimpostazioni::restoreCartellaDati() {
   classTotale& m = *modello();
-  const std::string cartella = scegliCartellaDati();
+  const std::string cartella = piattaforma::scegliCartellaPer(piattaforma::TipoDialogo::CartellaDati);
   const bool ripristinato = !cartella.empty() && m.gestoreCartellaDati->eseguiRestore(cartella);
   if (ripristinato) {
     m.accoda(traduci("RESTORE_SUCCESSO"), "CF_INFO", 2);

@@ -247,9 +247,6 @@ class Finestraimpostazioni : public QWidget {
   // open dialog starts in the folder last used for it.
   void gestisciCopia(const std::string& copia, const char* descrizioneFiltro, const char* modello,
                      bool avviso, piattaforma::TipoDialogo tipo);
-  // The folder picker of the data-folder commands, started in the folder
-  // last picked for them.
-  std::string scegliCartellaDati();
   void svuotaCopia(const std::string& copia);
   // Writes a text file of the data folder through a temporary file; a
   // failure is queued.

@@ -419,11 +419,11 @@ TEST_F(CartellaDati, BackupDannoRestore) {
   const std::string chiavetta = t / "chiavetta";
   fs::create_directories(chiavetta);
   dialoghi.rispondi(chiavetta);
-  ASSERT_TRUE(g.eseguiBackup(scegliCartella(t.percorso())));
+  ASSERT_TRUE(g.eseguiBackup(piattaforma::dialoghi().scegliCartella(t.percorso())));
   t.scrivi("xdg/Veltaro/dati/legni/legniStandard.xtsl", "rovinato");
   fs::remove(dati + "/logo.jpg");
   dialoghi.rispondi(chiavetta + "/20240305_backupVeltaro");
-  ASSERT_TRUE(g.eseguiRestore(scegliCartella(t.percorso())));
+  ASSERT_TRUE(g.eseguiRestore(piattaforma::dialoghi().scegliCartella(t.percorso())));
   EXPECT_EQ(leggiTuttoIlFile(dati + "/legni/legniStandard.xtsl"), "abete");
   EXPECT_EQ(leggiTuttoIlFile(dati + "/logo.jpg"), "logo");
   EXPECT_TRUE(testi().empty());
@@ -431,11 +431,11 @@ TEST_F(CartellaDati, BackupDannoRestore) {
 
   // The messages read in Italian, each piece with its blank.
   dialoghi.rispondi(chiavetta);
-  EXPECT_FALSE(g.eseguiRestore(scegliCartella(t.percorso())));
+  EXPECT_FALSE(g.eseguiRestore(piattaforma::dialoghi().scegliCartella(t.percorso())));
   dialoghi.rispondi(chiavetta);
-  EXPECT_FALSE(g.eseguiBackup(scegliCartella(t.percorso())));
+  EXPECT_FALSE(g.eseguiBackup(piattaforma::dialoghi().scegliCartella(t.percorso())));
   dialoghi.rispondi(std::string());
-  EXPECT_EQ(scegliCartella(t.percorso()), "");
+  EXPECT_EQ(piattaforma::dialoghi().scegliCartella(t.percorso()), "");
   ASSERT_EQ(testi().size(), 2u);
   EXPECT_EQ(testi()[0], "Impossibile importare i dati:\nla cartella " + chiavetta + "/dati non esiste!");
   EXPECT_EQ(testi()[1], "Impossibile esportare i dati:\nesiste gi\xE0 la cartella " + chiavetta +

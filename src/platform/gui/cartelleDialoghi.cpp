@@ -26,4 +26,10 @@ std::string scegliFileDaSalvare(TipoDialogo tipo, const std::vector<FiltroFile>&
   return scelto;
 }
 
+std::string scegliCartellaPer(TipoDialogo tipo) {
+  const std::string scelta = dialoghi().scegliCartella(cartellaIniziale(tipo));
+  ricordaScelta(tipo, scelta, true);
+  return scelta;
+}
+
 }  // namespace piattaforma

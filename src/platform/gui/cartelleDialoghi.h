@@ -17,5 +17,8 @@ std::string cartellaIniziale(TipoDialogo tipo);
 std::string scegliFileDaAprire(TipoDialogo tipo, const std::vector<FiltroFile>& filtri);
 std::string scegliFileDaSalvare(TipoDialogo tipo, const std::vector<FiltroFile>& filtri,
                                 const std::string& estensionePredefinita);
+// The folder picker for a kind, started in its folder; the folder chosen is
+// remembered for the next one.
+std::string scegliCartellaPer(TipoDialogo tipo);
 
 }  // namespace piattaforma
