@@ -192,8 +192,7 @@ void classAnagraficaAccessori::caricaListe(const std::string& cartella, const ch
     // and gasket folders hold ".ttsl" lists.
     tipoAccessorio tipo;
     if (!tipoDaPercorso(percorso, tipo)) continue;
-    if (ttsl ? tipo != tipoAccessorio::alluminio && tipo != tipoAccessorio::guarnizione
-             : piattaforma::nomeDi(percorso) == "allumini.xtsl")
+    if (ttsl ? tipo != tipoAccessorio::alluminio && tipo != tipoAccessorio::guarnizione : fileMaiLetto(percorso))
       continue;
     fileConLista f;
     f.percorso = percorso;
@@ -205,6 +204,9 @@ void classAnagraficaAccessori::caricaListe(const std::string& cartella, const ch
     std::string nome = ttsl ? "" : "Standard";
     f.radice.leggiAttributo("nome", nome);
     f.lista = std::string(nomeCartella(tipo)) + "/" + nome;
+    // A ".ttsl" list without a name is a list of its own, whatever other
+    // files hold.
+    f.senzaNome = ttsl && nome.empty();
     tipi.push_back(tipo);
     collocazione.aggiungi(std::move(f));
   }
@@ -225,7 +227,7 @@ bool classAnagraficaAccessori::salvaAccessori(tipoAccessorio tipo) {
   const std::vector<classListaAccessori> daScrivere = liste(tipo);
   for (const classListaAccessori& lista : daScrivere) {
     std::string percorso;
-    if (!fileDaScrivereLista(tipo, lista.nome, percorso)) {
+    if (!fileDaScrivereLista(tipo, lista, percorso)) {
       tutteScritte = false;
       continue;
     }
@@ -398,22 +400,40 @@ bool classAnagraficaAccessori::percorsoLista(tipoAccessorio tipo, const std::str
   return percorsoFileLista(totale, cartella(tipo), nomeCartella(tipo), nomeLista, ".xtsl", percorso);
 }
 
-bool classAnagraficaAccessori::fileDaScrivereLista(tipoAccessorio tipo, const std::string& nomeLista,
+bool classAnagraficaAccessori::fileDaScrivereLista(tipoAccessorio tipo, const classListaAccessori& lista,
                                                   std::string& percorso) {
-  const std::string chiave = std::string(nomeCartella(tipo)) + "/" + nomeLista;
+  const std::string chiave = std::string(nomeCartella(tipo)) + "/" + lista.nome;
   std::string relativo;
-  if (fileXtsl_.fileDi(chiave).empty()) {
-    // No file held the list: its own file, when its name can be one.
-    if (!percorsoLista(tipo, nomeLista, percorso)) return false;
-    if (!fileXtsl_.relativo(percorso, relativo)) return true;
-  }
+  const bool letta = !fileXtsl_.fileDi(chiave).empty();
+  // No file held the list: its own file, when its name can be one.
+  if (!letta && !percorsoLista(tipo, lista.nome, percorso)) return false;
   fileDelleListe::stato lasciato;
-  if (fileXtsl_.fileDaScrivere(piattaforma::cartellaDi(cartella(tipo)), chiave, relativo, percorso, lasciato) ||
-      lasciato != fileDelleListe::stato::nonLetto)
-    return true;
-  // Its own file holds another list, or was left unread.
-  fileDelleListe::accodaListaSenzaFile(totale, nomeLista, percorso);
-  return false;
+  if ((letta || fileXtsl_.relativo(percorso, relativo)) &&
+      !fileXtsl_.fileDaScrivere(piattaforma::cartellaDi(cartella(tipo)), chiave, relativo, percorso, lasciato) &&
+      lasciato == fileDelleListe::stato::nonLetto) {
+    // Its own file holds another list, or was left unread.
+    fileDelleListe::accodaListaSenzaFile(totale, lista.nome, percorso);
+    return false;
+  }
+  // Items belong to their list by its name alone: a list that shares its
+  // name with another list of its kind (".ttsl" lists without a name) cannot
+  // be written apart from it, and its items' codes would be repaired against
+  // the other list's code. Nor is a list written where no load reads it back.
+  int conLoStessoNome = 0;
+  for (const classListaAccessori& l : liste(tipo))
+    if (l.nome == lista.nome) ++conLoStessoNome;
+  if (conLoStessoNome > 1 || fileMaiLetto(percorso)) {
+    if (totale)
+      totale->accoda(totale->traduci("ANAGR_LISTA_SENZA_FILE_PROPRIO") + "\n" + lista.nome + " (" + lista.cod + ")\n" +
+                         percorso,
+                     "CF_ERR", 0);
+    return false;
+  }
+  return true;
+}
+
+bool classAnagraficaAccessori::fileMaiLetto(const std::string& percorso) {
+  return piattaforma::nomeDi(percorso) == "allumini.xtsl";
 }
 
 bool classAnagraficaAccessori::creaListaVuota(const std::string& percorso) {

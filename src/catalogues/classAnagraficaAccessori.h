@@ -123,8 +123,9 @@ class classAnagraficaAccessori {
   void caricaAnagraficaAccessori();
   // Reads every ".ttsl" / ".xtsl" file of the folder and its sub-folders, in
   // listing order; files set aside as "_deletedN" are never read. Each
-  // ".xtsl" list of a kind is read from one file (see fileDelleListe): a
-  // further file of a list already read is named and left unread. A listing
+  // list of a kind is read from one file (see fileDelleListe): a further
+  // file of a list already read is named and left unread. A ".ttsl" file
+  // without a list name is always read, as a list of its own. A listing
   // that fails part way queues one damaged-file error and reads nothing.
   void caricaListeTtsl(const std::string& cartella);
   void caricaListeXtsl(const std::string& cartella);
@@ -135,8 +136,10 @@ class classAnagraficaAccessori {
   bool salvaLegni();
   // Writes every list of a kind back to the ".xtsl" file it was read from (a
   // list without one to its own file); blocked aluminium and gasket lists
-  // that were read from a ".ttsl" file get the cost-only file. The kind's
-  // saved flag becomes true when every list was written.
+  // that were read from a ".ttsl" file get the cost-only file. A list with
+  // no file of its own to be read back from (see fileDaScrivereLista) is
+  // named and not written. The kind's saved flag becomes true when every
+  // list was written.
   bool salvaAccessori(tipoAccessorio tipo);
 
   // ---- List files
@@ -199,7 +202,10 @@ class classAnagraficaAccessori {
   bool leggiListaAccessori(const std::string& percorso, tipoAccessorio tipo, const elementoXml& radice);
   void leggiListaTtsl(tipoAccessorio tipo, const elementoXml& radice);
   // The ".xtsl" file a list is written to; false, with the reason queued,
-  // when there is none.
-  bool fileDaScrivereLista(tipoAccessorio tipo, const std::string& nomeLista, std::string& percorso);
+  // when there is none: its own file holds another list or was left unread,
+  // another list of the kind has the same name, or no load would read it.
+  bool fileDaScrivereLista(tipoAccessorio tipo, const classListaAccessori& lista, std::string& percorso);
+  // "allumini.xtsl", wherever it lies, is never read.
+  static bool fileMaiLetto(const std::string& percorso);
   void svuotaVoci();
 };

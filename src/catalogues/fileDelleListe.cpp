@@ -49,14 +49,16 @@ fileDelleListe::collocazione::scelta* fileDelleListe::collocazione::sceltaDi(con
 
 void fileDelleListe::collocazione::aggiungi(fileConLista file) {
   const size_t numero = aggiunti_++;
-  std::string rel;
-  const bool propria = elenco_.relativo(file.percorso, rel) && rel == propria_(file.lista);
-  // A list is read from its own file, otherwise from its first file.
-  scelta* s = sceltaDi(file.lista);
-  if (!s)
-    scelte_.push_back({file.lista, file.percorso, numero, propria});
-  else if (propria && !s->propria)
-    *s = {file.lista, file.percorso, numero, true};
+  if (!file.senzaNome) {
+    std::string rel;
+    const bool propria = elenco_.relativo(file.percorso, rel) && rel == propria_(file.lista);
+    // A list is read from its own file, otherwise from its first file.
+    scelta* s = sceltaDi(file.lista);
+    if (!s)
+      scelte_.push_back({file.lista, file.percorso, numero, propria});
+    else if (propria && !s->propria)
+      *s = {file.lista, file.percorso, numero, true};
+  }
   coda_.push_back({std::move(file), numero});
   rilascia();
 }
@@ -69,11 +71,12 @@ void fileDelleListe::collocazione::concludi() {
 void fileDelleListe::collocazione::rilascia() {
   while (primoInCoda_ < coda_.size()) {
     inAttesa& primo = coda_[primoInCoda_];
-    const scelta* s = sceltaDi(primo.file.lista);
+    // A file of a list without a name is read as it comes.
+    const scelta* s = primo.file.senzaNome ? nullptr : sceltaDi(primo.file.lista);
     // Until its own file is seen, the file a list is read from may change.
-    if (!s->propria && !conclusa_) return;
-    if (s->numero == primo.numero) {
-      elenco_.assegna(primo.file.lista, primo.file.percorso);
+    if (s && !s->propria && !conclusa_) return;
+    if (!s || s->numero == primo.numero) {
+      if (s) elenco_.assegna(primo.file.lista, primo.file.percorso);
       leggi_(primo.file, primo.numero);
     } else {
       elenco_.lascia(primo.file.percorso, stato::nonLetto);

@@ -31,6 +31,9 @@ struct fileConLista {
   std::string percorso;  // as listed
   std::string lista;     // the list it holds
   elementoXml radice;
+  // The list has no name: the file is a list of its own, never taken for a
+  // copy of another file, nor another file for a copy of it.
+  bool senzaNome = false;
 };
 
 class fileDelleListe {

@@ -497,3 +497,98 @@ TEST(AnagraficaAccessori, CopiaDiOgniFormatoLettaUnaVolta) {
     }
   }
 }
+
+TEST(AnagraficaAccessori, ListeTtslSenzaNomeLetteTutte) {
+  // ".ttsl" files that name no list (no "nome", or an empty one) are each a
+  // list of their own, never copies of one another; a named list still has
+  // its copies named. Lists sharing a name cannot be written apart (their
+  // items are told apart by the list name alone), nor can a list whose own
+  // file is one the loader never reads: such a save writes nothing, says so
+  // and leaves the kind unsaved. Over three loads and saves every item is
+  // there once and every file given stays as it was.
+  const auto ttsl = [](const std::string& attributi, const std::string& nome, const std::string& id) {
+    return listaXml(attributi, "<accessorio nome=\"" + nome + "\" id=\"" + id + "\"><costo>10</costo></accessorio>");
+  };
+  struct Caso {
+    std::string caso;
+    tipoAccessorio tipo;
+    std::vector<std::pair<std::string, std::string>> file;  // relative to the data folder
+    V liste, voci;
+    V avvisi;     // the keys of one load's messages
+    bool salvata;  // the kind's save writes every list
+  };
+  const std::vector<Caso> casi = {
+      {"due profili senza nome",
+       tipoAccessorio::alluminio,
+       {{"allumini/alluminiProfili.ttsl", ttsl("cod=\"Pa\"", "Anta", "AlPa1")},
+        {"allumini/alluminiVecchi.ttsl", ttsl("cod=\"Vb\"", "Soglia", "AlVb1")}},
+       {"/Pa/0", "/Vb/0", "Standard/St/0"},
+       {"Anta|AlPa1|10|", "Soglia|AlVb1|10|"},
+       {},
+       false},
+      {"due guarnizioni senza nome",
+       tipoAccessorio::guarnizione,
+       {{"guarnizioni/guarnizioniProfili.ttsl", ttsl("cod=\"Pa\"", "Battuta", "GuPa1")},
+        {"guarnizioni/guarnizioniVecchie.ttsl", ttsl("cod=\"Vb\"", "Vetro", "GuVb1")}},
+       {"/Pa/0", "/Vb/0", "Standard/St/0"},
+       {"Battuta|GuPa1|10|", "Vetro|GuVb1|10|"},
+       {},
+       false},
+      {"senza nome e con nome vuoto",
+       tipoAccessorio::alluminio,
+       {{"allumini/allumini.ttsl", ttsl("cod=\"Pa\"", "Anta", "AlPa1")},
+        {"allumini/alluminiVecchi.ttsl", ttsl("nome=\"\" cod=\"Vb\"", "Soglia", "AlVb1")}},
+       {"/Pa/0", "/Vb/0", "Standard/St/0"},
+       {"Anta|AlPa1|10|", "Soglia|AlVb1|10|"},
+       {},
+       false},
+      {"un profilo senza nome: allumini.xtsl non si rilegge",
+       tipoAccessorio::alluminio,
+       {{"allumini/alluminiVecchi.ttsl", ttsl("cod=\"Vb\"", "Soglia", "AlVb1")}},
+       {"/Vb/0", "Standard/St/0"},
+       {"Soglia|AlVb1|10|"},
+       {},
+       false},
+      {"una guarnizione senza nome accanto a una lista con la sua copia",
+       tipoAccessorio::guarnizione,
+       {{"guarnizioni/guarnizioniAltre - copia.ttsl", ttsl("nome=\"Altre\" cod=\"Al\"", "Battuta", "GuAl1")},
+        {"guarnizioni/guarnizioniAltre.ttsl", ttsl("nome=\"Altre\" cod=\"Al\"", "Battuta", "GuAl1")},
+        {"guarnizioni/guarnizioniVecchie.ttsl", ttsl("cod=\"Vb\"", "Vetro", "GuVb1")}},
+       {"Altre/Al/0", "/Vb/0", "Standard/St/0"},
+       {"Battuta|GuAl1|10|Altre", "Vetro|GuVb1|10|"},
+       {"ANAGR_FILE_LISTA_DOPPIO"},
+       true},
+  };
+  for (const Caso& k : casi) {
+    CatalogoProva c([&](ModelloProva& m) {
+      for (const auto& [nome, contenuto] : k.file) m.scriviDati(nome, contenuto);
+    });
+    for (int giro = 0; giro < 3; ++giro) {
+      SCOPED_TRACE(k.caso + ", load " + std::to_string(giro));
+      c.t.messaggi->svuotaMessaggi();
+      c.a->caricaAnagraficaAccessori();
+      V avvisi;
+      for (const std::string& testo : c.messaggi().testi) avvisi.push_back(testo.substr(0, testo.find('\n')));
+      EXPECT_EQ(avvisi, k.avvisi);
+      EXPECT_EQ(descrivi(c.a->liste(k.tipo)), k.liste);
+      V voci;
+      for (int i = 0; i < c.a->numeroAccessori(k.tipo); ++i) {
+        const classAccessorio* v = c.a->accessorio(k.tipo, i);
+        voci.push_back(v->nome + "|" + v->id + "|" + std::to_string(v->costo) + "|" + v->lista);
+      }
+      EXPECT_EQ(voci, k.voci);
+      for (const auto& [nome, contenuto] : k.file) EXPECT_EQ(leggiTuttoIlFile(c.m.dati(nome)), contenuto) << nome;
+
+      c.t.messaggi->svuotaMessaggi();
+      EXPECT_EQ(c.a->salvaAccessori(k.tipo), k.salvata);
+      EXPECT_EQ(c.a->salvati(k.tipo), k.salvata);
+      // Every list left unwritten is named once.
+      const size_t nonScritte = k.salvata ? 0 : k.liste.size() - 1;
+      EXPECT_EQ(c.messaggi().testi.size(), nonScritte) << ::testing::PrintToString(c.messaggi().testi);
+      for (const std::string& testo : c.messaggi().testi)
+        EXPECT_EQ(testo.rfind("ANAGR_LISTA_SENZA_FILE_PROPRIO\n", 0), 0u) << testo;
+    }
+    // Nothing was written where the loader does not read it back.
+    EXPECT_FALSE(fs::exists(c.m.dati("allumini/allumini.xtsl"))) << k.caso;
+  }
+}
