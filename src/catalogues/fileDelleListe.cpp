@@ -4,6 +4,7 @@
 
 #include "addon/classTotale.h"
 #include "catalogues/fileLista.h"
+#include "platform/file.h"
 #include "platform/percorsi.h"
 
 void fileDelleListe::svuota(const std::string& cartella) {
@@ -147,6 +148,12 @@ bool fileDelleListe::fileDaScrivere(const std::string& cartella, const std::stri
   if (listaNelFile(relativo, altra) && altra != lista) lasciato = stato::nonLetto;
   percorso = piattaforma::unisciPercorso(cartella, relativo);
   return lasciato == stato::libero;
+}
+
+bool fileDelleListe::fileOccupato(const std::string& lista, bool trovato, stato lasciato,
+                                  const std::string& percorso) const {
+  if (!trovato) return lasciato != stato::libero;
+  return fileDi(lista).empty() && piattaforma::esiste(percorso);
 }
 
 bool fileDelleListe::listaDaScrivere(const std::string& cartella, const std::string& percorso,

@@ -121,6 +121,12 @@ class fileDelleListe {
   // another list or was left unread.
   bool fileDaScrivere(const std::string& cartella, const std::string& lista, const std::string& propria,
                       std::string& percorso, stato& lasciato) const;
+  // Whether the file fileDaScrivere gave for a list (its answer trovato,
+  // lasciato, percorso) is taken: it holds another list, or was left unread
+  // or damaged at the last load, or it is the list's own file, which the
+  // last load did not find, and is there now (nothing is known of what it
+  // holds).
+  bool fileOccupato(const std::string& lista, bool trovato, stato lasciato, const std::string& percorso) const;
   // The list the writer puts into the file at percorso under cartella: the
   // list read from it, otherwise standard for the standard list's own file
   // (fileStandard, relative), otherwise the list its name carries (prefisso,

@@ -135,8 +135,8 @@ class classAnagraficaNodi {
   bool salvaLista(const std::string& lista);
   // The same for the list's family file.
   bool fileDellaFamiglia(const std::string& lista, std::string& percorso, fileDelleListe::stato& lasciato) const;
-  // The file of the list under the name nuovo that holds another list or was
-  // left unread (its family's or its nodes'), when there is one.
+  // The file of the list under the name nuovo (its family's or its nodes')
+  // that is taken, when there is one (see fileDelleListe::fileOccupato).
   bool fileOccupatoDa(const std::string& nuovo, std::string& occupato) const;
   // The list has been written under its new name: the files of its old name
   // (those it was read from) are set aside, once its family too was written

@@ -322,6 +322,8 @@ bool classAnagraficaNodi::salvaDescrittori() {
     fileDelleListe::stato lasciato;
     const bool scritta = fileDellaFamiglia(d.nome, percorso, lasciato) && scriviDescrittore(percorso, d);
     if (!scritta) tutteScritte = false;
+    // The file holds the family from now on, as if the load had found it there.
+    if (scritta) fileFamiglie_.assegna(d.nome, percorso);
     if (d.vecchioNome != d.nome && !scritta) {
       // The list keeps its old name, reported once.
       rinominaRiferimenti(d.nome, d.vecchioNome);
@@ -338,8 +340,10 @@ bool classAnagraficaNodi::fileDellaFamiglia(const std::string& lista, std::strin
 
 bool classAnagraficaNodi::fileOccupatoDa(const std::string& nuovo, std::string& occupato) const {
   fileDelleListe::stato lasciato;
-  if (!fileDellaFamiglia(nuovo, occupato, lasciato) && lasciato != fileDelleListe::stato::libero) return true;
-  return !fileDellaLista(nuovo, occupato, lasciato) && lasciato != fileDelleListe::stato::libero;
+  const bool famiglia = fileDellaFamiglia(nuovo, occupato, lasciato);
+  if (fileFamiglie_.fileOccupato(nuovo, famiglia, lasciato, occupato)) return true;
+  const bool lista = fileDellaLista(nuovo, occupato, lasciato);
+  return fileListe_.fileOccupato(nuovo, lista, lasciato, occupato);
 }
 
 void classAnagraficaNodi::concludiRinomina(const std::string& lista) {

@@ -326,7 +326,10 @@ bool classAnagraficaNodi::scriviLista(std::string percorso) {
   }
   accodaElencoNomi(totale, "SEG_NODI_NON_DEF_VAL_TRASM", senzaTrasmittanza);
   accodaElencoNomi(totale, "SEG_NODI_NON_DEF_ALLUMINI NECESSARI", senzaAllumini);
-  return scriviFileLista(totale, percorso, radice);
+  if (!scriviFileLista(totale, percorso, radice)) return false;
+  // The file holds the list from now on, as if the load had found it there.
+  fileListe_.assegna(lista, percorso);
+  return true;
 }
 
 bool classAnagraficaNodi::salvaLista(const std::string& lista) {

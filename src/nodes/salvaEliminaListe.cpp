@@ -2,12 +2,10 @@
 // list descriptors, and removing a node list with the fixture list of the
 // same name.
 #include "addon/classTotale.h"
-#include "catalogues/fileLista.h"
 #include "common/gestoreFile.h"
 #include "fixtures/classAnagraficaInfissi.h"
 #include "joborder/classCommessa.h"
 #include "nodes/classAnagraficaNodi.h"
-#include "platform/percorsi.h"
 
 bool classAnagraficaNodi::salvaAnagrafica() {
   bool riuscito = salvaDescrittori();
@@ -32,10 +30,10 @@ void classAnagraficaNodi::eliminaLista(std::string nome) {
   fileDelleListe::stato lasciato;
   if (fileDellaFamiglia(nome, percorso, lasciato)) file.push_back(percorso);
   if (fileDellaLista(nome, percorso, lasciato)) file.push_back(percorso);
-  if (percorsoFileLista(nullptr, piattaforma::unisciPercorso(totale->cartellaDatiInUso(), "infissi"), "infissi", nome,
-                        ".ttsl", percorso))
-    file.push_back(percorso);
-  if (totale->anagraficaInfissi && totale->anagraficaInfissi->fileDellaLista(nome, percorso)) file.push_back(percorso);
+  if (const classAnagraficaInfissi* infissi = totale->anagraficaInfissi) {
+    if (infissi->fileDelDescrittore(nome, percorso)) file.push_back(percorso);
+    if (infissi->fileDellaLista(nome, percorso)) file.push_back(percorso);
+  }
   for (const std::string& f : file)
     if (gestione.esisteFile(f)) gestione.eliminaFile(f, false, true);
   caricaFamiglie();
