@@ -99,7 +99,7 @@ void classAnagraficaAccessori::creaListeStandard() {
       const std::string standard = piattaforma::unisciPercorso(c, std::string(nomeCartella(t)) + "Standard.xtsl");
       if (t == tipoAccessorio::alluminio || t == tipoAccessorio::guarnizione) {
         if (!file.esisteCartella(c)) file.creaCartella(c, false);
-        if (!file.esisteFile(standard)) creaListaVuota(standard);
+        if (!file.esisteFile(standard) && !standardInAltroFile(c)) creaListaVuota(standard);
       } else if (!file.esisteCartella(c)) {
         // An existing folder is left as it is, with or without its standard list.
         file.creaCartella(c, false);
@@ -108,6 +108,21 @@ void classAnagraficaAccessori::creaListeStandard() {
     }
   }
   svuotaVoci();
+}
+
+bool classAnagraficaAccessori::standardInAltroFile(const std::string& cartella) {
+  std::vector<std::string> file;
+  elencaFile(file, cartella, "xtsl", false);
+  for (const std::string& percorso : file) {
+    if (isFileMessoDaParte(percorso) || fileMaiLetto(percorso)) continue;
+    elementoXml radice;
+    if (!apriFileLista(nullptr, famigliaLista::accessori, percorso, radice)) continue;
+    // A file without a name holds the standard list.
+    std::string nome = "Standard";
+    radice.leggiAttributo("nome", nome);
+    if (nome == "Standard") return true;
+  }
+  return false;
 }
 
 void classAnagraficaAccessori::seguiCartellaDati() {

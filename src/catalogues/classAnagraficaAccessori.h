@@ -110,8 +110,9 @@ class classAnagraficaAccessori {
 
   // Sets the seven kind folders (data folder / folder name of the kind) and
   // makes sure they exist with their standard lists: the aluminium and gasket
-  // standard lists are written whenever missing, those of the other kinds
-  // only together with a new folder. Then empties the item lists.
+  // standard lists are written whenever missing (unless another file of the
+  // folder holds the standard list), those of the other kinds only together
+  // with a new folder. Then empties the item lists.
   void creaListeStandard();
   // The seven kind folders in the data folder in use (after a move of the
   // data folder); the lists stay as they are.
@@ -207,5 +208,9 @@ class classAnagraficaAccessori {
   bool fileDaScrivereLista(tipoAccessorio tipo, const classListaAccessori& lista, std::string& percorso);
   // "allumini.xtsl", wherever it lies, is never read.
   static bool fileMaiLetto(const std::string& percorso);
+  // A ".xtsl" file of the folder (not of its sub-folders) holds the standard
+  // list: it names none, or names "Standard". An empty standard file written
+  // beside it would be taken for the list's own file, and hide it.
+  static bool standardInAltroFile(const std::string& cartella);
   void svuotaVoci();
 };

@@ -592,3 +592,31 @@ TEST(AnagraficaAccessori, ListeTtslSenzaNomeLetteTutte) {
     EXPECT_FALSE(fs::exists(c.m.dati("allumini/allumini.xtsl"))) << k.caso;
   }
 }
+
+TEST(AnagraficaAccessori, ListaStandardInUnAltroFile) {
+  // The aluminium or gasket standard list kept in a file of another name
+  // (naming no list, or naming "Standard"): no empty standard file is
+  // written beside it, which would be taken for the list's own file and hide
+  // its items; the list is read from its file and saved back to it, without
+  // a message, load after load.
+  for (tipoAccessorio tipo : {tipoAccessorio::alluminio, tipoAccessorio::guarnizione})
+    for (const std::string attributi : {"versione=\"1.10\"", "versione=\"1.10\" nome=\"Standard\" cod=\"St\""}) {
+      const std::string cartella = classAnagraficaAccessori::nomeCartella(tipo);
+      const std::string codice = prefissoAccessorio(tipo) + "St1";
+      SCOPED_TRACE(cartella + " " + attributi);
+      CatalogoProva c([&](ModelloProva& m) {
+        m.scriviDati(cartella + "/" + cartella + "Vecchi.xtsl",
+                     listaXml(attributi, "<accessorio nome=\"Anta\" id=\"" + codice + "\"><costo>10</costo></accessorio>"));
+      });
+      for (int giro = 0; giro < 3; ++giro) {
+        c.t.messaggi->svuotaMessaggi();
+        c.a->caricaAnagraficaAccessori();
+        EXPECT_TRUE(c.messaggi().testi.empty()) << ::testing::PrintToString(c.messaggi().testi);
+        EXPECT_EQ(descrivi(c.a->liste(tipo)), V{"Standard/St/0"});
+        ASSERT_EQ(c.a->numeroAccessori(tipo), 1) << giro;
+        EXPECT_EQ(c.a->accessorio(tipo, 0)->id, codice);
+        EXPECT_TRUE(c.a->salvaAccessori(tipo));
+      }
+      EXPECT_FALSE(fs::exists(c.m.dati(cartella + "/" + cartella + "Standard.xtsl")));
+    }
+}
