@@ -378,7 +378,7 @@ void FinestraCliente::impostaScatoleOrdinate(QLineEdit* campo) {
                                   commessa->scatoleOrdinate.size()});
   for (size_t i = 0; i < limite; ++i) {
     if (campiScatoleOrdinate[i] == campo) {
-      commessa->scatoleOrdinate[i] = stringToInt(cp(campo->text()));
+      commessa->ordinaScatole(i, stringToInt(cp(campo->text())));
       break;
     }
   }
