@@ -122,12 +122,18 @@ TEST(Copertina, ImmaginiMancanti) {
 
 namespace {
 
-// Queues one more message while the first box is open.
+// Queues one more message while the first box is open; with `mostra`, also
+// asks for the queue to be shown, as a report handled by the box's event loop
+// (an opener that failed meanwhile) does.
 class DialoghiCheAccodano : public DialoghiScriptati {
  public:
   gestoreMessaggi* coda = nullptr;
+  FinestraGestoreMessaggi* mostra = nullptr;
   piattaforma::Risposta messaggio(const std::string& t, const std::string& c, Pulsanti b, Icona i) override {
-    if (coda && domande.empty()) coda->aggiungiMessaggio("arrivato dopo", "tardi", 2);
+    if (coda && domande.empty()) {
+      coda->aggiungiMessaggio("arrivato dopo", "tardi", 2);
+      if (mostra) mostra->mostraMessaggi();
+    }
     return DialoghiScriptati::messaggio(t, c, b, i);
   }
 };
@@ -161,17 +167,23 @@ TEST(FinestraMessaggi, MostraESvuota) {
   EXPECT_TRUE(q.tipi.empty());
 }
 
+// Each message is shown once, in order, also when the queue is asked for
+// again while a box is open.
 TEST(FinestraMessaggi, MessaggioArrivatoDuranteUnBox) {
-  FinestraProva<> p;
-  gestoreMessaggi& q = *p.modello().messaggi;
-  DialoghiCheAccodano d;  // installed over the fixture's
-  d.coda = &q;
-  q.aggiungiMessaggio("primo", "uno", 0);
-  p.finestra->finestraMessaggi->mostraMessaggi();
-  ASSERT_EQ(d.domande.size(), 2u);
-  EXPECT_EQ(d.domande[0].testo, "primo");
-  EXPECT_EQ(d.domande[1].testo, "arrivato dopo");
-  EXPECT_TRUE(q.testi.empty());
+  for (const bool mostraDalBox : {false, true}) {
+    SCOPED_TRACE(mostraDalBox);
+    FinestraProva<> p;
+    gestoreMessaggi& q = *p.modello().messaggi;
+    DialoghiCheAccodano d;  // installed over the fixture's
+    d.coda = &q;
+    if (mostraDalBox) d.mostra = p.finestra->finestraMessaggi;
+    q.aggiungiMessaggio("primo", "uno", 0);
+    p.finestra->finestraMessaggi->mostraMessaggi();
+    ASSERT_EQ(d.domande.size(), 2u);
+    EXPECT_EQ(d.domande[0].testo, "primo");
+    EXPECT_EQ(d.domande[1].testo, "arrivato dopo");
+    EXPECT_TRUE(q.testi.empty());
+  }
 }
 
 // ---------------------------------------------------------------------------
