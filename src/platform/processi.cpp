@@ -192,7 +192,7 @@ ProcessoOsservato ProcessoOsservato::concluso(bool riuscito) {
   return ProcessoOsservato(canale[0], -1);
 }
 
-bool ProcessoOsservato::leggiEsito() {
+bool ProcessoOsservato::leggiFallimento() {
   if (!avviato()) return true;
   int esito = kInterrotto;
   ssize_t letti;

@@ -17,7 +17,7 @@ bool avviaProgramma(const std::string& eseguibile, const std::vector<std::string
 // waiting for it: a watcher process, a child of ours, waits for the program
 // and reports how it ended through a pipe. The read end (canale) becomes
 // readable once the program has ended or could not be started; an event loop
-// watches it and then calls leggiEsito. Move-only; owns the pipe and the
+// watches it and then calls leggiFallimento. Move-only; owns the pipe and the
 // watcher.
 class ProcessoOsservato {
  public:
@@ -47,7 +47,7 @@ class ProcessoOsservato {
   // with a status other than 0 or could not be started (also when nothing
   // was started). A program ended by a signal was ended from outside and does
   // not count as failed, nor does a watcher that ended without a report.
-  bool leggiEsito();
+  bool leggiFallimento();
 
  private:
   // Reaps the watcher (ending it first when `termina`) and closes the channel.

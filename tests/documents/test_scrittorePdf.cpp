@@ -440,7 +440,7 @@ TEST_F(ProvaScrittore, ApriAvviaLApplicazioneColPercorsoSalvato) {
   s.salva(file);
   piattaforma::ProcessoOsservato apertura = s.apri();
   setenv("PATH", vecchioPath.c_str(), 1);
-  EXPECT_FALSE(apertura.leggiEsito());
+  EXPECT_FALSE(apertura.leggiFallimento());
   EXPECT_EQ(leggiTuttoIlFile(registro), file + "|");
 }
 

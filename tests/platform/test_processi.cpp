@@ -75,19 +75,19 @@ TEST(Processi, OsservatoFinoAllaFine) {
   for (size_t i = 0; i < processi.size(); ++i) {
     SCOPED_TRACE(casi[i].corpo ? casi[i].corpo : "missing");
     ASSERT_TRUE(pronto(processi[i], 5000));
-    EXPECT_EQ(processi[i].leggiEsito(), casi[i].fallito);
+    EXPECT_EQ(processi[i].leggiFallimento(), casi[i].fallito);
     EXPECT_FALSE(processi[i].avviato());
   }
   EXPECT_TRUE(nessunFiglio());
 
   // Nothing started counts as failed; an opener that started nothing tells
   // its outcome through the same channel.
-  EXPECT_TRUE(ProcessoOsservato().leggiEsito());
+  EXPECT_TRUE(ProcessoOsservato().leggiFallimento());
   ProcessoOsservato riuscito = ProcessoOsservato::concluso(true);
   ProcessoOsservato fallito = ProcessoOsservato::concluso(false);
   ASSERT_TRUE(pronto(riuscito, 0));
-  EXPECT_FALSE(riuscito.leggiEsito());
-  EXPECT_TRUE(fallito.leggiEsito());
+  EXPECT_FALSE(riuscito.leggiFallimento());
+  EXPECT_TRUE(fallito.leggiFallimento());
 }
 
 // A program still running is not told as ended, however long it runs. A
@@ -102,7 +102,7 @@ TEST(Processi, OsservatoAncoraInCorso) {
   EXPECT_FALSE(pronto(p, 300));
   kill(visore, SIGTERM);
   ASSERT_TRUE(pronto(p, 5000));
-  EXPECT_FALSE(p.leggiEsito());
+  EXPECT_FALSE(p.leggiFallimento());
   EXPECT_TRUE(nessunFiglio());
 
   // Dropped at once, and once it has started the program.
@@ -144,7 +144,7 @@ TEST(Processi, ApritoreDelSistema) {
     ProcessoOsservato p = apriConApplicazionePredefinita(file);
     setenv("PATH", path.c_str(), 1);
     ASSERT_TRUE(pronto(p, 5000));
-    EXPECT_EQ(p.leggiEsito(), c.fallito) << (c.script ? c.script : "no xdg-open");
+    EXPECT_EQ(p.leggiFallimento(), c.fallito) << (c.script ? c.script : "no xdg-open");
   }
   EXPECT_EQ(leggiTuttoIlFile(file + ".arg"), file + "|");
 }

@@ -31,7 +31,7 @@ OsservatoreProcesso::~OsservatoreProcesso() {
 void OsservatoreProcesso::concludi() {
   // Silenced before its channel is closed; it goes with the watcher.
   notifica_->setEnabled(false);
-  const bool fallito = processo_.leggiEsito();
+  const bool fallito = processo_.leggiFallimento();
   // The call back may open message boxes, whose event loops must not find
   // this watcher again: it is done before, and deleted once the loop it runs
   // in takes control back.

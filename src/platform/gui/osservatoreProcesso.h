@@ -15,7 +15,7 @@ class OsservatoreProcesso : public QObject {
 
  public:
   // Runs alTermine once, from the event loop, when the program has ended,
-  // with true when it failed (ProcessoOsservato::leggiEsito); at once, with
+  // with true when it failed (ProcessoOsservato::leggiFallimento); at once, with
   // true, when nothing was started. The watcher is a child of padre and ends
   // with it, then without calling back (the program goes on). Null when
   // nothing was started.
