@@ -14,7 +14,7 @@
 #include "addon/classTotale.h"
 #include "addon/moduloAggiuntivo.h"
 #include "app/FinestraTotale.h"
-#include "app/aperturaFile.h"
+#include "app/FinestraGestoreMessaggi.h"
 #include "common/funzioniData.h"
 #include "common/funzioniTesto.h"
 #include "documents/documentoCommessa.h"
@@ -413,9 +413,9 @@ void FinestraCliente::apriDocumento(QPushButton* pulsante) {
       documenti.stampaReportModulo(commessa, static_cast<int>(m), static_cast<int>(p), "az");
     const std::string percorso = documenti.nomeFilePdf(commessa, "MA_" + titolo);
     mostraMessaggi();
-    // A document that no program could open is named, so the user finds it.
-    apriFileSegnalando(&modello(), percorso);
-    mostraMessaggi();
+    // Opened without waiting; a document that no program opens is named, so
+    // the user finds it, whenever the opener gives up.
+    finestraTotale->finestraMessaggi->apriFileSegnalando(percorso);
     return;
   }
 }
@@ -426,8 +426,7 @@ void FinestraCliente::apriRiepilogo() {
   const std::string percorso = documenti.nomeFilePdf(commessa, "riass");
   mostraMessaggi();
   if (commessa->percorso.empty()) return;
-  apriFileSegnalando(&modello(), percorso);
-  mostraMessaggi();
+  finestraTotale->finestraMessaggi->apriFileSegnalando(percorso);
 }
 
 // ---------------------------------------------------------------------------
