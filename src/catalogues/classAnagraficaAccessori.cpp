@@ -164,7 +164,7 @@ void classAnagraficaAccessori::caricaListe(const std::string& cartella, const ch
   if (cartella.empty()) return;
   std::vector<std::string> file;
   if (elencaFile(file, cartella, estensione, true) != 0) {
-    if (totale) totale->accoda(totale->traduci("ANAGR_ACCESSORI_FILE_DANN_AP"), "CF_ERR", 0);
+    if (totale) totale->accoda(totale->traduci("ANAGR_ACCESSORI_FILE_DANN_AP") + "\n" + cartella, "CF_ERR", 0);
     return;
   }
   // A list's own file: its kind folder, the folder name and the list name.

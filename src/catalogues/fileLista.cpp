@@ -60,7 +60,8 @@ bool apriFileLista(classTotale* totale, const std::string& percorso, const std::
     radice = apriFileXml(percorso, radiceLista);
     return true;
   } catch (const erroreFileXml&) {
-    if (totale) totale->accoda(totale->traduci(chiaveErrore), chiaveTitolo, 0);
+    // The file is named: the user can find it, repair it or take it away.
+    if (totale) totale->accoda(totale->traduci(chiaveErrore) + "\n" + percorso, chiaveTitolo, 0);
     radice = elementoXml();
     return false;
   }

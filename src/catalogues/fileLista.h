@@ -41,8 +41,9 @@ bool scriviFileLista(classTotale* totale, const std::string& percorso, const ele
 bool creaListaVuota(classTotale* totale, famigliaLista famiglia, const std::string& percorso);
 
 // Opens a list file (root "Lista"). When it cannot be read (missing,
-// damaged, another root), queues one error (kind 0, caption
-// traduci(chiaveTitolo), text traduci(chiaveErrore)) and gives false.
+// damaged, another root), queues one error naming it (kind 0, caption
+// traduci(chiaveTitolo), text traduci(chiaveErrore), a line break and the
+// path) and gives false.
 bool apriFileLista(classTotale* totale, const std::string& percorso, const std::string& chiaveErrore,
                    elementoXml& radice, const std::string& chiaveTitolo = "CF_ERR");
 bool apriFileLista(classTotale* totale, famigliaLista famiglia, const std::string& percorso,

@@ -177,7 +177,7 @@ std::string classAnagraficaNodi::cartellaNodiInUso() const {
 bool classAnagraficaNodi::elencaFileNodi(const char* estensione, std::vector<std::string>& file) {
   std::vector<std::string> elencati;
   if (elencaFile(elencati, cartella, estensione, true) != 0) {
-    if (totale) totale->accoda(totale->traduci(kChiaveDanneggiato), "CF_ERR", 0);
+    if (totale) totale->accoda(totale->traduci(kChiaveDanneggiato) + "\n" + cartella, "CF_ERR", 0);
     return false;
   }
   // A copy set aside by a delete ("nodiA.ttsl_deleted1.ttsl") is no list.

@@ -343,7 +343,8 @@ TEST(AnagraficaAccessori, ListaDanneggiataSegnalataEMaiSovrascritta) {
   });
   c.a->caricaAnagraficaAccessori();
   // One message per damaged file; the lists before and after it stay.
-  EXPECT_EQ(c.messaggi().testi, (V{"accessori danneggiati", "accessori danneggiati"}));
+  EXPECT_EQ(c.messaggi().testi, (V{"accessori danneggiati\n" + c.m.dati("legni/legniStandard.xtsl"),
+                                   "accessori danneggiati\n" + c.m.dati("ferramenta/ferramentaC.xtsl")}));
   EXPECT_EQ(descrivi(c.a->listeFerramenta), (V{"A/A/1", "Standard/St/0", "D/D/1"}));
   EXPECT_EQ(descrivi(c.a->ferramenta), (V{"Uno||0|A", "Due||0|D"}));
   EXPECT_EQ(descrivi(c.a->listeLegni), V{"Standard/St/0"});

@@ -11,12 +11,6 @@
 using namespace famiglieProva;
 namespace fs = std::filesystem;
 
-namespace {
-
-const std::vector<std::string> kDanneggiato = {"ANAGR_NODI_FILE_DANN_AP", "ANAGR_NODI_FILE_DANN_AP"};
-
-}  // namespace
-
 TEST(FamiglieNodi, CartellaDelleFamiglie) {
   // Read in listing order: nodiAltro (another root), nodiDoppia, nodiLegno4,
   // nodiRotta (damaged), nodiSenzaNome, nodiSerie11, nodiSerie12, nodiSerie20,
@@ -46,10 +40,11 @@ TEST(FamiglieNodi, CartellaDelleFamiglie) {
     EXPECT_TRUE(p.nodi->nodi.empty());
     EXPECT_EQ(p.nodi->cercaLista("Doppia"), 0);
 
-    std::vector<std::string> messaggi = kDanneggiato;
-    messaggi.push_back("ANAGR_FILE_LISTA_DOPPIO\n" + p.nodi->cartella + "/sotto/famiglia.ttsl\n" + p.nodi->cartella +
-                       "/nodiDoppia.ttsl");
-    EXPECT_EQ(p.m.messaggi().testi, messaggi);
+    const std::string c = p.nodi->cartella + "/";
+    EXPECT_EQ(p.m.messaggi().testi,
+              (std::vector<std::string>{"ANAGR_NODI_FILE_DANN_AP\n" + c + "nodiAltro.ttsl",
+                                        "ANAGR_NODI_FILE_DANN_AP\n" + c + "nodiRotta.ttsl",
+                                        "ANAGR_FILE_LISTA_DOPPIO\n" + c + "sotto/famiglia.ttsl\n" + c + "nodiDoppia.ttsl"}));
     EXPECT_EQ(p.m.messaggi().titoli, (std::vector<std::string>{"COMM_ERR", "COMM_ERR", "CF_ATTENZIONE"}));
     EXPECT_EQ(p.m.messaggi().tipi, (std::vector<int>{0, 0, 1}));
   }
@@ -149,7 +144,8 @@ TEST(FamiglieNodi, Estensioni) {
 
   // Only the damaged patch is reported; the unknown family and the patch
   // without a name change nothing.
-  EXPECT_EQ(p.m.messaggi().testi, (std::vector<std::string>{"ANAGR_NODI_FILE_DANN_AP"}));
+  EXPECT_EQ(p.m.messaggi().testi,
+            (std::vector<std::string>{"ANAGR_NODI_FILE_DANN_AP\n" + p.nodi->cartella + "/estensioneRotta.ptsl"}));
   EXPECT_EQ(p.m.messaggi().titoli, (std::vector<std::string>{"COMM_ERR"}));
 }
 
