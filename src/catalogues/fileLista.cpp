@@ -120,6 +120,10 @@ void accodaElencoNomi(classTotale* totale, const char* chiave, const std::vector
   totale->accoda(totale->traduci(chiave) + ":\n" + elenco, "CF_ERR", 0);
 }
 
+void accodaFileNonLetto(classTotale* totale, const char* chiave, const std::string& percorso) {
+  if (totale) totale->accoda(totale->traduci(chiave) + "\n" + percorso, "CF_ATTENZIONE", 1);
+}
+
 void accodaNomeListaNonValido(classTotale* totale) {
   if (!totale) return;
   // The caption is the plain word, as for every message on list names.

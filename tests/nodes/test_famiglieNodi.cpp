@@ -13,9 +13,9 @@ namespace fs = std::filesystem;
 
 TEST(FamiglieNodi, CartellaDelleFamiglie) {
   // Read in listing order: nodiAltro (another root), nodiDoppia, nodiLegno4,
-  // nodiRotta (damaged), nodiSenzaNome, nodiSerie11, nodiSerie12, nodiSerie20,
-  // its set-aside copy (never read), the front-door family, sotto/famiglia (a
-  // second "Doppia": named and left unread).
+  // nodiRotta (damaged), nodiSenzaNome (named and left unread), nodiSerie11,
+  // nodiSerie12, nodiSerie20, its set-aside copy (never read), the front-door
+  // family, sotto/famiglia (a second "Doppia": named and left unread).
   for (const bool conModulo : {false, true}) {
     NodiProva p;
     legniDiProva(p);
@@ -44,9 +44,11 @@ TEST(FamiglieNodi, CartellaDelleFamiglie) {
     EXPECT_EQ(p.m.messaggi().testi,
               (std::vector<std::string>{"ANAGR_NODI_FILE_DANN_AP\n" + c + "nodiAltro.ttsl",
                                         "ANAGR_NODI_FILE_DANN_AP\n" + c + "nodiRotta.ttsl",
+                                        "ANAGR_FILE_LISTA_SENZA_NOME\n" + c + "nodiSenzaNome.ttsl",
                                         "ANAGR_FILE_LISTA_DOPPIO\n" + c + "sotto/famiglia.ttsl\n" + c + "nodiDoppia.ttsl"}));
-    EXPECT_EQ(p.m.messaggi().titoli, (std::vector<std::string>{"COMM_ERR", "COMM_ERR", "CF_ATTENZIONE"}));
-    EXPECT_EQ(p.m.messaggi().tipi, (std::vector<int>{0, 0, 1}));
+    EXPECT_EQ(p.m.messaggi().titoli,
+              (std::vector<std::string>{"COMM_ERR", "COMM_ERR", "CF_ATTENZIONE", "CF_ATTENZIONE"}));
+    EXPECT_EQ(p.m.messaggi().tipi, (std::vector<int>{0, 0, 1, 1}));
   }
 }
 
@@ -142,11 +144,14 @@ TEST(FamiglieNodi, Estensioni) {
   EXPECT_EQ(descrivi(p.infissi->descrittori[0].tipiNodo[2]),
             "Due ante|2|12|1|0 0 0|0 0|0|0 0 0 0|0 0|0|dueAnte.png|0");
 
-  // Only the damaged patch is reported; the unknown family and the patch
-  // without a name change nothing.
+  // The patch of an unknown family, the damaged one and the one without a
+  // name change nothing, and each is named.
+  const std::string c = p.nodi->cartella + "/";
   EXPECT_EQ(p.m.messaggi().testi,
-            (std::vector<std::string>{"ANAGR_NODI_FILE_DANN_AP\n" + p.nodi->cartella + "/estensioneRotta.ptsl"}));
-  EXPECT_EQ(p.m.messaggi().titoli, (std::vector<std::string>{"COMM_ERR"}));
+            (std::vector<std::string>{"ANAGR_NODI_ESTENSIONE_SENZA_FAMIGLIA\n" + c + "estensione3.ptsl",
+                                      "ANAGR_NODI_FILE_DANN_AP\n" + c + "estensioneRotta.ptsl",
+                                      "ANAGR_FILE_LISTA_SENZA_NOME\n" + c + "estensioneSenzaNome.ptsl"}));
+  EXPECT_EQ(p.m.messaggi().titoli, (std::vector<std::string>{"CF_ATTENZIONE", "COMM_ERR", "CF_ATTENZIONE"}));
 }
 
 TEST(FamiglieNodi, FileScrittoERiletto) {
