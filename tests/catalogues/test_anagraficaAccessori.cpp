@@ -320,7 +320,11 @@ TEST(AnagraficaAccessori, FileMessiDaParteESottocartelleNonSiLeggono) {
     m.scriviDati("coprifili/coprifiliAltri.xtsl_deleted3.xtsl", "danneggiato");
   });
   c.a->caricaAnagraficaAccessori();
-  EXPECT_TRUE(c.messaggi().testi.empty());
+  // Set-aside files are the program's own; a file of a sub-folder is named.
+  const std::string sotto = "ANAGR_FILE_LISTA_IN_SOTTOCARTELLA\n";
+  EXPECT_EQ(c.messaggi().testi, (V{sotto + c.m.dati("allumini/sotto/alluminiAltri.ttsl"),
+                                   sotto + c.m.dati("allumini/sotto/alluminiAltri.xtsl"),
+                                   sotto + c.m.dati("legni/archivio/legniVecchi.xtsl")}));
   EXPECT_TRUE(c.a->listeLegni.empty());
   EXPECT_TRUE(c.a->legni.empty());
   EXPECT_EQ(descrivi(c.a->listeAllumini), V{"Standard/St/0"});
