@@ -123,10 +123,10 @@ class classAnagraficaAccessori {
   void caricaAnagraficaAccessori();
   // Reads every ".ttsl" / ".xtsl" file of the folder, in listing order; files
   // of its sub-folders are named and left unread, files set aside as
-  // "_deletedN" are never read. Each
-  // ".xtsl" list of a kind is read from one file (see fileDelleListe): a
-  // further file of a list already read is named and left unread. A listing
-  // that fails part way queues one damaged-file error and reads nothing.
+  // "_deletedN" are never read. Each ".xtsl" list of a kind is read from one
+  // file (see fileDelleListe): a further file of a list already read is named
+  // and left unread. A listing that fails part way queues one damaged-file
+  // error and reads nothing.
   void caricaListeTtsl(const std::string& cartella);
   void caricaListeXtsl(const std::string& cartella);
   // All seven kinds are saved.

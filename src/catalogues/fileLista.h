@@ -70,9 +70,9 @@ void aggiungiFiglioTesto(elementoXml& voce, const char* nome, const std::string&
 // Windows refuses in file names (\ / : * ? " < > | and control characters)
 // and no "..".
 bool nomeListaValido(const std::string& nome);
-// A file of a list folder that a load leaves unread, or does not apply,
-// named to the user (caption "CF_ATTENZIONE", kind 1): the translated key, a
-// line break and the path.
+// A file of a list folder that a load leaves unread, does not apply or will
+// never write, named to the user (caption "CF_ATTENZIONE", kind 1): the
+// translated key, a line break and the path.
 void accodaFileNonLetto(classTotale* totale, const char* chiave, const std::string& percorso);
 // The message queued for a list name that cannot become a file name.
 void accodaNomeListaNonValido(classTotale* totale);
