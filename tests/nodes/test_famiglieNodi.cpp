@@ -110,6 +110,8 @@ TEST(FamiglieNodi, Estensioni) {
   NodiProva p;
   legniDiProva(p);
   copiaInCartellaNodi(p, "estensioni");
+  // The front door's family is there only with its module: so is its patch.
+  p.m.scriviDati("nodi/portoncino.ptsl", "<Lista nome=\"ZizaraduzoCascadingSelvint\" aria=\"4\"/>");
   p.nodi->caricaFamiglie();
 
   ASSERT_EQ(p.nodi->famiglie.size(), 1u);
@@ -145,7 +147,7 @@ TEST(FamiglieNodi, Estensioni) {
             "Due ante|2|12|1|0 0 0|0 0|0|0 0 0 0|0 0|0|dueAnte.png|0");
 
   // The patch of an unknown family, the damaged one and the one without a
-  // name change nothing, and each is named.
+  // name change nothing, and each is named; the front door's is not.
   const std::string c = p.nodi->cartella + "/";
   EXPECT_EQ(p.m.messaggi().testi,
             (std::vector<std::string>{"ANAGR_NODI_ESTENSIONE_SENZA_FAMIGLIA\n" + c + "estensione3.ptsl",
