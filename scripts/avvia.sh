@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts Veltaro from its program folder
-# in the build tree. Arguments go to the program (a job-order file, say).
+# Installs what is missing, builds the program folder, and starts Veltaro from
+# it in the build tree (VELTARO_BUILD_DIR, build/ by default). Arguments go to
+# the program (a job-order file, say).
 set -euo pipefail
 RADICE="$(cd "$(dirname "$0")/.." && pwd)"
 # Veltaro is a desktop program: without a screen there is nothing to build
@@ -12,6 +13,10 @@ fi
 # xdg-utils gives the system's "open" action (xdg-open), with which the
 # program opens the documents it writes.
 bash "$RADICE/scripts/dipendenze.sh" xdg-utils
-bash "$RADICE/scripts/compila.sh"
+# Only the program folder is built: the program, its shipped trees, the sample
+# fixture-type plug-ins and the add-on library, none of the tests. The
+# configuration is the one the test command uses, so both can share a build
+# folder.
+bash "$RADICE/scripts/compila.sh" veltaro_programma
 CARTELLA="${VELTARO_BUILD_DIR:-$RADICE/build}"
 exec "$CARTELLA/veltaro/veltaro" "$@"

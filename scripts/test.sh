@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test (headless).
+# Installs what is missing, builds everything and runs every test (headless)
+# in build/, or in the build folder VELTARO_BUILD_DIR names.
 set -euo pipefail
 RADICE="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$RADICE/scripts/dipendenze.sh"

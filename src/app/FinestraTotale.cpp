@@ -201,10 +201,7 @@ void FinestraTotale::eseguiComando(int id) {
 // ---------------------------------------------------------------------------
 // Tabs
 
-bool FinestraTotale::consentiCambioScheda() { return true; }
-
 void FinestraTotale::mostraScheda(int indice) {
-  if (!consentiCambioScheda()) return;
   const bool bloccati = schede->blockSignals(true);
   schede->setCurrentIndex(indice);
   schede->blockSignals(bloccati);

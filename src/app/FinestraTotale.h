@@ -60,7 +60,6 @@ class FinestraTotale : public QMainWindow {
   void apriCommessaDaRigaComando(const std::string& percorso);
   // Selects a tab and shows its page.
   void mostraScheda(int indice);
-  bool consentiCambioScheda();
   void cambioScheda();
   // The tab sheet shown again with the page of its selected tab.
   void mostraSchede();

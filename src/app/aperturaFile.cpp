@@ -1,17 +1,13 @@
 #include "app/aperturaFile.h"
 
 #include "addon/classTotale.h"
-#include "platform/apritoreFile.h"
 #include "platform/file.h"
 #include "platform/processi.h"
 
-bool apriFileSegnalando(classTotale* totale, const std::string& percorso) {
-  if (piattaforma::apritoreFile().apri(percorso)) return true;
-  if (totale) {
-    const char* chiave = piattaforma::isFile(percorso) ? "APERTURA_FILE_NON_RIUSCITA" : "APERTURA_FILE_INESISTENTE";
-    totale->accoda(totale->traduci(chiave) + "\n" + percorso, "CF_ATTENZIONE", 1);
-  }
-  return false;
+void segnalaAperturaNonRiuscita(classTotale* totale, const std::string& percorso) {
+  if (!totale) return;
+  const char* chiave = piattaforma::isFile(percorso) ? "APERTURA_FILE_NON_RIUSCITA" : "APERTURA_FILE_INESISTENTE";
+  totale->accoda(totale->traduci(chiave) + "\n" + percorso, "CF_ATTENZIONE", 1);
 }
 
 bool avviaProgrammaSegnalando(classTotale* totale, const std::string& eseguibile,

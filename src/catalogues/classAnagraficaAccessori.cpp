@@ -179,7 +179,7 @@ void classAnagraficaAccessori::caricaListe(const std::string& cartella, const ch
   if (cartella.empty()) return;
   std::vector<std::string> file;
   if (elencaFile(file, cartella, estensione, true) != 0) {
-    if (totale) totale->accoda(totale->traduci("ANAGR_ACCESSORI_FILE_DANN_AP"), "CF_ERR", 0);
+    if (totale) totale->accoda(totale->traduci("ANAGR_ACCESSORI_FILE_DANN_AP") + "\n" + cartella, "CF_ERR", 0);
     return;
   }
   // A list's own file: its kind folder, the folder name and the list name.
@@ -204,9 +204,12 @@ void classAnagraficaAccessori::caricaListe(const std::string& cartella, const ch
     if (isFileMessoDaParte(percorso)) continue;
     // A file in no kind folder (sub-folders included) contributes nothing,
     // and neither does "allumini.xtsl", wherever it lies; only the aluminium
-    // and gasket folders hold ".ttsl" lists.
+    // and gasket folders hold ".ttsl" lists. A file of a sub-folder is named.
     tipoAccessorio tipo;
-    if (!tipoDaPercorso(percorso, tipo)) continue;
+    if (!tipoDaPercorso(percorso, tipo)) {
+      accodaFileNonLetto(totale, "ANAGR_FILE_LISTA_IN_SOTTOCARTELLA", percorso);
+      continue;
+    }
     if (ttsl ? tipo != tipoAccessorio::alluminio && tipo != tipoAccessorio::guarnizione : fileMaiLetto(percorso))
       continue;
     fileConLista f;

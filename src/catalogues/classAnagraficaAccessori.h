@@ -122,12 +122,13 @@ class classAnagraficaAccessori {
   // other accessories. Woods read without a hardness class become "duro",
   // named in one message, and count as unsaved.
   void caricaAnagraficaAccessori();
-  // Reads every ".ttsl" / ".xtsl" file of the folder and its sub-folders, in
-  // listing order; files set aside as "_deletedN" are never read. Each
-  // list of a kind is read from one file (see fileDelleListe): a further
-  // file of a list already read is named and left unread. A ".ttsl" file
-  // without a list name is always read, as a list of its own. A listing
-  // that fails part way queues one damaged-file error and reads nothing.
+  // Reads every ".ttsl" / ".xtsl" file of the folder, in listing order; files
+  // of its sub-folders are named and left unread, files set aside as
+  // "_deletedN" are never read. Each list of a kind is read from one file
+  // (see fileDelleListe): a further file of a list already read is named and
+  // left unread. A ".ttsl" file without a list name is always read, as a list
+  // of its own. A listing that fails part way queues one damaged-file error
+  // and reads nothing.
   void caricaListeTtsl(const std::string& cartella);
   void caricaListeXtsl(const std::string& cartella);
   // All seven kinds are saved.

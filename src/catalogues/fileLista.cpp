@@ -60,7 +60,8 @@ bool apriFileLista(classTotale* totale, const std::string& percorso, const std::
     radice = apriFileXml(percorso, radiceLista);
     return true;
   } catch (const erroreFileXml&) {
-    if (totale) totale->accoda(totale->traduci(chiaveErrore), chiaveTitolo, 0);
+    // The file is named: the user can find it, repair it or take it away.
+    if (totale) totale->accoda(totale->traduci(chiaveErrore) + "\n" + percorso, chiaveTitolo, 0);
     radice = elementoXml();
     return false;
   }
@@ -117,6 +118,10 @@ void accodaElencoNomi(classTotale* totale, const char* chiave, const std::vector
   std::string elenco;
   unisci(elenco, nomi, ",\n");
   totale->accoda(totale->traduci(chiave) + ":\n" + elenco, "CF_ERR", 0);
+}
+
+void accodaFileNonLetto(classTotale* totale, const char* chiave, const std::string& percorso) {
+  if (totale) totale->accoda(totale->traduci(chiave) + "\n" + percorso, "CF_ATTENZIONE", 1);
 }
 
 void accodaNomeListaNonValido(classTotale* totale) {

@@ -41,8 +41,9 @@ bool scriviFileLista(classTotale* totale, const std::string& percorso, const ele
 bool creaListaVuota(classTotale* totale, famigliaLista famiglia, const std::string& percorso);
 
 // Opens a list file (root "Lista"). When it cannot be read (missing,
-// damaged, another root), queues one error (kind 0, caption
-// traduci(chiaveTitolo), text traduci(chiaveErrore)) and gives false.
+// damaged, another root), queues one error naming it (kind 0, caption
+// traduci(chiaveTitolo), text traduci(chiaveErrore), a line break and the
+// path) and gives false.
 bool apriFileLista(classTotale* totale, const std::string& percorso, const std::string& chiaveErrore,
                    elementoXml& radice, const std::string& chiaveTitolo = "CF_ERR");
 bool apriFileLista(classTotale* totale, famigliaLista famiglia, const std::string& percorso,
@@ -69,6 +70,10 @@ void aggiungiFiglioTesto(elementoXml& voce, const char* nome, const std::string&
 // Windows refuses in file names (\ / : * ? " < > | and control characters)
 // and no "..".
 bool nomeListaValido(const std::string& nome);
+// A file of a list folder that a load leaves unread, does not apply or will
+// never write, named to the user (caption "CF_ATTENZIONE", kind 1): the
+// translated key, a line break and the path.
+void accodaFileNonLetto(classTotale* totale, const char* chiave, const std::string& percorso);
 // The message queued for a list name that cannot become a file name.
 void accodaNomeListaNonValido(classTotale* totale);
 // The warning a list writer gives for the items it names: the translated key,

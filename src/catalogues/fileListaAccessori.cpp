@@ -355,6 +355,10 @@ bool classAnagraficaAccessori::leggiListaAccessori(const std::string& percorso, 
     lista.bloccata = bloccata != "false";
   else
     lista.bloccata = lista.nome != "Standard";
+  // A code that an item of another list holds gives that item its cost: the
+  // file's entries are then no items of its own list, which would be written
+  // over the file without them.
+  bool diAltreListe = false;
   // Handles and trims hold no more than the common part and their list.
   const auto soloLista = [&lista](const elementoXml&, classAccessorio& v) {
     v.lista = lista.nome;
@@ -386,6 +390,7 @@ bool classAnagraficaAccessori::leggiListaAccessori(const std::string& percorso, 
         const float misura = decimaleFiglio(e, "misura", 0);
         if (classAlluminio* esistente = perCodice.cerca(v.id)) {
           esistente->costo = v.costo;
+          if (esistente->lista != lista.nome) diAltreListe = true;
           return false;
         }
         v.impostaDatiAccessorio(std::move(v.nome), std::move(v.id), v.costo, std::move(v.disegno),
@@ -423,6 +428,7 @@ bool classAnagraficaAccessori::leggiListaAccessori(const std::string& percorso, 
         const int tipoGuarnizione = interoFiglio(e, "tipo", -1);
         if (classGuarnizione* esistente = perCodice.cerca(v.id)) {
           esistente->costo = v.costo;
+          if (esistente->lista != listaInUso) diAltreListe = true;
           return false;
         }
         v.impostaDatiAccessorio(std::move(v.nome), std::move(v.id), v.costo, std::move(v.disegno),
@@ -479,6 +485,11 @@ bool classAnagraficaAccessori::leggiListaAccessori(const std::string& percorso, 
         return true;
       });
       break;
+  }
+  if (diAltreListe) {
+    // Read, but never written over: named.
+    fileXtsl_.lascia(percorso, fileDelleListe::stato::nonLetto);
+    accodaFileNonLetto(totale, "ANAGR_FILE_LISTA_VOCI_DI_ALTRA_LISTA", percorso);
   }
   return true;
 }

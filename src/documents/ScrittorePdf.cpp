@@ -354,6 +354,6 @@ void ScrittorePdf::salva(const std::string& percorso) {
   if (!salvato) throw std::runtime_error("documento PDF non salvato: " + percorso);
 }
 
-bool ScrittorePdf::apri() { return piattaforma::apritoreFile().apri(percorsoFile); }
+piattaforma::ProcessoOsservato ScrittorePdf::apri() { return piattaforma::apritoreFile().apri(percorsoFile); }
 
 tabellaPdf* ScrittorePdf::creaTabella() { return new tabellaPdf(this); }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "documents/strumentiPdf.h"
+#include "platform/processi.h"
 
 class tabellaPdf;
 
@@ -91,9 +92,10 @@ class ScrittorePdf {
   // Saves to the path (the older file stays whole when anything fails) and
   // frees the document; throws on failure.
   void salva(const std::string& percorso);
-  // Opens the saved file with the user's default application (through the
-  // installed opener); false when no program could be started to open it.
-  bool apri();
+  // Starts opening the saved file with the user's default application
+  // (through the installed opener) and returns at once with the opener, for
+  // the caller to watch to its end.
+  piattaforma::ProcessoOsservato apri();
   // A table drawn by this writer; the caller owns it.
   tabellaPdf* creaTabella();
 

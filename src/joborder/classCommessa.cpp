@@ -49,7 +49,7 @@ void classCommessa::reimposta(std::string nome, std::string percorso) {
   quantitaProposte.clear();
   ordiniFuoriCatalogo.clear();
   fileOrdiniDanneggiato.clear();
-  scatoleAllaLettura.clear();
+  scatoleDigitate.clear();
   if (totale && totale->moduloCaricato(NOME_MODULO_ORDINI))
     scatoleOrdinate.assign(totale->prodottiTevo.size(), 0);
 }
@@ -65,7 +65,17 @@ int classCommessa::normalizzaIndice(int indice) {
 std::vector<int> classCommessa::getScatoleOrdinate() { return scatoleOrdinate; }
 std::vector<int> classCommessa::getScatoleProposte() { return scatoleProposte; }
 std::vector<float> classCommessa::getQuantitaProposte() { return quantitaProposte; }
-void classCommessa::confermaProposta() { scatoleOrdinate = scatoleProposte; }
+void classCommessa::ordinaScatole(size_t prodotto, int scatole) {
+  if (prodotto >= scatoleOrdinate.size() || scatoleOrdinate[prodotto] == scatole) return;
+  scatoleOrdinate[prodotto] = scatole;
+  if (scatoleDigitate.size() <= prodotto) scatoleDigitate.resize(prodotto + 1, false);
+  scatoleDigitate[prodotto] = true;
+}
+
+void classCommessa::confermaProposta() {
+  scatoleOrdinate = scatoleProposte;
+  scatoleDigitate.assign(scatoleOrdinate.size(), true);
+}
 
 std::string percorsoBaseCommessa(const std::string& percorso) {
   if (percorso.size() < 4) return percorso;

@@ -81,9 +81,11 @@ class classCommessa {
   // The supplier orders file found damaged when the job order was opened:
   // never written over while it stays so (caricaOrdini, salvaOrdini).
   std::string fileOrdiniDanneggiato;
-  // The ordered boxes as they were when that file was found damaged: a
-  // product whose count differs from it at a save has been typed since.
-  std::vector<int> scatoleAllaLettura;
+  // Per catalogue product: its ordered boxes were typed by the user, or set
+  // by confirming the proposal, since the job order was opened or last
+  // saved. Where that file is read again at a save, these keep what was
+  // typed and the other products take the file's counts.
+  std::vector<bool> scatoleDigitate;
 
   // Empty job order with this name and path.
   void reimposta(std::string nome, std::string percorso);
@@ -99,6 +101,11 @@ class classCommessa {
   std::vector<int> getScatoleOrdinate();
   std::vector<int> getScatoleProposte();
   std::vector<float> getQuantitaProposte();
+  // The boxes the user ordered of a catalogue product (a position past the
+  // list changes nothing); an entry that changes the count is recorded as
+  // typed, one that leaves it as it was (a field left unchanged) is not.
+  void ordinaScatole(size_t prodotto, int scatole);
+  // The proposal becomes the order; every product it holds counts as typed.
   void confermaProposta();
 
   // Area-weighted mean transmittance of all pieces (0 without area).

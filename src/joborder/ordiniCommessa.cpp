@@ -97,8 +97,9 @@ bool classCommessa::salvaOrdini() {
   // see any more: it is never written over. One found damaged at opening
   // and repaired since is read first, so that its orders stay, also in a
   // copy saved under another name: the boxes typed since it was found
-  // damaged are kept, every other product and every order outside the
-  // catalogue takes the repaired file's.
+  // damaged are kept (also a count typed back to what it was), every other
+  // product and every order outside the catalogue takes the repaired
+  // file's.
   elementoXml esistente;
   const bool leggibile = leggiFileOrdini(file, esistente);
   if (!leggibile && piattaforma::esiste(file)) {
@@ -112,13 +113,11 @@ bool classCommessa::salvaOrdini() {
   if (riletto) {
     const std::vector<int> scritte = scatoleOrdinate;
     ordiniDalFile(*this, riparato);
-    for (size_t i = 0; i < scritte.size() && i < scatoleOrdinate.size(); ++i) {
-      const int allaLettura = i < scatoleAllaLettura.size() ? scatoleAllaLettura[i] : 0;
-      if (scritte[i] != allaLettura) scatoleOrdinate[i] = scritte[i];
-    }
+    for (size_t i = 0; i < scritte.size() && i < scatoleOrdinate.size() && i < scatoleDigitate.size(); ++i)
+      if (scatoleDigitate[i]) scatoleOrdinate[i] = scritte[i];
   }
   fileOrdiniDanneggiato.clear();
-  scatoleAllaLettura.clear();
+  scatoleDigitate.clear();
 
   elementoXml radice = elementoXml::nuovaRadice("Zendrel");
   if (usaNumeroCommessa()) radice.aggiungiAttributo("commessa", numero);
@@ -140,7 +139,7 @@ bool classCommessa::salvaOrdini() {
 void classCommessa::caricaOrdini(std::string percorsoCommessa) {
   ordiniFuoriCatalogo.clear();
   fileOrdiniDanneggiato.clear();
-  scatoleAllaLettura.clear();
+  scatoleDigitate.clear();
   const std::string file = percorsoBaseCommessa(percorsoCommessa) + SUFFISSO_ORDINI;
   elementoXml radice;
   if (leggiFileOrdini(file, radice)) {
@@ -149,7 +148,6 @@ void classCommessa::caricaOrdini(std::string percorsoCommessa) {
     // Missing is a job order without orders; damaged is told, and the file
     // is kept as it is.
     fileOrdiniDanneggiato = file;
-    scatoleAllaLettura = scatoleOrdinate;
     totale->accoda(totale->traduci("COMM_ORDINI_FILE_DANN") + "\n" + file, "Errore", 0);
   }
 }

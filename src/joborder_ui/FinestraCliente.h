@@ -135,7 +135,6 @@ class FinestraCliente : public QWidget {
   void impostaScatoleOrdinate(QLineEdit* campo);
   void confermaPropostaOrdine();
   void apriDocumento(QPushButton* pulsante);
-  bool consentiCambioSchedaDati();
   void cambioSchedaDati();
   void impostaZonaClimatica(QLineEdit* campo);
   void impostaLimite(QLineEdit* campo);
@@ -171,6 +170,7 @@ class FinestraCliente : public QWidget {
   QAction* azioni_[6] = {};
   // The last eseguiSalvataggio wrote the job-order file.
   bool fileScritto_ = false;
-  // The position of the data tab shown before a refused change.
-  int schedaDatiCorrente_ = 0;
+  // The data panel is locked for an archived job order: its customer fields
+  // are read-only and the order tab was brought forward once.
+  bool pannelloDatiBloccato_ = false;
 };

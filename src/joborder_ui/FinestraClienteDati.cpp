@@ -14,7 +14,7 @@
 #include "addon/classTotale.h"
 #include "addon/moduloAggiuntivo.h"
 #include "app/FinestraTotale.h"
-#include "app/aperturaFile.h"
+#include "app/FinestraGestoreMessaggi.h"
 #include "common/funzioniData.h"
 #include "common/funzioniTesto.h"
 #include "documents/documentoCommessa.h"
@@ -71,18 +71,11 @@ void FinestraCliente::creaPannelloDati() {
   // The pages lie above the tab sheet, not inside it.
   schedeDati->addTab(new QWidget, qs(traduci("SCH_INF_DESCRIZ")));
   if (zendrel) schedeDati->addTab(new QWidget, qs(traduci("ORDINE_TEVO")));
-  schedaDatiCorrente_ = 0;
+  // A new panel is not locked, whatever the one it replaces was.
+  pannelloDatiBloccato_ = false;
   QTabWidget* schede = schedeDati;
-  connect(schede, &QTabWidget::currentChanged, this, [this, schede](int indice) {
-    if (schede != schedeDati) return;
-    if (!consentiCambioSchedaDati()) {
-      const bool bloccati = schede->blockSignals(true);
-      schede->setCurrentIndex(schedaDatiCorrente_);
-      schede->blockSignals(bloccati);
-      return;
-    }
-    schedaDatiCorrente_ = indice;
-    cambioSchedaDati();
+  connect(schede, &QTabWidget::currentChanged, this, [this, schede](int) {
+    if (schede == schedeDati) cambioSchedaDati();
   });
 
   paginaCommittente = new QWidget(pannelloDati);
@@ -302,20 +295,16 @@ void FinestraCliente::bloccaCommessaArchiviata() {
   // The customer data can be read, and the documents opened, but not changed.
   // The order tab comes first when the panel is locked; afterwards the tab
   // the user chose stays.
-  const bool giaBloccata = campoCommittente->isReadOnly();
   campoCommittente->setReadOnly(true);
   campoData->setReadOnly(true);
-  if (!giaBloccata && schedeDati->count() > 1) {
+  if (!pannelloDatiBloccato_ && schedeDati->count() > 1) {
     const bool bloccati = schedeDati->blockSignals(true);
     schedeDati->setCurrentIndex(1);
     schedeDati->blockSignals(bloccati);
-    schedaDatiCorrente_ = 1;
   }
+  pannelloDatiBloccato_ = true;
   cambioSchedaDati();
 }
-
-// An archived job order too shows both tabs: its customer page is read-only.
-bool FinestraCliente::consentiCambioSchedaDati() { return true; }
 
 void FinestraCliente::cambioSchedaDati() {
   const bool committente = schedeDati->currentIndex() == 0;
@@ -378,7 +367,7 @@ void FinestraCliente::impostaScatoleOrdinate(QLineEdit* campo) {
                                   commessa->scatoleOrdinate.size()});
   for (size_t i = 0; i < limite; ++i) {
     if (campiScatoleOrdinate[i] == campo) {
-      commessa->scatoleOrdinate[i] = stringToInt(cp(campo->text()));
+      commessa->ordinaScatole(i, stringToInt(cp(campo->text())));
       break;
     }
   }
@@ -424,9 +413,9 @@ void FinestraCliente::apriDocumento(QPushButton* pulsante) {
       documenti.stampaReportModulo(commessa, static_cast<int>(m), static_cast<int>(p), "az");
     const std::string percorso = documenti.nomeFilePdf(commessa, "MA_" + titolo);
     mostraMessaggi();
-    // A document that no program could open is named, so the user finds it.
-    apriFileSegnalando(&modello(), percorso);
-    mostraMessaggi();
+    // Opened without waiting; a document that no program opens is named, so
+    // the user finds it, whenever the opener gives up.
+    finestraTotale->finestraMessaggi->apriFileSegnalando(percorso);
     return;
   }
 }
@@ -437,8 +426,7 @@ void FinestraCliente::apriRiepilogo() {
   const std::string percorso = documenti.nomeFilePdf(commessa, "riass");
   mostraMessaggi();
   if (commessa->percorso.empty()) return;
-  apriFileSegnalando(&modello(), percorso);
-  mostraMessaggi();
+  finestraTotale->finestraMessaggi->apriFileSegnalando(percorso);
 }
 
 // ---------------------------------------------------------------------------

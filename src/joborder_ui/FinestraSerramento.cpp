@@ -237,6 +237,8 @@ void FinestraSerramento::modificaQuantita() {
     } else {
       int valore = 0;
       if (numeroIniziale(testo, valore)) s->quantita = valore;
+      // The field shows what was stored ("2.000" stores 2, not two thousand).
+      campoQuantita->setText(qs(intToString(s->quantita)));
       finestraCliente->commessa->salvata = false;
       finestraCliente->ricalcolaPropostaOrdine();
     }
@@ -271,6 +273,7 @@ void FinestraSerramento::modificaMisura(QLineEdit* campo) {
     } else {
       float valore = 0;
       if (numeroIniziale(testo, valore)) s->misure[j].valore = valore;
+      campo->setText(qs(floatToString(s->misure[j].valore)));
       finestraCliente->commessa->salvata = false;
       finestraCliente->ricalcolaPropostaOrdine();
     }

@@ -177,7 +177,7 @@ std::string classAnagraficaNodi::cartellaNodiInUso() const {
 bool classAnagraficaNodi::elencaFileNodi(const char* estensione, std::vector<std::string>& file) {
   std::vector<std::string> elencati;
   if (elencaFile(elencati, cartella, estensione, true) != 0) {
-    if (totale) totale->accoda(totale->traduci(kChiaveDanneggiato), "CF_ERR", 0);
+    if (totale) totale->accoda(totale->traduci(kChiaveDanneggiato) + "\n" + cartella, "CF_ERR", 0);
     return false;
   }
   // A copy set aside by a delete ("nodiA.ttsl_deleted1.ttsl") is no list.
@@ -202,8 +202,8 @@ void classAnagraficaNodi::caricaDescrittori() {
     return;
   }
   // Every file is opened once; the family it names decides whether it is
-  // read. A file without a name, or of the family that needs its module,
-  // is left as it is.
+  // read. A file without a name (named to the user), or of the family that
+  // needs its module, is left as it is.
   std::vector<fileConLista> conFamiglia;
   for (const std::string& percorso : file) {
     fileConLista f;
@@ -212,7 +212,9 @@ void classAnagraficaNodi::caricaDescrittori() {
       fileFamiglie_.lascia(percorso, fileDelleListe::stato::danneggiato);
       continue;
     }
-    if (!f.radice.leggiAttributo("nome", f.lista) || listaSenzaModulo(f.lista)) {
+    const bool conNome = f.radice.leggiAttributo("nome", f.lista);
+    if (!conNome || listaSenzaModulo(f.lista)) {
+      if (!conNome) accodaFileNonLetto(totale, "ANAGR_FILE_LISTA_SENZA_NOME", percorso);
       fileFamiglie_.lascia(percorso, fileDelleListe::stato::nonLetto);
       continue;
     }
@@ -272,10 +274,18 @@ void classAnagraficaNodi::caricaEstensioni() {
 void classAnagraficaNodi::leggiEstensione(std::string percorso) {
   elementoXml radice;
   if (!apriFileLista(totale, percorso, kChiaveDanneggiato, radice, "COMM_ERR")) return;
+  // A patch that changes nothing is named (but for the family that exists
+  // only with its module): its node types and values are not in use.
   std::string nome;
-  if (!radice.leggiAttributo("nome", nome)) return;
+  if (!radice.leggiAttributo("nome", nome)) {
+    accodaFileNonLetto(totale, "ANAGR_FILE_LISTA_SENZA_NOME", percorso);
+    return;
+  }
   const int indice = cercaLista(nome);
-  if (indice < 0) return;
+  if (indice < 0) {
+    if (!listaSenzaModulo(nome)) accodaFileNonLetto(totale, "ANAGR_NODI_ESTENSIONE_SENZA_FAMIGLIA", percorso);
+    return;
+  }
   classDescrittoreLista& d = famiglie[static_cast<size_t>(indice)];
 
   radice.leggiAttributo("responsabileEstensioni", d.responsabileEstensioni);

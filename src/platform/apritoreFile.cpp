@@ -7,7 +7,7 @@ namespace piattaforma {
 namespace {
 class ApritoreSistema : public ApritoreFile {
  public:
-  bool apri(const std::string& percorso) override { return apriConApplicazionePredefinita(percorso); }
+  ProcessoOsservato apri(const std::string& percorso) override { return apriConApplicazionePredefinita(percorso); }
 };
 
 ApritoreSistema sistema;

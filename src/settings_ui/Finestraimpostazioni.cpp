@@ -16,7 +16,6 @@
 #include "addon/classTotale.h"
 #include "addon/moduloAggiuntivo.h"
 #include "app/FinestraGestoreMessaggi.h"
-#include "app/aperturaFile.h"
 #include "app/FinestraTotale.h"
 #include "catalogues/classAnagraficaAccessori.h"
 #include "app/GestoreCartellaDati.h"
@@ -535,7 +534,7 @@ void Finestraimpostazioni::gestisciCopia(const std::string& copia, const char* d
                                          piattaforma::TipoDialogo tipo) {
   const std::string percorsoCopia = percorsoFileDati(copia);
   if (copiaPresente(copia)) {
-    apriFileSegnalando(modello(), percorsoCopia);
+    finestraTotale->finestraMessaggi->apriFileSegnalando(percorsoCopia);
     return;
   }
   if (avviso)
@@ -930,7 +929,7 @@ void Finestraimpostazioni::eliminaFirma() {
 void Finestraimpostazioni::gestisciManuale() {
   // A manual already there is only viewed.
   if (manualePresente()) {
-    apriFileSegnalando(modello(), percorsoFileDati(kManualeCopia));
+    finestraTotale->finestraMessaggi->apriFileSegnalando(percorsoFileDati(kManualeCopia));
     mostraMessaggi();
     return;
   }
@@ -1036,7 +1035,7 @@ void Finestraimpostazioni::apriLogBackup() {
   classTotale& m = *modello();
   const std::string percorso = m.gestoreCartellaDati->percorsoLogBackup();
   if (m.gestioneFile && m.gestioneFile->esisteFile(percorso))
-    apriFileSegnalando(&m, percorso);
+    finestraTotale->finestraMessaggi->apriFileSegnalando(percorso);
   else
     m.accoda(traduci("NESSUN_BACKUP"), "CF_INFO", 2);
   mostraMessaggi();

@@ -426,16 +426,26 @@ TEST_F(CartellaDati, BackupDannoRestore) {
   ASSERT_TRUE(g.eseguiRestore(piattaforma::dialoghi().scegliCartella(t.percorso())));
   EXPECT_EQ(leggiTuttoIlFile(dati + "/legni/legniStandard.xtsl"), "abete");
   EXPECT_EQ(leggiTuttoIlFile(dati + "/logo.jpg"), "logo");
-  EXPECT_TRUE(testi().empty());
   EXPECT_EQ(g.leggiLogBackup().size(), 2u);
+
+  // A picker closed without a folder: neither command does anything, and
+  // says nothing.
+  const auto chiavettaPrima = fotografia(chiavetta);
+  const auto datiPrima = fotografia(dati);
+  dialoghi.rispondi(std::string());
+  EXPECT_FALSE(g.eseguiBackup(piattaforma::dialoghi().scegliCartella(t.percorso())));
+  dialoghi.rispondi(std::string());
+  EXPECT_FALSE(g.eseguiRestore(piattaforma::dialoghi().scegliCartella(t.percorso())));
+  EXPECT_EQ(fotografia(chiavetta), chiavettaPrima);
+  EXPECT_EQ(fotografia(dati), datiPrima);
+  EXPECT_EQ(g.leggiLogBackup().size(), 2u);
+  EXPECT_TRUE(testi().empty());
 
   // The messages read in Italian, each piece with its blank.
   dialoghi.rispondi(chiavetta);
   EXPECT_FALSE(g.eseguiRestore(piattaforma::dialoghi().scegliCartella(t.percorso())));
   dialoghi.rispondi(chiavetta);
   EXPECT_FALSE(g.eseguiBackup(piattaforma::dialoghi().scegliCartella(t.percorso())));
-  dialoghi.rispondi(std::string());
-  EXPECT_EQ(piattaforma::dialoghi().scegliCartella(t.percorso()), "");
   ASSERT_EQ(testi().size(), 2u);
   EXPECT_EQ(testi()[0], "Impossibile importare i dati:\nla cartella " + chiavetta + "/dati non esiste!");
   EXPECT_EQ(testi()[1], "Impossibile esportare i dati:\nesiste gi\xE0 la cartella " + chiavetta +

@@ -320,7 +320,11 @@ TEST(AnagraficaAccessori, FileMessiDaParteESottocartelleNonSiLeggono) {
     m.scriviDati("coprifili/coprifiliAltri.xtsl_deleted3.xtsl", "danneggiato");
   });
   c.a->caricaAnagraficaAccessori();
-  EXPECT_TRUE(c.messaggi().testi.empty());
+  // Set-aside files are the program's own; a file of a sub-folder is named.
+  const std::string sotto = "ANAGR_FILE_LISTA_IN_SOTTOCARTELLA\n";
+  EXPECT_EQ(c.messaggi().testi, (V{sotto + c.m.dati("allumini/sotto/alluminiAltri.ttsl"),
+                                   sotto + c.m.dati("allumini/sotto/alluminiAltri.xtsl"),
+                                   sotto + c.m.dati("legni/archivio/legniVecchi.xtsl")}));
   EXPECT_TRUE(c.a->listeLegni.empty());
   EXPECT_TRUE(c.a->legni.empty());
   EXPECT_EQ(descrivi(c.a->listeAllumini), V{"Standard/St/0"});
@@ -343,7 +347,8 @@ TEST(AnagraficaAccessori, ListaDanneggiataSegnalataEMaiSovrascritta) {
   });
   c.a->caricaAnagraficaAccessori();
   // One message per damaged file; the lists before and after it stay.
-  EXPECT_EQ(c.messaggi().testi, (V{"accessori danneggiati", "accessori danneggiati"}));
+  EXPECT_EQ(c.messaggi().testi, (V{"accessori danneggiati\n" + c.m.dati("legni/legniStandard.xtsl"),
+                                   "accessori danneggiati\n" + c.m.dati("ferramenta/ferramentaC.xtsl")}));
   EXPECT_EQ(descrivi(c.a->listeFerramenta), (V{"A/A/1", "Standard/St/0", "D/D/1"}));
   EXPECT_EQ(descrivi(c.a->ferramenta), (V{"Uno||0|A", "Due||0|D"}));
   EXPECT_EQ(descrivi(c.a->listeLegni), V{"Standard/St/0"});

@@ -8,6 +8,7 @@
 #include "addon/moduloAggiuntivo.h"
 #include "catalogues/accessoriProva.h"
 #include "catalogues/catalogoProva.h"
+#include "common/funzioniTesto.h"
 #include "support/cartellaTemporanea.h"
 
 namespace fs = std::filesystem;
@@ -74,13 +75,13 @@ TEST(ConvertiLegniTxt, QuandoNonMigra) {
          m.scriviDati("legni/legniStandard.xtsl", danneggiato);
          m.scriviDati("legni.txt", kLegniTxt);
        },
-       {"accessori danneggiati"}, danneggiato, true},
+       {"accessori danneggiati\nlegni/legniStandard.xtsl"}, danneggiato, true},
       {"lista mancante",
        [&](ModelloProva& m) {
          fs::create_directories(m.dati("legni"));
          m.scriviDati("legni.txt", kLegniTxt);
        },
-       {"accessori danneggiati"}, "", true},
+       {"accessori danneggiati\nlegni/legniStandard.xtsl"}, "", true},
       {"nessun legni.txt", [](ModelloProva&) {}, {}, kListaVuota, false},
       {"scrittura non riuscita",
        [&](ModelloProva& m) {
@@ -96,6 +97,8 @@ TEST(ConvertiLegniTxt, QuandoNonMigra) {
     c.t.convertiLegniTxt();
     V messaggi = c.messaggi().testi;
     if (!messaggi.empty() && messaggi[0].rfind("lista non scritta:\n", 0) == 0) messaggi[0] = "lista non scritta:\n";
+    // Paths in the data folder, relative.
+    for (std::string& m : messaggi) m = sostituisciTutto("", c.m.dati() + "/", m);
     EXPECT_EQ(messaggi, caso.messaggi) << caso.nome;
     const std::string standard = c.m.dati("legni/legniStandard.xtsl");
     if (caso.standard.empty())

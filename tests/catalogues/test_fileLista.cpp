@@ -95,7 +95,8 @@ TEST(FileLista, LetturaNonRiuscita) {
     EXPECT_FALSE(apriFileLista(&c.t, caso.famiglia, percorso, radice));
     EXPECT_TRUE(radice.vuoto());
     ASSERT_EQ(c.messaggi().testi.size(), 1u);
-    EXPECT_EQ(c.messaggi().testi[0], caso.messaggio);
+    // The message names the file.
+    EXPECT_EQ(c.messaggi().testi[0], caso.messaggio + "\n" + percorso);
     EXPECT_EQ(c.messaggi().titoli[0], "Errore!");
     EXPECT_EQ(c.messaggi().tipi[0], 0);
   }
@@ -103,7 +104,7 @@ TEST(FileLista, LetturaNonRiuscita) {
   CatalogoProva c;
   elementoXml radice;
   EXPECT_FALSE(apriFileLista(&c.t, c.m.dati("manca.xtsl"), "ANAGR_NODI_FILE_DANN_AP", radice, "COMM_ERR"));
-  EXPECT_EQ(c.messaggi().testi, (std::vector<std::string>{"ANAGR_NODI_FILE_DANN_AP"}));
+  EXPECT_EQ(c.messaggi().testi, (std::vector<std::string>{"ANAGR_NODI_FILE_DANN_AP\n" + c.m.dati("manca.xtsl")}));
   EXPECT_EQ(c.messaggi().titoli, (std::vector<std::string>{"COMM_ERR"}));
 }
 

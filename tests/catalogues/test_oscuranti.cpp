@@ -78,7 +78,7 @@ TEST(Oscuranti, FileDanneggiatoSegnalatoENonToccato) {
     p.scriviFile(contenuto);
     p.lista.leggiLista();
     ASSERT_EQ(p.c.messaggi().testi.size(), 1u);
-    EXPECT_EQ(p.c.messaggi().testi[0], "ANAGR_OSCUR_FILE_DANN_AP");
+    EXPECT_EQ(p.c.messaggi().testi[0], "ANAGR_OSCUR_FILE_DANN_AP\n" + p.file());
     EXPECT_EQ(p.c.messaggi().titoli[0], "Errore!");
     EXPECT_EQ(p.c.messaggi().tipi[0], 0);
     EXPECT_TRUE(p.lista.oscuranti.empty());

@@ -80,7 +80,7 @@ TEST(Vetri, FileDanneggiatoSegnalatoENonToccato) {
     p.scriviFile(contenuto);
     p.lista.leggiLista();
     ASSERT_EQ(p.c.messaggi().testi.size(), 1u) << contenuto;
-    EXPECT_EQ(p.c.messaggi().testi[0], "vetri danneggiati");
+    EXPECT_EQ(p.c.messaggi().testi[0], "vetri danneggiati\n" + p.file());
     EXPECT_EQ(p.c.messaggi().titoli[0], "Errore!");
     EXPECT_EQ(p.c.messaggi().tipi[0], 0);
     EXPECT_TRUE(p.lista.vetri.empty());

@@ -435,14 +435,12 @@ TEST_F(ProvaScrittore, ApriAvviaLApplicazioneColPercorsoSalvato) {
   const std::string vecchioPath = getenv("PATH") ? getenv("PATH") : "";
   setenv("PATH", ((cartella / "bin") + ":" + vecchioPath).c_str(), 1);
   const std::string file = pdf("da aprire; rm -rf x.pdf");
-  {
-    ScrittorePdf s(false);
-    s.inizia();
-    s.salva(file);
-    EXPECT_TRUE(s.apri());
-  }
-  for (int i = 0; i < 100 && leggiTuttoIlFile(registro).empty(); ++i) usleep(20000);
+  ScrittorePdf s(false);
+  s.inizia();
+  s.salva(file);
+  piattaforma::ProcessoOsservato apertura = s.apri();
   setenv("PATH", vecchioPath.c_str(), 1);
+  EXPECT_FALSE(apertura.leggiFallimento());
   EXPECT_EQ(leggiTuttoIlFile(registro), file + "|");
 }
 

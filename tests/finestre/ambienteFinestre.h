@@ -4,6 +4,7 @@
 // data/, and the main window built on it as start-up builds it.
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -24,6 +25,15 @@ inline QApplication& applicazioneQt() {
     return new QApplication(argc, argv);
   }();
   return *app;
+}
+
+// Closes every dialog still open. A timer that answers a dialog from inside
+// its nested loop ends with it, so that a check failing in the timer fails
+// the test instead of leaving the dialog open and the test hanging; what the
+// timer saw is checked once the dialog has returned.
+inline void chiudiDialoghiAperti() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) d->reject();
 }
 
 // The source tree's data/ folder: the program folder's shipped files.

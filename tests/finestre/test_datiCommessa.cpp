@@ -1,6 +1,7 @@
 // The job-order page's data panel: layout, fields, supplier order rows,
 // archived lock and document buttons.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -8,6 +9,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QTimer>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -19,7 +21,9 @@
 #include "finestre/paginaProva.h"
 #include "finestre/zendrelProva.h"
 #include "finestre/documentiRegistrati.h"
+#include "platform/gui/osservatoreProcesso.h"
 #include "support/apritoreRegistrato.h"
+#include "support/apritoreScript.h"
 #include "support/cartellaTemporanea.h"
 #include "support/tempoLocale.h"
 
@@ -751,6 +755,53 @@ TEST(DatiCommessa, DocumentoSenzaProgrammaPerAprirlo) {
   EXPECT_EQ(t.dialoghi.domande[0].testo, t.tr("APERTURA_FILE_INESISTENTE") + "\n" + pdf);
   EXPECT_NE(t.tr("APERTURA_FILE_INESISTENTE"), "APERTURA_FILE_INESISTENTE");
   EXPECT_EQ(apritore.aperti, (std::vector<std::string>{pdf, pdf}));
+}
+
+// A document click returns at once, whatever the opener does. An opener
+// that gives up after a while (here 2.5 s) is told, naming the file, when it
+// ends, while the program goes on; one still running (a viewer it started
+// itself) is never told.
+TEST(DatiCommessa, DocumentoApertoSenzaAttendere) {
+  PaginaProva<> t;
+  ZendrelProva::installa(t.modello());
+  CartellaTemporanea cartella;
+  const std::string pid = cartella / "visore.pid";
+  ApritoreScript apritore({scriviScript(cartella, "visore", "echo $$ > '" + pid + "'; exec sleep 60"),
+                           scriviScript(cartella, "lento", "sleep 2.5; exit 1")});
+  FinestraCliente* p = t.pagina;
+  t.commessa->percorso = cartella / "Rossi.tsl";
+  t.commessa->salvata = true;
+  p->aggiornaTutto();
+
+  using Orologio = std::chrono::steady_clock;
+  const auto inizio = Orologio::now();
+  QTest::mouseClick(pulsanteDocumento(p, "Taglio barre TeVo"), Qt::LeftButton);
+  QTest::mouseClick(pulsanteDocumento(p, "Montaggio TeVo"), Qt::LeftButton);
+  EXPECT_LT(Orologio::now() - inizio, std::chrono::milliseconds(1500));
+  const std::string montaggio = cartella / "RossiMA_Montaggio_TeVo.pdf";
+  ASSERT_EQ(apritore.aperti, (std::vector<std::string>{cartella / "RossiMA_Taglio_barre_TeVo.pdf", montaggio}));
+  EXPECT_TRUE(t.dialoghi.domande.empty());
+
+  // The event loop runs on while the openers do.
+  int giri = 0;
+  QTimer orologio;
+  QObject::connect(&orologio, &QTimer::timeout, [&giri] { ++giri; });
+  orologio.start(50);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !t.dialoghi.domande.empty(); }, 10000));
+  EXPECT_GE(Orologio::now() - inizio, std::chrono::milliseconds(2500));
+  EXPECT_GT(giri, 20);
+  ASSERT_EQ(t.dialoghi.domande.size(), 1u);
+  EXPECT_EQ(t.dialoghi.domande[0].testo, t.tr("APERTURA_FILE_NON_RIUSCITA") + "\n" + montaggio);
+  EXPECT_EQ(t.dialoghi.domande[0].titolo, t.tr("CF_ATTENZIONE"));
+
+  // The viewer is still watched, and told of nothing, also when it is closed.
+  auto osservatori = [&t] { return t.finestra->findChildren<piattaforma::OsservatoreProcesso*>().size(); };
+  EXPECT_TRUE(QTest::qWaitFor([&] { return osservatori() == 1; }, 1000));
+  ASSERT_FALSE(leggiTuttoIlFile(pid).empty());
+  kill(std::stoi(leggiTuttoIlFile(pid)), SIGTERM);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return osservatori() == 0; }, 5000));
+  EXPECT_EQ(t.dialoghi.domande.size(), 1u);
+  EXPECT_TRUE(nessunFiglio());
 }
 
 TEST(DatiCommessa, Schermate) {

@@ -12,6 +12,7 @@
 #include <variant>
 
 #include "common/funzioniData.h"
+#include "common/xmlFile.h"
 #include "documents/letturaPdf.h"
 #include "finestre/paginaProva.h"
 #include "finestre/zendrelProva.h"
@@ -650,4 +651,40 @@ TEST(FileCommessa, ChiusuraEApriDallaBarra) {
   EXPECT_EQ(t.tipi(), (std::vector<std::string>{"apriFile", t.tr("COMM_NON_SALV")}));
   EXPECT_EQ(t.commessa->committente, "Rossi Mario");
   EXPECT_EQ(t.finestra->schede->currentIndex(), 1);
+}
+
+// The orders file damaged when the job order opens: the save is refused. A
+// count typed in the order page and typed back to the 0 it showed is the
+// user's; once the file is repaired outside the program, the next save
+// writes it, and the product left alone takes the repaired file's count.
+TEST(FileCommessa, ScatoleDigitateSulFileDegliOrdiniRiparato) {
+  FileProva t;
+  ZendrelProva::installa(t.modello());
+  t.pagina->aggiornaTutto();
+  const std::string prologo = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n";
+  const std::string percorso = t.cartella.scrivi("Rossi.tsl", prologo + "<Commessa versione=\"2.0\"/>");
+  const std::string ordini = t.cartella.scrivi("Rossi_zendrel.xml", "<Zendrel><ordine>");
+  t.dialoghi.rispondi(percorso);
+  t.finestra->eseguiComando(FinestraTotale::MENU_APRI_COMMESSA);
+  ASSERT_EQ(t.commessa->percorso, percorso);
+  FinestraCliente* p = t.pagina;
+  p->schedeDati->setCurrentIndex(1);
+  ASSERT_EQ(p->campiScatoleOrdinate.size(), 2u);
+  t.scriviEEsci(p->campiScatoleOrdinate[0], "4");
+  t.clicca(p->azione(FinestraCliente::SALVA));
+  EXPECT_EQ(leggiTuttoIlFile(ordini), "<Zendrel><ordine>");
+  t.scriviEEsci(p->campiScatoleOrdinate[0], "0");
+  t.scriviEEsci(p->campiScatoleOrdinate[1], "0");
+
+  t.cartella.scrivi("Rossi_zendrel.xml", prologo + "<Zendrel><ordine><codice>TV1</codice><scatole>5</scatole></ordine>"
+                                                   "<ordine><codice>TV2</codice><scatole>7</scatole></ordine></Zendrel>");
+  t.dialoghi.domande.clear();
+  t.clicca(p->azione(FinestraCliente::SALVA));
+  EXPECT_TRUE(t.commessa->salvata);
+  EXPECT_TRUE(t.dialoghi.domande.empty());
+  EXPECT_EQ(t.commessa->scatoleOrdinate, (std::vector<int>{0, 7}));
+  std::string codici;
+  for (const elementoXml o : apriFileXml(ordini, "Zendrel").figli("ordine"))
+    codici += o.figlio("codice").testo() + "=" + o.figlio("scatole").testo() + " ";
+  EXPECT_EQ(codici, "TV1=0 TV2=7 ");
 }

@@ -20,6 +20,7 @@
 #include "platform/file.h"
 #include "platform/testo.h"
 #include "support/apritoreRegistrato.h"
+#include "support/apritoreScript.h"
 
 using piattaforma::Icona;
 using piattaforma::Pulsanti;
@@ -253,6 +254,23 @@ TEST(Finestraimpostazioni, Logo) {
   w->bottoneSalva->click();
   EXPECT_TRUE(std::filesystem::exists(p.m->dati("logo.jpg")));
   EXPECT_EQ(leggiTuttoIlFile(p.m->dati("logo.jpg")), "");
+}
+
+// The logo viewer returns at once; a viewer that gives up later is told,
+// naming the picture, also after the settings window has been closed.
+TEST(Finestraimpostazioni, LogoAppenaAperto) {
+  ImpostazioniProva p;
+  CartellaTemporanea cartella;
+  ApritoreScript apritore({scriviScript(cartella, "lento", "sleep 0.5; exit 1")});
+  p.m->scriviDati("logo.jpg", "\xFF\xD8 logo");
+  Finestraimpostazioni* w = p.apri();
+  w->bottoneLogo->click();
+  w->bottoneAnnulla->click();
+  EXPECT_TRUE(p.dialoghi.domande.empty());
+  EXPECT_TRUE(QTest::qWaitFor([&p] { return !p.dialoghi.domande.empty(); }, 5000));
+  EXPECT_EQ(p.testiDomande(), std::vector<std::string>{p.tr("APERTURA_FILE_NON_RIUSCITA") + "\n" +
+                                                       p.m->dati("logo_tmp.jpg")});
+  EXPECT_TRUE(nessunFiglio());
 }
 
 // Save's files go through a temporary file: a write that fails is reported

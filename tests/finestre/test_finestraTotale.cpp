@@ -383,19 +383,23 @@ TEST(FinestraTotale, BoxQtModaliAllaFinestraPrincipale) {
     Qt::WindowModality modalita = Qt::NonModal;
     QString testo;
     bool bloccaLaFinestra = false;
+    bool trovato = false;
     QTimer::singleShot(0, [&] {
-      auto* box = f.findChild<QMessageBox*>();
-      ASSERT_NE(box, nullptr);
-      bloccaLaFinestra = QApplication::activeModalWidget() == box;
-      proprietario = box->parentWidget();
-      modalita = box->windowModality();
-      testo = box->text();
-      if (c.premuto == QMessageBox::NoButton)
-        box->reject();
-      else
-        box->button(c.premuto)->click();
+      if (auto* box = f.findChild<QMessageBox*>()) {
+        trovato = true;
+        bloccaLaFinestra = QApplication::activeModalWidget() == box;
+        proprietario = box->parentWidget();
+        modalita = box->windowModality();
+        testo = box->text();
+        if (c.premuto == QMessageBox::NoButton)
+          box->reject();
+        else if (QAbstractButton* pulsante = box->button(c.premuto))
+          pulsante->click();
+      }
+      chiudiDialoghiAperti();
     });
     EXPECT_EQ(qt.messaggio("Citt\xE0 \x80", "titolo", c.pulsanti, Icona::Domanda), c.risposta);
+    ASSERT_TRUE(trovato);
     EXPECT_EQ(proprietario, &f);
     EXPECT_TRUE(bloccaLaFinestra);
     EXPECT_EQ(modalita, Qt::ApplicationModal);
@@ -417,13 +421,16 @@ TEST(FinestraTotale, DialoghiQtPartonoDallaCartellaData) {
       [&] { return qt.scegliCartella(cartella); }};
   for (const auto& dialogo : dialoghi) {
     QString mostrata;
+    bool trovato = false;
     QTimer::singleShot(0, [&] {
-      auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-      ASSERT_NE(d, nullptr);
-      mostrata = d->directory().absolutePath();
-      d->reject();
+      if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+        trovato = true;
+        mostrata = d->directory().absolutePath();
+      }
+      chiudiDialoghiAperti();
     });
     EXPECT_EQ(dialogo(), "");
+    ASSERT_TRUE(trovato);
     EXPECT_EQ(mostrata, QString::fromStdString(t.percorso() + "/Citt\xC3\xA0"));
   }
 }

@@ -2,19 +2,26 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTreeWidget>
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <set>
 #include <thread>
 
 #include "app/FinestraHelp.h"
 #include "app/Finestracopertina.h"
 #include "common/gestoreMessaggi.h"
 #include "finestre/ambienteFinestre.h"
+#include "finestre/paginaProva.h"
+#include "settings_ui/Finestraimpostazioni.h"
 #include "platform/gui/testiQt.h"
 
 namespace fs = std::filesystem;
@@ -122,12 +129,18 @@ TEST(Copertina, ImmaginiMancanti) {
 
 namespace {
 
-// Queues one more message while the first box is open.
+// Queues one more message while the first box is open; with `mostra`, also
+// asks for the queue to be shown, as a report handled by the box's event loop
+// (an opener that failed meanwhile) does.
 class DialoghiCheAccodano : public DialoghiScriptati {
  public:
   gestoreMessaggi* coda = nullptr;
+  FinestraGestoreMessaggi* mostra = nullptr;
   piattaforma::Risposta messaggio(const std::string& t, const std::string& c, Pulsanti b, Icona i) override {
-    if (coda && domande.empty()) coda->aggiungiMessaggio("arrivato dopo", "tardi", 2);
+    if (coda && domande.empty()) {
+      coda->aggiungiMessaggio("arrivato dopo", "tardi", 2);
+      if (mostra) mostra->mostraMessaggi();
+    }
     return DialoghiScriptati::messaggio(t, c, b, i);
   }
 };
@@ -161,17 +174,23 @@ TEST(FinestraMessaggi, MostraESvuota) {
   EXPECT_TRUE(q.tipi.empty());
 }
 
+// Each message is shown once, in order, also when the queue is asked for
+// again while a box is open.
 TEST(FinestraMessaggi, MessaggioArrivatoDuranteUnBox) {
-  FinestraProva<> p;
-  gestoreMessaggi& q = *p.modello().messaggi;
-  DialoghiCheAccodano d;  // installed over the fixture's
-  d.coda = &q;
-  q.aggiungiMessaggio("primo", "uno", 0);
-  p.finestra->finestraMessaggi->mostraMessaggi();
-  ASSERT_EQ(d.domande.size(), 2u);
-  EXPECT_EQ(d.domande[0].testo, "primo");
-  EXPECT_EQ(d.domande[1].testo, "arrivato dopo");
-  EXPECT_TRUE(q.testi.empty());
+  for (const bool mostraDalBox : {false, true}) {
+    SCOPED_TRACE(mostraDalBox);
+    FinestraProva<> p;
+    gestoreMessaggi& q = *p.modello().messaggi;
+    DialoghiCheAccodano d;  // installed over the fixture's
+    d.coda = &q;
+    if (mostraDalBox) d.mostra = p.finestra->finestraMessaggi;
+    q.aggiungiMessaggio("primo", "uno", 0);
+    p.finestra->finestraMessaggi->mostraMessaggi();
+    ASSERT_EQ(d.domande.size(), 2u);
+    EXPECT_EQ(d.domande[0].testo, "primo");
+    EXPECT_EQ(d.domande[1].testo, "arrivato dopo");
+    EXPECT_TRUE(q.testi.empty());
+  }
 }
 
 // ---------------------------------------------------------------------------
@@ -249,4 +268,86 @@ TEST(FinestraHelp, FileMancanteEAssistenza) {
   for (int i = 0; i < 200 && !fs::exists(avviato); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_TRUE(fs::exists(avviato));
   EXPECT_TRUE(p.dialoghi.domande.empty());
+}
+
+namespace {
+
+// A caption as the help quotes it: without the shortcut mark and the colon
+// and blanks at its end.
+std::string nomeCitato(std::string testo) {
+  testo.erase(std::remove(testo.begin(), testo.end(), '&'), testo.end());
+  while (!testo.empty() && (testo.back() == ':' || testo.back() == ' ')) testo.pop_back();
+  return testo;
+}
+
+// Every caption the windows under `radice` show: buttons, labels, group
+// boxes, tabs, drop-down entries, list items, menus and toolbar actions.
+void raccogliNomi(QObject* radice, std::set<std::string>& nomi) {
+  auto aggiungi = [&nomi](const QString& q) { nomi.insert(nomeCitato(testo(q))); };
+  for (auto* w : radice->findChildren<QAbstractButton*>()) aggiungi(w->text());
+  for (auto* w : radice->findChildren<QLabel*>()) aggiungi(w->text());
+  for (auto* w : radice->findChildren<QGroupBox*>()) aggiungi(w->title());
+  for (auto* w : radice->findChildren<QAction*>()) aggiungi(w->text());
+  for (auto* w : radice->findChildren<QMenu*>()) aggiungi(w->title());
+  for (auto* w : radice->findChildren<QTabWidget*>())
+    for (int i = 0; i < w->count(); ++i) aggiungi(w->tabText(i));
+  for (auto* w : radice->findChildren<QComboBox*>())
+    for (int i = 0; i < w->count(); ++i) aggiungi(w->itemText(i));
+  for (auto* w : radice->findChildren<QTreeWidget*>())
+    for (int i = 0; i < w->topLevelItemCount(); ++i) aggiungi(w->topLevelItem(i)->text(0));
+}
+
+}  // namespace
+
+// Every caption the help quotes is one the program shows: on the cover page,
+// the menus, the job-order page with the supplier order module and a
+// window/door of a sample type, the settings window with and without a logo,
+// the help window itself. Quotes of file names and numbers, of the help's own
+// sections and of the message boxes' answers name no caption.
+TEST(FinestraHelp, NomiCitatiNelleFinestre) {
+  PaginaProva<> t(modelloConZendrel());
+  std::set<std::string> nomi = {"Sì", "No", "dati"};
+  t.aggiungi();
+  t.scegli(t.scheda()->comboTipoInfisso, t.scheda()->comboTipoInfisso->findText("Finestra 1 anta"));
+  raccogliNomi(t.finestra, nomi);
+  t.clicca(-2);
+  raccogliNomi(t.finestra, nomi);
+  t.pagina->pulsanteEspandi->click();
+  raccogliNomi(t.finestra, nomi);
+  for (const bool logo : {false, true}) {
+    if (logo) t.m->scriviDati("logo.jpg", "\xFF\xD8 logo");
+    t.finestra->apriImpostazioni();
+    raccogliNomi(t.finestra->finestraImpostazioni, nomi);
+    t.finestra->finestraImpostazioni->close();
+  }
+  FinestraHelp* h = t.finestra->apriHelp();
+  raccogliNomi(h, nomi);
+
+  // The section titles: the lines written in capitals.
+  auto maiuscole = [](const std::string& s) { return piattaforma::cp(piattaforma::qs(s).toUpper()); };
+  const std::string& guida = h->testoCaricato;
+  std::set<std::string> sezioni;
+  std::set<std::string> nomiMaiuscoli;
+  for (const std::string& n : nomi) nomiMaiuscoli.insert(maiuscole(n));
+  for (size_t inizio = 0, fine; inizio < guida.size(); inizio = fine + 2) {
+    fine = std::min(guida.find("\r\n", inizio), guida.size());
+    const std::string riga = guida.substr(inizio, fine - inizio);
+    if (!riga.empty() && riga == maiuscole(riga)) sezioni.insert(riga);
+  }
+  int citati = 0;
+  for (size_t apre = guida.find('"'); apre != std::string::npos; apre = guida.find('"', apre + 1)) {
+    const size_t chiude = guida.find('"', apre + 1);
+    ASSERT_NE(chiude, std::string::npos) << guida.substr(apre);
+    const std::string citato = guida.substr(apre + 1, chiude - apre - 1);
+    apre = chiude;
+    const bool nomeDiFile = citato.find_first_of("./_") != std::string::npos;
+    const bool numero = citato.find_first_not_of("0123456789") == std::string::npos;
+    const bool sezione = sezioni.count(maiuscole(citato)) > 0;
+    if (nomeDiFile || numero || sezione) continue;
+    ++citati;
+    // A section title quotes a caption in capitals.
+    const bool inMaiuscole = citato == maiuscole(citato);
+    EXPECT_TRUE(nomi.count(nomeCitato(citato)) || (inMaiuscole && nomiMaiuscoli.count(citato))) << citato;
+  }
+  EXPECT_GT(citati, 0);
 }

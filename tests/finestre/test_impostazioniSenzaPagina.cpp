@@ -304,6 +304,12 @@ TEST(ImpostazioniSenzaPagina, FirmaEManuale) {
   w->gestisciFirma();  // with a signature: the viewer, no notice
   EXPECT_EQ(apritore.aperti, std::vector<std::string>{p.m->dati("firma_tmp.jpg")});
   EXPECT_EQ(p.dialoghi.domande.size(), 2u);
+  // No program to view it: told at once, naming the picture.
+  apritore.riesce = false;
+  w->gestisciFirma();
+  ASSERT_EQ(p.dialoghi.domande.size(), 3u);
+  EXPECT_EQ(p.dialoghi.domande[2].testo, p.tr("APERTURA_FILE_NON_RIUSCITA") + "\n" + p.m->dati("firma_tmp.jpg"));
+  apritore.riesce = true;
 
   // Manual: load, then delete, then load again; Save writes the last one.
   p.dialoghi.domande.clear();

@@ -132,19 +132,24 @@ TEST(SchedaSerramento, ControlliDeiCampi) {
       {"campoNome", serieMaiuscola, nomeS, serieMaiuscola, serieMaiuscola, nullptr, false},
       {"campoQuantita", "3", quantita, "3", "3", nullptr, false},
       {"campoQuantita", "abc", quantita, "3", "3", "La quantità deve essere un numero", true},
-      {"campoQuantita", "2.7", quantita, "2", "2.7", nullptr, false},
+      // An accepted field shows what was stored, as the next rebuild would:
+      // "2.000" is 2, not two thousand.
+      {"campoQuantita", "2.000", quantita, "2", "2", nullptr, false},
       {"campoQuantita", "-3", quantita, "-3", "-3", nullptr, false},
-      {"campoQuantita", "", quantita, "-3", "", nullptr, false},
+      {"campoQuantita", "2.7", quantita, "2", "2", nullptr, false},
+      {"campoQuantita", "", quantita, "2", "2", nullptr, false},
       // Above the largest quantity, also beyond the int range: refused.
-      {"campoQuantita", "100001", quantita, "-3", "-3", "La quantità deve essere un numero", true},
-      {"campoQuantita", "99999999999", quantita, "-3", "-3", "La quantità deve essere un numero", true},
-      {"campoQuantita", "100000.9", quantita, "100000", "100000.9", nullptr, false},
+      {"campoQuantita", "100001", quantita, "2", "2", "La quantità deve essere un numero", true},
+      {"campoQuantita", "99999999999", quantita, "2", "2", "La quantità deve essere un numero", true},
+      {"campoQuantita", "100000.9", quantita, "100000", "100000", nullptr, false},
       {"campoSpessoreTelaio", "7.50", spessore, "7.5", "7.5", nullptr, false},
       {"campoSpessoreTelaio", "x", spessore, "7.5", "7.5", "Questa misura deve essere un numero", true},
       {"campoSpessoreTelaio", "", spessore, "0", "0", nullptr, false},
-      {"campoMisura0", "1.5.2", misura, "1.5", "1.5.2", nullptr, false},
+      {"campoSpessoreTelaio", "2.000", spessore, "2", "2", nullptr, false},
+      {"campoMisura0", "2.000", misura, "2", "2", nullptr, false},
+      {"campoMisura0", "1.5.2", misura, "1.5", "1.5", nullptr, false},
       {"campoMisura0", "abc", misura, "1.5", "1.5", "La larghezza deve essere un numero", true},
-      {"campoMisura0", "-", misura, "1.5", "-", nullptr, false},
+      {"campoMisura0", "-", misura, "1.5", "1.5", nullptr, false},
       {"campoMisura0", "-40", misura, "-40", "-40", nullptr, false},
   };
   for (const Caso& c : casi) {

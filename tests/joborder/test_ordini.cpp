@@ -203,19 +203,25 @@ TEST(Ordini, FileDanneggiatoNonVieneSovrascritto) {
 }
 
 TEST(Ordini, FileRiparatoTieneLeScatoleScritte) {
-  // Damaged at opening, the save refused, boxes typed for B1 and S1; then
-  // the file is repaired: the typed boxes are written, B2 and the order
-  // outside the catalogue come from the repaired file, in the job order's
-  // own file and in a copy saved under another name alike.
+  // Damaged at opening, the save refused, 1 box typed for B1 before it and 4
+  // for B2 after it, then B2 typed back to 0; S1 entered without a change.
+  // Then the file is repaired: the typed boxes are written, also the 0 typed
+  // back to the count at opening; S1 and the order outside the catalogue
+  // come from the repaired file, in the job order's own file and in a copy
+  // saved under another name alike.
   for (const char* nome : {"cliente", "copia"}) {
     SCOPED_TRACE(nome);
     OrdiniProva p;
     p.prova.radice.scrivi("cliente_zendrel.xml", "<Zendrel><ordine>");
     const std::string percorso = p.prova.radice.scrivi("cliente.tsl", PROLOGO + "<Commessa versione=\"2.0\"/>");
     p.commessa->caricaCommessa(percorso);
-    p.commessa->scatoleOrdinate = {1, 0, 3};
+    p.commessa->ordinaScatole(0, 1);
     EXPECT_FALSE(p.commessa->salvaCommessa());
-    p.commessa->scatoleOrdinate[2] = 4;
+    p.commessa->ordinaScatole(1, 4);
+    p.commessa->ordinaScatole(1, 0);
+    p.commessa->ordinaScatole(2, 0);
+    p.commessa->ordinaScatole(3, 7);  // no such product
+    EXPECT_EQ(p.commessa->scatoleOrdinate, (std::vector<int>{1, 0, 0}));
     p.svuota();
     const std::string riparato =
         PROLOGO + "<Zendrel><ordine><codice>B1</codice><scatole>5</scatole></ordine>"
@@ -226,12 +232,12 @@ TEST(Ordini, FileRiparatoTieneLeScatoleScritte) {
     p.commessa->percorso = p.prova.radice / (std::string(nome) + ".tsl");
     ASSERT_TRUE(p.commessa->salvaCommessa());
     EXPECT_TRUE(p.testi().empty());
-    EXPECT_EQ(p.commessa->scatoleOrdinate, (std::vector<int>{1, 8, 4}));
+    EXPECT_EQ(p.commessa->scatoleOrdinate, (std::vector<int>{1, 0, 9}));
     const std::string scritto = p.prova.radice / (std::string(nome) + "_zendrel.xml");
     std::string codici;
     for (const elementoXml o : apriFileXml(scritto, "Zendrel").figli("ordine"))
       codici += o.figlio("codice").testo() + "=" + o.figlio("scatole").testo() + " ";
-    EXPECT_EQ(codici, "B1=1 B2=8 S1=4 X9=6 ");
+    EXPECT_EQ(codici, "B1=1 B2=0 S1=9 X9=6 ");
     if (std::string(nome) == "copia") {
       EXPECT_EQ(leggiTuttoIlFile(p.fileOrdini()), riparato);
     }
@@ -243,6 +249,23 @@ TEST(Ordini, FileRiparatoTieneLeScatoleScritte) {
     p.commessa->caricaCommessa(p.commessa->percorso);
     EXPECT_EQ(p.commessa->scatoleOrdinate, (std::vector<int>{0, 8, 4}));
   }
+}
+
+TEST(Ordini, PropostaConfermataTieneSulFileRiparato) {
+  // Confirmed while the file is damaged, the proposal is the user's order,
+  // also for the products it proposes 0 boxes of.
+  OrdiniProva p;
+  p.modulo->codici = {"B1", "B2", "S1"};
+  p.modulo->scatole = {0, 2, 0};
+  p.prova.radice.scrivi("cliente_zendrel.xml", "<Zendrel><ordine>");
+  p.commessa->caricaCommessa(p.prova.radice.scrivi("cliente.tsl", PROLOGO + "<Commessa versione=\"2.0\"/>"));
+  p.commessa->confermaProposta();
+  p.prova.radice.scrivi("cliente_zendrel.xml",
+                        PROLOGO + "<Zendrel><ordine><codice>B1</codice><scatole>5</scatole></ordine>"
+                                  "<ordine><codice>S1</codice><scatole>9</scatole></ordine></Zendrel>");
+  ASSERT_TRUE(p.commessa->salvaCommessa());
+  p.commessa->caricaCommessa(p.commessa->percorso);
+  EXPECT_EQ(p.commessa->scatoleOrdinate, (std::vector<int>{0, 2, 0}));
 }
 
 TEST(Ordini, AperturaDellaCommessaConIlModulo) {

@@ -11,17 +11,11 @@
 using namespace famiglieProva;
 namespace fs = std::filesystem;
 
-namespace {
-
-const std::vector<std::string> kDanneggiato = {"ANAGR_NODI_FILE_DANN_AP", "ANAGR_NODI_FILE_DANN_AP"};
-
-}  // namespace
-
 TEST(FamiglieNodi, CartellaDelleFamiglie) {
   // Read in listing order: nodiAltro (another root), nodiDoppia, nodiLegno4,
-  // nodiRotta (damaged), nodiSenzaNome, nodiSerie11, nodiSerie12, nodiSerie20,
-  // its set-aside copy (never read), the front-door family, sotto/famiglia (a
-  // second "Doppia": named and left unread).
+  // nodiRotta (damaged), nodiSenzaNome (named and left unread), nodiSerie11,
+  // nodiSerie12, nodiSerie20, its set-aside copy (never read), the front-door
+  // family, sotto/famiglia (a second "Doppia": named and left unread).
   for (const bool conModulo : {false, true}) {
     NodiProva p;
     legniDiProva(p);
@@ -46,12 +40,15 @@ TEST(FamiglieNodi, CartellaDelleFamiglie) {
     EXPECT_TRUE(p.nodi->nodi.empty());
     EXPECT_EQ(p.nodi->cercaLista("Doppia"), 0);
 
-    std::vector<std::string> messaggi = kDanneggiato;
-    messaggi.push_back("ANAGR_FILE_LISTA_DOPPIO\n" + p.nodi->cartella + "/sotto/famiglia.ttsl\n" + p.nodi->cartella +
-                       "/nodiDoppia.ttsl");
-    EXPECT_EQ(p.m.messaggi().testi, messaggi);
-    EXPECT_EQ(p.m.messaggi().titoli, (std::vector<std::string>{"COMM_ERR", "COMM_ERR", "CF_ATTENZIONE"}));
-    EXPECT_EQ(p.m.messaggi().tipi, (std::vector<int>{0, 0, 1}));
+    const std::string c = p.nodi->cartella + "/";
+    EXPECT_EQ(p.m.messaggi().testi,
+              (std::vector<std::string>{"ANAGR_NODI_FILE_DANN_AP\n" + c + "nodiAltro.ttsl",
+                                        "ANAGR_NODI_FILE_DANN_AP\n" + c + "nodiRotta.ttsl",
+                                        "ANAGR_FILE_LISTA_SENZA_NOME\n" + c + "nodiSenzaNome.ttsl",
+                                        "ANAGR_FILE_LISTA_DOPPIO\n" + c + "sotto/famiglia.ttsl\n" + c + "nodiDoppia.ttsl"}));
+    EXPECT_EQ(p.m.messaggi().titoli,
+              (std::vector<std::string>{"COMM_ERR", "COMM_ERR", "CF_ATTENZIONE", "CF_ATTENZIONE"}));
+    EXPECT_EQ(p.m.messaggi().tipi, (std::vector<int>{0, 0, 1, 1}));
   }
 }
 
@@ -113,6 +110,8 @@ TEST(FamiglieNodi, Estensioni) {
   NodiProva p;
   legniDiProva(p);
   copiaInCartellaNodi(p, "estensioni");
+  // The front door's family is there only with its module: so is its patch.
+  p.m.scriviDati("nodi/portoncino.ptsl", "<Lista nome=\"ZizaraduzoCascadingSelvint\" aria=\"4\"/>");
   p.nodi->caricaFamiglie();
 
   ASSERT_EQ(p.nodi->famiglie.size(), 1u);
@@ -147,10 +146,14 @@ TEST(FamiglieNodi, Estensioni) {
   EXPECT_EQ(descrivi(p.infissi->descrittori[0].tipiNodo[2]),
             "Due ante|2|12|1|0 0 0|0 0|0|0 0 0 0|0 0|0|dueAnte.png|0");
 
-  // Only the damaged patch is reported; the unknown family and the patch
-  // without a name change nothing.
-  EXPECT_EQ(p.m.messaggi().testi, (std::vector<std::string>{"ANAGR_NODI_FILE_DANN_AP"}));
-  EXPECT_EQ(p.m.messaggi().titoli, (std::vector<std::string>{"COMM_ERR"}));
+  // The patch of an unknown family, the damaged one and the one without a
+  // name change nothing, and each is named; the front door's is not.
+  const std::string c = p.nodi->cartella + "/";
+  EXPECT_EQ(p.m.messaggi().testi,
+            (std::vector<std::string>{"ANAGR_NODI_ESTENSIONE_SENZA_FAMIGLIA\n" + c + "estensione3.ptsl",
+                                      "ANAGR_NODI_FILE_DANN_AP\n" + c + "estensioneRotta.ptsl",
+                                      "ANAGR_FILE_LISTA_SENZA_NOME\n" + c + "estensioneSenzaNome.ptsl"}));
+  EXPECT_EQ(p.m.messaggi().titoli, (std::vector<std::string>{"CF_ATTENZIONE", "COMM_ERR", "CF_ATTENZIONE"}));
 }
 
 TEST(FamiglieNodi, FileScrittoERiletto) {

@@ -130,7 +130,7 @@ TEST(ListeNodi, CaricamentoDellaCartella) {
     // The damaged file is named once, and so is every file whose nodes
     // belong to no family (they are never written). The standard list lives
     // in the sub-folder's file: no empty standard file is made beside it.
-    std::vector<std::string> messaggi = {"ANAGR_NODI_FILE_DANN_AP"};
+    std::vector<std::string> messaggi = {"ANAGR_NODI_FILE_DANN_AP\n" + p.nodi->cartella + "/nodiRotta.xtsl"};
     for (const char* senzaFamiglia : {"nodiA.xtsl", "nodiAperta.xtsl", "nodiZizaraduzoCascadingSelvint.xtsl"})
       if (conModulo || std::string(senzaFamiglia) != "nodiZizaraduzoCascadingSelvint.xtsl")
         messaggi.push_back("ANAGR_NODI_LISTA_SENZA_FAMIGLIA\n" + p.nodi->cartella + "/" + senzaFamiglia);

@@ -8,7 +8,7 @@ TEST(ApritoreFile, RegistratoAlPostoDelSistema) {
   {
     ApritoreRegistrato registro;
     EXPECT_EQ(&piattaforma::apritoreFile(), &registro);
-    EXPECT_TRUE(piattaforma::apritoreFile().apri("/tmp/a b/Città.pdf"));
+    EXPECT_FALSE(piattaforma::apritoreFile().apri("/tmp/a b/Città.pdf").leggiFallimento());
     EXPECT_EQ(registro.aperti, std::vector<std::string>{"/tmp/a b/Città.pdf"});
   }
   EXPECT_EQ(&piattaforma::apritoreFile(), sistema);

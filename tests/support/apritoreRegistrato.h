@@ -1,7 +1,7 @@
 #pragma once
 // A file opener for tests: records every path it is asked to open, in order,
-// and opens nothing; it reports success unless told that no program could be
-// started. Installed for its lifetime.
+// and opens nothing; its opener has ended well, unless it is told that no
+// program could be started. Installed for its lifetime.
 #include <string>
 #include <vector>
 
@@ -12,9 +12,9 @@ class ApritoreRegistrato : public piattaforma::ApritoreFile {
   ApritoreRegistrato() { piattaforma::impostaApritoreFile(this); }
   ~ApritoreRegistrato() override { piattaforma::impostaApritoreFile(nullptr); }
 
-  bool apri(const std::string& percorso) override {
+  piattaforma::ProcessoOsservato apri(const std::string& percorso) override {
     aperti.push_back(percorso);
-    return riesce;
+    return riesce ? piattaforma::ProcessoOsservato::concluso(true) : piattaforma::ProcessoOsservato();
   }
 
   std::vector<std::string> aperti;

@@ -44,7 +44,7 @@ TEST(OrdiniZendrel, FileDegliOrdiniDanneggiatoMaiSovrascritto) {
   // Every save is refused with a message; the file keeps every byte.
   for (int volta = 0; volta < 2; ++volta) {
     p.totale->messaggi->svuotaMessaggi();
-    p.commessa->scatoleOrdinate[0] = 3;
+    p.commessa->ordinaScatole(0, 3);
     p.commessa->salvata = false;  // as an edit in the page leaves it
     EXPECT_FALSE(p.commessa->salvaCommessa());
     EXPECT_FALSE(p.commessa->salvata);
