@@ -370,8 +370,22 @@ void classAnagraficaNodi::caricaNodi() {
     fileListe_.lasciaCartella();
     return;
   }
-  // Every file is opened once; the list it holds decides whether it is read.
-  std::vector<fileConLista> conLista;
+  // Every file is opened once; the list it holds decides whether it is
+  // read, as soon as that is decided, so that the trees of the whole folder
+  // are not held at once. The files left unread are named after the damaged
+  // ones, and what reading finds comes last.
+  const indiciDelCaricamento indici(indici_, spazioIndici_, totale);
+  messaggiTrattenuti trattenuti(totale);
+  fileDelleListe::collocazione collocazione(
+      fileListe_, totale, nomeFileLista, [&](const fileConLista& f, size_t) {
+        trattenuti.trattieni(2, [&] {
+          leggiLista(f.percorso, f.radice);
+          // Nodes of a list without a family have no file to be saved to.
+          if (f.lista != kListaStandard && cercaLista(f.lista) < 0 && totale)
+            totale->accoda(totale->traduci("ANAGR_NODI_LISTA_SENZA_FAMIGLIA") + "\n" + f.percorso, "CF_ATTENZIONE",
+                           1);
+        });
+      });
   for (const std::string& percorso : file) {
     fileConLista f;
     f.percorso = percorso;
@@ -385,25 +399,20 @@ void classAnagraficaNodi::caricaNodi() {
       fileListe_.lascia(percorso, fileDelleListe::stato::nonLetto);
       continue;
     }
-    conLista.push_back(std::move(f));
+    trattenuti.trattieni(0, [&] { collocazione.aggiungi(std::move(f)); });
   }
-  const std::vector<const fileConLista*> daLeggere =
-      fileListe_.colloca(totale, conLista, [](const std::string& lista) { return nomeFileLista(lista); });
+  trattenuti.trattieni(0, [&] { collocazione.concludi(); });
 
   // A missing standard list is created empty (not read in this pass), unless
   // another file holds it.
-  gestoreFile locale;
-  gestoreFile& gestione = totale && totale->gestioneFile ? *totale->gestioneFile : locale;
-  if (gestione.esisteCartella(cartella) && !gestione.esisteFile(percorsoStandard) &&
-      fileListe_.fileDi(kListaStandard).empty())
-    creaListaVuota(percorsoStandard);
-  const indiciDelCaricamento indici(indici_, spazioIndici_, totale);
-  for (const fileConLista* f : daLeggere) {
-    leggiLista(f->percorso, f->radice);
-    // Nodes of a list without a family have no file to be saved to.
-    if (f->lista != kListaStandard && cercaLista(f->lista) < 0 && totale)
-      totale->accoda(totale->traduci("ANAGR_NODI_LISTA_SENZA_FAMIGLIA") + "\n" + f->percorso, "CF_ATTENZIONE", 1);
-  }
+  trattenuti.trattieni(1, [&] {
+    gestoreFile locale;
+    gestoreFile& gestione = totale && totale->gestioneFile ? *totale->gestioneFile : locale;
+    if (gestione.esisteCartella(cartella) && !gestione.esisteFile(percorsoStandard) &&
+        fileListe_.fileDi(kListaStandard).empty())
+      creaListaVuota(percorsoStandard);
+  });
+  trattenuti.rilascia();
   salvata = true;
 }
 
