@@ -2,8 +2,8 @@
 // (plus the standard list file), bound to the sample plug-ins "finestra" and
 // "porta", with 1,000 nodes in the node master data, loaded with
 // caricaAnagrafica against pugixml parsing the same files bare. BM_Rapporto
-// times both in turn and reports the ratio; it must stay below 3 at both
-// sizes.
+// times both in turn and reports the ratio; the target is a ratio below 3
+// at both sizes.
 //
 //   cmake -S . -B build -DVELTARO_BENCH=ON && cmake --build build --target bench_infissi_caricamento
 //   build/bench_infissi_caricamento

@@ -2,8 +2,8 @@
 // list with its open family), each node with two profile and two gasket
 // entries resolved against a catalogue of 10,000 accessories, loaded with
 // caricaNodi against pugixml parsing the same list files bare. BM_Rapporto
-// times both in turn and reports the ratio; it must stay below 3 at every
-// size.
+// times both in turn and reports the ratio; the target is a ratio below 3
+// at every size.
 //
 //   cmake -S . -B build -DVELTARO_BENCH=ON && cmake --build build --target bench_nodi_caricamento
 //   build/bench_nodi_caricamento
