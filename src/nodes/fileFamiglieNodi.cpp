@@ -206,10 +206,10 @@ void classAnagraficaNodi::caricaDescrittori() {
   // family that needs its module, is left as it is. The files left unread
   // are named after the damaged ones.
   messaggiTrattenuti trattenuti(totale);
-  fileDelleListe::collocazione collocazione(fileFamiglie_, totale, nomeFileFamiglia,
-                                            [&](const fileConLista& f, size_t) {
-                                              trattenuti.trattieni(1, [&] { leggiDescrittore(f.percorso, f.radice); });
-                                            });
+  fileDelleListe::collocazione collocazione(
+      fileFamiglie_, totale, nomeFileFamiglia, [&](const fileConLista& f, size_t) {
+        trattenuti.trattieni(1, [&] { leggiDescrittore(f.percorso, f.radice); });
+      });
   for (const std::string& percorso : file) {
     fileConLista f;
     f.percorso = percorso;
