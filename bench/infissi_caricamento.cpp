@@ -15,14 +15,15 @@
 #include <vector>
 
 #include "addon/classTotale.h"
+#include "cartellaDelBenchmark.h"
 #include "common/gestoreFile.h"
 #include "common/gestoreMessaggi.h"
+#include "confrontoNudo.h"
 #include "fixtures/classAnagraficaInfissi.h"
 #include "fixtures/classInfisso.h"
 #include "nodes/classAnagraficaNodi.h"
 #include "nodes/classNodo.h"
 #include "platform/percorsi.h"
-#include "confrontoNudo.h"
 
 namespace fs = std::filesystem;
 
@@ -39,7 +40,7 @@ struct datiBench {
   std::vector<std::string> file;  // every list and descriptor file
 
   explicit datiBench(int numeroInfissi) : quanti(numeroInfissi) {
-    radice = fs::temp_directory_path() / "veltaro_bench_infissi";
+    radice = cartellaDelBenchmark("veltaro_bench_infissi");
     fs::remove_all(radice);
     setenv("XDG_DATA_HOME", (radice / "xdg").c_str(), 1);
     // The program folder of the build, with the sample plug-ins.

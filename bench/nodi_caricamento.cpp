@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "addon/classTotale.h"
+#include "cartellaDelBenchmark.h"
 #include "catalogues/classAnagraficaAccessori.h"
 #include "common/gestoreMessaggi.h"
 #include "confrontoNudo.h"
@@ -39,7 +40,7 @@ struct datiBench {
   std::vector<std::string> file;  // the node list files
 
   explicit datiBench(int numeroNodi) : quanti(numeroNodi) {
-    radice = fs::temp_directory_path() / "veltaro_bench_nodi";
+    radice = cartellaDelBenchmark("veltaro_bench_nodi");
     fs::remove_all(radice);
     fs::create_directories(radice / "programma");
     setenv("XDG_DATA_HOME", (radice / "xdg").c_str(), 1);
