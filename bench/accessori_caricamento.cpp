@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "addon/classTotale.h"
+#include "cartellaDelBenchmark.h"
 #include "catalogues/classAnagraficaAccessori.h"
 #include "common/gestoreMessaggi.h"
 #include "confrontoNudo.h"
@@ -32,7 +33,7 @@ struct datiBench {
   std::vector<std::string> file;  // every list file of the kind folders
 
   datiBench() {
-    radice = fs::temp_directory_path() / "veltaro_bench_accessori";
+    radice = cartellaDelBenchmark("veltaro_bench_accessori");
     fs::remove_all(radice);
     fs::create_directories(radice / "programma");
     setenv("XDG_DATA_HOME", (radice / "xdg").c_str(), 1);

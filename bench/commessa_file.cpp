@@ -18,6 +18,7 @@
 #include <string>
 
 #include "addon/classTotale.h"
+#include "cartellaDelBenchmark.h"
 #include "catalogues/classAnagraficaAccessori.h"
 #include "catalogues/classAnagraficaOscuranti.h"
 #include "catalogues/classAnagraficaVetri.h"
@@ -45,7 +46,7 @@ struct Ambiente {
   std::string percorso;
 
   Ambiente() {
-    cartella = std::filesystem::temp_directory_path() / "veltaro_bench_commessa";
+    cartella = cartellaDelBenchmark("veltaro_bench_commessa");
     std::filesystem::create_directories(cartella / "xdg");
     setenv("XDG_DATA_HOME", (cartella / "xdg").c_str(), 1);
     // The program folder the build assembles beside the benchmarks.

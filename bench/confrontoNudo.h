@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <pugixml.hpp>
 #include <string>
 #include <vector>
@@ -15,6 +16,21 @@
 [[noreturn]] inline void interrompi(const char* motivo) {
   std::fprintf(stderr, "benchmark stopped: %s\n", motivo);
   std::abort();
+}
+
+// The data of a benchmark of several sizes, one size at a time: Dati is made
+// from the size (stato.range(0)) and keeps it in quanti; a benchmark of
+// another size makes its own, the model of the size before being left, as the
+// program never frees one.
+template <class Dati>
+Dati& datiDellaMisura(const benchmark::State& stato) {
+  static std::unique_ptr<Dati> dati;
+  const int quanti = static_cast<int>(stato.range(0));
+  if (!dati || dati->quanti != quanti) {
+    dati.reset();
+    dati = std::make_unique<Dati>(quanti);
+  }
+  return *dati;
 }
 
 inline void parseNudo(const std::vector<std::string>& file) {

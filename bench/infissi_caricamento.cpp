@@ -1,8 +1,9 @@
-// Loading the fixture master data: 500 fixture types in 10 lists (plus the
-// standard list file), bound to the sample plug-ins "finestra" and "porta",
-// with 1,000 nodes in the node master data, loaded with caricaAnagrafica
-// against pugixml parsing the same files bare. BM_Rapporto times both in
-// turn and reports the ratio; it must stay below 5.
+// Loading the fixture master data: 500 and 5,000 fixture types in 10 lists
+// (plus the standard list file), bound to the sample plug-ins "finestra" and
+// "porta", with 1,000 nodes in the node master data, loaded with
+// caricaAnagrafica against pugixml parsing the same files bare. BM_Rapporto
+// times both in turn and reports the ratio; the target is a ratio below 3
+// at both sizes.
 //
 //   cmake -S . -B build -DVELTARO_BENCH=ON && cmake --build build --target bench_infissi_caricamento
 //   build/bench_infissi_caricamento
@@ -14,31 +15,32 @@
 #include <vector>
 
 #include "addon/classTotale.h"
+#include "cartellaDelBenchmark.h"
 #include "common/gestoreFile.h"
 #include "common/gestoreMessaggi.h"
+#include "confrontoNudo.h"
 #include "fixtures/classAnagraficaInfissi.h"
 #include "fixtures/classInfisso.h"
 #include "nodes/classAnagraficaNodi.h"
 #include "nodes/classNodo.h"
 #include "platform/percorsi.h"
-#include "confrontoNudo.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 constexpr int kListe = 10;
-constexpr int kInfissi = 500;
 constexpr int kNodi = 1000;
 
 struct datiBench {
+  int quanti;  // fixture types
   fs::path radice;
   classTotale* totale = nullptr;
   classAnagraficaInfissi* infissi = nullptr;
   std::vector<std::string> file;  // every list and descriptor file
 
-  datiBench() {
-    radice = fs::temp_directory_path() / "veltaro_bench_infissi";
+  explicit datiBench(int numeroInfissi) : quanti(numeroInfissi) {
+    radice = cartellaDelBenchmark("veltaro_bench_infissi");
     fs::remove_all(radice);
     setenv("XDG_DATA_HOME", (radice / "xdg").c_str(), 1);
     // The program folder of the build, with the sample plug-ins.
@@ -82,7 +84,7 @@ struct datiBench {
         if (n->tipo == 19) n->misura_zoccoli = {180};
       }
     }
-    for (int k = 0; k < kInfissi; ++k) {
+    for (int k = 0; k < quanti; ++k) {
       const int l = k % kListe;
       const int base = l * (kNodi / kListe) + (k / kListe) % 25 * 4;  // ids of a group of four
       const bool porta = k % 2;
@@ -99,38 +101,33 @@ struct datiBench {
     for (const auto& e : fs::recursive_directory_iterator(infissi->cartella))
       if (e.is_regular_file()) file.push_back(e.path().string());
     infissi->caricaAnagrafica();
-    if (infissi->infissi.size() != static_cast<size_t>(kInfissi) || !totale->messaggi->testi.empty())
+    if (infissi->infissi.size() != static_cast<size_t>(quanti) || !totale->messaggi->testi.empty())
       interrompi("the fixture lists did not load back as saved, or a message was queued");
   }
 };
 
-datiBench& dati() {
-  static datiBench d;
-  return d;
-}
-
-void carica() { dati().infissi->caricaAnagrafica(); }
+datiBench& dati(const benchmark::State& stato) { return datiDellaMisura<datiBench>(stato); }
 
 void BM_CaricaAnagraficaInfissi(benchmark::State& stato) {
-  dati();
-  for (auto _ : stato) carica();
+  datiBench& d = dati(stato);
+  for (auto _ : stato) d.infissi->caricaAnagrafica();
 }
 
 void BM_PugixmlNudo(benchmark::State& stato) {
-  dati();
-  for (auto _ : stato) parseNudo(dati().file);
+  datiBench& d = dati(stato);
+  for (auto _ : stato) parseNudo(d.file);
 }
 
 // Both in turn, so that they see the same machine state.
 void BM_Rapporto(benchmark::State& stato) {
-  dati();
-  misuraRapporto(stato, carica, dati().file);
+  datiBench& d = dati(stato);
+  misuraRapporto(stato, [&d] { d.infissi->caricaAnagrafica(); }, d.file);
 }
 
 }  // namespace
 
-BENCHMARK(BM_CaricaAnagraficaInfissi)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PugixmlNudo)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Rapporto)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CaricaAnagraficaInfissi)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PugixmlNudo)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Rapporto)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -1,8 +1,9 @@
-// Loading the node lists: 1,000 nodes in 20 lists (each list with its open
-// family), each node with two profile and two gasket entries resolved
-// against a catalogue of 10,000 accessories, loaded with caricaNodi against
-// pugixml parsing the same list files bare. BM_Rapporto times both in turn
-// and reports the ratio; it must stay below 3.
+// Loading the node lists: 1,000, 4,000 and 16,000 nodes in 20 lists (each
+// list with its open family), each node with two profile and two gasket
+// entries resolved against a catalogue of 10,000 accessories, loaded with
+// caricaNodi against pugixml parsing the same list files bare. BM_Rapporto
+// times both in turn and reports the ratio; the target is a ratio below 3
+// at every size.
 //
 //   cmake -S . -B build -DVELTARO_BENCH=ON && cmake --build build --target bench_nodi_caricamento
 //   build/bench_nodi_caricamento
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "addon/classTotale.h"
+#include "cartellaDelBenchmark.h"
 #include "catalogues/classAnagraficaAccessori.h"
 #include "common/gestoreMessaggi.h"
 #include "confrontoNudo.h"
@@ -29,16 +31,16 @@ constexpr int kProfili = 5000;
 constexpr int kGuarnizioni = 4980;
 constexpr int kLegni = 20;
 constexpr int kListe = 20;
-constexpr int kNodi = 1000;
 
 struct datiBench {
+  int quanti;  // nodes
   fs::path radice;
   classTotale* totale = nullptr;
   classAnagraficaNodi* nodi = nullptr;
   std::vector<std::string> file;  // the node list files
 
-  datiBench() {
-    radice = fs::temp_directory_path() / "veltaro_bench_nodi";
+  explicit datiBench(int numeroNodi) : quanti(numeroNodi) {
+    radice = cartellaDelBenchmark("veltaro_bench_nodi");
     fs::remove_all(radice);
     fs::create_directories(radice / "programma");
     setenv("XDG_DATA_HOME", (radice / "xdg").c_str(), 1);
@@ -89,7 +91,7 @@ struct datiBench {
       d.canaleVetro = 15;
       nodi->famiglie.push_back(d);
     }
-    for (int i = 0; i < kNodi; ++i) {
+    for (int i = 0; i < quanti; ++i) {
       nodi->nuovoNodo();
       classNodo* n = nodi->nodi.back();
       n->nome = "Nodo " + std::to_string(i);
@@ -117,8 +119,9 @@ struct datiBench {
     caricaNodi();
     size_t voci = 0;
     for (classNodo* n : nodi->nodi) voci += n->alluminiPerNodo.size() + n->guarnizioniPerNodo.size();
-    if (nodi->nodi.size() != static_cast<size_t>(kNodi) || voci != 4u * kNodi || !totale->messaggi->testi.empty())
-      std::abort();
+    if (nodi->nodi.size() != static_cast<size_t>(quanti) || voci != 4u * static_cast<size_t>(quanti) ||
+        !totale->messaggi->testi.empty())
+      interrompi("the node lists did not load back as saved, or a message was queued");
   }
 
   void caricaNodi() {
@@ -128,31 +131,28 @@ struct datiBench {
   }
 };
 
-datiBench& dati() {
-  static datiBench d;
-  return d;
-}
+datiBench& dati(const benchmark::State& stato) { return datiDellaMisura<datiBench>(stato); }
 
 void BM_CaricaNodi(benchmark::State& stato) {
-  dati();
-  for (auto _ : stato) dati().caricaNodi();
+  datiBench& d = dati(stato);
+  for (auto _ : stato) d.caricaNodi();
 }
 
 void BM_PugixmlNudo(benchmark::State& stato) {
-  dati();
-  for (auto _ : stato) parseNudo(dati().file);
+  datiBench& d = dati(stato);
+  for (auto _ : stato) parseNudo(d.file);
 }
 
 // Both in turn, so that they see the same machine state.
 void BM_Rapporto(benchmark::State& stato) {
-  dati();
-  misuraRapporto(stato, [] { dati().caricaNodi(); }, dati().file);
+  datiBench& d = dati(stato);
+  misuraRapporto(stato, [&d] { d.caricaNodi(); }, d.file);
 }
 
 }  // namespace
 
-BENCHMARK(BM_CaricaNodi)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PugixmlNudo)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Rapporto)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CaricaNodi)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PugixmlNudo)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Rapporto)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "addon/classTotale.h"
+#include "cartellaDelBenchmark.h"
 #include "common/funzioniTesto.h"
 #include "common/gestoreMessaggi.h"
 #include "fixtures/TipoInfisso.h"
@@ -31,18 +32,25 @@ constexpr int kFinestre = 500;
 std::string cartellaProgramma() { return piattaforma::unisciPercorso(piattaforma::cartellaEseguibile(), "veltaro"); }
 
 std::string cartellaLavoro() {
-  static const std::string c = [] {
-    const auto p = std::filesystem::temp_directory_path() / "veltaro_bench_riepilogo";
-    std::filesystem::create_directories(p / "dati");
-    std::filesystem::copy_file(cartellaProgramma() + "/dati/logo_programma.jpg", p / "dati/logo.jpg",
-                               std::filesystem::copy_options::overwrite_existing);
-    const char* righe[] = {"Falegnameria Rossi & figli", "Via Roma 1, 10100 Torino",
-                           "Tel. 011 123456 - P.IVA 01234567890"};
-    for (int i = 0; i < 3; ++i)
-      std::ofstream(p / ("dati/intestazione" + std::to_string(i) + ".txt")) << righe[i] << "\r\n";
-    return p.string();
-  }();
-  return c;
+  // Made on first use, removed when the benchmark ends.
+  struct cartella {
+    std::filesystem::path p = cartellaDelBenchmark("veltaro_bench_riepilogo");
+    cartella() {
+      std::filesystem::create_directories(p / "dati");
+      std::filesystem::copy_file(cartellaProgramma() + "/dati/logo_programma.jpg", p / "dati/logo.jpg",
+                                 std::filesystem::copy_options::overwrite_existing);
+      const char* righe[] = {"Falegnameria Rossi & figli", "Via Roma 1, 10100 Torino",
+                             "Tel. 011 123456 - P.IVA 01234567890"};
+      for (int i = 0; i < 3; ++i)
+        std::ofstream(p / ("dati/intestazione" + std::to_string(i) + ".txt")) << righe[i] << "\r\n";
+    }
+    ~cartella() {
+      std::error_code ec;
+      std::filesystem::remove_all(p, ec);
+    }
+  };
+  static const cartella c;
+  return c.p.string();
 }
 
 std::vector<std::vector<float>> primitive() {

@@ -11,6 +11,7 @@
 #include <pugixml.hpp>
 #include <string>
 
+#include "cartellaDelBenchmark.h"
 #include "common/xmlFile.h"
 
 namespace {
@@ -19,7 +20,7 @@ namespace {
 struct cartellaBench {
   std::filesystem::path percorso;
   cartellaBench() {
-    percorso = std::filesystem::temp_directory_path() / "veltaro_bench_xml";
+    percorso = cartellaDelBenchmark("veltaro_bench_xml");
     std::filesystem::create_directories(percorso);
   }
   ~cartellaBench() {

@@ -4,6 +4,7 @@
 
 #include "addon/classTotale.h"
 #include "catalogues/fileLista.h"
+#include "common/gestoreMessaggi.h"
 #include "platform/file.h"
 #include "platform/percorsi.h"
 
@@ -24,17 +25,6 @@ bool fileDelleListe::relativoA(const std::string& cartella, const std::string& p
 
 bool fileDelleListe::relativo(const std::string& percorso, std::string& rel) const {
   return relativoA(cartella_, percorso, rel);
-}
-
-std::vector<const fileConLista*> fileDelleListe::colloca(
-    classTotale* totale, const std::vector<fileConLista>& file,
-    const std::function<std::string(const std::string&)>& propria) {
-  std::vector<const fileConLista*> daLeggere;
-  collocazione c(*this, totale, propria,
-                 [&](const fileConLista&, size_t numero) { daLeggere.push_back(&file[numero]); });
-  for (const fileConLista& f : file) c.aggiungi(f);
-  c.concludi();
-  return daLeggere;
 }
 
 fileDelleListe::collocazione::collocazione(fileDelleListe& elenco, classTotale* totale,
@@ -93,6 +83,28 @@ void fileDelleListe::collocazione::rilascia() {
     coda_.clear();
     primoInCoda_ = 0;
   }
+}
+
+messaggiTrattenuti::messaggiTrattenuti(classTotale* totale) : totale_(totale) {}
+
+size_t messaggiTrattenuti::inCoda() const { return totale_ && totale_->messaggi ? totale_->messaggi->testi.size() : 0; }
+
+void messaggiTrattenuti::sposta(size_t gruppo, size_t da) {
+  if (!totale_ || !totale_->messaggi) return;
+  gestoreMessaggi& coda = *totale_->messaggi;
+  if (gruppi_.size() <= gruppo) gruppi_.resize(gruppo + 1);
+  for (size_t i = da; i < coda.testi.size(); ++i)
+    gruppi_[gruppo].push_back({std::move(coda.testi[i]), std::move(coda.titoli[i]), coda.tipi[i]});
+  coda.testi.resize(da);
+  coda.titoli.resize(da);
+  coda.tipi.resize(da);
+}
+
+void messaggiTrattenuti::rilascia() {
+  if (!totale_ || !totale_->messaggi) return;
+  for (std::vector<messaggio>& gruppo : gruppi_)
+    for (messaggio& m : gruppo) totale_->messaggi->aggiungiMessaggio(std::move(m.testo), std::move(m.titolo), m.tipo);
+  gruppi_.clear();
 }
 
 void fileDelleListe::assegna(const std::string& lista, const std::string& percorso) {

@@ -44,21 +44,16 @@ class fileDelleListe {
   // Forgets everything; the paths that follow are taken under cartella.
   void svuota(const std::string& cartella);
 
-  // Places the lists of the listed files: for each list its own file
-  // (propria(lista), relative, when among them) or the first that holds it.
-  // Every other file is left unread and reported (caption "CF_ATTENZIONE",
-  // kind 1, the translation of "ANAGR_FILE_LISTA_DOPPIO", the file left and
-  // the file read). Gives the files to read, in listing order.
-  std::vector<const fileConLista*> colloca(classTotale* totale, const std::vector<fileConLista>& file,
-                                           const std::function<std::string(const std::string&)>& propria);
-
-  // The same placement for files handed over one at a time, in listing
-  // order, so that a loader need not hold every file's tree at once: leggi
-  // gets each file to read (and its place in the listing, from 0), and each
-  // file left is reported as colloca does,
-  // in listing order, as soon as no earlier file is still undecided. Only the
-  // first file of a list other than its own file waits (with the files
-  // after it): its own file may still follow, until concludi.
+  // Places the lists of the listed files, handed over one at a time in
+  // listing order, so that a loader need not hold every file's tree at once:
+  // for each list its own file (propria(lista), relative, when among them)
+  // or the first that holds it. leggi gets each file to read (and its place
+  // in the listing, from 0); every other file is left unread and reported
+  // (caption "CF_ATTENZIONE", kind 1, the translation of
+  // "ANAGR_FILE_LISTA_DOPPIO", the file left and the file read). Files are
+  // decided in listing order, each as soon as no earlier file is still
+  // undecided. Only the first file of a list other than its own file waits
+  // (with the files after it): its own file may still follow, until concludi.
   class collocazione {
    public:
     collocazione(fileDelleListe& elenco, classTotale* totale,
@@ -158,6 +153,37 @@ class fileDelleListe {
   bool cartellaLasciata_ = false;
   std::vector<std::pair<std::string, std::string>> liste_;  // list, relative file
   std::vector<std::pair<std::string, stato>> lasciati_;     // relative file, how
+};
+
+// The messages of a load that places and reads its files one at a time,
+// held back in groups and queued group after group once the folder is done:
+// so the files left unread are named after every file that could not be
+// opened, and what reading found comes after both, whatever the order in
+// which the files were decided.
+class messaggiTrattenuti {
+ public:
+  explicit messaggiTrattenuti(classTotale* totale);
+  // Runs fai and holds back, in the group, what it queued (and a trattieni
+  // inside it did not hold back for its own group).
+  template <class Azione>
+  void trattieni(size_t gruppo, Azione&& fai) {
+    const size_t da = inCoda();
+    fai();
+    sposta(gruppo, da);
+  }
+  // Queues what was held back, group by group from the first, each in the
+  // order it was queued.
+  void rilascia();
+
+ private:
+  struct messaggio {
+    std::string testo, titolo;
+    int tipo;
+  };
+  size_t inCoda() const;
+  void sposta(size_t gruppo, size_t da);
+  classTotale* totale_;
+  std::vector<std::vector<messaggio>> gruppi_;
 };
 
 // Whether the items of a list go into the file being written (percorso):

@@ -15,14 +15,25 @@ bool isBlanco(char c) {
 }
 bool isCifra(char c) { return c >= '0' && c <= '9'; }
 
+// The decimal exponent written from p to fine (sign and digits), as strtol
+// reads it, held within a bound far beyond any length of text.
+long esponenteDi(const char* p, const char* fine) {
+  const long limite = 1000000000L;
+  bool negativo = false;
+  if (p < fine && (*p == '+' || *p == '-')) negativo = *p++ == '-';
+  long v = 0;
+  for (; p < fine && isCifra(*p); ++p) v = std::min(limite, v * 10 + (*p - '0'));
+  return negativo ? -v : v;
+}
+
 // The number at the start of a text as atof reads it, decimal forms only:
 // blanks, sign, digits, point, digits, exponent. False when the text does not
 // begin with a number, or with one too large for a double (atof would give
 // infinity, which no text of the program stands for); valore is then 0. A
 // value too small gives 0, as atof does.
-bool leggiDecimale(const std::string& testo, double& valore) {
+bool leggiDecimale(std::string_view testo, double& valore) {
   valore = 0.0;
-  const char* p = testo.c_str();
+  const char* p = testo.data();
   const char* fine = p + testo.size();
   while (p < fine && isBlanco(*p)) ++p;
   bool negativo = false;
@@ -62,7 +73,7 @@ bool leggiDecimale(const std::string& testo, double& valore) {
     long esponente = 0;
     const char* e = inizio;
     while (e < q && *e != 'e' && *e != 'E') ++e;
-    if (e < q) esponente = std::strtol(e + 1, nullptr, 10);
+    if (e < q) esponente = esponenteDi(e + 1, q);
     if (intere + esponente > 0) return false;
     v = 0.0;
   }
@@ -70,7 +81,7 @@ bool leggiDecimale(const std::string& testo, double& valore) {
   return true;
 }
 
-double leggiDecimale(const std::string& testo) {
+double leggiDecimale(std::string_view testo) {
   double v = 0.0;
   leggiDecimale(testo, v);
   return v;
@@ -78,7 +89,7 @@ double leggiDecimale(const std::string& testo) {
 
 // The number a float can hold; false (and 0) as above, and for a number
 // beyond the float range.
-bool leggiDecimaleFloat(const std::string& testo, float& valore) {
+bool leggiDecimaleFloat(std::string_view testo, float& valore) {
   double v = 0.0;
   valore = 0.0f;
   if (!leggiDecimale(testo, v) || std::fabs(v) > std::numeric_limits<float>::max()) return false;
@@ -103,7 +114,7 @@ std::string floatToString(float valore) { return numeroGenerale(static_cast<doub
 
 std::string doubleToString(double valore) { return numeroGenerale(valore); }
 
-int stringToInt(const std::string& testo) {
+int stringToInt(std::string_view testo) {
   size_t i = 0;
   while (i < testo.size() && isBlanco(testo[i])) ++i;
   bool negativo = false;
@@ -121,9 +132,9 @@ int stringToInt(const std::string& testo) {
   return static_cast<int>(negativo ? -v : v);
 }
 
-double stringToDouble(const std::string& testo) { return leggiDecimale(testo); }
+double stringToDouble(std::string_view testo) { return leggiDecimale(testo); }
 
-float stringToFloat(const std::string& testo) {
+float stringToFloat(std::string_view testo) {
   float v = 0.0f;
   leggiDecimaleFloat(testo, v);
   return v;

@@ -2,6 +2,7 @@
 // Text and number helpers shared by the program and the add-on library.
 // Number texts use "." as decimal point and never depend on the process locale.
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Conversions. No number text is "inf" or "nan", so that whatever is written
@@ -11,12 +12,12 @@ std::string intToString(int valore);
 std::string floatToString(float valore);
 std::string doubleToString(double valore);
 // atoi: leading blanks, optional sign, decimal digits; clamped to the int range.
-int stringToInt(const std::string& testo);
+int stringToInt(std::string_view testo);
 // atof narrowed to float, decimal forms only (no hex, no "inf"/"nan"); 0
 // beyond the float range.
-float stringToFloat(const std::string& testo);
+float stringToFloat(std::string_view testo);
 // atof, decimal forms only, as a double; 0 beyond the double range.
-double stringToDouble(const std::string& testo);
+double stringToDouble(std::string_view testo);
 
 std::string centesimiInTesto(int centesimi);
 int testoInCentesimi(const std::string& testo);

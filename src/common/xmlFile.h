@@ -44,6 +44,8 @@ class erroreFileXml : public std::exception {
   const char* what() const noexcept override { return "file XML non leggibile"; }
 };
 
+class vistaXml;
+
 class elementoXml {
  public:
   class intervallo;
@@ -57,6 +59,8 @@ class elementoXml {
 
   bool vuoto() const { return !nodo_; }
   explicit operator bool() const { return static_cast<bool>(nodo_); }
+  // The element as a view, for readers that walk many elements.
+  vistaXml vista() const;
   std::string nome() const { return nodo_.name(); }
   bool haNome(const char* nome) const;
 
@@ -172,6 +176,56 @@ class elementoXml::intervallo {
   bool tutti_;
   std::string nome_;
 };
+
+// A view of an element of a tree that an elementoXml holds, read in place:
+// no share of the tree is taken and no text is copied, so a reader can walk
+// many elements at little cost. It is valid while the tree is held. Names
+// compare exactly (case-sensitive); an empty view has no name, attributes,
+// texts or children.
+class vistaXml {
+ public:
+  vistaXml() = default;
+  bool vuota() const { return !nodo_; }
+  // The name; the empty text for an empty view.
+  const char* nome() const { return nodo_.name(); }
+  bool haNome(const char* nome) const { return nodo_ && std::strcmp(nodo_.name(), nome) == 0; }
+  // The value of the first attribute of that name; null when it is missing.
+  const char* attributo(const char* nome) const {
+    const pugi::xml_attribute a = nodo_.attribute(nome);
+    return a ? a.value() : nullptr;
+  }
+  // The first text, as elementoXml::leggiTesto gives it; null when the
+  // element has no text.
+  const char* testo() const {
+    const char* primo = nodo_.child_value();
+    if (*primo) return primo;
+    for (pugi::xml_node c = nodo_.first_child(); c; c = c.next_sibling())
+      if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata) return "";
+    return nullptr;
+  }
+  // The first child element, of that name when one is given; and the next
+  // element after this one among its parent's children, of that name when
+  // one is given. Empty views at the end.
+  vistaXml primoFiglio(const char* nome = nullptr) const {
+    if (nome) return vistaXml(nodo_.child(nome));
+    pugi::xml_node c = nodo_.first_child();
+    while (c && c.type() != pugi::node_element) c = c.next_sibling();
+    return vistaXml(c);
+  }
+  vistaXml successivo(const char* nome = nullptr) const {
+    if (nome) return vistaXml(nodo_.next_sibling(nome));
+    pugi::xml_node c = nodo_.next_sibling();
+    while (c && c.type() != pugi::node_element) c = c.next_sibling();
+    return vistaXml(c);
+  }
+
+ private:
+  friend class elementoXml;
+  explicit vistaXml(pugi::xml_node nodo) : nodo_(nodo) {}
+  pugi::xml_node nodo_;
+};
+
+inline vistaXml elementoXml::vista() const { return vistaXml(nodo_); }
 
 // Reads an XML file whose one top-level element is named radice (exactly),
 // and returns that element. Throws erroreFileXml for any failure. The file's

@@ -202,9 +202,14 @@ void classAnagraficaNodi::caricaDescrittori() {
     return;
   }
   // Every file is opened once; the family it names decides whether it is
-  // read. A file without a name (named to the user), or of the family that
-  // needs its module, is left as it is.
-  std::vector<fileConLista> conFamiglia;
+  // read, as soon as that is decided. A file without a name (named to the
+  // user), or of the family that needs its module, is left as it is. The
+  // files left unread are named after the damaged ones.
+  messaggiTrattenuti trattenuti(totale);
+  fileDelleListe::collocazione collocazione(
+      fileFamiglie_, totale, nomeFileFamiglia, [&](const fileConLista& f, size_t) {
+        trattenuti.trattieni(1, [&] { leggiDescrittore(f.percorso, f.radice); });
+      });
   for (const std::string& percorso : file) {
     fileConLista f;
     f.percorso = percorso;
@@ -218,10 +223,10 @@ void classAnagraficaNodi::caricaDescrittori() {
       fileFamiglie_.lascia(percorso, fileDelleListe::stato::nonLetto);
       continue;
     }
-    conFamiglia.push_back(std::move(f));
+    trattenuti.trattieni(0, [&] { collocazione.aggiungi(std::move(f)); });
   }
-  for (const fileConLista* f : fileFamiglie_.colloca(totale, conFamiglia, nomeFileFamiglia))
-    leggiDescrittore(f->percorso, f->radice);
+  trattenuti.trattieni(0, [&] { collocazione.concludi(); });
+  trattenuti.rilascia();
 }
 
 void classAnagraficaNodi::leggiDescrittore(std::string percorso) {

@@ -3,8 +3,10 @@
 // older version and converts what those stored otherwise.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -122,53 +124,39 @@ const char* const kNomiCampi[cNumeroCampi] = {
     "spessore_montantino", "misura_zoccoli", "tipo",               "disegno",               "alluminioPerNodo",
     "guarnizionePerNodo", "spessore_telaio_esterno", "misura_telaio_esterno"};
 
-// The first text of an element; false, with valore emptied, when it has none.
-bool testoDi(const elementoXml& e, std::string& valore) {
-  if (e.leggiTesto(valore)) return true;
-  valore.clear();
-  return false;
-}
-
 struct campiNodo {
-  // primo[k] holds the field's element only when trovato[k]: a slot left
-  // from an earlier node is not emptied, only marked as not found.
-  elementoXml primo[cNumeroCampi];
-  bool trovato[cNumeroCampi] = {};
-  std::vector<elementoXml> zoccoli, allumini, guarnizioni;
+  // The first element of each field; an empty view when the node has none.
+  vistaXml primo[cNumeroCampi];
+  std::vector<vistaXml> zoccoli, allumini, guarnizioni;
 
-  void leggi(const elementoXml& nodo) {
-    std::fill(std::begin(trovato), std::end(trovato), false);
+  void leggi(vistaXml nodo) {
+    std::fill(std::begin(primo), std::end(primo), vistaXml());
     zoccoli.clear();
     allumini.clear();
     guarnizioni.clear();
     int inizio = 0;
-    for (elementoXml c : nodo.figli()) {
+    for (vistaXml c = nodo.primoFiglio(); !c.vuota(); c = c.successivo()) {
+      const char* nome = c.nome();
       for (int passo = 0; passo < cNumeroCampi; ++passo) {
         const int k = (inizio + passo) % cNumeroCampi;
-        if (!c.haNome(kNomiCampi[k])) continue;
+        if (nome[0] != kNomiCampi[k][0] || std::strcmp(nome, kNomiCampi[k]) != 0) continue;
         inizio = k == cZoccoli || k == cAllumini || k == cGuarnizioni ? k : (k + 1) % cNumeroCampi;
-        if (k == cZoccoli) zoccoli.push_back(std::move(c));
-        else if (k == cAllumini) allumini.push_back(std::move(c));
-        else if (k == cGuarnizioni) guarnizioni.push_back(std::move(c));
-        else if (!trovato[k]) {
-          primo[k] = std::move(c);
-          trovato[k] = true;
-        }
+        if (k == cZoccoli) zoccoli.push_back(c);
+        else if (k == cAllumini) allumini.push_back(c);
+        else if (k == cGuarnizioni) guarnizioni.push_back(c);
+        else if (primo[k].vuota()) primo[k] = c;
         break;
       }
     }
   }
-  bool presente(campo k) const { return trovato[k]; }
-  const elementoXml& elemento(campo k) const {
-    static const elementoXml nessuno;
-    return trovato[k] ? primo[k] : nessuno;
-  }
-  // The first text of the first element of the field; a field whose element
-  // has no text counts as missing.
-  bool testo(campo k, std::string& valore) const { return testoDi(elemento(k), valore); }
+  bool presente(campo k) const { return !primo[k].vuota(); }
+  vistaXml elemento(campo k) const { return primo[k]; }
+  // The first text of the first element of the field; null when the field
+  // is missing or its element has no text.
+  const char* testo(campo k) const { return primo[k].testo(); }
   bool decimale(campo k, float& valore) const {
-    std::string t;
-    if (!testo(k, t)) return false;
+    const char* t = testo(k);
+    if (!t) return false;
     valore = stringToFloat(t);
     return true;
   }
@@ -176,12 +164,11 @@ struct campiNodo {
 
 // A "valore" element read into a record: its method, and only for a method
 // other than 0 its laboratory and value.
-void aggiornaRecord(classValoreTrasmittanza& r, const elementoXml& valore) {
-  std::string testo;
-  if (valore.leggiAttributo("metodo", testo)) r.metodo = stringToInt(testo);
+void aggiornaRecord(classValoreTrasmittanza& r, vistaXml valore) {
+  if (const char* metodo = valore.attributo("metodo")) r.metodo = stringToInt(metodo);
   if (r.metodo == 0) return;
-  valore.leggiAttributo("lab", r.lab);
-  if (testoDi(valore, testo)) r.valore = stringToFloat(testo);
+  if (const char* lab = valore.attributo("lab")) r.lab = lab;
+  if (const char* testo = valore.testo()) r.valore = stringToFloat(testo);
 }
 
 // A record left unset takes the values of its neighbouring class.
@@ -239,21 +226,20 @@ struct vociLette {
 // text are needed. Lists before "2.0" name the role of a profile by its type
 // name and the item by its legacy code; a code of no item gives no entry.
 template <class Voce, class Ruolo>
-void leggiVoci(const std::vector<elementoXml>& elementi, bool vecchia, indiceLegacy<Voce>& legacy,
-               Ruolo ruoloVecchio, vociLette& voci) {
+void leggiVoci(const std::vector<vistaXml>& elementi, bool vecchia, indiceLegacy<Voce>& legacy, Ruolo ruoloVecchio,
+               vociLette& voci) {
   voci.riserva(elementi.size());
-  for (const elementoXml& e : elementi) {
-    std::string ruolo, quantita;
-    std::string codice;
-    if (!e.leggiAttributo("ruolo", ruolo) || !e.leggiAttributo("quantita", quantita) || !testoDi(e, codice))
-      continue;
+  for (const vistaXml& e : elementi) {
+    const char* ruolo = e.attributo("ruolo");
+    const char* quantita = e.attributo("quantita");
+    const char* codice = e.testo();
+    if (!ruolo || !quantita || !codice) continue;
     if (vecchia) {
       const Voce* voce = legacy.cerca(codice);
       if (!voce) continue;
-      codice = codiceVoce(voce);
-      voci.aggiungi(std::move(codice), ruoloVecchio(ruolo), stringToInt(quantita));
+      voci.aggiungi(codiceVoce(voce), ruoloVecchio(ruolo), stringToInt(quantita));
     } else {
-      voci.aggiungi(std::move(codice), stringToInt(ruolo), stringToInt(quantita));
+      voci.aggiungi(codice, stringToInt(ruolo), stringToInt(quantita));
     }
   }
 }
@@ -373,8 +359,22 @@ void classAnagraficaNodi::caricaNodi() {
     fileListe_.lasciaCartella();
     return;
   }
-  // Every file is opened once; the list it holds decides whether it is read.
-  std::vector<fileConLista> conLista;
+  // Every file is opened once; the list it holds decides whether it is
+  // read, as soon as that is decided, so that the trees of the whole folder
+  // are not held at once. The files left unread are named after the damaged
+  // ones, and what reading finds comes last.
+  const indiciDelCaricamento indici(indici_, spazioIndici_, totale);
+  messaggiTrattenuti trattenuti(totale);
+  fileDelleListe::collocazione collocazione(
+      fileListe_, totale, nomeFileLista, [&](const fileConLista& f, size_t) {
+        trattenuti.trattieni(2, [&] {
+          leggiLista(f.percorso, f.radice);
+          // Nodes of a list without a family have no file to be saved to.
+          if (f.lista != kListaStandard && cercaLista(f.lista) < 0 && totale)
+            totale->accoda(totale->traduci("ANAGR_NODI_LISTA_SENZA_FAMIGLIA") + "\n" + f.percorso, "CF_ATTENZIONE",
+                           1);
+        });
+      });
   for (const std::string& percorso : file) {
     fileConLista f;
     f.percorso = percorso;
@@ -388,25 +388,20 @@ void classAnagraficaNodi::caricaNodi() {
       fileListe_.lascia(percorso, fileDelleListe::stato::nonLetto);
       continue;
     }
-    conLista.push_back(std::move(f));
+    trattenuti.trattieni(0, [&] { collocazione.aggiungi(std::move(f)); });
   }
-  const std::vector<const fileConLista*> daLeggere =
-      fileListe_.colloca(totale, conLista, [](const std::string& lista) { return nomeFileLista(lista); });
+  trattenuti.trattieni(0, [&] { collocazione.concludi(); });
 
   // A missing standard list is created empty (not read in this pass), unless
   // another file holds it.
-  gestoreFile locale;
-  gestoreFile& gestione = totale && totale->gestioneFile ? *totale->gestioneFile : locale;
-  if (gestione.esisteCartella(cartella) && !gestione.esisteFile(percorsoStandard) &&
-      fileListe_.fileDi(kListaStandard).empty())
-    creaListaVuota(percorsoStandard);
-  const indiciDelCaricamento indici(indici_, spazioIndici_, totale);
-  for (const fileConLista* f : daLeggere) {
-    leggiLista(f->percorso, f->radice);
-    // Nodes of a list without a family have no file to be saved to.
-    if (f->lista != kListaStandard && cercaLista(f->lista) < 0 && totale)
-      totale->accoda(totale->traduci("ANAGR_NODI_LISTA_SENZA_FAMIGLIA") + "\n" + f->percorso, "CF_ATTENZIONE", 1);
-  }
+  trattenuti.trattieni(1, [&] {
+    gestoreFile locale;
+    gestoreFile& gestione = totale && totale->gestioneFile ? *totale->gestioneFile : locale;
+    if (gestione.esisteCartella(cartella) && !gestione.esisteFile(percorsoStandard) &&
+        fileListe_.fileDi(kListaStandard).empty())
+      creaListaVuota(percorsoStandard);
+  });
+  trattenuti.rilascia();
   salvata = true;
 }
 
@@ -454,17 +449,18 @@ void classAnagraficaNodi::leggiLista(const std::string& percorso, const elemento
   const std::string classi[] = {"tenero", "moltoTenero", "duro", "semiDuro"};
   const bool classeELegno[] = {nomeDiLegno(classi[0]), nomeDiLegno(classi[1]), nomeDiLegno(classi[2]),
                                nomeDiLegno(classi[3])};
-  for (elementoXml e : radice.figli("nodo")) {
+  for (vistaXml e = radice.vista().primoFiglio("nodo"); !e.vuota(); e = e.successivo("nodo")) {
     // A node is known to fixture types by its id alone: one without cannot
     // be told from node 0, and is left out.
-    std::string testo;
-    if (!e.leggiAttributo("id", testo)) continue;
-    const int id = stringToInt(testo);
-    std::string nome = e.attributo("nome");
+    const char* testoId = e.attributo("id");
+    if (!testoId) continue;
+    const int id = stringToInt(testoId);
+    const char* testoNome = e.attributo("nome");
+    std::string nome = testoNome ? testoNome : "";
     campi.leggi(e);
 
     int tipo = 0;
-    if (campi.testo(cTipo, testo)) tipo = stringToInt(testo);
+    if (const char* testo = campi.testo(cTipo)) tipo = stringToInt(testo);
     float misura = 0, misuraEsterna = 0, spessoreAnta = 0, spessoreTelaio = 0, anta1 = 0, anta2 = 0, telaio = 0;
     campi.decimale(cMisura, misura);
     const bool nonSimmetrico = campi.presente(cNonSimmetrico);
@@ -513,12 +509,14 @@ void classAnagraficaNodi::leggiLista(const std::string& percorso, const elemento
     classValoreTrasmittanza tenero = recordDiClasse(legnoTenero), moltoTenero = recordDiClasse(legnoMoltoTenero),
                             duro = recordDiClasse(legnoDuro), semiDuro = recordDiClasse(legnoSemiDuro);
     std::vector<classValoreTrasmittanza> altriLegni;
-    const elementoXml& trasmittanza = campi.elemento(cTrasmittanza);
-    if (!bloccata && !trasmittanza.vuoto()) {
+    const vistaXml trasmittanza = campi.elemento(cTrasmittanza);
+    if (!bloccata && !trasmittanza.vuota()) {
       presi.assign(legni.size(), 0);
-      for (elementoXml valore : trasmittanza.figli("valore")) {
-        std::string legno;
-        if (!valore.leggiAttributo("legno", legno)) continue;
+      for (vistaXml valore = trasmittanza.primoFiglio("valore"); !valore.vuota();
+           valore = valore.successivo("valore")) {
+        const char* testoLegno = valore.attributo("legno");
+        if (!testoLegno) continue;
+        const std::string_view legno = testoLegno;
         classValoreTrasmittanza* const records[] = {&tenero, &moltoTenero, &duro, &semiDuro};
         const auto classe = std::find(std::begin(classi), std::end(classi), legno) - std::begin(classi);
         if (classe < 4) {
@@ -555,8 +553,9 @@ void classAnagraficaNodi::leggiLista(const std::string& percorso, const elemento
     }
 
     std::vector<float> zoccoli;
-    for (const elementoXml& z : campi.zoccoli)
-      if (testoDi(z, testo)) zoccoli.push_back(stringToFloat(testo));
+    zoccoli.reserve(campi.zoccoli.size());
+    for (const vistaXml& z : campi.zoccoli)
+      if (const char* testo = z.testo()) zoccoli.push_back(stringToFloat(testo));
 
     float montantino = 0;
     if (!campi.decimale(cMontantino, montantino)) {
@@ -567,7 +566,8 @@ void classAnagraficaNodi::leggiLista(const std::string& percorso, const elemento
     float spessoreMontantino = spessoreAnta;
     campi.decimale(cSpessoreMontantino, spessoreMontantino);
     std::string disegno;
-    if (!bloccata) campi.testo(cDisegno, disegno);
+    if (!bloccata)
+      if (const char* testo = campi.testo(cDisegno)) disegno = testo;
 
     classNodo* nodo = new classNodo(this, perLettura{});
     salvata = false;  // a node made counts as a change until the whole load is done
