@@ -6,7 +6,9 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
+#include <malloc.h>
 #include <memory>
 #include <pugixml.hpp>
 #include <string>
@@ -40,24 +42,61 @@ inline void parseNudo(const std::vector<std::string>& file) {
   }
 }
 
+// The heap a call keeps once it has returned, in bytes (glibc's count of the
+// bytes in use, large blocks mapped on their own included).
+inline size_t heapInUso() {
+  const struct mallinfo2 m = mallinfo2();
+  return m.uordblks + m.hblkhd;
+}
+template <class Azione>
+size_t heapTenuto(Azione azione) {
+  const size_t prima = heapInUso();
+  azione();
+  const size_t dopo = heapInUso();
+  return dopo > prima ? dopo - prima : 0;
+}
+
+// What any loader that keeps byte bytes of objects spends on that memory
+// alone: the blocks claimed from the heap and written once, as a loader that
+// fills its objects writes them; they are kept, as the program keeps what it
+// loads.
+inline void occupaMemoria(size_t byte) {
+  static std::vector<std::unique_ptr<char[]>> tenuti;
+  constexpr size_t kBlocco = 1024;
+  for (size_t fatto = 0; fatto < byte; fatto += kBlocco) {
+    tenuti.emplace_back(new char[kBlocco]);
+    std::memset(tenuti.back().get(), 1, kBlocco);
+  }
+}
+
 // Reports the counter "rapporto": time of carica over time of the bare parse;
 // and each time per iteration ("ms_carica", "ms_nudo"), since either side can
-// be slowed by what the other leaves in the heap.
+// be slowed by what the other leaves in the heap. Beside them, the floor that
+// no loader keeping what carica keeps can go under: the bare parse plus
+// claiming and writing as much new memory ("kb_tenuti" per load, "ms_memoria"),
+// and carica's ratio to that floor ("rapporto_pavimento").
 template <class Carica>
 void misuraRapporto(benchmark::State& stato, Carica carica, const std::vector<std::string>& file) {
   using orologio = std::chrono::steady_clock;
-  std::chrono::duration<double> tempoCarica{0}, tempoNudo{0};
+  std::chrono::duration<double> tempoCarica{0}, tempoNudo{0}, tempoMemoria{0};
+  size_t tenuti = 0;
   for (auto _ : stato) {
     auto t0 = orologio::now();
-    carica();
+    tenuti = heapTenuto(carica);
     auto t1 = orologio::now();
     parseNudo(file);
     auto t2 = orologio::now();
+    occupaMemoria(tenuti);
+    auto t3 = orologio::now();
     tempoCarica += t1 - t0;
     tempoNudo += t2 - t1;
+    tempoMemoria += t3 - t2;
   }
   stato.counters["rapporto"] = tempoCarica.count() / tempoNudo.count();
+  stato.counters["rapporto_pavimento"] = tempoCarica.count() / (tempoNudo.count() + tempoMemoria.count());
   const double iterazioni = static_cast<double>(stato.iterations());
   stato.counters["ms_carica"] = tempoCarica.count() * 1000 / iterazioni;
   stato.counters["ms_nudo"] = tempoNudo.count() * 1000 / iterazioni;
+  stato.counters["ms_memoria"] = tempoMemoria.count() * 1000 / iterazioni;
+  stato.counters["kb_tenuti"] = static_cast<double>(tenuti) / 1024;
 }
