@@ -6,12 +6,13 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <malloc.h>
 #include <memory>
 #include <pugixml.hpp>
 #include <string>
+#include <sys/mman.h>
 #include <vector>
 
 // Stops the benchmark, saying why: its data did not come out as it expects.
@@ -57,16 +58,14 @@ size_t heapTenuto(Azione azione) {
 }
 
 // What any loader that keeps byte bytes of objects spends on that memory
-// alone: the blocks claimed from the heap and written once, as a loader that
-// fills its objects writes them; they are kept, as the program keeps what it
-// loads.
+// alone: as much new memory, taken from the system (the heap grows by what a
+// load keeps, since the program keeps what it loads) and written once, as a
+// loader that fills its objects writes them. It is kept too.
 inline void occupaMemoria(size_t byte) {
-  static std::vector<std::unique_ptr<char[]>> tenuti;
-  constexpr size_t kBlocco = 1024;
-  for (size_t fatto = 0; fatto < byte; fatto += kBlocco) {
-    tenuti.emplace_back(new char[kBlocco]);
-    std::memset(tenuti.back().get(), 1, kBlocco);
-  }
+  if (byte == 0) return;
+  void* blocco = mmap(nullptr, byte, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (blocco == MAP_FAILED) interrompi("no memory for the floor");
+  std::memset(blocco, 1, byte);
 }
 
 // Reports the counter "rapporto": time of carica over time of the bare parse;
