@@ -449,11 +449,15 @@ void classAnagraficaNodi::leggiLista(const std::string& percorso, const elemento
   const std::string classi[] = {"tenero", "moltoTenero", "duro", "semiDuro"};
   const bool classeELegno[] = {nomeDiLegno(classi[0]), nomeDiLegno(classi[1]), nomeDiLegno(classi[2]),
                                nomeDiLegno(classi[3])};
+  bool lasciati = false;
   for (vistaXml e = radice.vista().primoFiglio("nodo"); !e.vuota(); e = e.successivo("nodo")) {
     // A node is known to fixture types by its id alone: one without cannot
     // be told from node 0, and is left out.
     const char* testoId = e.attributo("id");
-    if (!testoId) continue;
+    if (!testoId) {
+      lasciati = true;
+      continue;
+    }
     const int id = stringToInt(testoId);
     const char* testoNome = e.attributo("nome");
     std::string nome = testoNome ? testoNome : "";
@@ -596,5 +600,11 @@ void classAnagraficaNodi::leggiLista(const std::string& percorso, const elemento
 
     nodi.push_back(nodo);
     superaId(id, prossimoId);
+  }
+  // The nodes left out are still in the file: it is named, and no save
+  // replaces it with the nodes read, until it is repaired.
+  if (lasciati) {
+    accodaFileNonLetto(totale, "ANAGR_NODI_FILE_LETTO_IN_PARTE", percorso);
+    fileListe_.lascia(percorso, fileDelleListe::stato::danneggiato);
   }
 }

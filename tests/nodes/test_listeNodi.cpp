@@ -128,12 +128,16 @@ TEST(ListeNodi, CaricamentoDellaCartella) {
     EXPECT_EQ(p.nodi->prossimoId, conModulo ? 41 : 31);
     EXPECT_TRUE(p.nodi->salvata);
     // The damaged file is named once, and so is every file whose nodes
-    // belong to no family (they are never written). The standard list lives
-    // in the sub-folder's file: no empty standard file is made beside it.
+    // belong to no family (they are never written), and the file with a node
+    // without an id. The standard list lives in the sub-folder's file: no
+    // empty standard file is made beside it.
     std::vector<std::string> messaggi = {"ANAGR_NODI_FILE_DANN_AP\n" + p.nodi->cartella + "/nodiRotta.xtsl"};
-    for (const char* senzaFamiglia : {"nodiA.xtsl", "nodiAperta.xtsl", "nodiZizaraduzoCascadingSelvint.xtsl"})
+    for (const char* senzaFamiglia : {"nodiA.xtsl", "nodiAperta.xtsl", "nodiZizaraduzoCascadingSelvint.xtsl"}) {
+      if (std::string(senzaFamiglia) == "nodiAperta.xtsl")
+        messaggi.push_back("ANAGR_NODI_FILE_LETTO_IN_PARTE\n" + p.nodi->cartella + "/" + senzaFamiglia);
       if (conModulo || std::string(senzaFamiglia) != "nodiZizaraduzoCascadingSelvint.xtsl")
         messaggi.push_back("ANAGR_NODI_LISTA_SENZA_FAMIGLIA\n" + p.nodi->cartella + "/" + senzaFamiglia);
+    }
     EXPECT_EQ(p.m.messaggi().testi, messaggi);
     EXPECT_EQ(p.m.messaggi().titoli[1], "CF_ATTENZIONE");
     EXPECT_FALSE(fs::exists(p.nodi->percorsoStandard));
