@@ -25,6 +25,9 @@ class classAnagraficaOscuranti {
   std::vector<classOscurante*> oscuranti;
   std::string percorso;           // the list file
   classTotale* totale = nullptr;  // the owning model
+  // The file could not be read at the last load: no save writes over it,
+  // the list in memory being empty, until a load reads it.
+  bool fileLasciato = false;
 
   // Reads <data folder>/oscuranti.xtsl. A missing file is written as an
   // empty list, without a message; a damaged one is reported

@@ -59,17 +59,20 @@ inline bool conPreventivi(classTotale* totale) { return totale && totale->modulo
 // no items) and every item element with a "nome" and an "id" becomes an item:
 // leggiVoce(voce, nome, id, preventivi) makes it, and the next id passes it.
 // Windows find an item by its id: an element without name or id is no item.
+// A damaged file is never written over (scrivi) until a load reads it.
 // The list is marked saved afterwards (creating the items cleared it).
 template <class Anagrafica, class Voce, class LeggiVoce>
 void leggi(Anagrafica& anagrafica, const descrizioneLista& lista, std::vector<Voce*>& voci, LeggiVoce leggiVoce) {
   classTotale* const totale = anagrafica.totale;
   anagrafica.percorso = percorsoLista(totale, lista);
+  anagrafica.fileLasciato = false;
   elementoXml radice;
   if (!piattaforma::esiste(anagrafica.percorso)) {
     // First use: the list starts empty, and so does its file.
     anagrafica.creaListaVuota(anagrafica.percorso);
   } else if (!apriFileLista(totale, lista.famiglia, anagrafica.percorso, radice)) {
     // Reported; the file stays as it is and the list empty.
+    anagrafica.fileLasciato = true;
     return;
   }
   anagrafica.reimpostaAnagrafica(traduciCon(totale, lista.chiaveTitolo),
@@ -95,6 +98,13 @@ bool scrivi(Anagrafica& anagrafica, const descrizioneLista& lista, const std::ve
             ScriviVoce scriviVoce) {
   classTotale* const totale = anagrafica.totale;
   anagrafica.percorso = percorsoLista(totale, lista);
+  if (anagrafica.fileLasciato) {
+    // What the file holds beyond the items in memory is kept.
+    if (totale)
+      totale->accoda(totale->traduci("ANAGR_FILE_LISTA_DANN_NON_SOVRASCRITTO") + "\n" + anagrafica.percorso,
+                     "CF_ERR", 0);
+    return false;
+  }
   elementoXml radice = nuovaRadiceLista(versioneFamiglia(totale, lista.famiglia));
   const bool preventivi = conPreventivi(totale);
   for (Voce* v : voci) {

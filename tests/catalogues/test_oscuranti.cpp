@@ -85,6 +85,12 @@ TEST(Oscuranti, FileDanneggiatoSegnalatoENonToccato) {
     EXPECT_TRUE(p.lista.titolo.empty());
     EXPECT_TRUE(p.lista.salvata);
     EXPECT_EQ(leggiTuttoIlFile(p.file()), contenuto);
+    // A new item is not saved over it: the file waits to be repaired.
+    p.lista.nuovoOscurante();
+    EXPECT_FALSE(p.lista.scriviLista());
+    EXPECT_FALSE(p.lista.salvata);
+    EXPECT_EQ(p.c.messaggi().testi.back(), "ANAGR_FILE_LISTA_DANN_NON_SOVRASCRITTO\n" + p.file());
+    EXPECT_EQ(leggiTuttoIlFile(p.file()), contenuto);
   }
 }
 

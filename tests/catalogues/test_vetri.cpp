@@ -87,6 +87,12 @@ TEST(Vetri, FileDanneggiatoSegnalatoENonToccato) {
     EXPECT_TRUE(p.lista.titolo.empty());
     EXPECT_TRUE(p.lista.salvata);
     EXPECT_EQ(leggiTuttoIlFile(p.file()), contenuto);
+    // A new item is not saved over it: the file waits to be repaired.
+    p.lista.nuovoVetro();
+    EXPECT_FALSE(p.lista.scriviLista());
+    EXPECT_FALSE(p.lista.salvata);
+    EXPECT_EQ(p.c.messaggi().testi.back(), "ANAGR_FILE_LISTA_DANN_NON_SOVRASCRITTO\n" + p.file());
+    EXPECT_EQ(leggiTuttoIlFile(p.file()), contenuto);
   }
   // Something that is not a file stands where the list goes: reported, left alone.
   VetriProva p;
@@ -371,7 +377,8 @@ TEST(Vetri, ChiaviTradotteNeiFileDelProgramma) {
   for (const char* chiave :
        {"ANAGRAFICA_VETRI", "ANAGRAFICA_OSCURANTI", "SCH_VETRO_NUOVO", "SCH_OSC_NUOVO_OSC", "FC_TR_LIN",
         "FC_TR_LIN_PANNELLO", "DE_COMUN_FORN", "OSC_SPIEGAZIONE_TIPI", "OSC_SPIEGAZIONE_TIPI_CASSONETTO",
-        "ANAGR_VETRI_FILE_DANN_AP", "ANAGR_OSCUR_FILE_DANN_AP", "ANAGR_FILE_LISTA_NON_SCRITTO"})
+        "ANAGR_VETRI_FILE_DANN_AP", "ANAGR_OSCUR_FILE_DANN_AP", "ANAGR_FILE_LISTA_NON_SCRITTO",
+        "ANAGR_FILE_LISTA_DANN_NON_SOVRASCRITTO"})
     EXPECT_NE(lingua.traduci(chiave), chiave) << chiave;
   EXPECT_EQ(lingua.traduci("SCH_VETRO_NUOVO"), "Nuovo vetro n.");
   EXPECT_NE(lingua.traduci("OSC_SPIEGAZIONE_TIPI").find("m\xB2K/W"), std::string::npos);
