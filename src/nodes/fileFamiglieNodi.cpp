@@ -299,9 +299,14 @@ void classAnagraficaNodi::leggiEstensione(std::string percorso) {
   attributoDecimale(radice, "battutaAnta", d.battutaAnta);
   if (radice.haAttributo("legnoAlluminio")) d.legnoAlluminio = true;
 
+  // A node type the patch cannot apply is named with the file.
+  bool lasciati = false;
   for (elementoXml e : radice.figli("tipoNodo")) {
     std::string testoId;
-    if (!e.leggiAttributo("id", testoId)) continue;
+    if (!e.leggiAttributo("id", testoId)) {
+      lasciati = true;
+      continue;
+    }
     const int id = stringToInt(testoId);
     // The id taken as unsigned: a negative one never names a node type.
     const size_t posizione = static_cast<unsigned int>(id);
@@ -309,7 +314,10 @@ void classAnagraficaNodi::leggiEstensione(std::string percorso) {
       applicaTipoNodo(totale, e, d.tipiNodo[posizione], false);
       continue;
     }
-    if (!e.haAttributo("nome") || !e.haAttributo("tipo")) continue;
+    if (!e.haAttributo("nome") || !e.haAttributo("tipo")) {
+      lasciati = true;
+      continue;
+    }
     classTipoNodo t;
     t.nome = e.attributo("nome");
     t.id = id;
@@ -319,6 +327,7 @@ void classAnagraficaNodi::leggiEstensione(std::string percorso) {
     applicaTipoNodo(totale, e, t, true);
     d.tipiNodo.push_back(t);
   }
+  if (lasciati) accodaFileNonLetto(totale, "ANAGR_FILE_LISTA_LETTO_IN_PARTE", percorso);
 }
 
 // ---------------------------------------------------------------------------

@@ -604,7 +604,7 @@ void classAnagraficaNodi::leggiLista(const std::string& percorso, const elemento
   // The nodes left out are still in the file: it is named, and no save
   // replaces it with the nodes read, until it is repaired.
   if (lasciati) {
-    accodaFileNonLetto(totale, "ANAGR_NODI_FILE_LETTO_IN_PARTE", percorso);
+    accodaFileNonLetto(totale, "ANAGR_FILE_LISTA_LETTO_IN_PARTE", percorso);
     fileListe_.lascia(percorso, fileDelleListe::stato::danneggiato);
   }
 }

@@ -146,14 +146,18 @@ TEST(FamiglieNodi, Estensioni) {
   EXPECT_EQ(descrivi(p.infissi->descrittori[0].tipiNodo[2]),
             "Due ante|2|12|1|0 0 0|0 0|0|0 0 0 0|0 0|0|dueAnte.png|0");
 
-  // The patch of an unknown family, the damaged one and the one without a
-  // name change nothing, and each is named; the front door's is not.
+  // The patch with node types it cannot apply (no id; new without a name)
+  // is named; the patch of an unknown family, the damaged one and the one
+  // without a name change nothing, and each is named; the front door's is
+  // not.
   const std::string c = p.nodi->cartella + "/";
   EXPECT_EQ(p.m.messaggi().testi,
-            (std::vector<std::string>{"ANAGR_NODI_ESTENSIONE_SENZA_FAMIGLIA\n" + c + "estensione3.ptsl",
+            (std::vector<std::string>{"ANAGR_FILE_LISTA_LETTO_IN_PARTE\n" + c + "estensione1.ptsl",
+                                      "ANAGR_NODI_ESTENSIONE_SENZA_FAMIGLIA\n" + c + "estensione3.ptsl",
                                       "ANAGR_NODI_FILE_DANN_AP\n" + c + "estensioneRotta.ptsl",
                                       "ANAGR_FILE_LISTA_SENZA_NOME\n" + c + "estensioneSenzaNome.ptsl"}));
-  EXPECT_EQ(p.m.messaggi().titoli, (std::vector<std::string>{"CF_ATTENZIONE", "COMM_ERR", "CF_ATTENZIONE"}));
+  EXPECT_EQ(p.m.messaggi().titoli,
+            (std::vector<std::string>{"CF_ATTENZIONE", "CF_ATTENZIONE", "COMM_ERR", "CF_ATTENZIONE"}));
 }
 
 TEST(FamiglieNodi, FileScrittoERiletto) {

@@ -134,7 +134,7 @@ TEST(ListeNodi, CaricamentoDellaCartella) {
     std::vector<std::string> messaggi = {"ANAGR_NODI_FILE_DANN_AP\n" + p.nodi->cartella + "/nodiRotta.xtsl"};
     for (const char* senzaFamiglia : {"nodiA.xtsl", "nodiAperta.xtsl", "nodiZizaraduzoCascadingSelvint.xtsl"}) {
       if (std::string(senzaFamiglia) == "nodiAperta.xtsl")
-        messaggi.push_back("ANAGR_NODI_FILE_LETTO_IN_PARTE\n" + p.nodi->cartella + "/" + senzaFamiglia);
+        messaggi.push_back("ANAGR_FILE_LISTA_LETTO_IN_PARTE\n" + p.nodi->cartella + "/" + senzaFamiglia);
       if (conModulo || std::string(senzaFamiglia) != "nodiZizaraduzoCascadingSelvint.xtsl")
         messaggi.push_back("ANAGR_NODI_LISTA_SENZA_FAMIGLIA\n" + p.nodi->cartella + "/" + senzaFamiglia);
     }
