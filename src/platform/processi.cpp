@@ -1,222 +1,262 @@
 #include "platform/processi.h"
 
-#include <fcntl.h>
 #include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 #include "platform/percorsi.h"
+
+extern char** environ;
 
 namespace piattaforma {
 
 namespace {
 
-// What a watcher reports besides an exit status (0 to 255).
-constexpr int kNonAvviato = -1;  // the program's process could not be created
-constexpr int kInterrotto = -2;  // ended by a signal, or its end was lost
+// What a watch reports besides an exit status (0 to 255): ended by a signal,
+// or its end was lost.
+constexpr int kInterrotto = -1;
 
-// A command line prepared before fork: after it only async-signal-safe calls
-// are made.
+std::atomic<bool> pidfdAmmessi{true};
+
+// A pidfd of a process, close-on-exec; -1 when the kernel has none (before
+// Linux 5.3) or no descriptor is left.
+int apriPidfd(pid_t pid) {
+#ifdef SYS_pidfd_open
+  return static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
+#else
+  (void)pid;
+  errno = ENOSYS;
+  return -1;
+#endif
+}
+
+bool kernelConPidfd() {
+  static const bool presente = [] {
+    const int prova = apriPidfd(getpid());
+    if (prova < 0) return false;
+    close(prova);
+    return true;
+  }();
+  return presente;
+}
+
+// Waits for the end of a child of ours and reaps it, through its pidfd when
+// there is one. With `bloccante` false it only looks. True when it reaped
+// the child; then `esito` is its exit status or kInterrotto.
+bool miete(pid_t pid, int pidfd, bool bloccante, int* esito) {
+  const int opzioni = WEXITED | (bloccante ? 0 : WNOHANG);
+  siginfo_t info;
+  for (;;) {
+    info = {};
+    const int r = pidfd >= 0 ? waitid(P_PIDFD, static_cast<id_t>(pidfd), &info, opzioni)
+                             : waitid(P_PID, static_cast<id_t>(pid), &info, opzioni);
+    if (r == 0) break;
+    if (errno == EINVAL && pidfd >= 0) {
+      pidfd = -1;  // Linux 5.3 opens pidfds but cannot wait on one
+      continue;
+    }
+    if (errno != EINTR) return false;
+  }
+  if (info.si_pid == 0) return false;
+  *esito = info.si_code == CLD_EXITED ? info.si_status : kInterrotto;
+  return true;
+}
+
+// Leaves a child of ours to end on its own: it is reaped when it ends, by a
+// thread that waits only for it; its pidfd, if any, is closed then.
+void lasciaAlMietitore(pid_t pid, int pidfd) {
+  int esito = 0;
+  if (!miete(pid, pidfd, false, &esito)) {
+    try {
+      std::thread([pid, pidfd] {
+        int fine = 0;
+        miete(pid, pidfd, true, &fine);
+        if (pidfd >= 0) close(pidfd);
+      }).detach();
+      return;
+    } catch (const std::system_error&) {
+      // No thread to spare: its end stays unreaped until this program ends.
+    }
+  }
+  if (pidfd >= 0) close(pidfd);
+}
+
+// A command line as posix_spawn takes it: the texts and pointers into them.
 class RigaComando {
  public:
-  RigaComando(const std::string& eseguibile, const std::vector<std::string>& argomenti, bool cercaNelPath)
-      : cercaNelPath_(cercaNelPath) {
-    testi_.push_back(eseguibile);
-    testi_.insert(testi_.end(), argomenti.begin(), argomenti.end());
+  RigaComando(const std::string& eseguibile, const std::vector<std::string>& argomenti) {
+    testi_.push_back(percorsoDiSistema(eseguibile));
+    for (const auto& a : argomenti) testi_.push_back(percorsoDiSistema(a));
     for (auto& t : testi_) argv_.push_back(t.data());
     argv_.push_back(nullptr);
   }
   // argv points into the texts: a copy would point into the original's.
   RigaComando(const RigaComando&) = delete;
   RigaComando& operator=(const RigaComando&) = delete;
-  // In a child: replaces it with the program; returns only when that fails.
-  void esegui() {
-    if (cercaNelPath_)
-      execvp(argv_[0], argv_.data());
-    else
-      execv(argv_[0], argv_.data());
-  }
+  char* const* argv() const { return argv_.data(); }
 
  private:
   std::vector<std::string> testi_;
   std::vector<char*> argv_;
-  bool cercaNelPath_;
 };
 
-std::vector<std::string> argomentiDiSistema(const std::vector<std::string>& argomenti) {
-  std::vector<std::string> sistema;
-  for (const auto& a : argomenti) sistema.push_back(percorsoDiSistema(a));
-  return sistema;
-}
-
-void scriviIntero(int canale, int valore) {
-  ssize_t scritti = write(canale, &valore, sizeof valore);
-  (void)scritti;
-}
-
-pid_t attendi(pid_t figlio, int* stato) {
-  pid_t finito;
-  while ((finito = waitpid(figlio, stato, 0)) < 0 && errno == EINTR) {
+// Starts the program as a new process in a session of its own, with the
+// descriptors 0, 1 and 2 only, no signal blocked and every signal at its
+// default action. The process id, or -1 when it could not be started (the
+// program is missing or cannot be executed: posix_spawn tells the failure of
+// the exec too).
+pid_t avviaProcesso(const RigaComando& comando, bool cercaNelPath) {
+  posix_spawnattr_t attributi;
+  posix_spawn_file_actions_t azioni;
+  if (posix_spawnattr_init(&attributi) != 0) return -1;
+  if (posix_spawn_file_actions_init(&azioni) != 0) {
+    posix_spawnattr_destroy(&attributi);
+    return -1;
   }
-  return finito;
+  sigset_t nessuno;
+  sigemptyset(&nessuno);
+  sigset_t tutti;
+  sigfillset(&tutti);
+  pid_t pid = -1;
+  const bool pronto =
+      posix_spawnattr_setflags(&attributi, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF) ==
+          0 &&
+      posix_spawnattr_setsigmask(&attributi, &nessuno) == 0 &&
+      posix_spawnattr_setsigdefault(&attributi, &tutti) == 0 &&
+      posix_spawn_file_actions_addclosefrom_np(&azioni, 3) == 0;
+  if (pronto) {
+    const int errore = cercaNelPath
+                           ? posix_spawnp(&pid, comando.argv()[0], &azioni, &attributi, comando.argv(), environ)
+                           : posix_spawn(&pid, comando.argv()[0], &azioni, &attributi, comando.argv(), environ);
+    if (errore != 0) pid = -1;
+  }
+  posix_spawn_file_actions_destroy(&azioni);
+  posix_spawnattr_destroy(&attributi);
+  return pid;
 }
 
-// Starts the program through an intermediate child that ends at once, so the
-// program is adopted by init and never becomes our zombie. True when the exec
-// succeeded (the pipe closes without a word).
-bool avviaStaccato(RigaComando& comando) {
-  int canale[2];
-  if (pipe2(canale, O_CLOEXEC) != 0) return false;
-  const pid_t figlio = fork();
-  if (figlio < 0) {
-    close(canale[0]);
-    close(canale[1]);
+// Watches a child of ours through a thread that waits for it and writes its
+// end (an int, as `miete` gives it) into the socket whose other end is the
+// channel. Takes both ends.
+bool osservaConThread(pid_t pid, int lettura, int scrittura) {
+  try {
+    std::thread([pid, scrittura] {
+      int esito = kInterrotto;
+      if (!miete(pid, -1, true, &esito)) esito = kInterrotto;
+      // Nobody reads any longer once the watch was dropped: no SIGPIPE then.
+      send(scrittura, &esito, sizeof esito, MSG_NOSIGNAL);
+      close(scrittura);
+    }).detach();
+    return true;
+  } catch (const std::system_error&) {
+    close(lettura);
+    close(scrittura);
     return false;
   }
-  if (figlio == 0) {
-    close(canale[0]);
-    setsid();
-    const pid_t nipote = fork();
-    if (nipote == 0) {
-      comando.esegui();
-      scriviIntero(canale[1], errno);
-      _exit(127);
-    }
-    if (nipote < 0) scriviIntero(canale[1], errno);
-    _exit(0);
-  }
-  close(canale[1]);
-  int stato = 0;
-  attendi(figlio, &stato);
-  int errore = 0;
-  ssize_t letti;
-  while ((letti = read(canale[0], &errore, sizeof errore)) < 0 && errno == EINTR) {
-  }
-  close(canale[0]);
-  return letti == 0;
-}
-
-// Starts the program as the child of a watcher process, our child, that
-// waits for it and writes one int to the pipe: its exit status, or
-// kNonAvviato, or kInterrotto. A program that cannot be executed ends with 127.
-// SIGTERM ends the watcher, but only once the program's process exists: it
-// stays blocked until then.
-ProcessoOsservato avviaConSorvegliante(RigaComando& comando) {
-  sigset_t nessunSegnale;
-  sigemptyset(&nessunSegnale);
-  sigset_t fine;
-  sigemptyset(&fine);
-  sigaddset(&fine, SIGTERM);
-  struct sigaction predefinita = {};
-  predefinita.sa_handler = SIG_DFL;
-  sigemptyset(&predefinita.sa_mask);
-
-  int canale[2];
-  if (pipe2(canale, O_CLOEXEC) != 0) return ProcessoOsservato();
-  sigset_t maschera;
-  pthread_sigmask(SIG_BLOCK, &fine, &maschera);
-  const pid_t sorvegliante = fork();
-  if (sorvegliante == 0) {
-    close(canale[0]);
-    // A session of its own, so the program takes no signal from the terminal
-    // the program was started from; the watcher must be able to wait for its
-    // child and to be ended, and the program starts with no signal blocked.
-    setsid();
-    sigaction(SIGCHLD, &predefinita, nullptr);
-    sigaction(SIGTERM, &predefinita, nullptr);
-    const pid_t programma = fork();
-    if (programma == 0) {
-      sigprocmask(SIG_SETMASK, &nessunSegnale, nullptr);
-      comando.esegui();
-      _exit(127);
-    }
-    sigprocmask(SIG_SETMASK, &nessunSegnale, nullptr);
-    int esito = kNonAvviato;
-    if (programma > 0) {
-      int stato = 0;
-      esito = kInterrotto;
-      if (attendi(programma, &stato) == programma && WIFEXITED(stato)) esito = WEXITSTATUS(stato);
-    }
-    // Written at once and ended: the reader reaps this process right after
-    // reading, without waiting for anything else.
-    scriviIntero(canale[1], esito);
-    _exit(0);
-  }
-  pthread_sigmask(SIG_SETMASK, &maschera, nullptr);
-  close(canale[1]);
-  if (sorvegliante < 0) {
-    close(canale[0]);
-    return ProcessoOsservato();
-  }
-  return ProcessoOsservato(canale[0], sorvegliante);
 }
 
 }  // namespace
 
 ProcessoOsservato::ProcessoOsservato(ProcessoOsservato&& altro) noexcept
-    : canale_(std::exchange(altro.canale_, -1)), sorvegliante_(std::exchange(altro.sorvegliante_, -1)) {}
+    : pid_(std::exchange(altro.pid_, -1)),
+      canale_(std::exchange(altro.canale_, -1)),
+      pidfd_(std::exchange(altro.pidfd_, false)) {}
 
 ProcessoOsservato& ProcessoOsservato::operator=(ProcessoOsservato&& altro) noexcept {
   if (this != &altro) {
-    chiudi(true);
+    lascia();
+    pid_ = std::exchange(altro.pid_, -1);
     canale_ = std::exchange(altro.canale_, -1);
-    sorvegliante_ = std::exchange(altro.sorvegliante_, -1);
+    pidfd_ = std::exchange(altro.pidfd_, false);
   }
   return *this;
 }
 
-ProcessoOsservato::~ProcessoOsservato() { chiudi(true); }
+ProcessoOsservato::~ProcessoOsservato() { lascia(); }
 
-void ProcessoOsservato::chiudi(bool termina) {
-  if (sorvegliante_ > 0) {
-    // The watcher only waits: ending it leaves the program running.
-    if (termina) kill(sorvegliante_, SIGTERM);
-    int stato = 0;
-    attendi(sorvegliante_, &stato);
-    sorvegliante_ = -1;
-  }
-  if (canale_ >= 0) {
-    close(canale_);
-    canale_ = -1;
-  }
+void ProcessoOsservato::lascia() {
+  if (canale_ < 0) return;
+  if (pidfd_)
+    lasciaAlMietitore(pid_, canale_);
+  else
+    close(canale_);  // the thread that waits for it reaps it all the same
+  canale_ = -1;
+  pid_ = -1;
 }
 
-ProcessoOsservato ProcessoOsservato::concluso(bool riuscito) {
-  int canale[2];
-  if (pipe2(canale, O_CLOEXEC) != 0) return ProcessoOsservato();
-  scriviIntero(canale[1], riuscito ? 0 : 1);
-  close(canale[1]);
-  return ProcessoOsservato(canale[0], -1);
+ProcessoOsservato ProcessoOsservato::avvia(const std::string& eseguibile, const std::vector<std::string>& argomenti,
+                                           bool cercaNelPath) {
+  const RigaComando comando(eseguibile, argomenti);
+  const bool conPidfd = pidfdAmmessi && kernelConPidfd();
+  int coppia[2] = {-1, -1};
+  if (!conPidfd && socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, coppia) != 0) return {};
+  const pid_t pid = avviaProcesso(comando, cercaNelPath);
+  if (pid < 0) {
+    if (!conPidfd) {
+      close(coppia[0]);
+      close(coppia[1]);
+    }
+    return {};
+  }
+  if (conPidfd) {
+    const int pidfd = apriPidfd(pid);
+    if (pidfd >= 0) return ProcessoOsservato(pid, pidfd, true);
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, coppia) != 0) {
+      // No descriptor left to watch it with: it runs unwatched, and is told
+      // as not opened.
+      lasciaAlMietitore(pid, -1);
+      return {};
+    }
+  }
+  if (!osservaConThread(pid, coppia[0], coppia[1])) {
+    lasciaAlMietitore(pid, -1);
+    return {};
+  }
+  return ProcessoOsservato(pid, coppia[0], false);
 }
 
 bool ProcessoOsservato::leggiFallimento() {
   if (!avviato()) return true;
   int esito = kInterrotto;
-  ssize_t letti;
-  while ((letti = read(canale_, &esito, sizeof esito)) < 0 && errno == EINTR) {
+  if (pidfd_) {
+    if (!miete(pid_, canale_, true, &esito)) esito = kInterrotto;
+  } else {
+    ssize_t letti;
+    while ((letti = read(canale_, &esito, sizeof esito)) < 0 && errno == EINTR) {
+    }
+    if (letti != static_cast<ssize_t>(sizeof esito)) esito = kInterrotto;
   }
-  // The watcher ends right after its report: reaping it takes no time.
-  chiudi(letti != static_cast<ssize_t>(sizeof esito));
-  if (letti != static_cast<ssize_t>(sizeof esito)) return false;
+  close(canale_);
+  canale_ = -1;
+  pid_ = -1;
   return esito != 0 && esito != kInterrotto;
 }
 
 bool avviaProgramma(const std::string& eseguibile, const std::vector<std::string>& argomenti) {
-  RigaComando comando(percorsoDiSistema(eseguibile), argomentiDiSistema(argomenti), false);
-  return avviaStaccato(comando);
+  const RigaComando comando(eseguibile, argomenti);
+  const pid_t pid = avviaProcesso(comando, false);
+  if (pid < 0) return false;
+  lasciaAlMietitore(pid, pidfdAmmessi && kernelConPidfd() ? apriPidfd(pid) : -1);
+  return true;
 }
 
 ProcessoOsservato avviaOsservato(const std::string& eseguibile, const std::vector<std::string>& argomenti) {
-  RigaComando comando(percorsoDiSistema(eseguibile), argomentiDiSistema(argomenti), false);
-  return avviaConSorvegliante(comando);
+  return ProcessoOsservato::avvia(eseguibile, argomenti, false);
 }
 
 ProcessoOsservato apriConApplicazionePredefinita(const std::string& percorso) {
-  RigaComando comando("xdg-open", {percorsoDiSistema(percorso)}, true);
-  return avviaConSorvegliante(comando);
+  return ProcessoOsservato::avvia("xdg-open", {percorso}, true);
 }
+
+void usaPidfd(bool usa) { pidfdAmmessi = usa; }
 
 }  // namespace piattaforma

@@ -1,6 +1,9 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -9,16 +12,27 @@
 #include "platform/processi.h"
 #include "support/apritoreScript.h"
 #include "support/cartellaTemporanea.h"
+#include "support/processiProva.h"
 
 using namespace piattaforma;
 
 namespace {
-bool attendiFile(const std::string& percorso) {
-  for (int i = 0; i < 200; ++i) {
-    if (std::filesystem::exists(percorso) && std::filesystem::file_size(percorso) > 0) return true;
+// The condition turns true within that many milliseconds.
+template <typename F>
+bool entro(int ms, F condizione) {
+  for (int i = 0; i < ms / 10; ++i) {
+    if (condizione()) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
-  return false;
+  return condizione();
+}
+
+bool attendiFile(const std::string& percorso) {
+  return entro(2000, [&] { return std::filesystem::exists(percorso) && std::filesystem::file_size(percorso) > 0; });
+}
+
+pid_t pidScritto(const std::string& percorso) {
+  return attendiFile(percorso) ? static_cast<pid_t>(std::stol(leggiTuttoIlFile(percorso))) : -1;
 }
 
 // The watch channel turns readable within that many milliseconds.
@@ -29,7 +43,19 @@ bool pronto(const ProcessoOsservato& p, int ms) {
 
 using Orologio = std::chrono::steady_clock;
 constexpr auto kSubito = std::chrono::milliseconds(300);
+
+// Both ways of watching: through a pidfd, and through a waiting thread as on
+// a kernel without pidfds.
+class Osservazione : public testing::TestWithParam<bool> {
+ protected:
+  void SetUp() override { usaPidfd(GetParam()); }
+  void TearDown() override { usaPidfd(true); }
+};
+
+std::string nomeOsservazione(const testing::TestParamInfo<bool>& p) { return p.param ? "pidfd" : "thread"; }
 }  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Processi, Osservazione, testing::Bool(), nomeOsservazione);
 
 TEST(Processi, ArgomentiPassatiSenzaShell) {
   CartellaTemporanea t;
@@ -41,6 +67,8 @@ TEST(Processi, ArgomentiPassatiSenzaShell) {
   ASSERT_TRUE(attendiFile(uscita));
   EXPECT_EQ(leggiTuttoIlFile(uscita), pericoloso);
   EXPECT_FALSE(std::filesystem::exists(t / "iniettato"));
+  // Started detached, and reaped once it has ended.
+  EXPECT_TRUE(entro(2000, nessunFiglio));
 }
 
 TEST(Processi, ProgrammaMancante) {
@@ -48,57 +76,63 @@ TEST(Processi, ProgrammaMancante) {
   CartellaTemporanea t;
   const std::string nonEseguibile = t.scrivi("testo.txt", "x");
   EXPECT_FALSE(avviaProgramma(nonEseguibile, {}));
+  EXPECT_TRUE(nessunFiglio());
 }
 
 // A watched program is started at once and its end is told only when it
 // comes: a failure after a while as well as one at once; a program ended by
 // a signal was ended from outside and is no failure. Nothing is left behind.
-TEST(Processi, OsservatoFinoAllaFine) {
+TEST_P(Osservazione, FinoAllaFine) {
   CartellaTemporanea t;
+  const std::string via = t / "via";
+  // The slow ones end when the test lets them, after every start.
+  const std::string attesa = "while [ ! -e '" + via + "' ]; do sleep 0.02; done; ";
   const struct {
-    const char* corpo;  // null: a program that does not exist
+    std::string corpo;  // empty: a program that does not exist
+    bool lento;
     bool fallito;
-  } casi[] = {{"exit 0", false}, {"exit 3", true}, {"sleep 0.4; exit 1", true}, {"sleep 0.4", false},
-              {"kill -TERM $$", false}, {nullptr, true}};
+  } casi[] = {{"exit 0", false, false},         {"exit 3", false, true},
+              {attesa + "exit 1", true, true},  {attesa + "exit 0", true, false},
+              {"kill -TERM $$", false, false},  {attesa + "kill -KILL $$", true, false},
+              {"", false, true}};
   std::vector<ProcessoOsservato> processi;
   for (const auto& c : casi) {
+    SCOPED_TRACE(c.corpo);
     const std::string programma =
-        c.corpo ? scriviScript(t, "p" + std::to_string(processi.size()), c.corpo) : t / "manca";
+        c.corpo.empty() ? t / "manca" : scriviScript(t, "p" + std::to_string(processi.size()), c.corpo);
     const auto inizio = Orologio::now();
     processi.push_back(avviaOsservato(programma, {t / "documento.pdf"}));
-    EXPECT_LT(Orologio::now() - inizio, kSubito) << (c.corpo ? c.corpo : "missing");
-    EXPECT_TRUE(processi.back().avviato());
+    EXPECT_LT(Orologio::now() - inizio, kSubito);
+    // A program that does not exist was not started, and that is its failure.
+    EXPECT_EQ(processi.back().avviato(), !c.corpo.empty());
   }
-  // The slow ones are still running.
-  EXPECT_FALSE(pronto(processi[2], 0));
-  EXPECT_FALSE(pronto(processi[3], 0));
+  for (size_t i = 0; i < processi.size(); ++i)
+    if (casi[i].lento) {
+      EXPECT_FALSE(pronto(processi[i], 0)) << casi[i].corpo;
+    }
+  t.scrivi("via", "");
   for (size_t i = 0; i < processi.size(); ++i) {
-    SCOPED_TRACE(casi[i].corpo ? casi[i].corpo : "missing");
-    ASSERT_TRUE(pronto(processi[i], 5000));
+    SCOPED_TRACE(casi[i].corpo);
+    if (processi[i].avviato()) {
+      ASSERT_TRUE(pronto(processi[i], 5000));
+    }
     EXPECT_EQ(processi[i].leggiFallimento(), casi[i].fallito);
     EXPECT_FALSE(processi[i].avviato());
   }
   EXPECT_TRUE(nessunFiglio());
-
-  // Nothing started counts as failed; an opener that started nothing tells
-  // its outcome through the same channel.
   EXPECT_TRUE(ProcessoOsservato().leggiFallimento());
-  ProcessoOsservato riuscito = ProcessoOsservato::concluso(true);
-  ProcessoOsservato fallito = ProcessoOsservato::concluso(false);
-  ASSERT_TRUE(pronto(riuscito, 0));
-  EXPECT_FALSE(riuscito.leggiFallimento());
-  EXPECT_TRUE(fallito.leggiFallimento());
 }
 
 // A program still running is not told as ended, however long it runs. A
-// watch dropped before the end leaves no child behind and the program running.
-TEST(Processi, OsservatoAncoraInCorso) {
+// watch dropped before the end leaves the program running, and its end is
+// reaped when it comes.
+TEST_P(Osservazione, AncoraInCorso) {
   CartellaTemporanea t;
   const std::string pid = t / "pid";
   ProcessoOsservato p =
       avviaOsservato(scriviScript(t, "visore", "echo $$ > '" + pid + "'; exec sleep 30"), {t / "a.pdf"});
-  ASSERT_TRUE(attendiFile(pid));
-  const pid_t visore = std::stoi(leggiTuttoIlFile(pid));
+  const pid_t visore = pidScritto(pid);
+  ASSERT_GT(visore, 0);
   EXPECT_FALSE(pronto(p, 300));
   kill(visore, SIGTERM);
   ASSERT_TRUE(pronto(p, 5000));
@@ -113,14 +147,15 @@ TEST(Processi, OsservatoAncoraInCorso) {
       ProcessoOsservato lasciato =
           avviaOsservato(scriviScript(t, "visore2", "echo $$ > '" + pid + "'; exec sleep 30"), {t / "a.pdf"});
       if (!subito) {
-        ASSERT_TRUE(attendiFile(pid));
+        ASSERT_GT(pidScritto(pid), 0);
       }
     }
-    EXPECT_TRUE(nessunFiglio());
-    ASSERT_TRUE(attendiFile(pid));
-    const pid_t visore2 = std::stoi(leggiTuttoIlFile(pid));
-    EXPECT_EQ(kill(visore2, 0), 0);
+    const pid_t visore2 = pidScritto(pid);
+    ASSERT_GT(visore2, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_TRUE(processiProva::inCorso(visore2));
     kill(visore2, SIGKILL);
+    EXPECT_TRUE(entro(2000, nessunFiglio));
   }
 }
 
@@ -143,8 +178,75 @@ TEST(Processi, ApritoreDelSistema) {
     setenv("PATH", (t / cartella).c_str(), 1);
     ProcessoOsservato p = apriConApplicazionePredefinita(file);
     setenv("PATH", path.c_str(), 1);
-    ASSERT_TRUE(pronto(p, 5000));
+    if (p.avviato()) {
+      ASSERT_TRUE(pronto(p, 5000));
+    }
     EXPECT_EQ(p.leggiFallimento(), c.fallito) << (c.script ? c.script : "no xdg-open");
   }
   EXPECT_EQ(leggiTuttoIlFile(file + ".arg"), file + "|");
+}
+
+// No process of the program's executable stays behind an opener: not while
+// the opener runs, not once its watch is dropped, not once the process that
+// asked for it has ended without any clean-up. The opener holds only the
+// descriptors 0 to 2, and runs on. A failure that comes late is still told.
+TEST_P(Osservazione, NessunaCopiaDelProgramma) {
+  CartellaTemporanea t;
+  // Orphans of our descendants become our children, so none can leave the
+  // tree looked at below.
+  ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+  // A descriptor of the program that is not close-on-exec, as a library may
+  // leave one open.
+  const int aperto = fcntl(open((t / "aperto").c_str(), O_CREAT | O_WRONLY, 0600), F_DUPFD, 50);
+  ASSERT_GE(aperto, 50);
+  std::filesystem::create_directories(t / "bin");
+  scriviScript(t, "bin/xdg-open",
+               "echo $$ > \"$1.pid\"\n"
+               "case \"$1\" in *lento*) exec /bin/sh -c "
+               "'while [ ! -e \"$0.via\" ]; do /bin/sleep 0.02; done; exit 4' \"$1\";; esac\n"
+               "exec /bin/sleep 30");
+  const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+  setenv("PATH", (t / "bin").c_str(), 1);
+
+  ProcessoOsservato tenuto = apriConApplicazionePredefinita(t / "tenuto.pdf");
+  ProcessoOsservato lento = apriConApplicazionePredefinita(t / "lento.pdf");
+  apriConApplicazionePredefinita(t / "lasciato.pdf");
+  const pid_t chiede = fork();
+  if (chiede == 0) {
+    ProcessoOsservato orfano = apriConApplicazionePredefinita(t / "orfano.pdf");
+    _exit(attendiFile(t / "orfano.pdf.pid") ? 0 : 1);
+  }
+  int stato = -1;
+  waitpid(chiede, &stato, 0);
+  setenv("PATH", path.c_str(), 1);
+  EXPECT_EQ(stato, 0);
+
+  std::vector<pid_t> apritori;
+  for (const char* nome : {"tenuto", "lento", "lasciato", "orfano"}) {
+    const pid_t pid = pidScritto(t / (std::string(nome) + ".pdf.pid"));
+    ASSERT_GT(pid, 0) << nome;
+    apritori.push_back(pid);
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  const std::string programma = processiProva::eseguibile(getpid());
+  for (const pid_t pid : processiProva::discendenti(getpid())) {
+    const auto argomenti = processiProva::argomenti(pid);
+    EXPECT_NE(processiProva::eseguibile(pid), programma) << pid << " " << (argomenti.empty() ? "" : argomenti[0]);
+  }
+  for (const pid_t pid : apritori) {
+    EXPECT_TRUE(processiProva::inCorso(pid)) << pid;
+    EXPECT_EQ(processiProva::descrittori(pid), (std::set<int>{0, 1, 2})) << pid;
+  }
+  t.scrivi("lento.pdf.via", "");
+  ASSERT_TRUE(pronto(lento, 5000));
+  EXPECT_TRUE(lento.leggiFallimento());
+
+  // Clean-up: the viewers end; the orphan is ours to reap.
+  for (const pid_t pid : apritori) kill(pid, SIGKILL);
+  ASSERT_TRUE(pronto(tenuto, 5000));
+  EXPECT_FALSE(tenuto.leggiFallimento());
+  waitpid(apritori[3], nullptr, 0);
+  prctl(PR_SET_CHILD_SUBREAPER, 0);
+  close(aperto);
+  EXPECT_TRUE(entro(2000, nessunFiglio));
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A file opener for tests: records every path it is asked to open, in order,
-// and opens nothing; its opener has ended well, unless it is told that no
-// program could be started. Installed for its lifetime.
+// and opens nothing: its opener is a program that ends well at once
+// (/bin/true), unless it is told that no program could be started. Installed
+// for its lifetime.
 #include <string>
 #include <vector>
 
@@ -14,7 +15,7 @@ class ApritoreRegistrato : public piattaforma::ApritoreFile {
 
   piattaforma::ProcessoOsservato apri(const std::string& percorso) override {
     aperti.push_back(percorso);
-    return riesce ? piattaforma::ProcessoOsservato::concluso(true) : piattaforma::ProcessoOsservato();
+    return riesce ? piattaforma::avviaOsservato("/bin/true", {}) : piattaforma::ProcessoOsservato();
   }
 
   std::vector<std::string> aperti;

@@ -3,16 +3,14 @@
 // started and watched as the system's opener is, with the file as their one
 // argument. Installed for its lifetime; each opening takes the next script
 // of the list, the last one again when the list is over.
-#include <sys/wait.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/apritoreFile.h"
 #include "support/cartellaTemporanea.h"
+#include "support/processiProva.h"
 
 // An executable shell script under the folder, with that body.
 inline std::string scriviScript(const CartellaTemporanea& cartella, const std::string& nome,
@@ -21,9 +19,6 @@ inline std::string scriviScript(const CartellaTemporanea& cartella, const std::s
   std::filesystem::permissions(percorso, std::filesystem::perms::owner_all);
   return percorso;
 }
-
-// This process has no child left, neither running nor ended and unreaped.
-inline bool nessunFiglio() { return waitpid(-1, nullptr, WNOHANG) == -1 && errno == ECHILD; }
 
 class ApritoreScript : public piattaforma::ApritoreFile {
  public:
