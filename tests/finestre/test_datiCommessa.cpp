@@ -757,16 +757,18 @@ TEST(DatiCommessa, DocumentoSenzaProgrammaPerAprirlo) {
   EXPECT_EQ(apritore.aperti, (std::vector<std::string>{pdf, pdf}));
 }
 
-// A document click returns at once, whatever the opener does. An opener
-// that gives up after a while (here 2.5 s) is told, naming the file, when it
-// ends, while the program goes on; one still running (a viewer it started
-// itself) is never told.
+// A document click returns at once, whatever the opener does: when it
+// returns, the opener it started is still running and nothing is told yet,
+// and no copy of the program waits for the opener. An opener that gives up
+// after a while (here 2.5 s) is told, naming the file, when it ends, while
+// the program goes on; one still running (a viewer it started itself) is
+// never told.
 TEST(DatiCommessa, DocumentoApertoSenzaAttendere) {
   PaginaProva<> t;
   ZendrelProva::installa(t.modello());
   CartellaTemporanea cartella;
   const std::string pid = cartella / "visore.pid";
-  ApritoreScript apritore({scriviScript(cartella, "visore", "echo $$ > '" + pid + "'; exec sleep 60"),
+  ApritoreScript apritore({scriviScript(cartella, "visore", "echo $$ > '" + pid + "'; while :; do sleep 1; done"),
                            scriviScript(cartella, "lento", "sleep 2.5; exit 1")});
   FinestraCliente* p = t.pagina;
   t.commessa->percorso = cartella / "Rossi.tsl";
@@ -775,12 +777,18 @@ TEST(DatiCommessa, DocumentoApertoSenzaAttendere) {
 
   using Orologio = std::chrono::steady_clock;
   const auto inizio = Orologio::now();
-  QTest::mouseClick(pulsanteDocumento(p, "Taglio barre TeVo"), Qt::LeftButton);
-  QTest::mouseClick(pulsanteDocumento(p, "Montaggio TeVo"), Qt::LeftButton);
-  EXPECT_LT(Orologio::now() - inizio, std::chrono::milliseconds(1500));
+  const std::string taglio = cartella / "RossiMA_Taglio_barre_TeVo.pdf";
   const std::string montaggio = cartella / "RossiMA_Montaggio_TeVo.pdf";
-  ASSERT_EQ(apritore.aperti, (std::vector<std::string>{cartella / "RossiMA_Taglio_barre_TeVo.pdf", montaggio}));
-  EXPECT_TRUE(t.dialoghi.domande.empty());
+  for (const auto& [pulsante, pdf] : {std::pair{"Taglio barre TeVo", taglio}, std::pair{"Montaggio TeVo", montaggio}}) {
+    SCOPED_TRACE(pulsante);
+    QTest::mouseClick(pulsanteDocumento(p, pulsante), Qt::LeftButton);
+    EXPECT_TRUE(t.dialoghi.domande.empty());
+    EXPECT_EQ(processiProva::inCorsoConArgomento(pdf).size(), 1u);
+  }
+  ASSERT_EQ(apritore.aperti, (std::vector<std::string>{taglio, montaggio}));
+  const std::string programma = processiProva::eseguibile(getpid());
+  for (const pid_t figlio : processiProva::discendenti(getpid()))
+    EXPECT_NE(processiProva::eseguibile(figlio), programma) << figlio;
 
   // The event loop runs on while the openers do.
   int giri = 0;
