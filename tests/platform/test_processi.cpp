@@ -250,3 +250,19 @@ TEST_P(Osservazione, NessunaCopiaDelProgramma) {
   close(aperto);
   EXPECT_TRUE(entro(2000, nessunFiglio));
 }
+
+// Looking for children reaps none: a child that has ended is still there to
+// be reaped by its owner after any number of looks.
+TEST(Processi, GuardareIFigliNonLiMiete) {
+  const pid_t figlio = fork();
+  if (figlio == 0) _exit(0);
+  ASSERT_GT(figlio, 0);
+  EXPECT_TRUE(entro(2000, [&] { return !processiProva::inCorso(figlio); }));
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_FALSE(nessunFiglio());
+    EXPECT_FALSE(nessunoZombie());
+  }
+  EXPECT_EQ(waitpid(figlio, nullptr, WNOHANG), figlio);
+  EXPECT_TRUE(nessunFiglio());
+  EXPECT_TRUE(nessunoZombie());
+}
