@@ -18,11 +18,15 @@
 
 #include "app/FinestraHelp.h"
 #include "app/Finestracopertina.h"
+#include "app/GestoreCartellaDati.h"
+#include "common/funzioniTesto.h"
 #include "common/gestoreMessaggi.h"
 #include "finestre/ambienteFinestre.h"
 #include "finestre/paginaProva.h"
 #include "settings_ui/Finestraimpostazioni.h"
 #include "platform/gui/testiQt.h"
+#include "support/apritoreRegistrato.h"
+#include "support/cartellaTemporanea.h"
 
 namespace fs = std::filesystem;
 using piattaforma::Icona;
@@ -299,14 +303,22 @@ void raccogliNomi(QObject* radice, std::set<std::string>& nomi) {
 
 }  // namespace
 
-// Every caption the help quotes is one the program shows: on the cover page,
-// the menus, the job-order page with the supplier order module and a
-// window/door of a sample type, the settings window with and without a logo,
-// the help window itself. Quotes of file names and numbers, of the help's own
-// sections and of the message boxes' answers name no caption.
+// Everything the help quotes is what the program shows, writes or reads:
+// - a caption: on the cover page, the menus, the job-order page with the
+//   supplier order module and a window/door of a sample type, the settings
+//   window with and without a logo, the help window itself, a message box's
+//   answers;
+// - a file the program writes for the job order "Rossi.tsl" (the whole name,
+//   or what follows the job order's name): saved under that name, saved
+//   again, a document opened;
+// - a folder or file the program names: the user's data folder, the
+//   program's "dati" folder with the support tool;
+// - a number typed into the editing card, which stores what the help says;
+// - one of the help's own section titles.
+// A quote that is none of these fails, whatever characters it holds.
 TEST(FinestraHelp, NomiCitatiNelleFinestre) {
   PaginaProva<> t(modelloConZendrel());
-  std::set<std::string> nomi = {"Sì", "No", "dati"};
+  std::set<std::string> nomi = {"Sì", "No"};
   t.aggiungi();
   t.scegli(t.scheda()->comboTipoInfisso, t.scheda()->comboTipoInfisso->findText("Finestra 1 anta"));
   raccogliNomi(t.finestra, nomi);
@@ -325,7 +337,10 @@ TEST(FinestraHelp, NomiCitatiNelleFinestre) {
 
   // The section titles: the lines written in capitals.
   auto maiuscole = [](const std::string& s) { return piattaforma::cp(piattaforma::qs(s).toUpper()); };
-  const std::string& guida = h->testoCaricato;
+  const std::string guida = h->testoCaricato;
+  const std::string supporto = h->percorsoSupporto();
+  h->close();
+  t.mostraPagina();
   std::set<std::string> sezioni;
   std::set<std::string> nomiMaiuscoli;
   for (const std::string& n : nomi) nomiMaiuscoli.insert(maiuscole(n));
@@ -334,20 +349,69 @@ TEST(FinestraHelp, NomiCitatiNelleFinestre) {
     const std::string riga = guida.substr(inizio, fine - inizio);
     if (!riga.empty() && riga == maiuscole(riga)) sezioni.insert(riga);
   }
-  int citati = 0;
+  // The numbers the help gives as typed, with the value each one stores.
+  t.clicca(0);
+  const std::function<QLineEdit*()> campoMisura = [&t] { return t.scheda()->campiMisure[0]; };
+  const std::function<QLineEdit*()> campoQuantita = [&t] { return t.scheda()->campoQuantita; };
+  auto quantita = [&] { return std::to_string(t.commessa->serramenti[0]->quantita); };
+  auto misura = [&] { return floatToString(t.commessa->serramenti[0]->misure[0].valore); };
+  const struct {
+    const char* digitato;
+    std::function<QLineEdit*()> campo;
+    std::function<std::string()> memorizzato;
+    const char* atteso;
+  } numeri[] = {{"1.200", campoMisura, misura, "1.2"},
+                {"1200", campoMisura, misura, "1200"},
+                {"2.000", campoQuantita, quantita, "2"},
+                {"2.5", campoQuantita, quantita, "2"}};
+  std::set<std::string> digitati;
+  for (const auto& n : numeri) {
+    t.scriviEEsci(n.campo(), n.digitato);
+    EXPECT_EQ(n.memorizzato(), n.atteso) << n.digitato;
+    digitati.insert(n.digitato);
+  }
+
+  // The files written for "Rossi.tsl": saved under that name, saved again to
+  // its file, a document of the supplier order module opened.
+  CartellaTemporanea lavori;
+  ApritoreRegistrato apritore;
+  t.dialoghi.domande.clear();
+  t.dialoghi.rispondi(lavori / "Rossi");
+  t.finestra->eseguiComando(FinestraTotale::MENU_SALVA);
+  t.finestra->eseguiComando(FinestraTotale::MENU_SALVA);
+  t.clicca(-2);
+  for (QPushButton* b : t.pagina->pulsantiDocumenti)
+    if (b->text() == "Taglio barre TeVo") QTest::mouseClick(b, Qt::LeftButton);
+  EXPECT_EQ(apritore.aperti, std::vector<std::string>{lavori / "RossiMA_Taglio_barre_TeVo.pdf"});
+  for (const auto& d : t.dialoghi.domande) EXPECT_EQ(d.tipo, "salvaFile") << d.testo;
+  std::set<std::string> scritti;
+  for (const auto& f : fs::directory_iterator(lavori.percorso())) scritti.insert(f.path().filename().string());
+  auto scritto = [&scritti](const std::string& citato) {
+    return scritti.count(citato) || (citato.size() > 1 && citato[0] == '_' && scritti.count("Rossi" + citato));
+  };
+
+  // The folders and the file the program names.
+  auto finisceCon = [](const std::string& s, const std::string& fine) {
+    return s.size() >= fine.size() && s.compare(s.size() - fine.size(), fine.size(), fine) == 0;
+  };
+  const std::string cartellaDati = t.modello().gestoreCartellaDati->percorsoDati;
+  auto nominato = [&](const std::string& citato) {
+    return finisceCon(cartellaDati, "/" + citato) || supporto == t.m->programma + "/dati/" + citato ||
+           (citato == "dati" && fs::is_directory(t.m->programma + "/dati"));
+  };
+
+  std::set<std::string> nonCitati = digitati;
   for (size_t apre = guida.find('"'); apre != std::string::npos; apre = guida.find('"', apre + 1)) {
     const size_t chiude = guida.find('"', apre + 1);
     ASSERT_NE(chiude, std::string::npos) << guida.substr(apre);
     const std::string citato = guida.substr(apre + 1, chiude - apre - 1);
     apre = chiude;
-    const bool nomeDiFile = citato.find_first_of("./_") != std::string::npos;
-    const bool numero = citato.find_first_not_of("0123456789") == std::string::npos;
-    const bool sezione = sezioni.count(maiuscole(citato)) > 0;
-    if (nomeDiFile || numero || sezione) continue;
-    ++citati;
+    nonCitati.erase(citato);
+    if (sezioni.count(maiuscole(citato)) || digitati.count(citato) || scritto(citato) || nominato(citato)) continue;
     // A section title quotes a caption in capitals.
     const bool inMaiuscole = citato == maiuscole(citato);
     EXPECT_TRUE(nomi.count(nomeCitato(citato)) || (inMaiuscole && nomiMaiuscoli.count(citato))) << citato;
   }
-  EXPECT_GT(citati, 0);
+  // Every typed number of the table is one the help gives.
+  EXPECT_TRUE(nonCitati.empty());
 }
