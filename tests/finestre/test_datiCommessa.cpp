@@ -783,7 +783,9 @@ TEST(DatiCommessa, DocumentoApertoSenzaAttendere) {
     SCOPED_TRACE(pulsante);
     QTest::mouseClick(pulsanteDocumento(p, pulsante), Qt::LeftButton);
     EXPECT_TRUE(t.dialoghi.domande.empty());
-    EXPECT_EQ(processiProva::inCorsoConArgomento(pdf).size(), 1u);
+    // Looked at without running the event loop: a process found running
+    // now was running when the click returned.
+    EXPECT_TRUE(processiProva::inCorsoConArgomentoEntroUnSecondo(pdf));
   }
   ASSERT_EQ(apritore.aperti, (std::vector<std::string>{taglio, montaggio}));
   const std::string programma = processiProva::eseguibile(getpid());

@@ -5,10 +5,12 @@
 #include <sys/wait.h>
 
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace processiProva {
@@ -87,6 +89,18 @@ inline std::vector<pid_t> inCorsoConArgomento(const std::string& argomento) {
         break;
       }
   return trovati;
+}
+
+// A process given that argument is running (a shell forking a command
+// shows two for a moment). A program just started shows its arguments a
+// moment after it exists, so it is looked for up to a second, without
+// running any event loop.
+inline bool inCorsoConArgomentoEntroUnSecondo(const std::string& argomento) {
+  for (int i = 0; i < 100; ++i) {
+    if (!inCorsoConArgomento(argomento).empty()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
 }
 
 // The descriptors a process holds open.
