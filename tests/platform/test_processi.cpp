@@ -189,7 +189,8 @@ TEST(Processi, ApritoreDelSistema) {
 // No process of the program's executable stays behind an opener: not while
 // the opener runs, not once its watch is dropped, not once the process that
 // asked for it has ended without any clean-up. The opener holds only the
-// descriptors 0 to 2, and runs on. A failure that comes late is still told.
+// descriptors 0 to 2, and runs on; so does a program started detached. A
+// failure that comes late is still told.
 TEST_P(Osservazione, NessunaCopiaDelProgramma) {
   CartellaTemporanea t;
   // Orphans of our descendants become our children, so none can leave the
@@ -211,6 +212,8 @@ TEST_P(Osservazione, NessunaCopiaDelProgramma) {
   ProcessoOsservato tenuto = apriConApplicazionePredefinita(t / "tenuto.pdf");
   ProcessoOsservato lento = apriConApplicazionePredefinita(t / "lento.pdf");
   apriConApplicazionePredefinita(t / "lasciato.pdf");
+  // A program started detached (the support tool, the updater) likewise.
+  ASSERT_TRUE(avviaProgramma(t / "bin/xdg-open", {t / "staccato.pdf"}));
   const pid_t chiede = fork();
   if (chiede == 0) {
     ProcessoOsservato orfano = apriConApplicazionePredefinita(t / "orfano.pdf");
@@ -222,7 +225,7 @@ TEST_P(Osservazione, NessunaCopiaDelProgramma) {
   EXPECT_EQ(stato, 0);
 
   std::vector<pid_t> apritori;
-  for (const char* nome : {"tenuto", "lento", "lasciato", "orfano"}) {
+  for (const char* nome : {"tenuto", "lento", "lasciato", "orfano", "staccato"}) {
     const pid_t pid = pidScritto(t / (std::string(nome) + ".pdf.pid"));
     ASSERT_GT(pid, 0) << nome;
     apritori.push_back(pid);
