@@ -273,7 +273,42 @@ void classAnagraficaNodi::leggiDescrittore(const std::string& percorso, const el
 void classAnagraficaNodi::caricaEstensioni() {
   std::vector<std::string> file;
   if (!elencaFileNodi("ptsl", file)) return;
-  for (const std::string& percorso : file) leggiEstensione(percorso);
+  // Several patches of one family apply one after the other, but a copy of
+  // a patch (the same bytes in another file: "nodilegno - copia.ptsl", one in
+  // a sub-folder) would add its node types a second time: it is named and
+  // not applied. Of identical files, the patch's own file ("nodi" + family +
+  // ".ptsl" in the node folder) is applied, otherwise the first listed.
+  std::vector<std::string> contenuti(file.size());
+  std::vector<bool> leggibili(file.size());
+  for (size_t i = 0; i < file.size(); ++i) leggibili[i] = leggiContenutoFile(file[i], contenuti[i]);
+  const auto uguali = [&](size_t a, size_t b) { return leggibili[a] && leggibili[b] && contenuti[a] == contenuti[b]; };
+  const auto proprio = [&](size_t i) {
+    std::string rel, nome;
+    elementoXml radice;
+    return fileFamiglie_.relativo(file[i], rel) && apriFileLista(nullptr, file[i], kChiaveDanneggiato, radice) &&
+           radice.leggiAttributo("nome", nome) && rel == nomeFileProprio("nodi", nome, ".ptsl");
+  };
+  for (size_t i = 0; i < file.size(); ++i) {
+    // The file applied in place of this one and its copies.
+    size_t letto = i;
+    std::vector<size_t> copie;
+    for (size_t j = 0; j < file.size(); ++j)
+      if (j != i && uguali(i, j)) copie.push_back(j);
+    if (!copie.empty() && !proprio(i)) {
+      for (size_t j : copie)
+        if (proprio(j)) {
+          letto = j;
+          break;
+        }
+      if (letto == i && copie.front() < i) letto = copie.front();
+    }
+    if (letto == i) {
+      leggiEstensione(file[i]);
+    } else if (totale) {
+      totale->accoda(totale->traduci("ANAGR_FILE_LISTA_DOPPIO") + "\n" + file[i] + "\n" + file[letto],
+                     "CF_ATTENZIONE", 1);
+    }
+  }
 }
 
 void classAnagraficaNodi::leggiEstensione(std::string percorso) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -158,6 +159,56 @@ TEST(FamiglieNodi, Estensioni) {
                                       "ANAGR_FILE_LISTA_SENZA_NOME\n" + c + "estensioneSenzaNome.ptsl"}));
   EXPECT_EQ(p.m.messaggi().titoli,
             (std::vector<std::string>{"CF_ATTENZIONE", "CF_ATTENZIONE", "COMM_ERR", "CF_ATTENZIONE"}));
+}
+
+TEST(FamiglieNodi, CopiaDiUnEstensioneNominataENonApplicata) {
+  // A copy of a patch, under another name or in a sub-folder, is named and
+  // not applied: applied again, it would add its node types a second time.
+  // Of identical files the patch's own file is the one applied; two patches
+  // that differ both apply, one after the other.
+  const std::string decl = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n";
+  const std::string famiglia = decl + "<Lista versione=\"2.0\" nome=\"legno\" listaBloccata=\"true\">\r\n"
+                                      "\t<tipoNodo nome=\"Anta\" id=\"0\" tipo=\"0\"/>\r\n</Lista>\r\n";
+  const auto estensione = [&decl](const std::string& nome, int id) {
+    return decl + "<Lista nome=\"legno\">\r\n\t<tipoNodo nome=\"" + nome + "\" id=\"" + std::to_string(id) +
+           "\" tipo=\"4\"/>\r\n</Lista>\r\n";
+  };
+  struct Caso {
+    std::string caso;
+    std::vector<std::pair<std::string, std::string>> file;  // under the node folder
+    std::vector<std::string> tipi;                           // the family's node types after the load
+    std::vector<std::pair<std::string, std::string>> copie;  // file left, file applied
+  };
+  const std::string nuovo = estensione("Nuovo", 9);
+  const std::vector<Caso> casi = {
+      {"una copia accanto", {{"nodilegno.ptsl", nuovo}, {"nodilegno - copia.ptsl", nuovo}}, {"Anta", "Nuovo"},
+       {{"nodilegno - copia.ptsl", "nodilegno.ptsl"}}},
+      {"una copia in una sottocartella", {{"nodilegno.ptsl", nuovo}, {"vecchi/nodilegno.ptsl", nuovo}},
+       {"Anta", "Nuovo"}, {{"vecchi/nodilegno.ptsl", "nodilegno.ptsl"}}},
+      {"la copia elencata prima", {{"a.ptsl", nuovo}, {"nodilegno.ptsl", nuovo}}, {"Anta", "Nuovo"},
+       {{"a.ptsl", "nodilegno.ptsl"}}},
+      {"due copie, nessuna del suo nome", {{"a.ptsl", nuovo}, {"b.ptsl", nuovo}, {"sotto/c.ptsl", nuovo}},
+       {"Anta", "Nuovo"}, {{"b.ptsl", "a.ptsl"}, {"sotto/c.ptsl", "a.ptsl"}}},
+      {"due estensioni diverse", {{"nodilegno.ptsl", nuovo}, {"nodilegno2.ptsl", estensione("Altro", 10)}},
+       {"Anta", "Nuovo", "Altro"}, {}},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.caso);
+    NodiProva p;
+    p.m.scriviDati("nodi/nodilegno.ttsl", famiglia);
+    std::map<std::string, std::string> scritti;
+    for (const auto& f : c.file) scritti[f.first] = p.m.scriviDati("nodi/" + f.first, f.second);
+    p.nodi->caricaFamiglie();
+    ASSERT_EQ(p.nodi->famiglie.size(), 1u);
+    std::vector<std::string> tipi;
+    for (const classTipoNodo& t : p.nodi->famiglie[0].tipiNodo) tipi.push_back(t.nome);
+    EXPECT_EQ(tipi, c.tipi);
+    std::vector<std::string> attesi;
+    for (const auto& copia : c.copie)
+      attesi.push_back("ANAGR_FILE_LISTA_DOPPIO\n" + scritti[copia.first] + "\n" + scritti[copia.second]);
+    EXPECT_EQ(p.m.messaggi().testi, attesi);
+    for (const auto& f : c.file) EXPECT_EQ(leggiTuttoIlFile(scritti[f.first]), f.second) << f.first;
+  }
 }
 
 TEST(FamiglieNodi, FileScrittoERiletto) {
