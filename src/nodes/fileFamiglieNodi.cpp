@@ -379,8 +379,13 @@ bool classAnagraficaNodi::salvaDescrittori() {
     // whose name changed, to its own file.
     std::string percorso;
     fileDelleListe::stato lasciato;
-    const bool scritta = fileDellaFamiglia(d.nome, percorso, lasciato) && scriviDescrittore(percorso, d);
+    const bool trovata = fileDellaFamiglia(d.nome, percorso, lasciato);
+    const bool scritta = trovata && scriviDescrittore(percorso, d);
     if (!scritta) tutteScritte = false;
+    // Its file holds another list, or could not be read: it stays as it is,
+    // and the family is named with it.
+    if (!trovata && lasciato != fileDelleListe::stato::libero && d.vecchioNome == d.nome)
+      fileDelleListe::accodaListaSenzaFile(totale, d.nome, percorso);
     // The file holds the family from now on, as if the load had found it there.
     if (scritta) fileFamiglie_.assegna(d.nome, percorso);
     if (d.vecchioNome != d.nome && !scritta) {
@@ -394,15 +399,21 @@ bool classAnagraficaNodi::salvaDescrittori() {
 
 bool classAnagraficaNodi::fileDellaFamiglia(const std::string& lista, std::string& percorso,
                                            fileDelleListe::stato& lasciato) const {
-  return fileFamiglie_.fileDaScrivere(cartellaNodiInUso(), lista, nomeFileFamiglia(lista), percorso, lasciato);
+  return fileFamiglie_.fileDaScrivere(cartellaNodiInUso(), lista, nomeFileFamiglia(lista), percorso, lasciato,
+                                      nomeLasciato(lista));
+}
+
+bool classAnagraficaNodi::nomeLasciato(const std::string& lista) const {
+  for (const classDescrittoreLista& d : famiglie)
+    if (d.vecchioNome == lista && d.nome != lista) return true;
+  return false;
 }
 
 bool classAnagraficaNodi::fileOccupatoDa(const std::string& nuovo, std::string& occupato) const {
-  fileDelleListe::stato lasciato;
-  const bool famiglia = fileDellaFamiglia(nuovo, occupato, lasciato);
-  if (fileFamiglie_.fileOccupato(nuovo, famiglia, lasciato, occupato)) return true;
-  const bool lista = fileDellaLista(nuovo, occupato, lasciato);
-  return fileListe_.fileOccupato(nuovo, lista, lasciato, occupato);
+  const std::string cartellaInUso = cartellaNodiInUso();
+  const bool lasciato = nomeLasciato(nuovo);
+  return fileFamiglie_.occupatoPer(cartellaInUso, nuovo, nomeFileFamiglia(nuovo), lasciato, occupato) ||
+         fileListe_.occupatoPer(cartellaInUso, nuovo, nomeFileLista(nuovo), lasciato, occupato);
 }
 
 void classAnagraficaNodi::concludiRinomina(const std::string& lista) {
@@ -414,10 +425,15 @@ void classAnagraficaNodi::concludiRinomina(const std::string& lista) {
     fileDelleListe::stato lasciato;
     if (!fileDellaFamiglia(d.nome, percorso, lasciato) || !gestione.esisteFile(percorso)) continue;
     // The files the list and its family were read from under the old name
-    // (or their own files, when they hold nothing else).
-    if (fileDellaFamiglia(d.vecchioNome, percorso, lasciato) && gestione.esisteFile(percorso))
+    // (or their own files, when they hold nothing else): they hold this
+    // list, whatever list bears that name now, which was kept out of them.
+    const std::string cartellaInUso = cartellaNodiInUso();
+    if (fileFamiglie_.fileDaScrivere(cartellaInUso, d.vecchioNome, nomeFileFamiglia(d.vecchioNome), percorso,
+                                     lasciato) &&
+        gestione.esisteFile(percorso))
       gestione.eliminaFile(percorso, false, true);
-    if (fileDellaLista(d.vecchioNome, percorso, lasciato) && gestione.esisteFile(percorso))
+    if (fileListe_.fileDaScrivere(cartellaInUso, d.vecchioNome, nomeFileLista(d.vecchioNome), percorso, lasciato) &&
+        gestione.esisteFile(percorso))
       gestione.eliminaFile(percorso, false, true);
     fileFamiglie_.dimentica(d.vecchioNome);
     fileListe_.dimentica(d.vecchioNome);
