@@ -1,6 +1,7 @@
 // Node family files (".ttsl") and family patches (".ptsl") of the node
 // folder: loading both at start-up, and writing the unblocked families back
 // with the renames of their lists.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -274,38 +275,66 @@ void classAnagraficaNodi::caricaEstensioni() {
   std::vector<std::string> file;
   if (!elencaFileNodi("ptsl", file)) return;
   // Several patches of one family apply one after the other, but a copy of
-  // a patch (the same bytes in another file: "nodilegno - copia.ptsl", one in
-  // a sub-folder) would add its node types a second time: it is named and
-  // not applied. Of identical files, the patch's own file ("nodi" + family +
-  // ".ptsl" in the node folder) is applied, otherwise the first listed.
-  std::vector<std::string> contenuti(file.size());
-  std::vector<bool> leggibili(file.size());
-  for (size_t i = 0; i < file.size(); ++i) leggibili[i] = leggiContenutoFile(file[i], contenuti[i]);
-  const auto uguali = [&](size_t a, size_t b) { return leggibili[a] && leggibili[b] && contenuti[a] == contenuti[b]; };
-  const auto proprio = [&](size_t i) {
-    std::string rel, nome;
-    elementoXml radice;
-    return fileFamiglie_.relativo(file[i], rel) && apriFileLista(nullptr, file[i], kChiaveDanneggiato, radice) &&
-           radice.leggiAttributo("nome", nome) && rel == nomeFileProprio("nodi", nome, ".ptsl");
+  // a patch ("nodilegno - copia.ptsl", one in a sub-folder, edited or not)
+  // would add its node types a second time: it is named and not applied. A
+  // copy is a file with the same bytes, or a patch of the same family that
+  // adds a node type (the same id and name) another one adds. Of a patch and
+  // its copies, the patch's own file ("nodi" + family + ".ptsl" in the node
+  // folder) is applied, otherwise the first listed.
+  struct estensione {
+    std::string contenuto, famiglia;
+    bool leggibile = false, propria = false;
+    std::vector<std::pair<int, std::string>> aggiunti;  // id and name of the node types it adds
+    size_t gruppo = 0;                                  // the first file of its copies
   };
+  std::vector<estensione> e(file.size());
   for (size_t i = 0; i < file.size(); ++i) {
-    // The file applied in place of this one and its copies.
-    size_t letto = i;
-    std::vector<size_t> copie;
-    for (size_t j = 0; j < file.size(); ++j)
-      if (j != i && uguali(i, j)) copie.push_back(j);
-    if (!copie.empty() && !proprio(i)) {
-      for (size_t j : copie)
-        if (proprio(j)) {
-          letto = j;
-          break;
-        }
-      if (letto == i && copie.front() < i) letto = copie.front();
+    e[i].gruppo = i;
+    e[i].leggibile = leggiContenutoFile(file[i], e[i].contenuto);
+    elementoXml radice;
+    std::string rel;
+    if (!apriFileLista(nullptr, file[i], kChiaveDanneggiato, radice) || !radice.leggiAttributo("nome", e[i].famiglia))
+      continue;
+    e[i].propria = fileFamiglie_.relativo(file[i], rel) && rel == nomeFileProprio("nodi", e[i].famiglia, ".ptsl");
+    const int indice = cercaLista(e[i].famiglia);
+    if (indice < 0) continue;
+    // A node type whose id is no position of the family as its file gives it is added.
+    const size_t tipi = famiglie[static_cast<size_t>(indice)].tipiNodo.size();
+    for (elementoXml t : radice.figli("tipoNodo")) {
+      std::string id, nome;
+      if (t.leggiAttributo("id", id) && t.leggiAttributo("nome", nome) && t.haAttributo("tipo") &&
+          static_cast<unsigned int>(stringToInt(id)) >= tipi)
+        e[i].aggiunti.emplace_back(stringToInt(id), nome);
     }
-    if (letto == i) {
+  }
+  const auto copia = [&e](size_t a, size_t b) {
+    if (e[a].leggibile && e[b].leggibile && e[a].contenuto == e[b].contenuto) return true;
+    if (e[a].famiglia.empty() || e[a].famiglia != e[b].famiglia) return false;
+    for (const auto& t : e[a].aggiunti)
+      if (std::find(e[b].aggiunti.begin(), e[b].aggiunti.end(), t) != e[b].aggiunti.end()) return true;
+    return false;
+  };
+  // Each file joins the copies of the first earlier file it is a copy of.
+  for (size_t i = 0; i < file.size(); ++i)
+    for (size_t j = 0; j < i; ++j)
+      if (copia(i, j)) {
+        const size_t da = e[i].gruppo, a = e[j].gruppo;
+        for (estensione& x : e)
+          if (x.gruppo == da) x.gruppo = a;
+        break;
+      }
+  // The file applied for each group: its own file, otherwise its first.
+  std::vector<size_t> applicato(file.size());
+  for (size_t i = 0; i < file.size(); ++i) applicato[i] = e[i].gruppo;
+  for (size_t i = 0; i < file.size(); ++i)
+    if (e[i].propria)
+      for (size_t j = 0; j < file.size(); ++j)
+        if (e[j].gruppo == e[i].gruppo) applicato[j] = i;
+  for (size_t i = 0; i < file.size(); ++i) {
+    if (applicato[i] == i) {
       leggiEstensione(file[i]);
     } else if (totale) {
-      totale->accoda(totale->traduci("ANAGR_FILE_LISTA_DOPPIO") + "\n" + file[i] + "\n" + file[letto],
+      totale->accoda(totale->traduci("ANAGR_FILE_LISTA_DOPPIO") + "\n" + file[i] + "\n" + file[applicato[i]],
                      "CF_ATTENZIONE", 1);
     }
   }
