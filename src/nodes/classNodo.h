@@ -119,11 +119,25 @@ class classNodo {
                        std::vector<std::string> codiciAllumini, std::vector<int> ruoliAllumini,
                        std::vector<int> quantitaAllumini, std::vector<std::string> codiciGuarnizioni,
                        std::vector<int> ruoliGuarnizioni, std::vector<int> quantitaGuarnizioni);
+  // The same, the family of nomeLista (null when it has none) already found
+  // by the caller, as a list's reader has it for every node of the file.
+  void impostaDatiNodo(classDescrittoreLista* famiglia, std::string nome, int id, std::string fileLista,
+                       std::string nomeLista, classValoreTrasmittanza trasmittanzaTenero,
+                       classValoreTrasmittanza trasmittanzaDuro, classValoreTrasmittanza trasmittanzaMoltoTenero,
+                       classValoreTrasmittanza trasmittanzaSemiDuro, float misura, bool nonSimmetrico,
+                       float misuraEsterna, std::string disegno, float spessore_anta, float spessore_telaio,
+                       float spessore_montantino, float misura_anta1, float misura_anta2, float misura_telaio,
+                       float misura_montantino, std::vector<float> misura_zoccoli, int tipo,
+                       std::vector<classValoreTrasmittanza> trasmittanzeAltriLegni,
+                       const std::vector<std::string>& codiciAllumini, const std::vector<int>& ruoliAllumini,
+                       const std::vector<int>& quantitaAllumini, const std::vector<std::string>& codiciGuarnizioni,
+                       const std::vector<int>& ruoliGuarnizioni, const std::vector<int>& quantitaGuarnizioni);
   // Index of the node's family in the manager (last of that name), -1 when none.
   int indiceFamiglia();
   // Blocked family: tipo back to 0 when it is no index of a node type, and
   // the node type's nonSimmetrico copied.
   void allineaTipoNodo();
+  void allineaTipoNodo(classDescrittoreLista* famiglia);
   // Kind predicates.
   bool esenteDaTrasmittanza();
   bool contaPerGuarnizioni();
@@ -164,12 +178,16 @@ class classNodo {
   float trasmittanzaTelaio(std::string legno);
   // Blocked family: records and drawing taken from the node type.
   void applicaValoriTipoNodo();
+  void applicaValoriTipoNodo(classDescrittoreLista* famiglia);
   // The node has exactly the measures and thicknesses the record was tested on.
   bool misureDellaProva(const classValoreTrasmittanza& valore);
 
   // ---- Profile and gasket entries
+  // Each setter also in the node's family already found (null when none).
   void impostaAlluminiPerNodo(const std::vector<std::string>& codici, const std::vector<int>& ruoli,
                               const std::vector<int>& quantita);
+  void impostaAlluminiPerNodo(classDescrittoreLista* famiglia, const std::vector<std::string>& codici,
+                              const std::vector<int>& ruoli, const std::vector<int>& quantita);
   bool alluminioAmmesso(std::string codice);
   // Blocked family: items allowed by requirement `indice`; otherwise the
   // items of profile type `indice`.
@@ -182,6 +200,8 @@ class classNodo {
 
   void impostaGuarnizioniPerNodo(const std::vector<std::string>& codici, const std::vector<int>& ruoli,
                                  const std::vector<int>& quantita);
+  void impostaGuarnizioniPerNodo(classDescrittoreLista* famiglia, const std::vector<std::string>& codici,
+                                 const std::vector<int>& ruoli, const std::vector<int>& quantita);
   bool guarnizioneAmmessa(std::string codice);
   std::vector<classGuarnizione*> guarnizioniCandidate(int indice);
   std::vector<std::string> nomiTipiGuarnizione();
