@@ -201,20 +201,12 @@ class vistaXml {
     const pugi::xml_attribute a = nodo_.attribute(nome);
     return a ? a.value() : nullptr;
   }
-  // The value of the first attribute of each of the names, null for a name
-  // the element lacks (as attributo gives them), found in one walk over the
-  // element's attributes.
+  // The values of several attributes at once, each as attributo gives it.
+  // (A walk over the attributes costs more than these look-ups: each step of
+  // it is a call into the library, while a look-up walks inside it.)
   template <size_t N>
   void attributi(const char* const (&nomi)[N], const char* (&valori)[N]) const {
-    for (const char*& v : valori) v = nullptr;
-    for (pugi::xml_attribute a = nodo_.first_attribute(); a; a = a.next_attribute()) {
-      const char* nome = a.name();
-      for (size_t i = 0; i < N; ++i)
-        if (nome[0] == nomi[i][0] && stessoNomeXml(nome, nomi[i])) {
-          if (!valori[i]) valori[i] = a.value();
-          break;
-        }
-    }
+    for (size_t i = 0; i < N; ++i) valori[i] = attributo(nomi[i]);
   }
   // The first text, as elementoXml::leggiTesto gives it; null when the
   // element has no text.
