@@ -338,33 +338,18 @@ void classNodo::impostaDatiNodo(std::string nome, int id, std::string fileLista,
                                 float misura_anta2, float misura_telaio, float misura_montantino,
                                 std::vector<float> misura_zoccoli, int tipo,
                                 std::vector<classValoreTrasmittanza> trasmittanzeAltriLegni,
-                                std::vector<std::string> codiciAllumini, std::vector<int> ruoliAllumini,
-                                std::vector<int> quantitaAllumini, std::vector<std::string> codiciGuarnizioni,
-                                std::vector<int> ruoliGuarnizioni, std::vector<int> quantitaGuarnizioni) {
-  const int indice = anagrafica ? anagrafica->cercaLista(nomeLista) : -1;
-  classDescrittoreLista* f = indice >= 0 ? &anagrafica->famiglie[static_cast<size_t>(indice)] : nullptr;
-  impostaDatiNodo(f, std::move(nome), id, std::move(fileLista), std::move(nomeLista), std::move(trasmittanzaTenero),
-                  std::move(trasmittanzaDuro), std::move(trasmittanzaMoltoTenero), std::move(trasmittanzaSemiDuro),
-                  misura, nonSimmetrico, misuraEsterna, std::move(disegno), spessore_anta, spessore_telaio,
-                  spessore_montantino, misura_anta1, misura_anta2, misura_telaio, misura_montantino,
-                  std::move(misura_zoccoli), tipo, std::move(trasmittanzeAltriLegni), codiciAllumini, ruoliAllumini,
-                  quantitaAllumini, codiciGuarnizioni, ruoliGuarnizioni, quantitaGuarnizioni);
-}
-
-void classNodo::impostaDatiNodo(classDescrittoreLista* famiglia, std::string nome, int id, std::string fileLista,
-                                std::string nomeLista, classValoreTrasmittanza trasmittanzaTenero,
-                                classValoreTrasmittanza trasmittanzaDuro,
-                                classValoreTrasmittanza trasmittanzaMoltoTenero,
-                                classValoreTrasmittanza trasmittanzaSemiDuro, float misura, bool nonSimmetrico,
-                                float misuraEsterna, std::string disegno, float spessore_anta,
-                                float spessore_telaio, float spessore_montantino, float misura_anta1,
-                                float misura_anta2, float misura_telaio, float misura_montantino,
-                                std::vector<float> misura_zoccoli, int tipo,
-                                std::vector<classValoreTrasmittanza> trasmittanzeAltriLegni,
                                 const std::vector<std::string>& codiciAllumini, const std::vector<int>& ruoliAllumini,
                                 const std::vector<int>& quantitaAllumini,
                                 const std::vector<std::string>& codiciGuarnizioni,
-                                const std::vector<int>& ruoliGuarnizioni, const std::vector<int>& quantitaGuarnizioni) {
+                                const std::vector<int>& ruoliGuarnizioni, const std::vector<int>& quantitaGuarnizioni,
+                                std::optional<classDescrittoreLista*> famigliaNota) {
+  classDescrittoreLista* famiglia = nullptr;
+  if (famigliaNota) {
+    famiglia = *famigliaNota;
+  } else if (anagrafica) {
+    const int indice = anagrafica->cercaLista(nomeLista);
+    if (indice >= 0) famiglia = &anagrafica->famiglie[static_cast<size_t>(indice)];
+  }
   this->nome = std::move(nome);
   this->id = id;
   this->fileLista = std::move(fileLista);

@@ -602,12 +602,12 @@ void classAnagraficaNodi::leggiLista(const std::string& percorso, const elemento
     salvata = false;  // a node made counts as a change until the whole load is done
     // The family found once for the file; the entries from the lists kept
     // for the next node.
-    nodo->impostaDatiNodo(famiglia, std::move(nome), id, percorso, nomeLista, std::move(tenero), std::move(duro),
+    nodo->impostaDatiNodo(std::move(nome), id, percorso, nomeLista, std::move(tenero), std::move(duro),
                           std::move(moltoTenero), std::move(semiDuro), misura, nonSimmetrico, misuraEsterna,
                           std::move(disegno), spessoreAnta, spessoreTelaio, spessoreMontantino, anta1, anta2, telaio,
                           montantino, std::move(zoccoli), tipo, std::move(altriLegni), allumini.codici,
                           allumini.ruoli, allumini.quantita, guarnizioni.codici, guarnizioni.ruoli,
-                          guarnizioni.quantita);
+                          guarnizioni.quantita, famiglia);
 
     // Old lists left the frame Uf of nodes that need one to be computed:
     // it is fixed now, with a margin.
