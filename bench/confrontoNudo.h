@@ -84,6 +84,21 @@ class contaFault {
   long minori_ = 0, maggiori_ = 0;
 };
 
+// What a load frees stays with the process, as the memory of a process that
+// loads once is its own: the C library would otherwise hand the top of the
+// heap back to the system after a large free (and the next load would touch
+// it anew), whenever nothing happens to lie above it. Large blocks (a file
+// read whole) come from the heap too, as they do once the library has seen
+// one freed. Both sides run so.
+inline void memoriaTenutaDalProcesso() {
+  static const bool fatto = [] {
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    return true;
+  }();
+  (void)fatto;
+}
+
 // What nothing is left to free: a loader that frees what it replaces.
 inline void nienteDaLiberare() {}
 
@@ -101,6 +116,7 @@ void eliminaOggetto(Oggetto* oggetto) {
 // The loads alone, each after freeing (untimed) what the one before kept.
 template <class Carica, class Libera>
 void misuraCarica(benchmark::State& stato, Carica carica, Libera libera) {
+  memoriaTenutaDalProcesso();
   contaFault fault;
   for (auto _ : stato) {
     stato.PauseTiming();
@@ -115,6 +131,7 @@ void misuraCarica(benchmark::State& stato, Carica carica, Libera libera) {
 
 // The bare parse alone.
 inline void misuraNudo(benchmark::State& stato, const std::vector<std::string>& file) {
+  memoriaTenutaDalProcesso();
   contaFault fault;
   for (auto _ : stato) {
     fault.inizia();
@@ -170,6 +187,7 @@ class memoriaDelPavimento {
 // ("rapporto_pavimento").
 template <class Carica, class Libera>
 void misuraRapporto(benchmark::State& stato, Carica carica, Libera libera, const std::vector<std::string>& file) {
+  memoriaTenutaDalProcesso();
   using orologio = std::chrono::steady_clock;
   std::chrono::duration<double> tempoCarica{0}, tempoNudo{0}, tempoMemoria{0};
   size_t tenuti = 0;
