@@ -2,7 +2,8 @@
 // the seven kinds (two lists per kind, the first aluminium list as a blocked
 // ".ttsl" list with its cost-only ".xtsl" file), loaded with
 // caricaAnagraficaAccessori against pugixml parsing the same files bare.
-// BM_Rapporto times both in turn and reports the ratio; it must stay below 3.
+// The loader frees the items it replaces. BM_Rapporto times both in turn and
+// reports the ratio and the page faults per load; it must stay below 3.
 //
 //   cmake -S . -B build -DVELTARO_BENCH=ON && cmake --build build --target bench_accessori_caricamento
 //   build/bench_accessori_caricamento
@@ -122,18 +123,17 @@ void caricaCatalogo() { dati().anagrafica->caricaAnagraficaAccessori(); }
 
 void BM_CaricaAnagraficaAccessori(benchmark::State& stato) {
   dati();
-  for (auto _ : stato) caricaCatalogo();
+  misuraCarica(stato, caricaCatalogo, nienteDaLiberare);
 }
 
 void BM_PugixmlNudo(benchmark::State& stato) {
-  dati();
-  for (auto _ : stato) parseNudo(dati().file);
+  misuraNudo(stato, dati().file);
 }
 
 // Both in turn, so that they see the same machine state.
 void BM_Rapporto(benchmark::State& stato) {
   dati();
-  misuraRapporto(stato, caricaCatalogo, dati().file);
+  misuraRapporto(stato, caricaCatalogo, nienteDaLiberare, dati().file);
 }
 
 }  // namespace

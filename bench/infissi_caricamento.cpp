@@ -1,9 +1,10 @@
 // Loading the fixture master data: 500 and 5,000 fixture types in 10 lists
 // (plus the standard list file), bound to the sample plug-ins "finestra" and
 // "porta", with 1,000 nodes in the node master data, loaded with
-// caricaAnagrafica against pugixml parsing the same files bare. BM_Rapporto
-// times both in turn and reports the ratio; the target is a ratio below 3
-// at both sizes.
+// caricaAnagrafica against pugixml parsing the same files bare. The fixture
+// types of one load, with their plug-in objects, are freed (untimed) before
+// the next. BM_Rapporto times both in turn and reports the ratio and the page
+// faults per load; the target is a ratio below 3 at both sizes.
 //
 //   cmake -S . -B build -DVELTARO_BENCH=ON && cmake --build build --target bench_infissi_caricamento
 //   build/bench_infissi_caricamento
@@ -11,6 +12,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,7 @@
 #include "common/gestoreMessaggi.h"
 #include "confrontoNudo.h"
 #include "fixtures/classAnagraficaInfissi.h"
+#include "fixtures/TipoInfisso.h"
 #include "fixtures/classInfisso.h"
 #include "nodes/classAnagraficaNodi.h"
 #include "nodes/classNodo.h"
@@ -104,24 +107,36 @@ struct datiBench {
     if (infissi->infissi.size() != static_cast<size_t>(quanti) || !totale->messaggi->testi.empty())
       interrompi("the fixture lists did not load back as saved, or a message was queued");
   }
+
+  void caricaInfissi() { infissi->caricaAnagrafica(); }
+  // The fixture types of the load before, deleted as the program would delete
+  // them when no window points at them any more (none does here). Their
+  // plug-in objects have no virtual destructor and the program never
+  // destroys one: the sample plug-ins' objects own no memory (their lists
+  // stay empty; they answer from their library's one description), so their
+  // storage alone is released, as a new process would start without them.
+  void liberaInfissi() {
+    for (classInfisso* f : infissi->infissi) {
+      if (TipoInfisso* tipo = f->tipoInfisso) ::operator delete(static_cast<void*>(tipo));
+      eliminaOggetto(f);
+    }
+    infissi->infissi.clear();
+  }
 };
 
 datiBench& dati(const benchmark::State& stato) { return datiDellaMisura<datiBench>(stato); }
 
 void BM_CaricaAnagraficaInfissi(benchmark::State& stato) {
   datiBench& d = dati(stato);
-  for (auto _ : stato) d.infissi->caricaAnagrafica();
+  misuraCarica(stato, [&d] { d.caricaInfissi(); }, [&d] { d.liberaInfissi(); });
 }
 
-void BM_PugixmlNudo(benchmark::State& stato) {
-  datiBench& d = dati(stato);
-  for (auto _ : stato) parseNudo(d.file);
-}
+void BM_PugixmlNudo(benchmark::State& stato) { misuraNudo(stato, dati(stato).file); }
 
 // Both in turn, so that they see the same machine state.
 void BM_Rapporto(benchmark::State& stato) {
   datiBench& d = dati(stato);
-  misuraRapporto(stato, [&d] { d.infissi->caricaAnagrafica(); }, d.file);
+  misuraRapporto(stato, [&d] { d.caricaInfissi(); }, [&d] { d.liberaInfissi(); }, d.file);
 }
 
 }  // namespace

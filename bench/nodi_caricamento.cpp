@@ -1,9 +1,10 @@
 // Loading the node lists: 1,000, 4,000 and 16,000 nodes in 20 lists (each
 // list with its open family), each node with two profile and two gasket
 // entries resolved against a catalogue of 10,000 accessories, loaded with
-// caricaNodi against pugixml parsing the same list files bare. BM_Rapporto
-// times both in turn and reports the ratio; the target is a ratio below 3
-// at every size.
+// caricaNodi against pugixml parsing the same list files bare. The nodes of
+// one load are deleted (untimed) before the next. BM_Rapporto times both in
+// turn and reports the ratio and the page faults per load; the target is a
+// ratio below 3 at every size.
 //
 //   cmake -S . -B build -DVELTARO_BENCH=ON && cmake --build build --target bench_nodi_caricamento
 //   build/bench_nodi_caricamento
@@ -116,7 +117,7 @@ struct datiBench {
     for (int f = 0; f < kListe; ++f) file.push_back(nodi->cartella + "/nodiSerie" + std::to_string(f) + ".xtsl");
 
     nodi->caricaFamiglie();
-    caricaNodi();
+    nodi->caricaNodi();
     size_t voci = 0;
     for (classNodo* n : nodi->nodi) voci += n->alluminiPerNodo.size() + n->guarnizioniPerNodo.size();
     if (nodi->nodi.size() != static_cast<size_t>(quanti) || voci != 4u * static_cast<size_t>(quanti) ||
@@ -124,10 +125,12 @@ struct datiBench {
       interrompi("the node lists did not load back as saved, or a message was queued");
   }
 
-  void caricaNodi() {
-    // The nodes of the previous pass are dropped, as a reload does.
+  void caricaNodi() { nodi->caricaNodi(); }
+  // The nodes of the load before, deleted as the program would delete them
+  // when nothing points at them any more (nothing does here).
+  void liberaNodi() {
+    for (classNodo* n : nodi->nodi) eliminaOggetto(n);
     nodi->nodi.clear();
-    nodi->caricaNodi();
   }
 };
 
@@ -135,18 +138,15 @@ datiBench& dati(const benchmark::State& stato) { return datiDellaMisura<datiBenc
 
 void BM_CaricaNodi(benchmark::State& stato) {
   datiBench& d = dati(stato);
-  for (auto _ : stato) d.caricaNodi();
+  misuraCarica(stato, [&d] { d.caricaNodi(); }, [&d] { d.liberaNodi(); });
 }
 
-void BM_PugixmlNudo(benchmark::State& stato) {
-  datiBench& d = dati(stato);
-  for (auto _ : stato) parseNudo(d.file);
-}
+void BM_PugixmlNudo(benchmark::State& stato) { misuraNudo(stato, dati(stato).file); }
 
 // Both in turn, so that they see the same machine state.
 void BM_Rapporto(benchmark::State& stato) {
   datiBench& d = dati(stato);
-  misuraRapporto(stato, [&d] { d.caricaNodi(); }, d.file);
+  misuraRapporto(stato, [&d] { d.caricaNodi(); }, [&d] { d.liberaNodi(); }, d.file);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -14,6 +15,12 @@ bool isBlanco(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 bool isCifra(char c) { return c >= '0' && c <= '9'; }
+
+// Up to 15 digits make a whole number below 2^53, exact as a double, and
+// every power of ten up to 10^15 is exact too.
+constexpr int kCifreEsatte = 15;
+constexpr double kPotenzeDiDieci[kCifreEsatte + 1] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                     1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
 // The decimal exponent written from p to fine (sign and digits), as strtol
 // reads it, held within a bound far beyond any length of text.
@@ -44,19 +51,41 @@ bool leggiDecimale(std::string_view testo, double& valore) {
   const char* inizio = p;
   const char* q = p;
   bool cifre = false;
-  while (q < fine && isCifra(*q)) { ++q; cifre = true; }
+  // The digits as a whole number, and how many of them follow the point.
+  std::uint64_t intero = 0;
+  int quante = 0, decimali = 0;
+  while (q < fine && isCifra(*q)) {
+    if (++quante <= kCifreEsatte) intero = intero * 10 + static_cast<unsigned>(*q - '0');
+    ++q;
+    cifre = true;
+  }
   if (q < fine && *q == '.') {
     ++q;
-    while (q < fine && isCifra(*q)) { ++q; cifre = true; }
+    while (q < fine && isCifra(*q)) {
+      if (++quante <= kCifreEsatte) intero = intero * 10 + static_cast<unsigned>(*q - '0');
+      ++decimali;
+      ++q;
+      cifre = true;
+    }
   }
   if (!cifre) return false;
+  bool conEsponente = false;
   if (q < fine && (*q == 'e' || *q == 'E')) {
     const char* e = q + 1;
     if (e < fine && (*e == '+' || *e == '-')) ++e;
     if (e < fine && isCifra(*e)) {
       while (e < fine && isCifra(*e)) ++e;
       q = e;
+      conEsponente = true;
     }
+  }
+  // Few digits and no exponent (the numbers the program writes): the whole
+  // number and the power of ten are exact doubles, and one division rounds
+  // their quotient as the full conversion below rounds the text.
+  if (!conEsponente && quante <= kCifreEsatte) {
+    const double v = static_cast<double>(intero) / kPotenzeDiDieci[decimali];
+    valore = negativo ? -v : v;
+    return true;
   }
   double v = 0.0;
   auto r = std::from_chars(inizio, q, v, std::chars_format::general);

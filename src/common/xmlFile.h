@@ -177,6 +177,13 @@ class elementoXml::intervallo {
   std::string nome_;
 };
 
+// Two names are equal, byte for byte (the names of a tree are short: compared
+// here, without a call).
+inline bool stessoNomeXml(const char* a, const char* b) {
+  while (*a && *a == *b) ++a, ++b;
+  return *a == *b;
+}
+
 // A view of an element of a tree that an elementoXml holds, read in place:
 // no share of the tree is taken and no text is copied, so a reader can walk
 // many elements at little cost. It is valid while the tree is held. Names
@@ -188,11 +195,18 @@ class vistaXml {
   bool vuota() const { return !nodo_; }
   // The name; the empty text for an empty view.
   const char* nome() const { return nodo_.name(); }
-  bool haNome(const char* nome) const { return nodo_ && std::strcmp(nodo_.name(), nome) == 0; }
+  bool haNome(const char* nome) const { return nodo_ && stessoNomeXml(nodo_.name(), nome); }
   // The value of the first attribute of that name; null when it is missing.
   const char* attributo(const char* nome) const {
     const pugi::xml_attribute a = nodo_.attribute(nome);
     return a ? a.value() : nullptr;
+  }
+  // The values of several attributes at once, each as attributo gives it.
+  // (A walk over the attributes costs more than these look-ups: each step of
+  // it is a call into the library, while a look-up walks inside it.)
+  template <size_t N>
+  void attributi(const char* const (&nomi)[N], const char* (&valori)[N]) const {
+    for (size_t i = 0; i < N; ++i) valori[i] = attributo(nomi[i]);
   }
   // The first text, as elementoXml::leggiTesto gives it; null when the
   // element has no text.

@@ -123,8 +123,9 @@ int classNodo::indiceFamiglia() {
   return f;
 }
 
-void classNodo::allineaTipoNodo() {
-  classDescrittoreLista* f = famiglia();
+void classNodo::allineaTipoNodo() { allineaTipoNodo(famiglia()); }
+
+void classNodo::allineaTipoNodo(classDescrittoreLista* f) {
   if (!f || !f->listaBloccata || f->tipiNodo.empty()) return;
   if (tipo < 0 || static_cast<size_t>(tipo) >= f->tipiNodo.size()) tipo = 0;
   nonSimmetrico = f->tipiNodo[static_cast<size_t>(tipo)].nonSimmetrico;
@@ -337,9 +338,18 @@ void classNodo::impostaDatiNodo(std::string nome, int id, std::string fileLista,
                                 float misura_anta2, float misura_telaio, float misura_montantino,
                                 std::vector<float> misura_zoccoli, int tipo,
                                 std::vector<classValoreTrasmittanza> trasmittanzeAltriLegni,
-                                std::vector<std::string> codiciAllumini, std::vector<int> ruoliAllumini,
-                                std::vector<int> quantitaAllumini, std::vector<std::string> codiciGuarnizioni,
-                                std::vector<int> ruoliGuarnizioni, std::vector<int> quantitaGuarnizioni) {
+                                const std::vector<std::string>& codiciAllumini, const std::vector<int>& ruoliAllumini,
+                                const std::vector<int>& quantitaAllumini,
+                                const std::vector<std::string>& codiciGuarnizioni,
+                                const std::vector<int>& ruoliGuarnizioni, const std::vector<int>& quantitaGuarnizioni,
+                                std::optional<classDescrittoreLista*> famigliaNota) {
+  classDescrittoreLista* famiglia = nullptr;
+  if (famigliaNota) {
+    famiglia = *famigliaNota;
+  } else if (anagrafica) {
+    const int indice = anagrafica->cercaLista(nomeLista);
+    if (indice >= 0) famiglia = &anagrafica->famiglie[static_cast<size_t>(indice)];
+  }
   this->nome = std::move(nome);
   this->id = id;
   this->fileLista = std::move(fileLista);
@@ -363,8 +373,8 @@ void classNodo::impostaDatiNodo(std::string nome, int id, std::string fileLista,
   this->tipo = tipo;
   this->trasmittanzeAltriLegni = std::move(trasmittanzeAltriLegni);
 
-  allineaTipoNodo();
-  applicaValoriTipoNodo();
-  impostaAlluminiPerNodo(codiciAllumini, ruoliAllumini, quantitaAllumini);
-  impostaGuarnizioniPerNodo(codiciGuarnizioni, ruoliGuarnizioni, quantitaGuarnizioni);
+  allineaTipoNodo(famiglia);
+  applicaValoriTipoNodo(famiglia);
+  impostaAlluminiPerNodo(famiglia, codiciAllumini, ruoliAllumini, quantitaAllumini);
+  impostaGuarnizioniPerNodo(famiglia, codiciGuarnizioni, ruoliGuarnizioni, quantitaGuarnizioni);
 }

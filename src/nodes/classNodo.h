@@ -8,6 +8,7 @@
 // The virtual operations keep their slot order (numeroAnte is slot 0,
 // getTipo slot 19); nothing derives from the class and nothing deletes a
 // node through it.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -107,7 +108,9 @@ class classNodo {
   // Sets every member but the owner from the given values, aligns the node
   // type, takes the node type's values (blocked family) and builds the
   // profile and gasket entries from the parallel code, role and quantity
-  // lists.
+  // lists. famiglia is the family of nomeLista (null when it has none) when
+  // the caller has found it already, as a list's reader has for every node
+  // of the file; otherwise it is looked up here.
   void impostaDatiNodo(std::string nome, int id, std::string fileLista, std::string nomeLista,
                        classValoreTrasmittanza trasmittanzaTenero, classValoreTrasmittanza trasmittanzaDuro,
                        classValoreTrasmittanza trasmittanzaMoltoTenero,
@@ -116,14 +119,16 @@ class classNodo {
                        float spessore_montantino, float misura_anta1, float misura_anta2, float misura_telaio,
                        float misura_montantino, std::vector<float> misura_zoccoli, int tipo,
                        std::vector<classValoreTrasmittanza> trasmittanzeAltriLegni,
-                       std::vector<std::string> codiciAllumini, std::vector<int> ruoliAllumini,
-                       std::vector<int> quantitaAllumini, std::vector<std::string> codiciGuarnizioni,
-                       std::vector<int> ruoliGuarnizioni, std::vector<int> quantitaGuarnizioni);
+                       const std::vector<std::string>& codiciAllumini, const std::vector<int>& ruoliAllumini,
+                       const std::vector<int>& quantitaAllumini, const std::vector<std::string>& codiciGuarnizioni,
+                       const std::vector<int>& ruoliGuarnizioni, const std::vector<int>& quantitaGuarnizioni,
+                       std::optional<classDescrittoreLista*> famiglia = std::nullopt);
   // Index of the node's family in the manager (last of that name), -1 when none.
   int indiceFamiglia();
   // Blocked family: tipo back to 0 when it is no index of a node type, and
   // the node type's nonSimmetrico copied.
   void allineaTipoNodo();
+  void allineaTipoNodo(classDescrittoreLista* famiglia);
   // Kind predicates.
   bool esenteDaTrasmittanza();
   bool contaPerGuarnizioni();
@@ -164,12 +169,16 @@ class classNodo {
   float trasmittanzaTelaio(std::string legno);
   // Blocked family: records and drawing taken from the node type.
   void applicaValoriTipoNodo();
+  void applicaValoriTipoNodo(classDescrittoreLista* famiglia);
   // The node has exactly the measures and thicknesses the record was tested on.
   bool misureDellaProva(const classValoreTrasmittanza& valore);
 
   // ---- Profile and gasket entries
+  // Each setter also in the node's family already found (null when none).
   void impostaAlluminiPerNodo(const std::vector<std::string>& codici, const std::vector<int>& ruoli,
                               const std::vector<int>& quantita);
+  void impostaAlluminiPerNodo(classDescrittoreLista* famiglia, const std::vector<std::string>& codici,
+                              const std::vector<int>& ruoli, const std::vector<int>& quantita);
   bool alluminioAmmesso(std::string codice);
   // Blocked family: items allowed by requirement `indice`; otherwise the
   // items of profile type `indice`.
@@ -182,6 +191,8 @@ class classNodo {
 
   void impostaGuarnizioniPerNodo(const std::vector<std::string>& codici, const std::vector<int>& ruoli,
                                  const std::vector<int>& quantita);
+  void impostaGuarnizioniPerNodo(classDescrittoreLista* famiglia, const std::vector<std::string>& codici,
+                                 const std::vector<int>& ruoli, const std::vector<int>& quantita);
   bool guarnizioneAmmessa(std::string codice);
   std::vector<classGuarnizione*> guarnizioniCandidate(int indice);
   std::vector<std::string> nomiTipiGuarnizione();

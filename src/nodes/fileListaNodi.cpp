@@ -133,7 +133,7 @@ struct campiNodo {
       const char* nome = c.nome();
       for (int passo = 0; passo < cNumeroCampi; ++passo) {
         const int k = (inizio + passo) % cNumeroCampi;
-        if (nome[0] != kNomiCampi[k][0] || std::strcmp(nome, kNomiCampi[k]) != 0) continue;
+        if (nome[0] != kNomiCampi[k][0] || !stessoNomeXml(nome, kNomiCampi[k])) continue;
         inizio = k == cZoccoli || k == cAllumini || k == cGuarnizioni ? k : (k + 1) % cNumeroCampi;
         if (k == cZoccoli) zoccoli.push_back(c);
         else if (k == cAllumini) allumini.push_back(c);
@@ -156,13 +156,31 @@ struct campiNodo {
   }
 };
 
+// What a "valore" element holds: its wood, method and laboratory (null when
+// missing), and its text, read once.
+struct valoreLetto {
+  const char* legno;
+  const char* metodo;
+  const char* lab;
+  const char* testo;
+  explicit valoreLetto(vistaXml valore) {
+    static const char* const nomi[] = {"legno", "metodo", "lab"};
+    const char* valori[3];
+    valore.attributi(nomi, valori);
+    legno = valori[0];
+    metodo = valori[1];
+    lab = valori[2];
+    testo = valore.testo();
+  }
+};
+
 // A "valore" element read into a record: its method, and only for a method
 // other than 0 its laboratory and value.
-void aggiornaRecord(classValoreTrasmittanza& r, vistaXml valore) {
-  if (const char* metodo = valore.attributo("metodo")) r.metodo = stringToInt(metodo);
+void aggiornaRecord(classValoreTrasmittanza& r, const valoreLetto& valore) {
+  if (valore.metodo) r.metodo = stringToInt(valore.metodo);
   if (r.metodo == 0) return;
-  if (const char* lab = valore.attributo("lab")) r.lab = lab;
-  if (const char* testo = valore.testo()) r.valore = stringToFloat(testo);
+  if (valore.lab) r.lab = valore.lab;
+  if (valore.testo) r.valore = stringToFloat(valore.testo);
 }
 
 // A record left unset takes the values of its neighbouring class.
@@ -223,9 +241,12 @@ template <class Voce, class Ruolo>
 void leggiVoci(const std::vector<vistaXml>& elementi, bool vecchia, indiceLegacy<Voce>& legacy, Ruolo ruoloVecchio,
                vociLette& voci) {
   voci.riserva(elementi.size());
+  static const char* const nomi[] = {"ruolo", "quantita"};
   for (const vistaXml& e : elementi) {
-    const char* ruolo = e.attributo("ruolo");
-    const char* quantita = e.attributo("quantita");
+    const char* valori[2];
+    e.attributi(nomi, valori);
+    const char* ruolo = valori[0];
+    const char* quantita = valori[1];
     const char* codice = e.testo();
     if (!ruolo || !quantita || !codice) continue;
     if (vecchia) {
@@ -420,7 +441,7 @@ void classAnagraficaNodi::leggiLista(const std::string& percorso, const elemento
   fileListe_.assegna(nomeLista, percorso);
   const std::string versione = versioneFileLista(radice, "1.0");
   const int indice = cercaLista(nomeLista);
-  const classDescrittoreLista* famiglia = indice >= 0 ? &famiglie[static_cast<size_t>(indice)] : nullptr;
+  classDescrittoreLista* famiglia = indice >= 0 ? &famiglie[static_cast<size_t>(indice)] : nullptr;
   const bool bloccata = famiglia && famiglia->listaBloccata;
   const indiciDelCaricamento indici(indici_, spazioIndici_, totale);
 
@@ -452,13 +473,16 @@ void classAnagraficaNodi::leggiLista(const std::string& percorso, const elemento
   for (vistaXml e = radice.vista().primoFiglio("nodo"); !e.vuota(); e = e.successivo("nodo")) {
     // A node is known to fixture types by its id alone: one without cannot
     // be told from node 0, and is left out.
-    const char* testoId = e.attributo("id");
+    static const char* const nomiAttributi[] = {"id", "nome"};
+    const char* attributi[2];
+    e.attributi(nomiAttributi, attributi);
+    const char* testoId = attributi[0];
     if (!testoId) {
       lasciati = true;
       continue;
     }
     const int id = stringToInt(testoId);
-    const char* testoNome = e.attributo("nome");
+    const char* testoNome = attributi[1];
     std::string nome = testoNome ? testoNome : "";
     campi.leggi(e);
 
@@ -517,19 +541,20 @@ void classAnagraficaNodi::leggiLista(const std::string& percorso, const elemento
       presi.assign(legni.size(), 0);
       for (vistaXml valore = trasmittanza.primoFiglio("valore"); !valore.vuota();
            valore = valore.successivo("valore")) {
-        const char* testoLegno = valore.attributo("legno");
-        if (!testoLegno) continue;
-        const std::string_view legno = testoLegno;
+        const valoreLetto letto(valore);
+        if (!letto.legno) continue;
         classValoreTrasmittanza* const records[] = {&tenero, &moltoTenero, &duro, &semiDuro};
-        const auto classe = std::find(std::begin(classi), std::end(classi), legno) - std::begin(classi);
+        size_t classe = 0;
+        while (classe < 4 && !stessoNomeXml(letto.legno, classi[classe].c_str())) ++classe;
         if (classe < 4) {
-          aggiornaRecord(*records[classe], valore);
+          aggiornaRecord(*records[classe], letto);
           if (!classeELegno[classe]) continue;
         }
+        const std::string_view legno = letto.legno;
         for (size_t i = 0; i < legni.size(); ++i) {
           if (!legni[i] || legni[i]->nome != legno || presi[i]) continue;
           classValoreTrasmittanza r;
-          aggiornaRecord(r, valore);
+          aggiornaRecord(r, letto);
           r.legni = {legni[i]->id};
           altriLegni.push_back(r);
           presi[i] = 1;
@@ -574,14 +599,14 @@ void classAnagraficaNodi::leggiLista(const std::string& percorso, const elemento
 
     classNodo* nodo = new classNodo(this, perLettura{});
     salvata = false;  // a node made counts as a change until the whole load is done
-    nodo->impostaDatiNodo(std::move(nome), id, percorso, nomeLista, std::move(tenero), std::move(duro), std::move(moltoTenero),
-                          std::move(semiDuro), misura, nonSimmetrico, misuraEsterna, std::move(disegno), spessoreAnta,
-                          spessoreTelaio, spessoreMontantino, anta1, anta2, telaio, montantino, std::move(zoccoli),
-                          tipo, std::move(altriLegni), {}, {}, {}, {}, {}, {});
-    // The entries are set last, as impostaDatiNodo does, from the lists kept
+    // The family found once for the file; the entries from the lists kept
     // for the next node.
-    nodo->impostaAlluminiPerNodo(allumini.codici, allumini.ruoli, allumini.quantita);
-    nodo->impostaGuarnizioniPerNodo(guarnizioni.codici, guarnizioni.ruoli, guarnizioni.quantita);
+    nodo->impostaDatiNodo(std::move(nome), id, percorso, nomeLista, std::move(tenero), std::move(duro),
+                          std::move(moltoTenero), std::move(semiDuro), misura, nonSimmetrico, misuraEsterna,
+                          std::move(disegno), spessoreAnta, spessoreTelaio, spessoreMontantino, anta1, anta2, telaio,
+                          montantino, std::move(zoccoli), tipo, std::move(altriLegni), allumini.codici,
+                          allumini.ruoli, allumini.quantita, guarnizioni.codici, guarnizioni.ruoli,
+                          guarnizioni.quantita, famiglia);
 
     // Old lists left the frame Uf of nodes that need one to be computed:
     // it is fixed now, with a margin.

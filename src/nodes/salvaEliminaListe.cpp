@@ -1,11 +1,69 @@
 // The node master data as a whole: saving every node list with the fixture
 // list descriptors, and removing a node list with the fixture list of the
 // same name.
+#include <algorithm>
+#include <memory>
+#include <new>
+#include <unordered_set>
+#include <vector>
+
 #include "addon/classTotale.h"
 #include "common/gestoreFile.h"
 #include "fixtures/classAnagraficaInfissi.h"
+#include "fixtures/classInfisso.h"
 #include "joborder/classCommessa.h"
+#include "joborder/classSerramento.h"
 #include "nodes/classAnagraficaNodi.h"
+#include "nodes/classNodo.h"
+
+namespace {
+
+// Deletes a node or a fixture type. Their classes have virtual operations in
+// a fixed slot order and no virtual destructor, and nothing derives from
+// them: each is destroyed as exactly its class, then its memory released.
+template <class Oggetto>
+void elimina(Oggetto* oggetto) {
+  std::destroy_at(oggetto);
+  ::operator delete(static_cast<void*>(oggetto));
+}
+
+// After a reload of both managers: every window of the job order that holds
+// a fixture type of the load before takes the reloaded one of the same id in
+// the same list (a window whose fixture type has none keeps it, and the
+// save's check of the job order drops it, as it drops any fixture type whose
+// nodes are gone). Then what the load before made and nothing uses any more
+// is deleted: its fixture types no window holds, and its nodes none of those
+// left points at. Plug-in objects are never destroyed.
+void sostituisciIlCaricamentoPrecedente(classTotale* totale, const std::vector<classNodo*>& nodiPrima,
+                                        const std::vector<classInfisso*>& infissiPrima) {
+  const std::unordered_set<classInfisso*> vecchi(infissiPrima.begin(), infissiPrima.end());
+  std::unordered_set<classInfisso*> tenuti;
+  if (totale->commessa)
+    for (classSerramento* s : totale->commessa->serramenti) {
+      if (!s || !vecchi.count(s->tipoInfisso)) continue;
+      classInfisso* nuovo = nullptr;
+      if (totale->anagraficaInfissi)
+        for (classInfisso* f : totale->anagraficaInfissi->infissi)
+          if (f && f->id == s->tipoInfisso->id && f->nomeLista == s->tipoInfisso->nomeLista) {
+            nuovo = f;
+            break;
+          }
+      if (nuovo)
+        s->tipoInfisso = nuovo;
+      else
+        tenuti.insert(s->tipoInfisso);
+    }
+  std::unordered_set<classNodo*> nodiTenuti;
+  for (const classInfisso* f : tenuti)
+    for (const auto& posizione : f->nodi) nodiTenuti.insert(posizione.begin(), posizione.end());
+  for (classInfisso* f : vecchi)
+    if (f && !tenuti.count(f)) elimina(f);
+  const std::unordered_set<classNodo*> nodiVecchi(nodiPrima.begin(), nodiPrima.end());
+  for (classNodo* n : nodiVecchi)
+    if (n && !nodiTenuti.count(n)) elimina(n);
+}
+
+}  // namespace
 
 bool classAnagraficaNodi::salvaAnagrafica() {
   bool riuscito = salvaDescrittori();
@@ -39,9 +97,15 @@ void classAnagraficaNodi::eliminaLista(std::string nome) {
   }
   for (const std::string& f : file)
     if (gestione.esisteFile(f)) gestione.eliminaFile(f, false, true);
+  // The reload replaces every node and fixture type; what the job order
+  // holds moves onto the new ones, and the old ones are freed.
+  const std::vector<classNodo*> nodiPrima = nodi;
+  std::vector<classInfisso*> infissiPrima;
+  if (totale->anagraficaInfissi) infissiPrima = totale->anagraficaInfissi->infissi;
   caricaFamiglie();
   caricaNodi();
   if (totale->anagraficaInfissi) totale->anagraficaInfissi->caricaAnagrafica();
+  sostituisciIlCaricamentoPrecedente(totale, nodiPrima, infissiPrima);
 }
 
 bool classAnagraficaNodi::rinominaConsentita(std::string nuovo, std::string vecchio) {

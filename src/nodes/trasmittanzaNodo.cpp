@@ -87,8 +87,9 @@ float classNodo::trasmittanzaTelaio(std::string legno) {
   return static_cast<float>(u < 1 ? arrotonda(u, 2) : arrotonda(u, 1));
 }
 
-void classNodo::applicaValoriTipoNodo() {
-  classDescrittoreLista* f = famiglia();
+void classNodo::applicaValoriTipoNodo() { applicaValoriTipoNodo(famiglia()); }
+
+void classNodo::applicaValoriTipoNodo(classDescrittoreLista* f) {
   if (!f || !f->listaBloccata || f->tipiNodo.empty()) return;
   azzeraTrasmittanze();
   if (tipo < 0 || static_cast<size_t>(tipo) >= f->tipiNodo.size()) tipo = 0;

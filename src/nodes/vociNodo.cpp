@@ -225,8 +225,7 @@ namespace {
 
 indiciCatalogo* indiciDelNodo(const classNodo& n) { return n.anagrafica ? n.anagrafica->indiciInCaricamento() : nullptr; }
 
-genereAllumini allumini(classNodo& n) {
-  classDescrittoreLista* f = n.famiglia();
+genereAllumini allumini(classNodo& n, classDescrittoreLista* f) {
   const classTipoNodo* t = n.tipoNodo(f);
   const std::vector<classAlluminio*>& catalogo = alluminiDelCatalogo(n.anagrafica);
   indiciCatalogo* indici = indiciDelNodo(n);
@@ -235,8 +234,7 @@ genereAllumini allumini(classNodo& n) {
           indiceValido(indici ? &indici->allumini : nullptr, catalogo)};
 }
 
-genereGuarnizioni guarnizioni(classNodo& n) {
-  classDescrittoreLista* f = n.famiglia();
+genereGuarnizioni guarnizioni(classNodo& n, classDescrittoreLista* f) {
   const classTipoNodo* t = n.tipoNodo(f);
   const std::vector<classGuarnizione*>& catalogo = guarnizioniDelCatalogo(n.anagrafica);
   indiciCatalogo* indici = indiciDelNodo(n);
@@ -244,6 +242,9 @@ genereGuarnizioni guarnizioni(classNodo& n) {
           codiciNuovi(f), &guarnizionePerNodo::guarnizione, 8, nomeTipoGuarnizione,
           indiceValido(indici ? &indici->guarnizioni : nullptr, catalogo)};
 }
+
+genereAllumini allumini(classNodo& n) { return allumini(n, n.famiglia()); }
+genereGuarnizioni guarnizioni(classNodo& n) { return guarnizioni(n, n.famiglia()); }
 
 // Without codes there is nothing to look up: the entries are only emptied.
 template <class V, class Genere>
@@ -261,6 +262,10 @@ void classNodo::impostaAlluminiPerNodo(const std::vector<std::string>& codici, c
                                        const std::vector<int>& quantita) {
   impostaSeCodici(alluminiPerNodo, [this] { return allumini(*this); }, codici, ruoli, quantita);
 }
+void classNodo::impostaAlluminiPerNodo(classDescrittoreLista* famiglia, const std::vector<std::string>& codici,
+                                       const std::vector<int>& ruoli, const std::vector<int>& quantita) {
+  impostaSeCodici(alluminiPerNodo, [this, famiglia] { return allumini(*this, famiglia); }, codici, ruoli, quantita);
+}
 bool classNodo::alluminioAmmesso(std::string codice) { return ammesso(allumini(*this), codice); }
 std::vector<classAlluminio*> classNodo::alluminiCandidati(int indice) { return candidati(allumini(*this), indice); }
 std::vector<std::string> classNodo::nomiTipiAlluminio() { return nomiTipi(allumini(*this)); }
@@ -275,6 +280,11 @@ bool classNodo::alluminiCompleti() { return complete(allumini(*this)); }
 void classNodo::impostaGuarnizioniPerNodo(const std::vector<std::string>& codici, const std::vector<int>& ruoli,
                                           const std::vector<int>& quantita) {
   impostaSeCodici(guarnizioniPerNodo, [this] { return guarnizioni(*this); }, codici, ruoli, quantita);
+}
+void classNodo::impostaGuarnizioniPerNodo(classDescrittoreLista* famiglia, const std::vector<std::string>& codici,
+                                          const std::vector<int>& ruoli, const std::vector<int>& quantita) {
+  impostaSeCodici(guarnizioniPerNodo, [this, famiglia] { return guarnizioni(*this, famiglia); }, codici, ruoli,
+                  quantita);
 }
 bool classNodo::guarnizioneAmmessa(std::string codice) { return ammesso(guarnizioni(*this), codice); }
 std::vector<classGuarnizione*> classNodo::guarnizioniCandidate(int indice) {

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
+#include <string>
 
 #include "common/funzioni.h"
 
@@ -45,6 +49,36 @@ TEST(Conversioni, StringToFloatSoloFormeDecimali) {
   for (const auto& c : casi) EXPECT_FLOAT_EQ(stringToFloat(c.testo), c.atteso) << c.testo;
   EXPECT_EQ(stringToDouble("1e309"), 0.0);
   EXPECT_EQ(stringToDouble("-1e308"), -1e308);
+}
+
+// Every decimal text reads, bit for bit, as the full conversion reads it:
+// texts of 1 to 19 digits with the point anywhere (or none), signs, leading
+// zeros and exponents, from a fixed sequence of pseudo-random digits.
+TEST(Conversioni, StringToDoubleComeLaConversioneCompleta) {
+  std::uint64_t stato = 0x9e3779b97f4a7c15ULL;
+  const auto prossimo = [&stato] {
+    stato ^= stato << 13;
+    stato ^= stato >> 7;
+    stato ^= stato << 17;
+    return stato;
+  };
+  for (int prova = 0; prova < 200000; ++prova) {
+    const int cifre = 1 + static_cast<int>(prossimo() % 19);
+    std::string numero;
+    for (int i = 0; i < cifre; ++i) numero += static_cast<char>('0' + prossimo() % 10);
+    const size_t punto = prossimo() % (numero.size() + 2);
+    if (punto <= numero.size()) numero.insert(punto, ".");
+    if (numero == ".") numero = "0.";
+    if (prossimo() % 8 == 0) numero += "e" + std::to_string(static_cast<int>(prossimo() % 40) - 20);
+    double atteso = 0;
+    std::from_chars(numero.data(), numero.data() + numero.size(), atteso, std::chars_format::general);
+    const double letto = stringToDouble(numero);
+    ASSERT_EQ(std::memcmp(&letto, &atteso, sizeof letto), 0) << numero;
+    const double negativo = stringToDouble("-" + numero);
+    ASSERT_EQ(negativo, -atteso) << numero;
+    ASSERT_EQ(std::signbit(negativo), !std::signbit(atteso)) << numero;
+    ASSERT_EQ(stringToFloat(numero), static_cast<float>(atteso)) << numero;
+  }
 }
 
 TEST(Conversioni, OgniNumeroScrittoSiRilegge) {
