@@ -114,7 +114,7 @@ bool classAnagraficaAccessori::standardInAltroFile(const std::string& cartella) 
   std::vector<std::string> file;
   elencaFile(file, cartella, "xtsl", false);
   for (const std::string& percorso : file) {
-    if (isFileMessoDaParte(percorso) || fileMaiLetto(percorso)) continue;
+    if (isFileMessoDaParte(percorso) || ignoratoPerNome(percorso)) continue;
     elementoXml radice;
     if (!apriFileLista(nullptr, famigliaLista::accessori, percorso, radice)) continue;
     // A file without a name holds the standard list.
@@ -210,7 +210,7 @@ void classAnagraficaAccessori::caricaListe(const std::string& cartella, const ch
       accodaFileNonLetto(totale, "ANAGR_FILE_LISTA_IN_SOTTOCARTELLA", percorso);
       continue;
     }
-    if (ttsl ? tipo != tipoAccessorio::alluminio && tipo != tipoAccessorio::guarnizione : fileMaiLetto(percorso))
+    if (ttsl ? tipo != tipoAccessorio::alluminio && tipo != tipoAccessorio::guarnizione : ignoratoPerNome(percorso))
       continue;
     fileConLista f;
     f.percorso = percorso;
@@ -440,7 +440,7 @@ bool classAnagraficaAccessori::fileDaScrivereLista(tipoAccessorio tipo, const cl
   int conLoStessoNome = 0;
   for (const classListaAccessori& l : liste(tipo))
     if (l.nome == lista.nome) ++conLoStessoNome;
-  if (conLoStessoNome > 1 || fileMaiLetto(percorso)) {
+  if (conLoStessoNome > 1 || ignoratoPerNome(percorso)) {
     if (totale)
       totale->accoda(totale->traduci("ANAGR_LISTA_SENZA_FILE_PROPRIO") + "\n" + lista.nome + " (" + lista.cod + ")\n" +
                          percorso,
@@ -450,7 +450,7 @@ bool classAnagraficaAccessori::fileDaScrivereLista(tipoAccessorio tipo, const cl
   return true;
 }
 
-bool classAnagraficaAccessori::fileMaiLetto(const std::string& percorso) {
+bool classAnagraficaAccessori::ignoratoPerNome(const std::string& percorso) {
   return piattaforma::nomeDi(percorso) == "allumini.xtsl";
 }
 

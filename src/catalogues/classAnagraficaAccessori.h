@@ -207,8 +207,9 @@ class classAnagraficaAccessori {
   // when there is none: its own file holds another list or was left unread,
   // another list of the kind has the same name, or no load would read it.
   bool fileDaScrivereLista(tipoAccessorio tipo, const classListaAccessori& lista, std::string& percorso);
-  // "allumini.xtsl", wherever it lies, is never read.
-  static bool fileMaiLetto(const std::string& percorso);
+  // The file is one the reader passes over by its name alone:
+  // "allumini.xtsl", wherever it lies.
+  static bool ignoratoPerNome(const std::string& percorso);
   // A ".xtsl" file of the folder (not of its sub-folders) holds the standard
   // list: it names none, or names "Standard". An empty standard file written
   // beside it would be taken for the list's own file, and hide it.

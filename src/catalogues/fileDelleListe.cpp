@@ -150,11 +150,17 @@ void fileDelleListe::dimentica(const std::string& lista) {
 }
 
 bool fileDelleListe::fileDaScrivere(const std::string& cartella, const std::string& lista,
-                                    const std::string& propria, std::string& percorso, stato& lasciato) const {
+                                    const std::string& propria, std::string& percorso, stato& lasciato,
+                                    bool nomeLasciato) const {
   lasciato = stato::libero;
   std::string relativo = fileDi(lista);
   if (relativo.empty()) relativo = propria;
   if (relativo.empty()) return false;
+  if (nomeLasciato) {
+    percorso = piattaforma::unisciPercorso(cartella, relativo);
+    lasciato = stato::nonLetto;
+    return false;
+  }
   lasciato = statoDi(relativo);
   std::string altra;
   if (listaNelFile(relativo, altra) && altra != lista) lasciato = stato::nonLetto;
@@ -166,6 +172,13 @@ bool fileDelleListe::fileOccupato(const std::string& lista, bool trovato, stato 
                                   const std::string& percorso) const {
   if (!trovato) return lasciato != stato::libero;
   return fileDi(lista).empty() && piattaforma::esiste(percorso);
+}
+
+bool fileDelleListe::occupatoPer(const std::string& cartella, const std::string& lista, const std::string& propria,
+                                 bool nomeLasciato, std::string& occupato) const {
+  stato lasciato;
+  const bool trovato = fileDaScrivere(cartella, lista, propria, occupato, lasciato, nomeLasciato);
+  return fileOccupato(lista, trovato, lasciato, occupato);
 }
 
 bool fileDelleListe::listaDaScrivere(const std::string& cartella, const std::string& percorso,

@@ -113,15 +113,21 @@ class fileDelleListe {
   // use): the file it was read from, otherwise its own (propria, relative;
   // empty for a name that cannot be a file name). False, with lasciato
   // telling why (libero: the name), when there is none: its own file holds
-  // another list or was left unread.
+  // another list or was left unread, or another list is leaving the name
+  // through a change of name not yet carried out (nomeLasciato): the files
+  // of the name hold that list until then, whatever list now bears it.
   bool fileDaScrivere(const std::string& cartella, const std::string& lista, const std::string& propria,
-                      std::string& percorso, stato& lasciato) const;
+                      std::string& percorso, stato& lasciato, bool nomeLasciato = false) const;
   // Whether the file fileDaScrivere gave for a list (its answer trovato,
   // lasciato, percorso) is taken: it holds another list, or was left unread
   // or damaged at the last load, or it is the list's own file, which the
   // last load did not find, and is there now (nothing is known of what it
   // holds).
   bool fileOccupato(const std::string& lista, bool trovato, stato lasciato, const std::string& percorso) const;
+  // Both together: whether the file a list of that name would be written to
+  // (fileDaScrivere) is taken; occupato is that file.
+  bool occupatoPer(const std::string& cartella, const std::string& lista, const std::string& propria,
+                   bool nomeLasciato, std::string& occupato) const;
   // The list the writer puts into the file at percorso under cartella: the
   // list read from it, otherwise standard for the standard list's own file
   // (fileStandard, relative), otherwise the list its name carries (prefisso,

@@ -332,7 +332,7 @@ bool classAnagraficaAccessori::leggiListaAccessori(const std::string& percorso) 
   // A file in no kind folder (sub-folders included) contributes nothing, and
   // neither does "allumini.xtsl", wherever it lies.
   tipoAccessorio tipo;
-  if (!tipoDaPercorso(percorso, tipo) || fileMaiLetto(percorso)) return true;
+  if (!tipoDaPercorso(percorso, tipo) || ignoratoPerNome(percorso)) return true;
   elementoXml radice;
   if (!apriFileLista(totale, famigliaLista::accessori, percorso, radice)) {
     fileDanneggiati_.push_back(percorso);

@@ -82,7 +82,18 @@ void classAnagraficaNodi::duplicaNodo(int indice) {
 void classAnagraficaNodi::nuovaAnagrafica() {
   salvata = false;
   const std::string base = traduciCon(totale, "NUOVA_ANAGR_NODI");
-  const std::string nome = primoNomeLibero(base, [this](const std::string& n) { return cercaLista(n) >= 0; });
+  // A name is free when no list bears it and none of the files the list
+  // would be written to under it is taken: one that holds another list or
+  // could not be read, one that appeared after the load, or one another list
+  // is leaving through a change of name not yet carried out. So the new list
+  // is saved where the next start reads it back, and those files stay as
+  // they are.
+  classAnagraficaInfissi* infissi = totale ? totale->anagraficaInfissi : nullptr;
+  const std::string nome = primoNomeLibero(base, [this, infissi](const std::string& n) {
+    std::string occupato;
+    return cercaLista(n) >= 0 || fileOccupatoDa(n, occupato) ||
+           (infissi && (infissi->cercaLista(n) >= 0 || infissi->fileOccupatoDa(n, occupato)));
+  });
   classDescrittoreLista d;
   d.nome = nome;
   d.vecchioNome = nome;

@@ -132,9 +132,16 @@ class classAnagraficaNodi {
   // none to write (its own file holds another list or was left unread, or
   // its name cannot be a file name: lasciato libero).
   bool fileDellaLista(const std::string& lista, std::string& percorso, fileDelleListe::stato& lasciato) const;
+  // The list file of a list in the node folder: "nodi.xtsl" for the standard
+  // list, "nodi" + name + ".xtsl" for the others.
+  static std::string nomeFileLista(const std::string& lista);
   bool salvaLista(const std::string& lista);
   // The same for the list's family file.
   bool fileDellaFamiglia(const std::string& lista, std::string& percorso, fileDelleListe::stato& lasciato) const;
+  // Another list is leaving that name through a change of name not yet
+  // carried out (its family or a blocked one, renamed in memory): the files
+  // of the name still hold that list, and no other list is written to them.
+  bool nomeLasciato(const std::string& lista) const;
   // The file of the list under the name nuovo (its family's or its nodes')
   // that is taken, when there is one (see fileDelleListe::fileOccupato).
   bool fileOccupatoDa(const std::string& nuovo, std::string& occupato) const;

@@ -1,6 +1,7 @@
 // Node family files (".ttsl") and family patches (".ptsl") of the node
 // folder: loading both at start-up, and writing the unblocked families back
 // with the renames of their lists.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -273,7 +274,70 @@ void classAnagraficaNodi::leggiDescrittore(const std::string& percorso, const el
 void classAnagraficaNodi::caricaEstensioni() {
   std::vector<std::string> file;
   if (!elencaFileNodi("ptsl", file)) return;
-  for (const std::string& percorso : file) leggiEstensione(percorso);
+  // Several patches of one family apply one after the other, but a copy of
+  // a patch ("nodilegno - copia.ptsl", one in a sub-folder, edited or not)
+  // would add its node types a second time: it is named and not applied. A
+  // copy is a file with the same bytes, or a patch of the same family that
+  // adds a node type (the same id and name) another one adds. Of a patch and
+  // its copies, the patch's own file ("nodi" + family + ".ptsl" in the node
+  // folder) is applied, otherwise the first listed.
+  struct estensione {
+    std::string contenuto, famiglia;
+    bool leggibile = false, propria = false;
+    std::vector<std::pair<int, std::string>> aggiunti;  // id and name of the node types it adds
+    size_t gruppo = 0;                                  // the first file of its copies
+  };
+  std::vector<estensione> e(file.size());
+  for (size_t i = 0; i < file.size(); ++i) {
+    e[i].gruppo = i;
+    e[i].leggibile = leggiContenutoFile(file[i], e[i].contenuto);
+    elementoXml radice;
+    std::string rel;
+    if (!apriFileLista(nullptr, file[i], kChiaveDanneggiato, radice) || !radice.leggiAttributo("nome", e[i].famiglia))
+      continue;
+    e[i].propria = fileFamiglie_.relativo(file[i], rel) && rel == nomeFileProprio("nodi", e[i].famiglia, ".ptsl");
+    const int indice = cercaLista(e[i].famiglia);
+    if (indice < 0) continue;
+    // A node type whose id is no position of the family as its file gives it is added.
+    const size_t tipi = famiglie[static_cast<size_t>(indice)].tipiNodo.size();
+    for (elementoXml t : radice.figli("tipoNodo")) {
+      std::string id, nome;
+      if (t.leggiAttributo("id", id) && t.leggiAttributo("nome", nome) && t.haAttributo("tipo") &&
+          static_cast<unsigned int>(stringToInt(id)) >= tipi)
+        e[i].aggiunti.emplace_back(stringToInt(id), nome);
+    }
+  }
+  const auto copia = [&e](size_t a, size_t b) {
+    if (e[a].leggibile && e[b].leggibile && e[a].contenuto == e[b].contenuto) return true;
+    if (e[a].famiglia.empty() || e[a].famiglia != e[b].famiglia) return false;
+    for (const auto& t : e[a].aggiunti)
+      if (std::find(e[b].aggiunti.begin(), e[b].aggiunti.end(), t) != e[b].aggiunti.end()) return true;
+    return false;
+  };
+  // Each file joins the copies of the first earlier file it is a copy of.
+  for (size_t i = 0; i < file.size(); ++i)
+    for (size_t j = 0; j < i; ++j)
+      if (copia(i, j)) {
+        const size_t da = e[i].gruppo, a = e[j].gruppo;
+        for (estensione& x : e)
+          if (x.gruppo == da) x.gruppo = a;
+        break;
+      }
+  // The file applied for each group: its own file, otherwise its first.
+  std::vector<size_t> applicato(file.size());
+  for (size_t i = 0; i < file.size(); ++i) applicato[i] = e[i].gruppo;
+  for (size_t i = 0; i < file.size(); ++i)
+    if (e[i].propria)
+      for (size_t j = 0; j < file.size(); ++j)
+        if (e[j].gruppo == e[i].gruppo) applicato[j] = i;
+  for (size_t i = 0; i < file.size(); ++i) {
+    if (applicato[i] == i) {
+      leggiEstensione(file[i]);
+    } else if (totale) {
+      totale->accoda(totale->traduci("ANAGR_FILE_LISTA_DOPPIO") + "\n" + file[i] + "\n" + file[applicato[i]],
+                     "CF_ATTENZIONE", 1);
+    }
+  }
 }
 
 void classAnagraficaNodi::leggiEstensione(std::string percorso) {
@@ -344,8 +408,13 @@ bool classAnagraficaNodi::salvaDescrittori() {
     // whose name changed, to its own file.
     std::string percorso;
     fileDelleListe::stato lasciato;
-    const bool scritta = fileDellaFamiglia(d.nome, percorso, lasciato) && scriviDescrittore(percorso, d);
+    const bool trovata = fileDellaFamiglia(d.nome, percorso, lasciato);
+    const bool scritta = trovata && scriviDescrittore(percorso, d);
     if (!scritta) tutteScritte = false;
+    // Its file holds another list, or could not be read: it stays as it is,
+    // and the family is named with it.
+    if (!trovata && lasciato != fileDelleListe::stato::libero && d.vecchioNome == d.nome)
+      fileDelleListe::accodaListaSenzaFile(totale, d.nome, percorso);
     // The file holds the family from now on, as if the load had found it there.
     if (scritta) fileFamiglie_.assegna(d.nome, percorso);
     if (d.vecchioNome != d.nome && !scritta) {
@@ -359,15 +428,21 @@ bool classAnagraficaNodi::salvaDescrittori() {
 
 bool classAnagraficaNodi::fileDellaFamiglia(const std::string& lista, std::string& percorso,
                                            fileDelleListe::stato& lasciato) const {
-  return fileFamiglie_.fileDaScrivere(cartellaNodiInUso(), lista, nomeFileFamiglia(lista), percorso, lasciato);
+  return fileFamiglie_.fileDaScrivere(cartellaNodiInUso(), lista, nomeFileFamiglia(lista), percorso, lasciato,
+                                      nomeLasciato(lista));
+}
+
+bool classAnagraficaNodi::nomeLasciato(const std::string& lista) const {
+  for (const classDescrittoreLista& d : famiglie)
+    if (d.vecchioNome == lista && d.nome != lista) return true;
+  return false;
 }
 
 bool classAnagraficaNodi::fileOccupatoDa(const std::string& nuovo, std::string& occupato) const {
-  fileDelleListe::stato lasciato;
-  const bool famiglia = fileDellaFamiglia(nuovo, occupato, lasciato);
-  if (fileFamiglie_.fileOccupato(nuovo, famiglia, lasciato, occupato)) return true;
-  const bool lista = fileDellaLista(nuovo, occupato, lasciato);
-  return fileListe_.fileOccupato(nuovo, lista, lasciato, occupato);
+  const std::string cartellaInUso = cartellaNodiInUso();
+  const bool lasciato = nomeLasciato(nuovo);
+  return fileFamiglie_.occupatoPer(cartellaInUso, nuovo, nomeFileFamiglia(nuovo), lasciato, occupato) ||
+         fileListe_.occupatoPer(cartellaInUso, nuovo, nomeFileLista(nuovo), lasciato, occupato);
 }
 
 void classAnagraficaNodi::concludiRinomina(const std::string& lista) {
@@ -379,10 +454,15 @@ void classAnagraficaNodi::concludiRinomina(const std::string& lista) {
     fileDelleListe::stato lasciato;
     if (!fileDellaFamiglia(d.nome, percorso, lasciato) || !gestione.esisteFile(percorso)) continue;
     // The files the list and its family were read from under the old name
-    // (or their own files, when they hold nothing else).
-    if (fileDellaFamiglia(d.vecchioNome, percorso, lasciato) && gestione.esisteFile(percorso))
+    // (or their own files, when they hold nothing else): they hold this
+    // list, whatever list bears that name now, which was kept out of them.
+    const std::string cartellaInUso = cartellaNodiInUso();
+    if (fileFamiglie_.fileDaScrivere(cartellaInUso, d.vecchioNome, nomeFileFamiglia(d.vecchioNome), percorso,
+                                     lasciato) &&
+        gestione.esisteFile(percorso))
       gestione.eliminaFile(percorso, false, true);
-    if (fileDellaLista(d.vecchioNome, percorso, lasciato) && gestione.esisteFile(percorso))
+    if (fileListe_.fileDaScrivere(cartellaInUso, d.vecchioNome, nomeFileLista(d.vecchioNome), percorso, lasciato) &&
+        gestione.esisteFile(percorso))
       gestione.eliminaFile(percorso, false, true);
     fileFamiglie_.dimentica(d.vecchioNome);
     fileListe_.dimentica(d.vecchioNome);

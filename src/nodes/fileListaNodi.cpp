@@ -29,12 +29,6 @@ const char* const kListaStandard = "standard";
 const char* const kFilePrefisso = "nodi";
 const char* const kEstensione = ".xtsl";
 
-// The list file of a list in the node folder: "nodi.xtsl" for the standard
-// list, "nodi" + name + ".xtsl" for the others.
-std::string nomeFileLista(const std::string& nomeLista) {
-  return nomeFileProprio(kFilePrefisso, nomeLista, kEstensione, kListaStandard);
-}
-
 // ---- Writing
 
 void aggiungiTesto(elementoXml& padre, const char* nome, const std::string& testo) {
@@ -279,9 +273,14 @@ bool classAnagraficaNodi::creaListaVuota(std::string percorso) {
   return ::creaListaVuota(totale, famigliaLista::nodi, percorso);
 }
 
+std::string classAnagraficaNodi::nomeFileLista(const std::string& lista) {
+  return nomeFileProprio(kFilePrefisso, lista, kEstensione, kListaStandard);
+}
+
 bool classAnagraficaNodi::fileDellaLista(const std::string& lista, std::string& percorso,
                                          fileDelleListe::stato& lasciato) const {
-  return fileListe_.fileDaScrivere(cartellaNodiInUso(), lista, nomeFileLista(lista), percorso, lasciato);
+  return fileListe_.fileDaScrivere(cartellaNodiInUso(), lista, nomeFileLista(lista), percorso, lasciato,
+                                   nomeLasciato(lista));
 }
 
 bool classAnagraficaNodi::scriviLista(std::string percorso) {

@@ -12,7 +12,10 @@ bool classAnagraficaNodi::salvaAnagrafica() {
   riuscito = salvaListe() && riuscito;
   // The fixture list files follow with the fixture types' own save: a list
   // renamed here leaves the fixture master data unsaved.
-  if (totale->anagraficaInfissi) riuscito = totale->anagraficaInfissi->salvaDescrittori() && riuscito;
+  if (totale->anagraficaInfissi) {
+    riuscito = totale->anagraficaInfissi->salvaDescrittori() && riuscito;
+    totale->anagraficaInfissi->concludiGiroDiSalvataggi();
+  }
   if (totale->commessa) totale->commessa->rimuoviTipiInfissoNonValidi();
   if (!riuscito) salvata = false;
   return riuscito;

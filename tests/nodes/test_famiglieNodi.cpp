@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -158,6 +159,68 @@ TEST(FamiglieNodi, Estensioni) {
                                       "ANAGR_FILE_LISTA_SENZA_NOME\n" + c + "estensioneSenzaNome.ptsl"}));
   EXPECT_EQ(p.m.messaggi().titoli,
             (std::vector<std::string>{"CF_ATTENZIONE", "CF_ATTENZIONE", "COMM_ERR", "CF_ATTENZIONE"}));
+}
+
+TEST(FamiglieNodi, CopiaDiUnEstensioneNominataENonApplicata) {
+  // A copy of a patch, under another name or in a sub-folder, the same or
+  // edited, is named and not applied: applied again, it would add its node
+  // types a second time. Of a patch and its copies the patch's own file is
+  // the one applied; patches that add other node types, or change one
+  // another patch added, apply one after the other.
+  const std::string decl = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n";
+  const std::string famiglia = decl + "<Lista versione=\"2.0\" nome=\"legno\" listaBloccata=\"true\">\r\n"
+                                      "\t<tipoNodo nome=\"Anta\" id=\"0\" tipo=\"0\"/>\r\n</Lista>\r\n";
+  const auto estensione = [&decl](const std::string& tipoNodo, const std::string& aria = "13") {
+    return decl + "<Lista nome=\"legno\" aria=\"" + aria + "\">\r\n\t" + tipoNodo + "\r\n</Lista>\r\n";
+  };
+  struct Caso {
+    std::string caso;
+    std::vector<std::pair<std::string, std::string>> file;  // under the node folder
+    std::vector<std::string> tipi;                           // the family's node types after the load
+    std::vector<std::pair<std::string, std::string>> copie;  // file left, file applied
+  };
+  const std::string nuovo =
+      estensione("<tipoNodo nome=\"Nuovo\" id=\"9\" tipo=\"4\"><disegno>a.png</disegno></tipoNodo>");
+  const std::string modificata =
+      estensione("<tipoNodo nome=\"Nuovo\" id=\"9\" tipo=\"4\"><disegno>b.png</disegno></tipoNodo>", "4");
+  const std::vector<Caso> casi = {
+      {"una copia accanto", {{"nodilegno.ptsl", nuovo}, {"nodilegno - copia.ptsl", nuovo}}, {"Anta|", "Nuovo|a.png"},
+       {{"nodilegno - copia.ptsl", "nodilegno.ptsl"}}},
+      {"una copia in una sottocartella", {{"nodilegno.ptsl", nuovo}, {"vecchi/nodilegno.ptsl", nuovo}},
+       {"Anta|", "Nuovo|a.png"}, {{"vecchi/nodilegno.ptsl", "nodilegno.ptsl"}}},
+      {"la copia elencata prima", {{"a.ptsl", nuovo}, {"nodilegno.ptsl", nuovo}}, {"Anta|", "Nuovo|a.png"},
+       {{"a.ptsl", "nodilegno.ptsl"}}},
+      {"due copie, nessuna del suo nome", {{"a.ptsl", nuovo}, {"b.ptsl", nuovo}, {"sotto/c.ptsl", nuovo}},
+       {"Anta|", "Nuovo|a.png"}, {{"b.ptsl", "a.ptsl"}, {"sotto/c.ptsl", "a.ptsl"}}},
+      {"una copia modificata", {{"nodilegno.ptsl", nuovo}, {"nodilegno - copia.ptsl", modificata}},
+       {"Anta|", "Nuovo|a.png"}, {{"nodilegno - copia.ptsl", "nodilegno.ptsl"}}},
+      {"due estensioni diverse",
+       {{"nodilegno.ptsl", nuovo}, {"nodilegno2.ptsl", estensione("<tipoNodo nome=\"Altro\" id=\"10\" tipo=\"4\"/>")}},
+       {"Anta|", "Nuovo|a.png", "Altro|"}, {}},
+      {"un'estensione cambia il tipo aggiunto da un'altra",
+       {{"nodilegno.ptsl", nuovo},
+        {"nodilegno2.ptsl",
+         estensione("<tipoNodo nome=\"Nuovo\" id=\"1\" tipo=\"4\"><disegno>c.png</disegno></tipoNodo>")}},
+       {"Anta|", "Nuovo|c.png"}, {}},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.caso);
+    NodiProva p;
+    p.m.scriviDati("nodi/nodilegno.ttsl", famiglia);
+    std::map<std::string, std::string> scritti;
+    for (const auto& f : c.file) scritti[f.first] = p.m.scriviDati("nodi/" + f.first, f.second);
+    p.nodi->caricaFamiglie();
+    ASSERT_EQ(p.nodi->famiglie.size(), 1u);
+    std::vector<std::string> tipi;
+    for (const classTipoNodo& t : p.nodi->famiglie[0].tipiNodo) tipi.push_back(t.nome + "|" + t.disegno);
+    EXPECT_EQ(tipi, c.tipi);
+    EXPECT_EQ(p.nodi->famiglie[0].aria, 13.0f);
+    std::vector<std::string> attesi;
+    for (const auto& copia : c.copie)
+      attesi.push_back("ANAGR_FILE_LISTA_DOPPIO\n" + scritti[copia.first] + "\n" + scritti[copia.second]);
+    EXPECT_EQ(p.m.messaggi().testi, attesi);
+    for (const auto& f : c.file) EXPECT_EQ(leggiTuttoIlFile(scritti[f.first]), f.second) << f.first;
+  }
 }
 
 TEST(FamiglieNodi, FileScrittoERiletto) {
