@@ -234,6 +234,11 @@ bool radiceDaScrivere(classTotale* totale, bool danneggiato, const std::string& 
   }
   radice = nuovaRadiceLista(versioneFamiglia(totale, famigliaLista::accessori));
   radice.aggiungiAttributo("nome", lista.nome).aggiungiAttributo("cod", lista.cod);
+  // Without the attribute the reader takes every list but "Standard" for
+  // blocked: a list that reads back otherwise says what it is, so that a
+  // save never blocks a list the user edits (nor frees the standard one).
+  if (lista.bloccata != (lista.nome != "Standard"))
+    radice.aggiungiAttributo("listaBloccata", lista.bloccata ? "true" : "false");
   return true;
 }
 

@@ -58,8 +58,9 @@ inline bool conPreventivi(classTotale* totale) { return totale && totale->modulo
 // list stays as it was. Otherwise the list is reset (title, path, first id,
 // no items) and every item element with a "nome" and an "id" becomes an item:
 // leggiVoce(voce, nome, id, preventivi) makes it, and the next id passes it.
-// Windows find an item by its id: an element without name or id is no item.
-// A damaged file is never written over (scrivi) until a load reads it.
+// Windows find an item by its id: an element without name or id is no item,
+// and its file is named and, like a damaged file, never written over (scrivi)
+// until a load reads it whole.
 // The list is marked saved afterwards (creating the items cleared it).
 template <class Anagrafica, class Voce, class LeggiVoce>
 void leggi(Anagrafica& anagrafica, const descrizioneLista& lista, std::vector<Voce*>& voci, LeggiVoce leggiVoce) {
@@ -79,12 +80,22 @@ void leggi(Anagrafica& anagrafica, const descrizioneLista& lista, std::vector<Vo
                                  anagrafica.percorso);
   const bool preventivi = conPreventivi(totale);
 
+  bool lasciate = false;
   for (const elementoXml voce : radice.figli(descrizione(lista.famiglia).elementoVoce)) {
     std::string nome, testoId;
-    if (!voce.leggiAttributo("nome", nome) || !voce.leggiAttributo("id", testoId)) continue;
+    if (!voce.leggiAttributo("nome", nome) || !voce.leggiAttributo("id", testoId)) {
+      lasciate = true;
+      continue;
+    }
     const int id = stringToInt(testoId);
     voci.push_back(leggiVoce(voce, nome, id, preventivi));
     superaId(id, anagrafica.prossimoId);
+  }
+  // The elements left out are still in the file: it is named, and no save
+  // replaces it with the items read, until it is repaired.
+  if (lasciate) {
+    accodaFileNonLetto(totale, "ANAGR_FILE_LISTA_LETTO_IN_PARTE", anagrafica.percorso);
+    anagrafica.fileLasciato = true;
   }
   anagrafica.salvata = true;
 }

@@ -94,6 +94,9 @@ class classAnagraficaNodi {
   // not saved) when a file could not be written.
   bool salvaAnagrafica();
   void eliminaLista(std::string nome);
+  // The file the list's nodes were read from, whole or in part (full path);
+  // false when none.
+  bool fileLettoDellaLista(const std::string& lista, std::string& percorso) const;
   // A list may take the name nuovo only when none of the files it would be
   // written to under that name, its nodes' and family's here and its
   // fixture types' and descriptor's in the fixture manager, holds another

@@ -461,7 +461,10 @@ void classAnagraficaNodi::concludiRinomina(const std::string& lista) {
                                      lasciato) &&
         gestione.esisteFile(percorso))
       gestione.eliminaFile(percorso, false, true);
-    if (fileListe_.fileDaScrivere(cartellaInUso, d.vecchioNome, nomeFileLista(d.vecchioNome), percorso, lasciato) &&
+    // A node file read in part is the list's too: set aside, it keeps what
+    // the reader left out.
+    if ((fileListe_.fileDaScrivere(cartellaInUso, d.vecchioNome, nomeFileLista(d.vecchioNome), percorso, lasciato) ||
+         fileLettoDellaLista(d.vecchioNome, percorso)) &&
         gestione.esisteFile(percorso))
       gestione.eliminaFile(percorso, false, true);
     fileFamiglie_.dimentica(d.vecchioNome);

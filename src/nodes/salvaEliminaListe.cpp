@@ -85,15 +85,16 @@ void classAnagraficaNodi::eliminaLista(std::string nome) {
   gestoreFile locale;
   gestoreFile& gestione = totale->gestioneFile ? *totale->gestioneFile : locale;
   // A file that holds another list, or was left unread, is no file of the
-  // list and stays.
+  // list and stays; one the list was read from in part is its file (set
+  // aside, it keeps what the reader left out).
   std::vector<std::string> file;
   std::string percorso;
   fileDelleListe::stato lasciato;
   if (fileDellaFamiglia(nome, percorso, lasciato)) file.push_back(percorso);
-  if (fileDellaLista(nome, percorso, lasciato)) file.push_back(percorso);
+  if (fileDellaLista(nome, percorso, lasciato) || fileLettoDellaLista(nome, percorso)) file.push_back(percorso);
   if (const classAnagraficaInfissi* infissi = totale->anagraficaInfissi) {
     if (infissi->fileDelDescrittore(nome, percorso)) file.push_back(percorso);
-    if (infissi->fileDellaLista(nome, percorso)) file.push_back(percorso);
+    if (infissi->fileDellaLista(nome, percorso) || infissi->fileLettoDellaLista(nome, percorso)) file.push_back(percorso);
   }
   for (const std::string& f : file)
     if (gestione.esisteFile(f)) gestione.eliminaFile(f, false, true);

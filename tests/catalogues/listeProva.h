@@ -64,6 +64,17 @@ inline std::string fileProva(const std::string& nome) {
   return leggiTuttoIlFile(std::string(VELTARO_TEST_DATA) + "/vetri/" + nome);
 }
 
+// The same, without the elements that are no items (an item without a name
+// or an id): a file the lists read whole, and may write over.
+inline std::string fileProvaIntero(const std::string& nome) {
+  std::string testo = fileProva(nome);
+  for (const char* riga : {"\t<vetro nome=\"Senza id\" TBE=\"1\"/>\r\n", "\t<oscurante tipo=\"4\" id=\"9\"/>\r\n"}) {
+    const size_t p = testo.find(riga);
+    if (p != std::string::npos) testo.erase(p, std::char_traits<char>::length(riga));
+  }
+  return testo;
+}
+
 // The bytes of a file shipped in data/dati.
 inline std::string fileDistribuito(const std::string& nome) {
   return leggiTuttoIlFile(std::string(VELTARO_TEST_DATA) + "/../../data/dati/" + nome);

@@ -98,9 +98,14 @@ TEST(Oscuranti, LetturaDelFile) {
   OscurantiProva p;
   p.scriviFile(fileProva("oscuranti.xtsl"));
   p.lista.leggiLista();
-  EXPECT_TRUE(p.c.messaggi().testi.empty());
+  // The file holds an element that is no item: it is named, and never
+  // written over with the items read.
+  EXPECT_EQ(p.c.messaggi().testi, std::vector<std::string>{"ANAGR_FILE_LISTA_LETTO_IN_PARTE\n" + p.file()});
   // The item without a name is not an item.
   ASSERT_EQ(p.lista.oscuranti.size(), 3u);
+  // A save leaves the file as it is.
+  EXPECT_FALSE(p.lista.scriviLista());
+  EXPECT_EQ(leggiTuttoIlFile(p.file()), fileProva("oscuranti.xtsl"));
   EXPECT_EQ(p.lista.prossimoId, 8);
 
   // A type-2 shutter with a roller box of type 1, self-declared marking.
@@ -149,7 +154,7 @@ TEST(Oscuranti, ScritturaERiletturaConESenzaPreventivi) {
     OscurantiProva p;
     std::unique_ptr<PreventiviCaricati> modulo;
     if (preventivi) modulo = std::make_unique<PreventiviCaricati>(p.c.t);
-    p.scriviFile(fileProva("oscuranti.xtsl"));
+    p.scriviFile(fileProvaIntero("oscuranti.xtsl"));
     p.lista.leggiLista();
     EXPECT_EQ(p.lista.oscuranti[0]->costo, preventivi ? 9000 : 0);
     EXPECT_FLOAT_EQ(p.lista.oscuranti[0]->superficieMinima, preventivi ? 1.5f : 0.5f);
@@ -348,7 +353,7 @@ TEST(Oscuranti, NuoviEliminatiESpiegazioni) {
 
 TEST(Oscuranti, ScritturaNonRiuscitaSegnalataFileIntatto) {
   OscurantiProva p;
-  p.scriviFile(fileProva("oscuranti.xtsl"));
+  p.scriviFile(fileProvaIntero("oscuranti.xtsl"));
   p.lista.leggiLista();
   p.nuovo();
   fs::create_directories(p.c.m.dati(".oscuranti.xtsl.tmp/x"));
@@ -356,7 +361,7 @@ TEST(Oscuranti, ScritturaNonRiuscitaSegnalataFileIntatto) {
   EXPECT_FALSE(p.lista.salvata);
   ASSERT_EQ(p.c.messaggi().testi.size(), 1u);
   EXPECT_EQ(p.c.messaggi().testi[0], "lista non scritta:\n" + p.file());
-  EXPECT_EQ(leggiTuttoIlFile(p.file()), fileProva("oscuranti.xtsl"));
+  EXPECT_EQ(leggiTuttoIlFile(p.file()), fileProvaIntero("oscuranti.xtsl"));
 }
 
 TEST(Oscuranti, ListaDistribuita) {

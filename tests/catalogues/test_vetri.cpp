@@ -106,10 +106,15 @@ TEST(Vetri, LetturaDelFile) {
   VetriProva p;
   p.scriviFile(fileProva("vetri.xtsl"));
   p.lista.leggiLista();
-  EXPECT_TRUE(p.c.messaggi().testi.empty());
+  // The file holds an element that is no item: it is named, and never
+  // written over with the items read.
+  EXPECT_EQ(p.c.messaggi().testi, std::vector<std::string>{"ANAGR_FILE_LISTA_LETTO_IN_PARTE\n" + p.file()});
   EXPECT_TRUE(p.lista.salvata);
   // The element of another name and the item without an id are not items.
   ASSERT_EQ(p.lista.vetri.size(), 3u);
+  // A save leaves the file as it is.
+  EXPECT_FALSE(p.lista.scriviLista());
+  EXPECT_EQ(leggiTuttoIlFile(p.file()), fileProva("vetri.xtsl"));
 
   const classVetro& doppio = *p.lista.vetri[0];
   EXPECT_EQ(doppio.anagrafica, &p.lista);
@@ -164,7 +169,7 @@ TEST(Vetri, ScritturaERiletturaConESenzaPreventivi) {
     VetriProva p;
     std::unique_ptr<PreventiviCaricati> modulo;
     if (preventivi) modulo = std::make_unique<PreventiviCaricati>(p.c.t);
-    p.scriviFile(fileProva("vetri.xtsl"));
+    p.scriviFile(fileProvaIntero("vetri.xtsl"));
     p.lista.leggiLista();
     p.lista.salvata = false;
     ASSERT_TRUE(p.lista.scriviLista());
@@ -331,7 +336,7 @@ TEST(Vetri, NuoviDuplicatiEliminati) {
 
 TEST(Vetri, ScritturaNonRiuscitaSegnalataFileIntatto) {
   VetriProva p;
-  p.scriviFile(fileProva("vetri.xtsl"));
+  p.scriviFile(fileProvaIntero("vetri.xtsl"));
   p.lista.leggiLista();
   p.lista.nuovoVetro();
   // The temporary file beside the list cannot be made.
@@ -342,7 +347,7 @@ TEST(Vetri, ScritturaNonRiuscitaSegnalataFileIntatto) {
   EXPECT_EQ(p.c.messaggi().testi[0], "lista non scritta:\n" + p.file());
   EXPECT_EQ(p.c.messaggi().titoli[0], "Errore!");
   EXPECT_EQ(p.c.messaggi().tipi[0], 0);
-  EXPECT_EQ(leggiTuttoIlFile(p.file()), fileProva("vetri.xtsl"));
+  EXPECT_EQ(leggiTuttoIlFile(p.file()), fileProvaIntero("vetri.xtsl"));
 }
 
 TEST(Vetri, ListaDistribuita) {
