@@ -33,3 +33,13 @@ inline int cercaDescrittore(const std::vector<classDescrittoreLista>& descrittor
     if (descrittori[i].nome == nome) return static_cast<int>(i);
   return -1;
 }
+
+// Whether a list is leaving that name through a change of name not yet
+// carried out (its files still bear the name): the files of the name hold
+// that list until then, and no other list is written to them. Asked alike of
+// both list managers' descriptors.
+inline bool nomeLasciato(const std::vector<classDescrittoreLista>& descrittori, const std::string& nome) {
+  for (const classDescrittoreLista& d : descrittori)
+    if (d.vecchioNome == nome && d.nome != nome) return true;
+  return false;
+}

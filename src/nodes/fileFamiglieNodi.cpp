@@ -432,11 +432,7 @@ bool classAnagraficaNodi::fileDellaFamiglia(const std::string& lista, std::strin
                                       nomeLasciato(lista));
 }
 
-bool classAnagraficaNodi::nomeLasciato(const std::string& lista) const {
-  for (const classDescrittoreLista& d : famiglie)
-    if (d.vecchioNome == lista && d.nome != lista) return true;
-  return false;
-}
+bool classAnagraficaNodi::nomeLasciato(const std::string& lista) const { return ::nomeLasciato(famiglie, lista); }
 
 bool classAnagraficaNodi::fileOccupatoDa(const std::string& nuovo, std::string& occupato) const {
   const std::string cartellaInUso = cartellaNodiInUso();
