@@ -245,7 +245,8 @@ bool avviaProgramma(const std::string& eseguibile, const std::vector<std::string
   const RigaComando comando(eseguibile, argomenti);
   const pid_t pid = avviaProcesso(comando, false);
   if (pid < 0) return false;
-  lasciaAlMietitore(pid, pidfdAmmessi && kernelConPidfd() ? apriPidfd(pid) : -1);
+  // A child of ours is waited for by its id: it cannot be reused until reaped.
+  lasciaAlMietitore(pid, -1);
   return true;
 }
 
