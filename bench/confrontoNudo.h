@@ -18,7 +18,6 @@
 #include <cstring>
 #include <malloc.h>
 #include <memory>
-#include <new>
 #include <pugixml.hpp>
 #include <string>
 #include <vector>
@@ -101,17 +100,6 @@ inline void memoriaTenutaDalProcesso() {
 
 // What nothing is left to free: a loader that frees what it replaces.
 inline void nienteDaLiberare() {}
-
-// Deletes an object the program makes with new and never deletes. Its class
-// has virtual operations but no virtual destructor, since the other side of a
-// library boundary calls them in their slots and nothing derives from it:
-// the object is destroyed as exactly that class, then its memory released.
-template <class Oggetto>
-void eliminaOggetto(Oggetto* oggetto) {
-  if (!oggetto) return;
-  std::destroy_at(oggetto);
-  ::operator delete(static_cast<void*>(oggetto));
-}
 
 // The loads alone, each after freeing (untimed) what the one before kept.
 template <class Carica, class Libera>

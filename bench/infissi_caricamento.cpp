@@ -18,6 +18,7 @@
 
 #include "addon/classTotale.h"
 #include "cartellaDelBenchmark.h"
+#include "common/eliminaOggetto.h"
 #include "common/gestoreFile.h"
 #include "common/gestoreMessaggi.h"
 #include "confrontoNudo.h"

@@ -18,6 +18,7 @@
 #include "addon/classTotale.h"
 #include "cartellaDelBenchmark.h"
 #include "catalogues/classAnagraficaAccessori.h"
+#include "common/eliminaOggetto.h"
 #include "common/gestoreMessaggi.h"
 #include "confrontoNudo.h"
 #include "fixtures/classAnagraficaInfissi.h"

@@ -2,12 +2,11 @@
 // list descriptors, and removing a node list with the fixture list of the
 // same name.
 #include <algorithm>
-#include <memory>
-#include <new>
 #include <unordered_set>
 #include <vector>
 
 #include "addon/classTotale.h"
+#include "common/eliminaOggetto.h"
 #include "common/gestoreFile.h"
 #include "fixtures/classAnagraficaInfissi.h"
 #include "fixtures/classInfisso.h"
@@ -17,15 +16,6 @@
 #include "nodes/classNodo.h"
 
 namespace {
-
-// Deletes a node or a fixture type. Their classes have virtual operations in
-// a fixed slot order and no virtual destructor, and nothing derives from
-// them: each is destroyed as exactly its class, then its memory released.
-template <class Oggetto>
-void elimina(Oggetto* oggetto) {
-  std::destroy_at(oggetto);
-  ::operator delete(static_cast<void*>(oggetto));
-}
 
 // After a reload of both managers: every window of the job order that holds
 // a fixture type of the load before takes the reloaded one of the same id in
@@ -57,10 +47,10 @@ void sostituisciIlCaricamentoPrecedente(classTotale* totale, const std::vector<c
   for (const classInfisso* f : tenuti)
     for (const auto& posizione : f->nodi) nodiTenuti.insert(posizione.begin(), posizione.end());
   for (classInfisso* f : vecchi)
-    if (f && !tenuti.count(f)) elimina(f);
+    if (f && !tenuti.count(f)) eliminaOggetto(f);
   const std::unordered_set<classNodo*> nodiVecchi(nodiPrima.begin(), nodiPrima.end());
   for (classNodo* n : nodiVecchi)
-    if (n && !nodiTenuti.count(n)) elimina(n);
+    if (n && !nodiTenuti.count(n)) eliminaOggetto(n);
 }
 
 }  // namespace
