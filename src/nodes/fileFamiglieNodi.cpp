@@ -274,54 +274,61 @@ void classAnagraficaNodi::leggiDescrittore(const std::string& percorso, const el
 void classAnagraficaNodi::caricaEstensioni() {
   std::vector<std::string> file;
   if (!elencaFileNodi("ptsl", file)) return;
-  // Several patches of one family apply one after the other, but a copy of
-  // a patch ("nodilegno - copia.ptsl", one in a sub-folder, edited or not)
-  // would add its node types a second time: it is named and not applied. A
-  // copy is a file with the same bytes, or a patch of the same family that
-  // adds a node type (the same id and name) another one adds. Of a patch and
-  // its copies, the patch's own file ("nodi" + family + ".ptsl" in the node
-  // folder) is applied, otherwise the first listed.
+  // Several patches of one family apply one after the other, each in full:
+  // a node of a blocked family finds its node type by position, so a patch
+  // left out would move the node types after it. Only a plain copy of a
+  // patch is named and not applied, since it would add its node types a
+  // second time: a file with the same bytes as another patch, or a patch of
+  // the same family whose file name is another one's (one of them in a
+  // sub-folder) or another one's with a copy mark ("nodilegno - copia.ptsl").
+  // Of a patch and its copies, the patch's own file ("nodi" + family +
+  // ".ptsl" in the node folder) is applied, otherwise the first listed.
   struct estensione {
-    std::string contenuto, famiglia;
+    std::string contenuto, famiglia, nome;  // nome: the file name, lowercase, without ".ptsl"
     bool leggibile = false, propria = false;
-    std::vector<std::pair<int, std::string>> aggiunti;  // id and name of the node types it adds
-    size_t gruppo = 0;                                  // the first file of its copies
+    size_t gruppo = 0;  // the first file of its copies
   };
   std::vector<estensione> e(file.size());
   for (size_t i = 0; i < file.size(); ++i) {
     e[i].gruppo = i;
     e[i].leggibile = leggiContenutoFile(file[i], e[i].contenuto);
+    e[i].nome = minuscolo(piattaforma::nomeDi(file[i]));
+    e[i].nome.resize(e[i].nome.size() - std::min(e[i].nome.size(), std::string(".ptsl").size()));
     elementoXml radice;
     std::string rel;
     if (!apriFileLista(nullptr, file[i], kChiaveDanneggiato, radice) || !radice.leggiAttributo("nome", e[i].famiglia))
       continue;
     e[i].propria = fileFamiglie_.relativo(file[i], rel) && rel == nomeFileProprio("nodi", e[i].famiglia, ".ptsl");
-    const int indice = cercaLista(e[i].famiglia);
-    if (indice < 0) continue;
-    // A node type whose id is no position of the family as its file gives it is added.
-    const size_t tipi = famiglie[static_cast<size_t>(indice)].tipiNodo.size();
-    for (elementoXml t : radice.figli("tipoNodo")) {
-      std::string id, nome;
-      if (t.leggiAttributo("id", id) && t.leggiAttributo("nome", nome) && t.haAttributo("tipo") &&
-          static_cast<unsigned int>(stringToInt(id)) >= tipi)
-        e[i].aggiunti.emplace_back(stringToInt(id), nome);
-    }
   }
-  const auto copia = [&e](size_t a, size_t b) {
-    if (e[a].leggibile && e[b].leggibile && e[a].contenuto == e[b].contenuto) return true;
-    if (e[a].famiglia.empty() || e[a].famiglia != e[b].famiglia) return false;
-    for (const auto& t : e[a].aggiunti)
-      if (std::find(e[b].aggiunti.begin(), e[b].aggiunti.end(), t) != e[b].aggiunti.end()) return true;
+  // "a - copia", "a - Copia (2)", "a - copy": a copy of "a" as the file
+  // manager names it.
+  const auto copiaDelNome = [](const std::string& nome, const std::string& di) {
+    if (nome.size() <= di.size() || nome.compare(0, di.size(), di) != 0) return false;
+    const std::string resto = nome.substr(di.size());
+    for (const char* marca : {" - copia", " - copy"}) {
+      const std::string m = marca;
+      if (resto.compare(0, m.size(), m) != 0) continue;
+      const std::string numero = resto.substr(m.size());
+      if (numero.empty()) return true;
+      if (numero.size() < 4 || numero.compare(0, 2, " (") != 0 || numero.back() != ')') return false;
+      return std::all_of(numero.begin() + 2, numero.end() - 1, [](char c) { return c >= '0' && c <= '9'; });
+    }
     return false;
   };
-  // Each file joins the copies of the first earlier file it is a copy of.
+  const auto copia = [&e, &copiaDelNome](size_t a, size_t b) {
+    if (e[a].leggibile && e[b].leggibile && e[a].contenuto == e[b].contenuto) return true;
+    if (e[a].famiglia.empty() || e[a].famiglia != e[b].famiglia) return false;
+    return e[a].nome == e[b].nome || copiaDelNome(e[a].nome, e[b].nome) || copiaDelNome(e[b].nome, e[a].nome);
+  };
+  // A file and every earlier file it is a copy of make one group, named by
+  // its first file ("a - copia (2)" and "a - copia" are both copies of "a",
+  // not of each other).
   for (size_t i = 0; i < file.size(); ++i)
     for (size_t j = 0; j < i; ++j)
-      if (copia(i, j)) {
-        const size_t da = e[i].gruppo, a = e[j].gruppo;
+      if (copia(i, j) && e[i].gruppo != e[j].gruppo) {
+        const size_t da = std::max(e[i].gruppo, e[j].gruppo), a = std::min(e[i].gruppo, e[j].gruppo);
         for (estensione& x : e)
           if (x.gruppo == da) x.gruppo = a;
-        break;
       }
   // The file applied for each group: its own file, otherwise its first.
   std::vector<size_t> applicato(file.size());

@@ -162,11 +162,12 @@ TEST(FamiglieNodi, Estensioni) {
 }
 
 TEST(FamiglieNodi, CopiaDiUnEstensioneNominataENonApplicata) {
-  // A copy of a patch, under another name or in a sub-folder, the same or
-  // edited, is named and not applied: applied again, it would add its node
-  // types a second time. Of a patch and its copies the patch's own file is
-  // the one applied; patches that add other node types, or change one
-  // another patch added, apply one after the other.
+  // A plain copy of a patch is named and not applied: applied again, it
+  // would add its node types a second time. A copy has the same bytes, or
+  // the same file name in a sub-folder, or its name with a copy mark. Of a
+  // patch and its copies the patch's own file is the one applied. Every
+  // other patch applies in full, one after the other, even one that adds a
+  // node type another patch adds: nodes find their node type by position.
   const std::string decl = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n";
   const std::string famiglia = decl + "<Lista versione=\"2.0\" nome=\"legno\" listaBloccata=\"true\">\r\n"
                                       "\t<tipoNodo nome=\"Anta\" id=\"0\" tipo=\"0\"/>\r\n</Lista>\r\n";
@@ -194,6 +195,20 @@ TEST(FamiglieNodi, CopiaDiUnEstensioneNominataENonApplicata) {
        {"Anta|", "Nuovo|a.png"}, {{"b.ptsl", "a.ptsl"}, {"sotto/c.ptsl", "a.ptsl"}}},
       {"una copia modificata", {{"nodilegno.ptsl", nuovo}, {"nodilegno - copia.ptsl", modificata}},
        {"Anta|", "Nuovo|a.png"}, {{"nodilegno - copia.ptsl", "nodilegno.ptsl"}}},
+      {"due copie, una modificata, elencate prima",
+       {{"nodilegno - Copia (2).ptsl", modificata}, {"nodilegno - copia.ptsl", nuovo}, {"nodilegno.ptsl", nuovo}},
+       {"Anta|", "Nuovo|a.png"},
+       {{"nodilegno - Copia (2).ptsl", "nodilegno.ptsl"}, {"nodilegno - copia.ptsl", "nodilegno.ptsl"}}},
+      {"una copia modificata in una sottocartella", {{"nodilegno.ptsl", nuovo}, {"vecchi/nodilegno.ptsl", modificata}},
+       {"Anta|", "Nuovo|a.png"}, {{"vecchi/nodilegno.ptsl", "nodilegno.ptsl"}}},
+      {"due estensioni che aggiungono lo stesso tipo",
+       {{"nodilegno.ptsl", nuovo},
+        {"nodilegno_2024.ptsl", estensione("<tipoNodo nome=\"Nuovo\" id=\"9\" tipo=\"4\"/>\r\n\t"
+                                            "<tipoNodo nome=\"Altro\" id=\"10\" tipo=\"4\"/>")}},
+       {"Anta|", "Nuovo|a.png", "Nuovo|", "Altro|"}, {}},
+      {"un nome che comincia come un altro, senza segno di copia",
+       {{"nodilegno.ptsl", nuovo}, {"nodilegno - copiatura.ptsl", modificata}},
+       {"Anta|", "Nuovo|b.png", "Nuovo|a.png"}, {}},
       {"due estensioni diverse",
        {{"nodilegno.ptsl", nuovo}, {"nodilegno2.ptsl", estensione("<tipoNodo nome=\"Altro\" id=\"10\" tipo=\"4\"/>")}},
        {"Anta|", "Nuovo|a.png", "Altro|"}, {}},
@@ -220,6 +235,44 @@ TEST(FamiglieNodi, CopiaDiUnEstensioneNominataENonApplicata) {
       attesi.push_back("ANAGR_FILE_LISTA_DOPPIO\n" + scritti[copia.first] + "\n" + scritti[copia.second]);
     EXPECT_EQ(p.m.messaggi().testi, attesi);
     for (const auto& f : c.file) EXPECT_EQ(leggiTuttoIlFile(scritti[f.first]), f.second) << f.first;
+  }
+}
+
+TEST(FamiglieNodi, EstensioniDistinteTengonoLePosizioniDeiTipi) {
+  // Two patches that both add "Nuovo" (id 9), the second also "Altro": each
+  // applies in full, so the node types sit where the node lists expect them,
+  // and a node of the blocked family at the last position keeps its node
+  // type through a load and a save.
+  NodiProva p;
+  const std::string decl = kDichiarazione;
+  p.m.scriviDati("nodi/nodilegno.ttsl", decl + "<Lista versione=\"2.0\" nome=\"legno\" listaBloccata=\"true\">\r\n"
+                                             "\t<tipoNodo nome=\"Anta\" id=\"0\" tipo=\"0\"/>\r\n</Lista>\r\n");
+  p.m.scriviDati("nodi/nodilegno.ptsl", decl + "<Lista nome=\"legno\">\r\n"
+                                             "\t<tipoNodo nome=\"Nuovo\" id=\"9\" tipo=\"4\"/>\r\n</Lista>\r\n");
+  p.m.scriviDati("nodi/nodilegno_2024.ptsl", decl + "<Lista nome=\"legno\">\r\n"
+                                                  "\t<tipoNodo nome=\"Nuovo\" id=\"9\" tipo=\"4\"/>\r\n"
+                                                  "\t<tipoNodo nome=\"Altro\" id=\"10\" tipo=\"5\"/>\r\n</Lista>\r\n");
+  const std::string lista =
+      p.m.scriviDati("nodi/nodilegno.xtsl", decl + "<Lista versione=\"2.0\" nome=\"legno\">\r\n"
+                                                 "\t<nodo nome=\"Montante\" id=\"1\">\r\n\t\t<misura>80</misura>\r\n"
+                                                 "\t\t<tipo>3</tipo>\r\n\t</nodo>\r\n</Lista>\r\n");
+  for (int giro = 0; giro < 2; ++giro) {
+    SCOPED_TRACE(giro == 0 ? "letto" : "salvato e riletto");
+    p.nodi->caricaFamiglie();
+    p.nodi->caricaNodi();
+    ASSERT_EQ(p.nodi->famiglie.size(), 1u);
+    std::vector<std::string> tipi;
+    for (const classTipoNodo& t : p.nodi->famiglie[0].tipiNodo)
+      tipi.push_back(t.nome + "|" + std::to_string(t.id) + "|" + std::to_string(t.tipo));
+    EXPECT_EQ(tipi, (std::vector<std::string>{"Anta|0|0", "Nuovo|9|4", "Nuovo|9|4", "Altro|10|5"}));
+    EXPECT_TRUE(p.m.messaggi().testi.empty());
+    ASSERT_EQ(p.nodi->nodi.size(), 1u);
+    classNodo* nodo = p.nodi->nodi[0];
+    ASSERT_NE(nodo->tipoNodo(), nullptr);
+    EXPECT_EQ(nodo->tipoNodo()->nome, "Altro");
+    EXPECT_EQ(nodo->getTipo(), 5);
+    EXPECT_TRUE(p.nodi->salvaListe());
+    EXPECT_NE(leggiTuttoIlFile(lista).find("<tipo>3</tipo>"), std::string::npos);
   }
 }
 
