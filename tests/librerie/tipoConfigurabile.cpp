@@ -6,24 +6,9 @@
 #include <vector>
 
 #include "fixtures/TipoInfisso.h"
+#include "tipoDaiMembri.h"
 
 namespace {
-
-// Answers from the members of the base class.
-class TipoDaiMembri : public TipoInfisso {
- public:
-  std::string nomeTipo() override { return nomeTipoInfisso; }
-  std::string nomeVisualizzato() override { return nomeVisualizzatoInfisso; }
-  std::vector<std::string> posizioniVetro() override { return nomiVetri; }
-  std::vector<std::string> posizioniNodi() override { return nomiPosizioni; }
-  std::vector<std::string> formuleNumeroNodi() override { return formuleNodi; }
-  std::vector<std::string> formuleConteggioAusiliarie() override { return formuleAusiliarie; }
-  std::vector<std::vector<int>> tipiNodoAmmessi() override { return tipiAmmessi; }
-  std::vector<std::vector<classMisura>> misurePosizioniPredefinite() override {
-    return misurePredefinite;
-  }
-  std::vector<classMisura> misureTipo() override { return misureDelTipo; }
-};
 
 class TipoConfigurabile : public TipoDaiMembri {
  public:
