@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <limits>
 
@@ -161,6 +162,44 @@ TEST_F(ProvaPagina, LogoCheNonSiLeggeNonGuastaIlDocumento) {
     const ParolaPdf* p = trovaParola(parole, "Ditta");
     ASSERT_NE(p, nullptr) << caso.nome;
     EXPECT_NEAR(p->sinistra(), 60, 0.01) << caso.nome;
+  }
+}
+
+TEST_F(ProvaPagina, IntestazioneConsuetaScrittaComeSempre) {
+  // Headers whose lines end well before the program logo: without a logo,
+  // lines cut to W - 195 points; with a square logo, lines that fit. The
+  // first page's content is compared byte for byte with the one recorded.
+  std::filesystem::create_directories(m.programma + "/dati");
+  scriviJpeg(m.programma + "/dati/logo_programma.jpg", 50, 50);
+  std::string lunga;
+  for (int i = 0; i < 30; ++i) lunga += "Parola" + std::to_string(i) + " ";
+  struct Caso { const char* registrato; int lato; const char* righe[3]; };
+  const Caso casi[] = {
+      {"intestazione_senza_logo.txt", 0,
+       {"Falegnameria Rossi & Figli - serramenti in legno dal 1962",
+        "Via dei Mille 12 - 40100 Bologna - P.IVA 01234567890 - tel 051 123456 - "
+        "info@esempio.example - www.esempio.example",
+        lunga.c_str()}},
+      {"intestazione_logo_quadrato.txt", 100,
+       {"Falegnameria Rossi", "Via Roma 1 - 40100 Bologna", "tel 051 123456"}},
+  };
+  for (const Caso& caso : casi) {
+    std::filesystem::remove(m.dati("logo.jpg"));
+    if (caso.lato) scriviJpeg(m.dati("logo.jpg"), caso.lato, caso.lato);
+    for (int i = 0; i < 3; ++i)
+      m.scriviDati("intestazione" + std::to_string(i) + ".txt", caso.righe[i]);
+    ASSERT_TRUE(scrivi([](classCommessa& c) { c.scriviTesto("Corpo"); })) << caso.registrato;
+    documentoSano();
+    const std::vector<std::string> flussi = flussiDiPagina(file);
+    ASSERT_EQ(flussi.size(), 1u) << caso.registrato;
+    const std::string atteso =
+        leggiTuttoIlFile(std::string(VELTARO_TEST_DATA) + "/documenti/" + caso.registrato);
+    ASSERT_FALSE(atteso.empty()) << caso.registrato;
+    if (flussi[0] != atteso) {
+      // Beside the build, for a person to compare.
+      std::ofstream(build(caso.registrato), std::ios::binary) << flussi[0];
+      ADD_FAILURE() << caso.registrato << " differs; written to " << build(caso.registrato);
+    }
   }
 }
 
