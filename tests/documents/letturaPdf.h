@@ -30,7 +30,13 @@ inline std::string uscitaComando(const std::string& comando, int* esito = nullpt
   return uscita;
 }
 
-inline std::string virgolette(const std::string& s) { return "'" + s + "'"; }
+// A text as one shell word, its own single quotes included (as in
+// "Distinta_d'ordine").
+inline std::string virgolette(const std::string& s) {
+  std::string v = "'";
+  for (char ch : s) v += ch == '\'' ? std::string("'\\''") : std::string(1, ch);
+  return v + "'";
+}
 
 // The text of the document in reading order, pages separated by form feeds
 // (UTF-8, as pdftotext writes it).
