@@ -105,7 +105,9 @@ TEST_F(ProvaPagina, IntestazioneConESenzaLogo) {
   std::filesystem::create_directories(m.programma + "/dati");
   scriviJpeg(m.programma + "/dati/logo_programma.jpg", 50, 50);
   struct Caso { const char* nome; int w, h; double x; };
-  const Caso casi[] = {{"senza logo", 0, 0, 60}, {"logo 200 x 100", 200, 100, 180}};
+  const Caso casi[] = {{"senza logo", 0, 0, 60},
+                       {"logo 200 x 100", 200, 100, 180},
+                       {"logo 300 x 100", 300, 100, 240}};
   for (const Caso& caso : casi) {
     std::filesystem::remove(m.dati("logo.jpg"));
     if (caso.w) scriviJpeg(m.dati("logo.jpg"), caso.w, caso.h);
@@ -129,11 +131,19 @@ TEST_F(ProvaPagina, IntestazioneConESenzaLogo) {
     for (const ParolaPdf& p : parole)
       if (p.testo.rfind("Parola", 0) == 0) destra = std::max(destra, p.destra());
     EXPECT_LE(destra, caso.x + A4_W - 195 + 0.01);
+    // Nor does any header line run under the program logo.
+    for (const ParolaPdf& p : parole) {
+      if (p.yMaxAlto < 75) {
+        EXPECT_LE(p.destra(), A4_W - 88 + 0.01) << caso.nome << " " << p.testo;
+      }
+    }
     // The customer logo 60 high at (50, H - 70), the program logo 35 x 35 at
     // (W - 88, H - 72), the two rules in dark red.
     const std::string contenuto = contenutoPdf(file);
     const auto immagini = operazioni(contenuto, "cm");
-    EXPECT_EQ(haOperazione(immagini, {120, 0, 0, 60, 50, A4_H - 70}), caso.w != 0) << caso.nome;
+    const double larghezzaLogo = caso.h ? caso.w * 60 / caso.h : 0;
+    EXPECT_EQ(haOperazione(immagini, {larghezzaLogo, 0, 0, 60, 50, A4_H - 70}), caso.w != 0)
+        << caso.nome;
     EXPECT_TRUE(haOperazione(immagini, {35, 0, 0, 35, A4_W - 88, A4_H - 72})) << caso.nome;
     EXPECT_TRUE(haOperazione(operazioni(contenuto, "RG"), {0.4, 0, 0}));
     const auto mosse = operazioni(contenuto, "m");
