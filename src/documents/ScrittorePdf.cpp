@@ -104,13 +104,21 @@ void ScrittorePdf::intestazioneRiquadro() {
   HPDF_Page_LineTo(pagina, R, 50);
   HPDF_Page_Stroke(pagina);
 
+  // The header lines stand between the logo and the box on the right; a line
+  // too long for that room is cut before the box (a wide logo leaves little).
   const float xTesto = M + static_cast<float>(larghezzaLogo) + 10;
+  const float spazio = R - 150 - xTesto;
+  auto riga = [&](int i, float yRiga) {
+    const std::string& testo = righeIntestazione[i];
+    const std::string tagliata = testo.substr(0, pdf::byteCheEntrano(pagina, testo, spazio));
+    HPDF_Page_TextOut(pagina, xTesto, yRiga, tagliata.c_str());
+  };
   HPDF_Page_BeginText(pagina);
   HPDF_Page_SetFontAndSize(pagina, font, 24);
-  HPDF_Page_TextOut(pagina, xTesto, H - 52, righeIntestazione[0].c_str());
+  riga(0, H - 52);
   HPDF_Page_SetFontAndSize(pagina, font, 11);
-  HPDF_Page_TextOut(pagina, xTesto, H - 72, righeIntestazione[1].c_str());
-  HPDF_Page_TextOut(pagina, xTesto, H - 88, righeIntestazione[2].c_str());
+  riga(1, H - 72);
+  riga(2, H - 88);
   HPDF_Page_TextOut(pagina, R - 145, H - 45, testiRiquadro[0].c_str());
   HPDF_Page_TextOut(pagina, R - 145, H - 80, testiRiquadro[1].c_str());
   HPDF_Page_TextOut(pagina, R - 95, H - 80, testiRiquadro[2].c_str());

@@ -429,8 +429,8 @@ void disegnaIntestazioneSemplice(Stato& s, const IntestazioneSemplice& it) {
   HPDF_Page_SetLineWidth(pagina, 1);
 
   const unsigned larghezzaLogo = disegnaLogo(s.documento, pagina, it.logo, M, H - 70);
-  if (HPDF_Image seconda = immagineFacoltativa(s.documento, it.secondaImmagine))
-    HPDF_Page_DrawImage(pagina, seconda, it.xSecondaImmagine, H - 72, 35, 35);
+  HPDF_Image seconda = immagineFacoltativa(s.documento, it.secondaImmagine);
+  if (seconda) HPDF_Page_DrawImage(pagina, seconda, it.xSecondaImmagine, H - 72, 35, 35);
 
   HPDF_Page_SetRGBStroke(pagina, 0.4f, 0, 0);
   HPDF_Page_MoveTo(pagina, M, H - 75);
@@ -440,15 +440,22 @@ void disegnaIntestazioneSemplice(Stato& s, const IntestazioneSemplice& it) {
   HPDF_Page_LineTo(pagina, W - M, 50);
   HPDF_Page_Stroke(pagina);
 
+  // The lines start after the logo and are cut to the fixed width, but never
+  // run on under the second picture (nor past the right rule when there is
+  // none): a wide logo moves their start so far right that the fixed width
+  // alone would carry them over the picture and off the page.
+  const float xRighe = M + static_cast<float>(larghezzaLogo) + 10;
+  const float fineRighe = seconda ? it.xSecondaImmagine : W - M;
+  const float larghezzaRighe = std::min(it.larghezzaRighe, fineRighe - xRighe);
   HPDF_Page_BeginText(pagina);
-  HPDF_Page_MoveTextPos(pagina, M + static_cast<float>(larghezzaLogo) + 10, H - 32);
+  HPDF_Page_MoveTextPos(pagina, xRighe, H - 32);
   static const float dimensioni[3] = {16, 10, 8};
   static const float discese[3] = {0, 13, 10};
   for (int i = 0; i < 3; ++i) {
     HPDF_Page_SetFontAndSize(pagina, s.font, dimensioni[i]);
     HPDF_Page_MoveTextPos(pagina, 0, -discese[i]);
     const std::string& riga = it.righe[i];
-    const std::string tagliata = riga.substr(0, byteCheEntrano(pagina, riga, it.larghezzaRighe));
+    const std::string tagliata = riga.substr(0, byteCheEntrano(pagina, riga, larghezzaRighe));
     HPDF_Page_ShowTextNextLine(pagina, tagliata.c_str());
   }
   HPDF_Page_EndText(pagina);

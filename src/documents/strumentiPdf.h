@@ -138,13 +138,14 @@ unsigned disegnaLogo(HPDF_Doc documento, HPDF_Page pagina, const std::string& pe
                      float y);
 
 // The simple letterhead: the logo left, a second picture right, two rules and
-// three header lines cut to a width.
+// three header lines cut to a width, and always cut before the second picture
+// (before the right rule when the picture is missing).
 struct IntestazioneSemplice {
   float larghezza = 0;          // page width W
   float altezza = 0;            // page height H
   float margine = 50;           // left and right end of the rules, x of the logo
   float xSecondaImmagine = 0;   // x of the 35 x 35 second picture
-  float larghezzaRighe = 0;     // width the header lines are cut to
+  float larghezzaRighe = 0;     // width the header lines are cut to, at most
   std::string logo;
   std::string secondaImmagine;
   std::array<std::string, 3> righe;

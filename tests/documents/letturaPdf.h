@@ -15,6 +15,7 @@
 #include <QImage>
 
 #include "platform/testo.h"
+#include "support/cartellaTemporanea.h"
 
 // Standard output of a command (run with popen; the arguments are ours).
 inline std::string uscitaComando(const std::string& comando, int* esito = nullptr) {
@@ -29,7 +30,13 @@ inline std::string uscitaComando(const std::string& comando, int* esito = nullpt
   return uscita;
 }
 
-inline std::string virgolette(const std::string& s) { return "'" + s + "'"; }
+// A text as one shell word, its own single quotes included (as in
+// "Distinta_d'ordine").
+inline std::string virgolette(const std::string& s) {
+  std::string v = "'";
+  for (char ch : s) v += ch == '\'' ? std::string("'\\''") : std::string(1, ch);
+  return v + "'";
+}
 
 // The text of the document in reading order, pages separated by form feeds
 // (UTF-8, as pdftotext writes it).
@@ -137,6 +144,25 @@ inline std::string paginaPng(const std::string& percorso, const std::string& rad
 inline std::string contenutoPdf(const std::string& percorso) {
   return uscitaComando("qpdf --qdf --object-streams=disable " + virgolette(percorso) +
                        " - 2>/dev/null");
+}
+
+// The page content streams of the document, in file order, byte for byte as
+// written (libharu compresses nothing); picture streams are left out.
+inline std::vector<std::string> flussiDiPagina(const std::string& percorso) {
+  std::vector<std::string> flussi;
+  const std::string pdf = leggiTuttoIlFile(percorso);
+  const std::string apertura = ">>\nstream\r\n", chiusura = "endstream";
+  for (std::size_t pos = pdf.find(apertura); pos != std::string::npos;) {
+    const std::size_t inizio = pos + apertura.size();
+    const std::size_t fine = pdf.find(chiusura, inizio);
+    if (fine == std::string::npos) break;
+    const std::size_t dizionario = pdf.rfind("<<", pos);
+    if (dizionario != std::string::npos &&
+        pdf.substr(dizionario, pos - dizionario).find("/Subtype") == std::string::npos)
+      flussi.push_back(pdf.substr(inizio, fine - inizio));
+    pos = pdf.find(apertura, fine);
+  }
+  return flussi;
 }
 
 // Runs the function in a child process whose files may not grow beyond the

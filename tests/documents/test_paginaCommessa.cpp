@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <limits>
 
@@ -104,7 +105,9 @@ TEST_F(ProvaPagina, IntestazioneConESenzaLogo) {
   std::filesystem::create_directories(m.programma + "/dati");
   scriviJpeg(m.programma + "/dati/logo_programma.jpg", 50, 50);
   struct Caso { const char* nome; int w, h; double x; };
-  const Caso casi[] = {{"senza logo", 0, 0, 60}, {"logo 200 x 100", 200, 100, 180}};
+  const Caso casi[] = {{"senza logo", 0, 0, 60},
+                       {"logo 200 x 100", 200, 100, 180},
+                       {"logo 300 x 100", 300, 100, 240}};
   for (const Caso& caso : casi) {
     std::filesystem::remove(m.dati("logo.jpg"));
     if (caso.w) scriviJpeg(m.dati("logo.jpg"), caso.w, caso.h);
@@ -128,11 +131,19 @@ TEST_F(ProvaPagina, IntestazioneConESenzaLogo) {
     for (const ParolaPdf& p : parole)
       if (p.testo.rfind("Parola", 0) == 0) destra = std::max(destra, p.destra());
     EXPECT_LE(destra, caso.x + A4_W - 195 + 0.01);
+    // Nor does any header line run under the program logo.
+    for (const ParolaPdf& p : parole) {
+      if (p.yMaxAlto < 75) {
+        EXPECT_LE(p.destra(), A4_W - 88 + 0.01) << caso.nome << " " << p.testo;
+      }
+    }
     // The customer logo 60 high at (50, H - 70), the program logo 35 x 35 at
     // (W - 88, H - 72), the two rules in dark red.
     const std::string contenuto = contenutoPdf(file);
     const auto immagini = operazioni(contenuto, "cm");
-    EXPECT_EQ(haOperazione(immagini, {120, 0, 0, 60, 50, A4_H - 70}), caso.w != 0) << caso.nome;
+    const double larghezzaLogo = caso.h ? caso.w * 60 / caso.h : 0;
+    EXPECT_EQ(haOperazione(immagini, {larghezzaLogo, 0, 0, 60, 50, A4_H - 70}), caso.w != 0)
+        << caso.nome;
     EXPECT_TRUE(haOperazione(immagini, {35, 0, 0, 35, A4_W - 88, A4_H - 72})) << caso.nome;
     EXPECT_TRUE(haOperazione(operazioni(contenuto, "RG"), {0.4, 0, 0}));
     const auto mosse = operazioni(contenuto, "m");
@@ -161,6 +172,44 @@ TEST_F(ProvaPagina, LogoCheNonSiLeggeNonGuastaIlDocumento) {
     const ParolaPdf* p = trovaParola(parole, "Ditta");
     ASSERT_NE(p, nullptr) << caso.nome;
     EXPECT_NEAR(p->sinistra(), 60, 0.01) << caso.nome;
+  }
+}
+
+TEST_F(ProvaPagina, IntestazioneConsuetaScrittaComeSempre) {
+  // Headers whose lines end well before the program logo: without a logo,
+  // lines cut to W - 195 points; with a square logo, lines that fit. The
+  // first page's content is compared byte for byte with the one recorded.
+  std::filesystem::create_directories(m.programma + "/dati");
+  scriviJpeg(m.programma + "/dati/logo_programma.jpg", 50, 50);
+  std::string lunga;
+  for (int i = 0; i < 30; ++i) lunga += "Parola" + std::to_string(i) + " ";
+  struct Caso { const char* registrato; int lato; const char* righe[3]; };
+  const Caso casi[] = {
+      {"intestazione_senza_logo.txt", 0,
+       {"Falegnameria Rossi & Figli - serramenti in legno dal 1962",
+        "Via dei Mille 12 - 40100 Bologna - P.IVA 01234567890 - tel 051 123456 - "
+        "info@esempio.example - www.esempio.example",
+        lunga.c_str()}},
+      {"intestazione_logo_quadrato.txt", 100,
+       {"Falegnameria Rossi", "Via Roma 1 - 40100 Bologna", "tel 051 123456"}},
+  };
+  for (const Caso& caso : casi) {
+    std::filesystem::remove(m.dati("logo.jpg"));
+    if (caso.lato) scriviJpeg(m.dati("logo.jpg"), caso.lato, caso.lato);
+    for (int i = 0; i < 3; ++i)
+      m.scriviDati("intestazione" + std::to_string(i) + ".txt", caso.righe[i]);
+    ASSERT_TRUE(scrivi([](classCommessa& c) { c.scriviTesto("Corpo"); })) << caso.registrato;
+    documentoSano();
+    const std::vector<std::string> flussi = flussiDiPagina(file);
+    ASSERT_EQ(flussi.size(), 1u) << caso.registrato;
+    const std::string atteso =
+        leggiTuttoIlFile(std::string(VELTARO_TEST_DATA) + "/documenti/" + caso.registrato);
+    ASSERT_FALSE(atteso.empty()) << caso.registrato;
+    if (flussi[0] != atteso) {
+      // Beside the build, for a person to compare.
+      std::ofstream(build(caso.registrato), std::ios::binary) << flussi[0];
+      ADD_FAILURE() << caso.registrato << " differs; written to " << build(caso.registrato);
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <stdexcept>
 
 #include "common/funzioniListe.h"
@@ -242,10 +243,69 @@ TEST_F(ProvaScrittore, IntestazioneSempliceConLogoESecondaImmagine) {
   for (const ParolaPdf& p : parole)
     if (p.testo.rfind("Parola", 0) == 0) destraMassima = std::max(destraMassima, p.destra());
   EXPECT_LE(destraMassima, 190 + A4_W - 205 + 0.01);
+  // ... and ends before the second image.
+  EXPECT_LE(destraMassima, A4_W - 98 + 0.01);
   EXPECT_EQ(trovaParola(parole, "Parola39"), nullptr);
   const auto immagini = operazioni(contenutoPdf(file), "cm");
   EXPECT_TRUE(haOperazione(immagini, {120, 0, 0, 60, 60, A4_H - 70}));
   EXPECT_TRUE(haOperazione(immagini, {35, 0, 0, 35, A4_W - 98, A4_H - 72}));
+}
+
+TEST_F(ProvaScrittore, RigheDellIntestazioneConLogoLargoNellaPagina) {
+  // A logo three times as wide as high and long header lines: in the simple
+  // letterhead each line ends before the second image, or before the right
+  // rule without one; in the boxed letterhead before the box on the right.
+  const std::string logo = immagine("logo.jpg", 300, 100);
+  const std::string seconda = immagine("seconda.jpg", 50, 50);
+  const std::vector<std::string> righe = {
+      "Serramenti Esempio S.r.l. - finestre e porte",
+      "Via dei Mille 12 - 40100 Bologna - P.IVA 01234567890 - tel 051 123456 - "
+      "info@esempio.example - www.esempio.example",
+      "Finestre e porte in legno su misura dal 1962 - preventivi gratuiti - consegna in tutta "
+      "Italia"};
+  struct Caso {
+    const char* nome;
+    bool orizzontale;
+    int tipo;
+    std::string seconda;
+    double inizio, fine, altezza;  // where the lines start and must end; page height
+  };
+  const double R = A4_W - 60, RO = 841.89 - 60;
+  const Caso casi[] = {
+      {"semplice", false, 1, seconda, 250, A4_W - 98, A4_H},
+      {"semplice senza seconda immagine", false, 1, "", 250, A4_W - 60, A4_H},
+      {"a riquadro", false, 2, "", 250, R - 150, A4_H},
+      {"a riquadro orizzontale", true, 2, "", 250, RO - 150, 595.276},
+  };
+  for (const Caso& caso : casi) {
+    const std::string file = pdf(std::string(caso.nome) + ".pdf");
+    {
+      ScrittorePdf s(caso.orizzontale);
+      s.impostaIntestazione(caso.tipo, logo, caso.seconda, righe, {"Ordine", "N.", "Data"});
+      s.inizia();
+      s.scriviTesto("Corpo");
+      s.salva(file);
+    }
+    EXPECT_TRUE(pdfSano(file)) << caso.nome;
+    const auto parole = paroleConPosizione(file);
+    for (const char* primaParola : {"Serramenti", "Via", "Finestre"}) {
+      const ParolaPdf* p = trovaParola(parole, primaParola);
+      ASSERT_NE(p, nullptr) << caso.nome << " " << primaParola;
+      EXPECT_NEAR(p->sinistra(), caso.inizio, 0.01) << caso.nome << " " << primaParola;
+    }
+    // Every word of the header lines (above the letterhead's bottom line,
+    // the box texts aside) ends in time.
+    const std::set<std::string> testiRiquadro = {"Ordine", "N.", "Data"};
+    int contate = 0;
+    for (const ParolaPdf& p : parole)
+      if (p.yMaxAlto < 95 && !testiRiquadro.count(p.testo)) {
+        ++contate;
+        EXPECT_LE(p.destra(), caso.fine + 0.01) << caso.nome << " \"" << p.testo << "\"";
+      }
+    EXPECT_GT(contate, 10) << caso.nome;
+    paginaPng(file, cartellaBuild() + "/intestazione_logo_largo_" + std::to_string(caso.tipo) +
+                        (caso.orizzontale ? "_orizzontale" : caso.seconda.empty() ? "_sola" : ""));
+  }
 }
 
 TEST_F(ProvaScrittore, SegniQuadratoNelleCelleERettangoloColorato) {

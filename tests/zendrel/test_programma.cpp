@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
 
+#include "documents/letturaPdf.h"
 #include "zendrel/avvioReale.h"
 #include "zendrel/comandi.h"
 
@@ -21,7 +23,19 @@ struct Programma : AvvioReale {
     aggiungiFinestra(commessa, "Ingresso", tipo("porta"), 1, 2200, 900);
     aggiungiFinestra(commessa, "Nuovo", nullptr, 3, 0, 0);
   }
+  // The job order saved as "Rossi.tsl" with the order proposal confirmed.
+  bool salvaConOrdine(const std::string& committente) {
+    commessa->committente = committente;
+    commessa->percorso = lavori / "Rossi.tsl";
+    commessa->aggiornaPropostaOrdine();
+    commessa->confermaProposta();
+    return commessa->salvaCommessa();
+  }
+  std::string base() const { return lavori / "Rossi"; }
 };
+
+// The file titles of the three documents, in the order of the "az" list.
+const std::string TITOLI[] = {"Taglio_barre_TeVo", "Montaggio_TeVo", "Distinta_d'ordine_TeVo"};
 
 }  // namespace
 
@@ -53,18 +67,13 @@ TEST(ProgrammaZendrel, PropostaDOrdineDelProgramma) {
 TEST(ProgrammaZendrel, DocumentiStampatiDalProgramma) {
   Programma p;
   ASSERT_NE(p.zendrel, nullptr);
-  p.commessa->committente = "Mario Rossi\n\nVia Roma 1, Città";
-  p.commessa->percorso = p.lavori / "Rossi.tsl";
-  p.commessa->aggiornaPropostaOrdine();
-  p.commessa->confermaProposta();
-  ASSERT_TRUE(p.commessa->salvaCommessa());
+  ASSERT_TRUE(p.salvaConOrdine("Mario Rossi\n\nVia Roma 1, Città"));
 
-  const std::string base = p.lavori / "Rossi";
-  const std::string titoli[] = {"Taglio_barre_TeVo", "Montaggio_TeVo", "Distinta_d'ordine_TeVo"};
+  const std::string base = p.base();
   std::string testi[3];
   for (int r = 0; r < 3; ++r) {
     p.commessa->stampaReportModulo(p.posizione, r, "az");
-    const std::string pdf = base + "MA_" + titoli[r] + ".pdf";
+    const std::string pdf = base + "MA_" + TITOLI[r] + ".pdf";
     ASSERT_TRUE(std::filesystem::exists(pdf)) << pdf;
     int esito = -1;
     esegui("qpdf --check " + citato(pdf), &esito);
@@ -122,7 +131,7 @@ TEST(ProgrammaZendrel, DocumentiStampatiDalProgramma) {
 
   // The first page of each, and of the job-order summary with the same
   // drawings, for a person to look at.
-  for (const std::string& titolo : titoli)
+  for (const std::string& titolo : TITOLI)
     esegui("pdftoppm -png -r 70 -f 1 -l 1 " + citato(base + "MA_" + titolo + ".pdf") + " " +
            citato(std::string(VELTARO_BINARY_DIR) + "/zendrel_" + titolo));
   EXPECT_TRUE(std::filesystem::exists(std::string(VELTARO_BINARY_DIR) + "/zendrel_Montaggio_TeVo-1.png"));
@@ -130,6 +139,68 @@ TEST(ProgrammaZendrel, DocumentiStampatiDalProgramma) {
   esegui("pdftoppm -png -r 80 -f 1 -l 1 " + citato(base + "_Comm.pdf") + " " +
          citato(std::string(VELTARO_BINARY_DIR) + "/zendrel_riepilogo"));
   EXPECT_TRUE(std::filesystem::exists(std::string(VELTARO_BINARY_DIR) + "/zendrel_riepilogo-1.png"));
+}
+
+TEST(ProgrammaZendrel, IntestazioneConLogoLargoRestaNellaPagina) {
+  // A logo three times as wide as high (180 points in the letterhead) and a
+  // long address line: every header line, on every page of the three
+  // documents and of the job-order summary, ends before the program logo.
+  Programma p;
+  ASSERT_NE(p.zendrel, nullptr);
+  const std::string dati = p.totale->cartellaDatiInUso();
+  scriviJpeg(dati + "/logo.jpg", 300, 100);
+  const std::string righe[] = {
+      "Serramenti Esempio S.r.l.",
+      "Via dei Mille 12 - 40100 Bologna - P.IVA 01234567890 - tel 051 123456 - "
+      "info@esempio.example - www.esempio.example",
+      "Finestre e porte in legno su misura dal 1962 - preventivi gratuiti - consegna in tutta "
+      "Italia"};
+  for (int i = 0; i < 3; ++i)
+    std::ofstream(dati + "/intestazione" + std::to_string(i) + ".txt", std::ios::binary) << righe[i];
+  ASSERT_TRUE(p.salvaConOrdine("Mario Rossi"));
+  const std::string base = p.base();
+  std::vector<std::string> documenti;
+  for (int r = 0; r < 3; ++r) {
+    p.commessa->stampaReportModulo(p.posizione, r, "az");
+    documenti.push_back(base + "MA_" + TITOLI[r] + ".pdf");
+  }
+  p.commessa->generaRiepilogoCommessa(false);
+  documenti.push_back(base + "_Comm.pdf");
+
+  const double W = 595.276, H = 841.89;
+  for (const std::string& pdf : documenti) {
+    ASSERT_TRUE(std::filesystem::exists(pdf)) << pdf;
+    EXPECT_TRUE(pdfSano(pdf));
+    // The customer logo 180 x 60 at (50, H - 70), the program logo 35 x 35 at
+    // (W - 88, H - 72): the header lines start at 240 and must end by W - 88.
+    const auto immagini = operazioni(contenutoPdf(pdf), "cm");
+    EXPECT_TRUE(haOperazione(immagini, {180, 0, 0, 60, 50, H - 70})) << pdf;
+    ASSERT_TRUE(haOperazione(immagini, {35, 0, 0, 35, W - 88, H - 72})) << pdf;
+    const std::vector<ParolaPdf> parole = paroleConPosizione(pdf);
+    const int pagine = infoPdf(pdf).pagine;
+    ASSERT_GE(pagine, 1) << pdf;
+    for (int pagina = 1; pagina <= pagine; ++pagina) {
+      // Each line is there, from its first word on.
+      for (const char* primaParola : {"Serramenti", "Via", "Finestre"}) {
+        const ParolaPdf* prima = trovaParola(parole, primaParola, pagina);
+        ASSERT_NE(prima, nullptr) << pdf << " page " << pagina << " " << primaParola;
+        EXPECT_NEAR(prima->sinistra(), 240, 0.01) << pdf << " " << primaParola;
+      }
+      // Every word above the letterhead's rule (H - 75) belongs to a header
+      // line.
+      for (const ParolaPdf& parola : parole) {
+        if (parola.pagina == pagina && parola.yMaxAlto < 75) {
+          EXPECT_LE(parola.destra(), W - 88 + 0.01)
+              << pdf << " page " << pagina << " \"" << parola.testo << "\"";
+        }
+      }
+    }
+  }
+  // The summary's and the assembly list's first pages, for a person to look at.
+  esegui("pdftoppm -png -r 60 -f 1 -l 1 " + citato(base + "_Comm.pdf") + " " +
+         citato(std::string(VELTARO_BINARY_DIR) + "/intestazione_logo_largo_riepilogo"));
+  esegui("pdftoppm -png -r 60 -f 1 -l 1 " + citato(base + "MA_Montaggio_TeVo.pdf") + " " +
+         citato(std::string(VELTARO_BINARY_DIR) + "/intestazione_logo_largo_montaggio"));
 }
 
 TEST(ProgrammaZendrel, NumeriDelleBarreInteri) {
