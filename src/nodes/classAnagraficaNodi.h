@@ -51,6 +51,8 @@ class classAnagraficaNodi {
   void nuovaAnagrafica();
   // Every family and node of the list `vecchio` moves to the list `nuovo`.
   void rinominaRiferimenti(std::string vecchio, std::string nuovo);
+  // The same for several lists at once (see cambiDiNome).
+  void rinominaRiferimenti(const cambiDiNome& cambi);
 
   // ---- Family files
   // Empties the nodes, the families and the fixture manager's descriptors,
@@ -101,9 +103,11 @@ class classAnagraficaNodi {
   // written to under that name, its nodes' and family's here and its
   // fixture types' and descriptor's in the fixture manager, holds another
   // list or was left unread. Otherwise the list gets its old name back in
-  // both managers, "ANAGR_LISTA_NON_RINOMINATA" names the file, and the
-  // answer is false.
-  bool rinominaConsentita(std::string nuovo, std::string vecchio);
+  // both managers, with the lists that took names it leaves (see
+  // nomiDaRendere over the caller's descriptors), "ANAGR_LISTA_NON_RINOMINATA"
+  // names each with the file, and the answer is false.
+  bool rinominaConsentita(std::string nuovo, std::string vecchio,
+                          const std::vector<classDescrittoreLista>& descrittori);
 
   // The catalogue's code indexes while node lists are being loaded (the
   // catalogue does not change meanwhile); null at any other time.

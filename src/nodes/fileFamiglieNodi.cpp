@@ -401,7 +401,8 @@ bool classAnagraficaNodi::salvaDescrittori() {
   bool tutteScritte = true;
   for (size_t i = 0; i < famiglie.size(); ++i) {
     if (famiglie[i].listaBloccata) continue;
-    if (famiglie[i].vecchioNome != famiglie[i].nome && !rinominaConsentita(famiglie[i].nome, famiglie[i].vecchioNome))
+    if (famiglie[i].vecchioNome != famiglie[i].nome &&
+        !rinominaConsentita(famiglie[i].nome, famiglie[i].vecchioNome, famiglie))
       tutteScritte = false;
     const classDescrittoreLista d = famiglie[i];
     // A family goes back to the file it was read from; a new one, or one
@@ -419,7 +420,7 @@ bool classAnagraficaNodi::salvaDescrittori() {
     if (scritta) fileFamiglie_.assegna(d.nome, percorso);
     if (d.vecchioNome != d.nome && !scritta) {
       // The list keeps its old name, reported once.
-      rinominaRiferimenti(d.nome, d.vecchioNome);
+      rinominaRiferimenti(nomiDaRendere(famiglie, d.nome, d.vecchioNome));
       accodaNomeListaNonValido(totale);
     }
   }

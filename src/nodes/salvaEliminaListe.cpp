@@ -99,15 +99,29 @@ void classAnagraficaNodi::eliminaLista(std::string nome) {
   sostituisciIlCaricamentoPrecedente(totale, nodiPrima, infissiPrima);
 }
 
-bool classAnagraficaNodi::rinominaConsentita(std::string nuovo, std::string vecchio) {
+bool classAnagraficaNodi::rinominaConsentita(std::string nuovo, std::string vecchio,
+                                            const std::vector<classDescrittoreLista>& descrittori) {
   classAnagraficaInfissi* infissi = totale ? totale->anagraficaInfissi : nullptr;
+  const auto occupatoDa = [&](const std::string& nome, std::string& occupato) {
+    return fileOccupatoDa(nome, occupato) || (infissi && infissi->fileOccupatoDa(nome, occupato));
+  };
   std::string occupato;
-  if (!fileOccupatoDa(nuovo, occupato) && !(infissi && infissi->fileOccupatoDa(nuovo, occupato))) return true;
+  if (!occupatoDa(nuovo, occupato)) return true;
   // Nothing is written under the new name: the list keeps its old one, with
-  // its nodes and fixture types. (The names are copies: the caller's may be
-  // those of a descriptor renamed here.)
-  rinominaRiferimenti(nuovo, vecchio);
-  if (infissi) infissi->rinominaRiferimenti(nuovo, vecchio);
-  if (totale) totale->accoda(totale->traduci("ANAGR_LISTA_NON_RINOMINATA") + "\n" + vecchio + "\n" + occupato, "CF_ERR", 0);
+  // its nodes and fixture types. A list that has taken the old name in the
+  // meantime goes back to its own too (their files hold them under those
+  // names), all at once, so that lists that swapped names are not put
+  // together. (The names are copies: the caller's may be those of a
+  // descriptor renamed here.)
+  const cambiDiNome cambi = nomiDaRendere(descrittori, nuovo, vecchio);
+  std::vector<std::string> rifiuti;
+  for (const auto& c : cambi) {
+    if (&c != &cambi.front()) occupatoDa(c.first, occupato);
+    rifiuti.push_back(c.second + "\n" + occupato);
+  }
+  rinominaRiferimenti(cambi);
+  if (infissi) infissi->rinominaRiferimenti(cambi);
+  if (totale)
+    for (const std::string& r : rifiuti) totale->accoda(totale->traduci("ANAGR_LISTA_NON_RINOMINATA") + "\n" + r, "CF_ERR", 0);
   return false;
 }
