@@ -95,6 +95,9 @@ class classAnagraficaNodi {
   // the job order the fixture types whose nodes are incomplete; false (and
   // not saved) when a file could not be written.
   bool salvaAnagrafica();
+  // Sets aside the files of the node list and of the fixture list of that
+  // name, then loads both managers again; the job order's windows move onto
+  // the reloaded fixture types. Nothing of the load before is destroyed.
   void eliminaLista(std::string nome);
   // The file the list's nodes were read from, whole or in part (full path);
   // false when none.

@@ -1,12 +1,10 @@
 // The node master data as a whole: saving every node list with the fixture
 // list descriptors, and removing a node list with the fixture list of the
 // same name.
-#include <algorithm>
 #include <unordered_set>
 #include <vector>
 
 #include "addon/classTotale.h"
-#include "common/eliminaOggetto.h"
 #include "common/gestoreFile.h"
 #include "fixtures/classAnagraficaInfissi.h"
 #include "fixtures/classInfisso.h"
@@ -21,36 +19,20 @@ namespace {
 // a fixture type of the load before takes the reloaded one of the same id in
 // the same list (a window whose fixture type has none keeps it, and the
 // save's check of the job order drops it, as it drops any fixture type whose
-// nodes are gone). Then what the load before made and nothing uses any more
-// is deleted: its fixture types no window holds, and its nodes none of those
-// left points at. Plug-in objects are never destroyed.
-void sostituisciIlCaricamentoPrecedente(classTotale* totale, const std::vector<classNodo*>& nodiPrima,
-                                        const std::vector<classInfisso*>& infissiPrima) {
+// nodes are gone). The fixture types and nodes of the load before are not
+// destroyed: their plug-in objects keep them as their owners, and whoever
+// still holds one of those (a drawing, an add-on module) uses it safely.
+void spostaLaCommessaSulCaricamento(classTotale* totale, const std::vector<classInfisso*>& infissiPrima) {
+  if (!totale->commessa || !totale->anagraficaInfissi) return;
   const std::unordered_set<classInfisso*> vecchi(infissiPrima.begin(), infissiPrima.end());
-  std::unordered_set<classInfisso*> tenuti;
-  if (totale->commessa)
-    for (classSerramento* s : totale->commessa->serramenti) {
-      if (!s || !vecchi.count(s->tipoInfisso)) continue;
-      classInfisso* nuovo = nullptr;
-      if (totale->anagraficaInfissi)
-        for (classInfisso* f : totale->anagraficaInfissi->infissi)
-          if (f && f->id == s->tipoInfisso->id && f->nomeLista == s->tipoInfisso->nomeLista) {
-            nuovo = f;
-            break;
-          }
-      if (nuovo)
-        s->tipoInfisso = nuovo;
-      else
-        tenuti.insert(s->tipoInfisso);
-    }
-  std::unordered_set<classNodo*> nodiTenuti;
-  for (const classInfisso* f : tenuti)
-    for (const auto& posizione : f->nodi) nodiTenuti.insert(posizione.begin(), posizione.end());
-  for (classInfisso* f : vecchi)
-    if (f && !tenuti.count(f)) eliminaOggetto(f);
-  const std::unordered_set<classNodo*> nodiVecchi(nodiPrima.begin(), nodiPrima.end());
-  for (classNodo* n : nodiVecchi)
-    if (n && !nodiTenuti.count(n)) eliminaOggetto(n);
+  for (classSerramento* s : totale->commessa->serramenti) {
+    if (!s || !vecchi.count(s->tipoInfisso)) continue;
+    for (classInfisso* f : totale->anagraficaInfissi->infissi)
+      if (f && f->id == s->tipoInfisso->id && f->nomeLista == s->tipoInfisso->nomeLista) {
+        s->tipoInfisso = f;
+        break;
+      }
+  }
 }
 
 }  // namespace
@@ -88,15 +70,14 @@ void classAnagraficaNodi::eliminaLista(std::string nome) {
   }
   for (const std::string& f : file)
     if (gestione.esisteFile(f)) gestione.eliminaFile(f, false, true);
-  // The reload replaces every node and fixture type; what the job order
-  // holds moves onto the new ones, and the old ones are freed.
-  const std::vector<classNodo*> nodiPrima = nodi;
+  // The reload replaces every node and fixture type in the lists; what the
+  // job order holds moves onto the new ones. The old ones stay alive.
   std::vector<classInfisso*> infissiPrima;
   if (totale->anagraficaInfissi) infissiPrima = totale->anagraficaInfissi->infissi;
   caricaFamiglie();
   caricaNodi();
   if (totale->anagraficaInfissi) totale->anagraficaInfissi->caricaAnagrafica();
-  sostituisciIlCaricamentoPrecedente(totale, nodiPrima, infissiPrima);
+  spostaLaCommessaSulCaricamento(totale, infissiPrima);
 }
 
 bool classAnagraficaNodi::rinominaConsentita(std::string nuovo, std::string vecchio,
