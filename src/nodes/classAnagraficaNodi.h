@@ -99,9 +99,6 @@ class classAnagraficaNodi {
   // name, then loads both managers again; the job order's windows move onto
   // the reloaded fixture types. Nothing of the load before is destroyed.
   void eliminaLista(std::string nome);
-  // The file the list's nodes were read from, whole or in part (full path);
-  // false when none.
-  bool fileLettoDellaLista(const std::string& lista, std::string& percorso) const;
   // A list may take the name nuovo only when none of the files it would be
   // written to under that name, its nodes' and family's here and its
   // fixture types' and descriptor's in the fixture manager, holds another

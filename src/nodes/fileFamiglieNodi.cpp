@@ -458,12 +458,7 @@ void classAnagraficaNodi::concludiRinomina(const std::string& lista) {
                                      lasciato) &&
         gestione.esisteFile(percorso))
       gestione.eliminaFile(percorso, false, true);
-    // A node file read in part is the list's too: set aside, it keeps what
-    // the reader left out.
-    if ((fileListe_.fileDaScrivere(cartellaInUso, d.vecchioNome, nomeFileLista(d.vecchioNome), percorso, lasciato) ||
-         fileLettoDellaLista(d.vecchioNome, percorso)) &&
-        gestione.esisteFile(percorso))
-      gestione.eliminaFile(percorso, false, true);
+    fileListe_.mettiDaParte(gestione, cartellaInUso, d.vecchioNome, nomeFileLista(d.vecchioNome));
     fileFamiglie_.dimentica(d.vecchioNome);
     fileListe_.dimentica(d.vecchioNome);
     d.vecchioNome = d.nome;

@@ -59,17 +59,16 @@ void classAnagraficaNodi::eliminaLista(std::string nome) {
   // A file that holds another list, or was left unread, is no file of the
   // list and stays; one the list was read from in part is its file (set
   // aside, it keeps what the reader left out).
-  std::vector<std::string> file;
   std::string percorso;
   fileDelleListe::stato lasciato;
-  if (fileDellaFamiglia(nome, percorso, lasciato)) file.push_back(percorso);
-  if (fileDellaLista(nome, percorso, lasciato) || fileLettoDellaLista(nome, percorso)) file.push_back(percorso);
+  if (fileDellaFamiglia(nome, percorso, lasciato) && gestione.esisteFile(percorso))
+    gestione.eliminaFile(percorso, false, true);
+  fileListe_.mettiDaParte(gestione, cartellaNodiInUso(), nome, nomeFileLista(nome), nomeLasciato(nome));
   if (const classAnagraficaInfissi* infissi = totale->anagraficaInfissi) {
-    if (infissi->fileDelDescrittore(nome, percorso)) file.push_back(percorso);
-    if (infissi->fileDellaLista(nome, percorso) || infissi->fileLettoDellaLista(nome, percorso)) file.push_back(percorso);
+    if (infissi->fileDelDescrittore(nome, percorso) && gestione.esisteFile(percorso))
+      gestione.eliminaFile(percorso, false, true);
+    infissi->mettiDaParteLaLista(gestione, nome);
   }
-  for (const std::string& f : file)
-    if (gestione.esisteFile(f)) gestione.eliminaFile(f, false, true);
   // The reload replaces every node and fixture type in the lists; what the
   // job order holds moves onto the new ones. The old ones stay alive.
   std::vector<classInfisso*> infissiPrima;
