@@ -4,6 +4,7 @@
 
 #include "addon/classTotale.h"
 #include "catalogues/fileLista.h"
+#include "common/gestoreFile.h"
 #include "common/gestoreMessaggi.h"
 #include "platform/file.h"
 #include "platform/percorsi.h"
@@ -179,6 +180,18 @@ bool fileDelleListe::occupatoPer(const std::string& cartella, const std::string&
   stato lasciato;
   const bool trovato = fileDaScrivere(cartella, lista, propria, occupato, lasciato, nomeLasciato);
   return fileOccupato(lista, trovato, lasciato, occupato);
+}
+
+void fileDelleListe::mettiDaParte(gestoreFile& gestione, const std::string& cartella, const std::string& lista,
+                                  const std::string& propria, bool nomeLasciato) const {
+  std::string percorso;
+  stato lasciato;
+  if (!fileDaScrivere(cartella, lista, propria, percorso, lasciato, nomeLasciato)) {
+    const std::string letto = fileDi(lista);
+    if (letto.empty()) return;
+    percorso = piattaforma::unisciPercorso(cartella, letto);
+  }
+  if (gestione.esisteFile(percorso)) gestione.eliminaFile(percorso, false, true);
 }
 
 bool fileDelleListe::listaDaScrivere(const std::string& cartella, const std::string& percorso,

@@ -25,6 +25,7 @@
 #include "common/xmlFile.h"
 
 class classTotale;
+class gestoreFile;
 
 // One listed file that holds a list, with its root read once.
 struct fileConLista {
@@ -128,6 +129,14 @@ class fileDelleListe {
   // (fileDaScrivere) is taken; occupato is that file.
   bool occupatoPer(const std::string& cartella, const std::string& lista, const std::string& propria,
                    bool nomeLasciato, std::string& occupato) const;
+  // Sets aside, with gestione (kept, logged), the file that holds a list's
+  // items on disk, when the list leaves it (a delete, a rename carried out):
+  // the file the list is written to (fileDaScrivere, same arguments),
+  // otherwise the file it was read from, whole or in part (set aside, that
+  // one keeps what the reader left out). Nothing when there is none or it is
+  // not on disk.
+  void mettiDaParte(gestoreFile& gestione, const std::string& cartella, const std::string& lista,
+                    const std::string& propria, bool nomeLasciato = false) const;
   // The list the writer puts into the file at percorso under cartella: the
   // list read from it, otherwise standard for the standard list's own file
   // (fileStandard, relative), otherwise the list its name carries (prefisso,

@@ -104,8 +104,13 @@ void classAnagraficaNodi::nuovaAnagrafica() {
 }
 
 void classAnagraficaNodi::rinominaRiferimenti(std::string vecchio, std::string nuovo) {
+  rinominaRiferimenti(cambiDiNome{{vecchio, nuovo}});
+}
+
+void classAnagraficaNodi::rinominaRiferimenti(const cambiDiNome& cambi) {
   for (classDescrittoreLista& f : famiglie)
-    if (f.nome == vecchio) f.nome = nuovo;
+    if (const std::string* nome = nomeDopo(cambi, f.nome)) f.nome = *nome;
   for (classNodo* n : nodi)
-    if (n && n->nomeLista == vecchio) n->nomeLista = nuovo;
+    if (n)
+      if (const std::string* nome = nomeDopo(cambi, n->nomeLista)) n->nomeLista = *nome;
 }

@@ -51,6 +51,8 @@ class classAnagraficaNodi {
   void nuovaAnagrafica();
   // Every family and node of the list `vecchio` moves to the list `nuovo`.
   void rinominaRiferimenti(std::string vecchio, std::string nuovo);
+  // The same for several lists at once (see cambiDiNome).
+  void rinominaRiferimenti(const cambiDiNome& cambi);
 
   // ---- Family files
   // Empties the nodes, the families and the fixture manager's descriptors,
@@ -93,17 +95,19 @@ class classAnagraficaNodi {
   // the job order the fixture types whose nodes are incomplete; false (and
   // not saved) when a file could not be written.
   bool salvaAnagrafica();
+  // Sets aside the files of the node list and of the fixture list of that
+  // name, then loads both managers again; the job order's windows move onto
+  // the reloaded fixture types. Nothing of the load before is destroyed.
   void eliminaLista(std::string nome);
-  // The file the list's nodes were read from, whole or in part (full path);
-  // false when none.
-  bool fileLettoDellaLista(const std::string& lista, std::string& percorso) const;
   // A list may take the name nuovo only when none of the files it would be
   // written to under that name, its nodes' and family's here and its
   // fixture types' and descriptor's in the fixture manager, holds another
   // list or was left unread. Otherwise the list gets its old name back in
-  // both managers, "ANAGR_LISTA_NON_RINOMINATA" names the file, and the
-  // answer is false.
-  bool rinominaConsentita(std::string nuovo, std::string vecchio);
+  // both managers, with the lists that took names it leaves (see
+  // nomiDaRendere over the caller's descriptors), "ANAGR_LISTA_NON_RINOMINATA"
+  // names each with the file, and the answer is false.
+  bool rinominaConsentita(std::string nuovo, std::string vecchio,
+                          const std::vector<classDescrittoreLista>& descrittori);
 
   // The catalogue's code indexes while node lists are being loaded (the
   // catalogue does not change meanwhile); null at any other time.

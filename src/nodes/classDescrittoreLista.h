@@ -4,6 +4,7 @@
 // list manager. The add-on library walks the fixture manager's descriptors
 // through this declaration: the order and types of the members are fixed.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "nodes/classProvaTipo.h"
@@ -42,4 +43,42 @@ inline bool nomeLasciato(const std::vector<classDescrittoreLista>& descrittori, 
   for (const classDescrittoreLista& d : descrittori)
     if (d.vecchioNome == nome && d.nome != nome) return true;
   return false;
+}
+
+// Changes of list name carried out all at once: each pair is a name and the
+// name its lists and items take, so that a list may take a name another
+// leaves in the same step.
+using cambiDiNome = std::vector<std::pair<std::string, std::string>>;
+
+// The name a list of that name takes through the changes; null when none.
+inline const std::string* nomeDopo(const cambiDiNome& cambi, const std::string& nome) {
+  for (const auto& c : cambi)
+    if (c.first == nome) return &c.second;
+  return nullptr;
+}
+
+// The changes that give the list renamed `vecchio` -> `nuovo` its old name
+// back without putting it together with another list: a list that has taken
+// `vecchio` meanwhile through a rename of its own goes back to its old name
+// too, and so on, so that names swapped (two lists through a third) all go
+// back at once. When the names reach a list that bears its name without a
+// rename to give back (made under that name), only `nuovo` goes back to
+// `vecchio`.
+inline cambiDiNome nomiDaRendere(const std::vector<classDescrittoreLista>& descrittori, const std::string& nuovo,
+                                 const std::string& vecchio) {
+  cambiDiNome cambi = {{nuovo, vecchio}};
+  for (std::string nome = vecchio; !nomeDopo(cambi, nome);) {
+    const classDescrittoreLista* chi = nullptr;
+    int quanti = 0;
+    for (const classDescrittoreLista& d : descrittori)
+      if (d.nome == nome) {
+        chi = &d;
+        ++quanti;
+      }
+    if (quanti == 0) break;
+    if (quanti > 1 || chi->vecchioNome == chi->nome) return {{nuovo, vecchio}};
+    cambi.emplace_back(nome, chi->vecchioNome);
+    nome = chi->vecchioNome;
+  }
+  return cambi;
 }

@@ -408,7 +408,8 @@ bool classAnagraficaNodi::salvaDescrittori() {
   bool tutteScritte = true;
   for (size_t i = 0; i < famiglie.size(); ++i) {
     if (famiglie[i].listaBloccata) continue;
-    if (famiglie[i].vecchioNome != famiglie[i].nome && !rinominaConsentita(famiglie[i].nome, famiglie[i].vecchioNome))
+    if (famiglie[i].vecchioNome != famiglie[i].nome &&
+        !rinominaConsentita(famiglie[i].nome, famiglie[i].vecchioNome, famiglie))
       tutteScritte = false;
     const classDescrittoreLista d = famiglie[i];
     // A family goes back to the file it was read from; a new one, or one
@@ -426,7 +427,7 @@ bool classAnagraficaNodi::salvaDescrittori() {
     if (scritta) fileFamiglie_.assegna(d.nome, percorso);
     if (d.vecchioNome != d.nome && !scritta) {
       // The list keeps its old name, reported once.
-      rinominaRiferimenti(d.nome, d.vecchioNome);
+      rinominaRiferimenti(nomiDaRendere(famiglie, d.nome, d.vecchioNome));
       accodaNomeListaNonValido(totale);
     }
   }
@@ -464,12 +465,7 @@ void classAnagraficaNodi::concludiRinomina(const std::string& lista) {
                                      lasciato) &&
         gestione.esisteFile(percorso))
       gestione.eliminaFile(percorso, false, true);
-    // A node file read in part is the list's too: set aside, it keeps what
-    // the reader left out.
-    if ((fileListe_.fileDaScrivere(cartellaInUso, d.vecchioNome, nomeFileLista(d.vecchioNome), percorso, lasciato) ||
-         fileLettoDellaLista(d.vecchioNome, percorso)) &&
-        gestione.esisteFile(percorso))
-      gestione.eliminaFile(percorso, false, true);
+    fileListe_.mettiDaParte(gestione, cartellaInUso, d.vecchioNome, nomeFileLista(d.vecchioNome));
     fileFamiglie_.dimentica(d.vecchioNome);
     fileListe_.dimentica(d.vecchioNome);
     d.vecchioNome = d.nome;

@@ -338,13 +338,6 @@ bool classAnagraficaNodi::scriviLista(std::string percorso) {
   return true;
 }
 
-bool classAnagraficaNodi::fileLettoDellaLista(const std::string& lista, std::string& percorso) const {
-  const std::string rel = fileListe_.fileDi(lista);
-  if (rel.empty()) return false;
-  percorso = piattaforma::unisciPercorso(cartellaNodiInUso(), rel);
-  return true;
-}
-
 bool classAnagraficaNodi::salvaLista(const std::string& lista) {
   std::string percorso;
   fileDelleListe::stato lasciato;

@@ -1,12 +1,10 @@
 // The node master data as a whole: saving every node list with the fixture
 // list descriptors, and removing a node list with the fixture list of the
 // same name.
-#include <algorithm>
 #include <unordered_set>
 #include <vector>
 
 #include "addon/classTotale.h"
-#include "common/eliminaOggetto.h"
 #include "common/gestoreFile.h"
 #include "fixtures/classAnagraficaInfissi.h"
 #include "fixtures/classInfisso.h"
@@ -21,36 +19,20 @@ namespace {
 // a fixture type of the load before takes the reloaded one of the same id in
 // the same list (a window whose fixture type has none keeps it, and the
 // save's check of the job order drops it, as it drops any fixture type whose
-// nodes are gone). Then what the load before made and nothing uses any more
-// is deleted: its fixture types no window holds, and its nodes none of those
-// left points at. Plug-in objects are never destroyed.
-void sostituisciIlCaricamentoPrecedente(classTotale* totale, const std::vector<classNodo*>& nodiPrima,
-                                        const std::vector<classInfisso*>& infissiPrima) {
+// nodes are gone). The fixture types and nodes of the load before are not
+// destroyed: their plug-in objects keep them as their owners, and whoever
+// still holds one of those (a drawing, an add-on module) uses it safely.
+void spostaLaCommessaSulCaricamento(classTotale* totale, const std::vector<classInfisso*>& infissiPrima) {
+  if (!totale->commessa || !totale->anagraficaInfissi) return;
   const std::unordered_set<classInfisso*> vecchi(infissiPrima.begin(), infissiPrima.end());
-  std::unordered_set<classInfisso*> tenuti;
-  if (totale->commessa)
-    for (classSerramento* s : totale->commessa->serramenti) {
-      if (!s || !vecchi.count(s->tipoInfisso)) continue;
-      classInfisso* nuovo = nullptr;
-      if (totale->anagraficaInfissi)
-        for (classInfisso* f : totale->anagraficaInfissi->infissi)
-          if (f && f->id == s->tipoInfisso->id && f->nomeLista == s->tipoInfisso->nomeLista) {
-            nuovo = f;
-            break;
-          }
-      if (nuovo)
-        s->tipoInfisso = nuovo;
-      else
-        tenuti.insert(s->tipoInfisso);
-    }
-  std::unordered_set<classNodo*> nodiTenuti;
-  for (const classInfisso* f : tenuti)
-    for (const auto& posizione : f->nodi) nodiTenuti.insert(posizione.begin(), posizione.end());
-  for (classInfisso* f : vecchi)
-    if (f && !tenuti.count(f)) eliminaOggetto(f);
-  const std::unordered_set<classNodo*> nodiVecchi(nodiPrima.begin(), nodiPrima.end());
-  for (classNodo* n : nodiVecchi)
-    if (n && !nodiTenuti.count(n)) eliminaOggetto(n);
+  for (classSerramento* s : totale->commessa->serramenti) {
+    if (!s || !vecchi.count(s->tipoInfisso)) continue;
+    for (classInfisso* f : totale->anagraficaInfissi->infissi)
+      if (f && f->id == s->tipoInfisso->id && f->nomeLista == s->tipoInfisso->nomeLista) {
+        s->tipoInfisso = f;
+        break;
+      }
+  }
 }
 
 }  // namespace
@@ -77,37 +59,49 @@ void classAnagraficaNodi::eliminaLista(std::string nome) {
   // A file that holds another list, or was left unread, is no file of the
   // list and stays; one the list was read from in part is its file (set
   // aside, it keeps what the reader left out).
-  std::vector<std::string> file;
   std::string percorso;
   fileDelleListe::stato lasciato;
-  if (fileDellaFamiglia(nome, percorso, lasciato)) file.push_back(percorso);
-  if (fileDellaLista(nome, percorso, lasciato) || fileLettoDellaLista(nome, percorso)) file.push_back(percorso);
+  if (fileDellaFamiglia(nome, percorso, lasciato) && gestione.esisteFile(percorso))
+    gestione.eliminaFile(percorso, false, true);
+  fileListe_.mettiDaParte(gestione, cartellaNodiInUso(), nome, nomeFileLista(nome), nomeLasciato(nome));
   if (const classAnagraficaInfissi* infissi = totale->anagraficaInfissi) {
-    if (infissi->fileDelDescrittore(nome, percorso)) file.push_back(percorso);
-    if (infissi->fileDellaLista(nome, percorso) || infissi->fileLettoDellaLista(nome, percorso)) file.push_back(percorso);
+    if (infissi->fileDelDescrittore(nome, percorso) && gestione.esisteFile(percorso))
+      gestione.eliminaFile(percorso, false, true);
+    infissi->mettiDaParteLaLista(gestione, nome);
   }
-  for (const std::string& f : file)
-    if (gestione.esisteFile(f)) gestione.eliminaFile(f, false, true);
-  // The reload replaces every node and fixture type; what the job order
-  // holds moves onto the new ones, and the old ones are freed.
-  const std::vector<classNodo*> nodiPrima = nodi;
+  // The reload replaces every node and fixture type in the lists; what the
+  // job order holds moves onto the new ones. The old ones stay alive.
   std::vector<classInfisso*> infissiPrima;
   if (totale->anagraficaInfissi) infissiPrima = totale->anagraficaInfissi->infissi;
   caricaFamiglie();
   caricaNodi();
   if (totale->anagraficaInfissi) totale->anagraficaInfissi->caricaAnagrafica();
-  sostituisciIlCaricamentoPrecedente(totale, nodiPrima, infissiPrima);
+  spostaLaCommessaSulCaricamento(totale, infissiPrima);
 }
 
-bool classAnagraficaNodi::rinominaConsentita(std::string nuovo, std::string vecchio) {
+bool classAnagraficaNodi::rinominaConsentita(std::string nuovo, std::string vecchio,
+                                            const std::vector<classDescrittoreLista>& descrittori) {
   classAnagraficaInfissi* infissi = totale ? totale->anagraficaInfissi : nullptr;
+  const auto occupatoDa = [&](const std::string& nome, std::string& occupato) {
+    return fileOccupatoDa(nome, occupato) || (infissi && infissi->fileOccupatoDa(nome, occupato));
+  };
   std::string occupato;
-  if (!fileOccupatoDa(nuovo, occupato) && !(infissi && infissi->fileOccupatoDa(nuovo, occupato))) return true;
+  if (!occupatoDa(nuovo, occupato)) return true;
   // Nothing is written under the new name: the list keeps its old one, with
-  // its nodes and fixture types. (The names are copies: the caller's may be
-  // those of a descriptor renamed here.)
-  rinominaRiferimenti(nuovo, vecchio);
-  if (infissi) infissi->rinominaRiferimenti(nuovo, vecchio);
-  if (totale) totale->accoda(totale->traduci("ANAGR_LISTA_NON_RINOMINATA") + "\n" + vecchio + "\n" + occupato, "CF_ERR", 0);
+  // its nodes and fixture types. A list that has taken the old name in the
+  // meantime goes back to its own too (their files hold them under those
+  // names), all at once, so that lists that swapped names are not put
+  // together. (The names are copies: the caller's may be those of a
+  // descriptor renamed here.)
+  const cambiDiNome cambi = nomiDaRendere(descrittori, nuovo, vecchio);
+  std::vector<std::string> rifiuti;
+  for (const auto& c : cambi) {
+    if (&c != &cambi.front()) occupatoDa(c.first, occupato);
+    rifiuti.push_back(c.second + "\n" + occupato);
+  }
+  rinominaRiferimenti(cambi);
+  if (infissi) infissi->rinominaRiferimenti(cambi);
+  if (totale)
+    for (const std::string& r : rifiuti) totale->accoda(totale->traduci("ANAGR_LISTA_NON_RINOMINATA") + "\n" + r, "CF_ERR", 0);
   return false;
 }
