@@ -13,6 +13,7 @@ class DialoghiAssenti : public Dialoghi {
   Risposta messaggio(const std::string&, const std::string&, Pulsanti p, Icona) override {
     return p == Pulsanti::Ok ? Risposta::Ok : (p == Pulsanti::SiNo ? Risposta::No : Risposta::Annulla);
   }
+  void avvisoSenzaFuoco(const std::string&, const std::string&, Icona) override {}
   std::string apriFile(const std::vector<FiltroFile>&, const std::string&) override { return ""; }
   std::string salvaFile(const std::vector<FiltroFile>&, const std::string&, const std::string&) override {
     return "";

@@ -22,6 +22,11 @@ class Dialoghi {
   // A message box modal to the main window. Texts are Windows-1252.
   virtual Risposta messaggio(const std::string& testo, const std::string& titolo, Pulsanti pulsanti,
                              Icona icona) = 0;
+  // A notice that comes while the user may be typing (an opener that fails
+  // a while after the click): it takes neither the keyboard nor the focus,
+  // so the keys go on to the field they went to, blocks no window, and stays
+  // on screen until the user closes it with its OK button. Returns at once.
+  virtual void avvisoSenzaFuoco(const std::string& testo, const std::string& titolo, Icona icona) = 0;
   // The chosen path, or the empty text when the user cancels.
   virtual std::string apriFile(const std::vector<FiltroFile>& filtri, const std::string& cartella) = 0;
   // The save dialog asks nothing about an existing file, and adds the

@@ -6,6 +6,8 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -21,6 +23,7 @@
 #include "finestre/paginaProva.h"
 #include "finestre/zendrelProva.h"
 #include "finestre/documentiRegistrati.h"
+#include "platform/gui/dialoghiQt.h"
 #include "platform/gui/osservatoreProcesso.h"
 #include "support/apritoreRegistrato.h"
 #include "support/apritoreScript.h"
@@ -744,6 +747,8 @@ TEST(DatiCommessa, DocumentoSenzaProgrammaPerAprirlo) {
   ASSERT_EQ(t.dialoghi.domande.size(), 1u);
   EXPECT_EQ(t.dialoghi.domande[0].testo, t.tr("APERTURA_FILE_NON_RIUSCITA") + "\n" + pdf);
   EXPECT_EQ(t.dialoghi.domande[0].titolo, t.tr("CF_ATTENZIONE"));
+  // Told in answer to the click: a box as after any command.
+  EXPECT_EQ(t.dialoghi.domande[0].tipo, "messaggio");
   EXPECT_NE(t.tr("APERTURA_FILE_NON_RIUSCITA"), "APERTURA_FILE_NON_RIUSCITA");
 
   std::filesystem::remove(pdf);
@@ -803,6 +808,8 @@ TEST(DatiCommessa, DocumentoApertoSenzaAttendere) {
   ASSERT_EQ(t.dialoghi.domande.size(), 1u);
   EXPECT_EQ(t.dialoghi.domande[0].testo, t.tr("APERTURA_FILE_NON_RIUSCITA") + "\n" + montaggio);
   EXPECT_EQ(t.dialoghi.domande[0].titolo, t.tr("CF_ATTENZIONE"));
+  // Told late: a notice that takes no keys.
+  EXPECT_EQ(t.dialoghi.domande[0].tipo, "avvisoSenzaFuoco");
 
   // The viewer is still watched, and told of nothing, also when it is closed.
   auto osservatori = [&t] { return t.finestra->findChildren<piattaforma::OsservatoreProcesso*>().size(); };
@@ -812,6 +819,81 @@ TEST(DatiCommessa, DocumentoApertoSenzaAttendere) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return osservatori() == 0; }, 5000));
   EXPECT_EQ(t.dialoghi.domande.size(), 1u);
   EXPECT_TRUE(nessunFiglio());
+}
+
+// An opener that fails a while after the click, while the user types in the
+// customer field: its notice comes up beside the window without taking the
+// keyboard. The keys typed after it appeared go on into the field, and the
+// notice stays on screen until its OK button closes it.
+TEST(DatiCommessa, FallimentoTardivoNonPrendeITasti) {
+  PaginaProva<> t;
+  ZendrelProva::installa(t.modello());
+  piattaforma::DialoghiQt dialoghiQt;
+  dialoghiQt.impostaProprietario(t.finestra);
+  piattaforma::impostaDialoghi(&dialoghiQt);
+  struct Ripristino {
+    DialoghiScriptati* d;
+    ~Ripristino() { piattaforma::impostaDialoghi(d); }
+  } ripristino{&t.dialoghi};
+  CartellaTemporanea cartella;
+  const std::string via = cartella / "via";
+  ApritoreScript apritore(
+      {scriviScript(cartella, "lento", "while [ ! -e '" + via + "' ]; do sleep 0.02; done; exit 1")});
+  FinestraCliente* p = t.pagina;
+  t.commessa->percorso = cartella / "Rossi.tsl";
+  t.commessa->salvata = true;
+  p->aggiornaTutto();
+  QTest::mouseClick(pulsanteDocumento(p, "Taglio barre TeVo"), Qt::LeftButton);
+  ASSERT_EQ(apritore.aperti.size(), 1u);
+  QTextEdit* campo = p->campoCommittente;
+  t.scrivi(campo, "aspetto");
+
+  // The opener fails now. What the user has in front of them is looked at
+  // from a timer, which runs also inside the event loop of a modal box; a
+  // modal box still open is closed there, so that the test goes on. The
+  // offscreen platform activates every window it shows, whatever it asks
+  // for: the keys are typed once the showing has gone through and the
+  // notice no longer holds the activation (or after 5 s, when it keeps it).
+  QPointer<QMessageBox> avviso;
+  QPointer<QWidget> fuoco;
+  std::string fuocoSu = "nothing";  // what had the focus, for the failure message
+  bool visto = false;
+  bool apertoDopoITasti = false;
+  QTimer guarda;
+  QObject::connect(&guarda, &QTimer::timeout, [&] {
+    if (visto) return;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* b = qobject_cast<QMessageBox*>(w); b && b->isVisible()) avviso = b;
+    if (!avviso) return;
+    visto = true;
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(avviso));
+    static_cast<void>(QTest::qWaitFor([&] { return !avviso || QApplication::activeWindow() != avviso; }, 5000));
+    if (!avviso) return;
+    fuoco = QApplication::focusWidget();
+    if (fuoco) fuocoSu = std::string(fuoco->metaObject()->className()) + " in " + fuoco->window()->objectName().toStdString();
+    if (fuoco) QTest::keyClicks(fuoco, " il documento");
+    QCoreApplication::processEvents();
+    apertoDopoITasti = avviso && avviso->isVisible();
+    if (avviso && avviso->isModal()) avviso->reject();
+  });
+  guarda.start(20);
+  cartella.scrivi("via", "");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return visto; }, 10000));
+  guarda.stop();
+  EXPECT_EQ(fuoco, campo) << fuocoSu;
+  EXPECT_EQ(piattaforma::cp(campo->toPlainText()), "aspetto il documento");
+  EXPECT_TRUE(apertoDopoITasti);
+  ASSERT_FALSE(avviso.isNull());
+  EXPECT_TRUE(avviso->isVisible());
+  EXPECT_EQ(piattaforma::cp(avviso->text()),
+            t.tr("APERTURA_FILE_NON_RIUSCITA") + "\n" + (cartella / "RossiMA_Taglio_barre_TeVo.pdf"));
+  EXPECT_EQ(piattaforma::cp(avviso->windowTitle()), t.tr("CF_ATTENZIONE"));
+  EXPECT_TRUE(t.modello().messaggi->testi.empty());
+
+  // Read, it is closed with its button; the field keeps the keyboard.
+  QTest::mouseClick(avviso->button(QMessageBox::Ok), Qt::LeftButton);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return avviso.isNull(); }, 5000));
+  EXPECT_EQ(QApplication::focusWidget(), campo);
 }
 
 TEST(DatiCommessa, Schermate) {

@@ -41,9 +41,6 @@ bool pronto(const ProcessoOsservato& p, int ms) {
   return poll(&f, 1, ms) == 1;
 }
 
-using Orologio = std::chrono::steady_clock;
-constexpr auto kSubito = std::chrono::milliseconds(300);
-
 // Both ways of watching: through a pidfd, and through a waiting thread as on
 // a kernel without pidfds.
 class Osservazione : public testing::TestWithParam<bool> {
@@ -79,14 +76,19 @@ TEST(Processi, ProgrammaMancante) {
   EXPECT_TRUE(nessunFiglio());
 }
 
-// A watched program is started at once and its end is told only when it
-// comes: a failure after a while as well as one at once; a program ended by
-// a signal was ended from outside and is no failure. Nothing is left behind.
+// A watched program is started without waiting for its end, and its end is
+// told only when it comes: a failure after a while as well as one at once; a
+// program ended by a signal was ended from outside and is no failure.
+// Nothing is left behind.
 TEST_P(Osservazione, FinoAllaFine) {
   CartellaTemporanea t;
   const std::string via = t / "via";
-  // The slow ones end when the test lets them, after every start.
-  const std::string attesa = "while [ ! -e '" + via + "' ]; do sleep 0.02; done; ";
+  // The slow ones end when the test lets them, after every start, and not
+  // before: a start that waited for its program would find it ended. Left
+  // alone, they give up after 3000 rounds (a minute at the least), so that
+  // such a start fails here instead of hanging.
+  const std::string attesa =
+      "n=0; while [ ! -e '" + via + "' ] && [ $n -lt 3000 ]; do sleep 0.02; n=$((n + 1)); done; ";
   const struct {
     std::string corpo;  // empty: a program that does not exist
     bool lento;
@@ -100,11 +102,13 @@ TEST_P(Osservazione, FinoAllaFine) {
     SCOPED_TRACE(c.corpo);
     const std::string programma =
         c.corpo.empty() ? t / "manca" : scriviScript(t, "p" + std::to_string(processi.size()), c.corpo);
-    const auto inizio = Orologio::now();
     processi.push_back(avviaOsservato(programma, {t / "documento.pdf"}));
-    EXPECT_LT(Orologio::now() - inizio, kSubito);
     // A program that does not exist was not started, and that is its failure.
     EXPECT_EQ(processi.back().avviato(), !c.corpo.empty());
+    // The start returned while its program runs on.
+    if (c.lento) {
+      EXPECT_FALSE(pronto(processi.back(), 0));
+    }
   }
   for (size_t i = 0; i < processi.size(); ++i)
     if (casi[i].lento) {
@@ -201,9 +205,13 @@ TEST_P(Osservazione, NessunaCopiaDelProgramma) {
   const int aperto = fcntl(open((t / "aperto").c_str(), O_CREAT | O_WRONLY, 0600), F_DUPFD, 50);
   ASSERT_GE(aperto, 50);
   std::filesystem::create_directories(t / "bin");
+  // The slow opener becomes a shell of a name of its own, so that /proc tells
+  // the program it runs at last from the shell that runs the script.
+  const std::string attesa = t / "bin/attesa";
+  std::filesystem::copy_file(std::filesystem::canonical("/bin/sh"), attesa);
   scriviScript(t, "bin/xdg-open",
                "echo $$ > \"$1.pid\"\n"
-               "case \"$1\" in *lento*) exec /bin/sh -c "
+               "case \"$1\" in *lento*) exec '" + attesa + "' -c "
                "'while [ ! -e \"$0.via\" ]; do /bin/sleep 0.02; done; exit 4' \"$1\";; esac\n"
                "exec /bin/sleep 30");
   const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
@@ -224,13 +232,18 @@ TEST_P(Osservazione, NessunaCopiaDelProgramma) {
   setenv("PATH", path.c_str(), 1);
   EXPECT_EQ(stato, 0);
 
+  // Each opener is looked at once it runs the program it ends in: before,
+  // the shell running its script holds the script open.
+  const std::string dorme = std::filesystem::canonical("/bin/sleep");
   std::vector<pid_t> apritori;
   for (const char* nome : {"tenuto", "lento", "lasciato", "orfano", "staccato"}) {
     const pid_t pid = pidScritto(t / (std::string(nome) + ".pdf.pid"));
     ASSERT_GT(pid, 0) << nome;
+    const std::string atteso = std::string(nome) == "lento" ? std::filesystem::canonical(attesa).string() : dorme;
+    EXPECT_TRUE(entro(10000, [&] { return processiProva::eseguibile(pid) == atteso; }))
+        << nome << " runs " << processiProva::eseguibile(pid);
     apritori.push_back(pid);
   }
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
   const std::string programma = processiProva::eseguibile(getpid());
   for (const pid_t pid : processiProva::discendenti(getpid())) {
     const auto argomenti = processiProva::argomenti(pid);

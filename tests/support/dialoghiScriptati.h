@@ -13,7 +13,8 @@
 class DialoghiScriptati : public piattaforma::Dialoghi {
  public:
   struct Domanda {
-    std::string tipo;  // "messaggio", "apriFile", "salvaFile", "scegliCartella"
+    // "messaggio", "avvisoSenzaFuoco", "apriFile", "salvaFile", "scegliCartella"
+    std::string tipo;
     std::string testo;
     std::string titolo;
     piattaforma::Pulsanti pulsanti = piattaforma::Pulsanti::Ok;
@@ -41,6 +42,10 @@ class DialoghiScriptati : public piattaforma::Dialoghi {
     auto r = risposte.front().risposta;
     risposte.pop_front();
     return r;
+  }
+  // A notice that takes no answer and blocks nothing: recorded only.
+  void avvisoSenzaFuoco(const std::string& testo, const std::string& titolo, piattaforma::Icona icona) override {
+    domande.push_back({"avvisoSenzaFuoco", testo, titolo, piattaforma::Pulsanti::Ok, icona, {}, {}});
   }
   std::string apriFile(const std::vector<piattaforma::FiltroFile>& filtri,
                        const std::string& cartella) override {

@@ -1,7 +1,10 @@
 #include "platform/gui/dialoghiQt.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QStringList>
 
 #include "platform/gui/testiQt.h"
@@ -20,12 +23,40 @@ QString filtroQt(const std::vector<FiltroFile>& filtri) {
   }
   return parti.join(";;");
 }
-}  // namespace
 
-Risposta DialoghiQt::messaggio(const std::string& testo, const std::string& titolo, Pulsanti pulsanti,
-                               Icona icona) {
-  QMessageBox box(proprietario_.data());
-  box.setWindowModality(Qt::ApplicationModal);
+// A notice beside the main window that leaves the keyboard where it is. It
+// is shown without being activated and never accepts the focus, which window
+// managers honour; where the platform activates it all the same (some window
+// managers, Qt's offscreen platform), it hands activation back at once to the
+// window that had the focus last, and with it the keys to the field they went
+// to. Its OK button is clicked with the mouse.
+class AvvisoSenzaFuoco : public QMessageBox {
+ public:
+  explicit AvvisoSenzaFuoco(QWidget* proprietario)
+      : QMessageBox(proprietario), precedente_(QApplication::activeWindow()) {
+    setObjectName("avvisoSenzaFuoco");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowModality(Qt::NonModal);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setWindowFlag(Qt::WindowDoesNotAcceptFocus);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ora) {
+      if (ora && ora->window() != this) precedente_ = ora->window();
+    });
+  }
+
+ protected:
+  bool event(QEvent* e) override {
+    if (e->type() == QEvent::WindowActivate && precedente_ && precedente_ != this && precedente_->isVisible())
+      precedente_->activateWindow();
+    return QMessageBox::event(e);
+  }
+
+ private:
+  QPointer<QWidget> precedente_;
+};
+
+// Text, caption and icon of a message box.
+void scriviBox(QMessageBox& box, const std::string& testo, const std::string& titolo, Icona icona) {
   box.setText(qs(testo));
   box.setWindowTitle(qs(titolo));
   switch (icona) {
@@ -35,6 +66,14 @@ Risposta DialoghiQt::messaggio(const std::string& testo, const std::string& tito
     case Icona::Errore: box.setIcon(QMessageBox::Critical); break;
     case Icona::Nessuna: box.setIcon(QMessageBox::NoIcon); break;
   }
+}
+}  // namespace
+
+Risposta DialoghiQt::messaggio(const std::string& testo, const std::string& titolo, Pulsanti pulsanti,
+                               Icona icona) {
+  QMessageBox box(proprietario_.data());
+  box.setWindowModality(Qt::ApplicationModal);
+  scriviBox(box, testo, titolo, icona);
   switch (pulsanti) {
     case Pulsanti::Ok: box.setStandardButtons(QMessageBox::Ok); break;
     case Pulsanti::SiNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
@@ -52,6 +91,17 @@ Risposta DialoghiQt::messaggio(const std::string& testo, const std::string& tito
       if (pulsanti == Pulsanti::Ok) return Risposta::Ok;
       return pulsanti == Pulsanti::SiNo ? Risposta::No : Risposta::Annulla;
   }
+}
+
+void DialoghiQt::avvisoSenzaFuoco(const std::string& testo, const std::string& titolo, Icona icona) {
+  // Not modal: it blocks nothing, and lives until its OK button (or the
+  // window's close box) closes it. The keys the user is typing stay in their
+  // field, so a space or an Enter meant for it cannot close the notice
+  // unread.
+  auto* box = new AvvisoSenzaFuoco(proprietario_.data());
+  scriviBox(*box, testo, titolo, icona);
+  box->setStandardButtons(QMessageBox::Ok);
+  box->show();
 }
 
 std::string DialoghiQt::apriFile(const std::vector<FiltroFile>& filtri, const std::string& cartella) {

@@ -1,6 +1,7 @@
 #pragma once
 // The dialogs of the program on Qt: message boxes owned by (and modal to) the
-// main window, Qt's file dialogs and folder picker.
+// main window, notices that stay beside it without taking the keyboard, Qt's
+// file dialogs and folder picker.
 #include <QPointer>
 #include <QWidget>
 
@@ -15,6 +16,7 @@ class DialoghiQt : public Dialoghi {
 
   Risposta messaggio(const std::string& testo, const std::string& titolo, Pulsanti pulsanti,
                      Icona icona) override;
+  void avvisoSenzaFuoco(const std::string& testo, const std::string& titolo, Icona icona) override;
   std::string apriFile(const std::vector<FiltroFile>& filtri, const std::string& cartella) override;
   std::string salvaFile(const std::vector<FiltroFile>& filtri, const std::string& cartella,
                         const std::string& estensionePredefinita) override;
