@@ -70,8 +70,8 @@ void classAnagraficaNodi::duplicaNodo(int indice) {
   // in effect is worked out from it, and would be worked out again.
   copia->impostaDatiNodo(nome, copia->id, sorgente->fileLista, sorgente->nomeLista, sorgente->trasmittanzaTenero,
                          sorgente->trasmittanzaDuro, sorgente->trasmittanzaMoltoTenero,
-                         sorgente->trasmittanzaSemiDuro, sorgente->misura(), sorgente->nonSimmetrico,
-                         sorgente->misuraEsterna(), sorgente->disegno, sorgente->spessore_anta,
+                         sorgente->trasmittanzaSemiDuro, sorgente->misuraDelFile(),
+                         sorgente->nonSimmetricoDelFile(), sorgente->misuraEsternaDelFile(), sorgente->disegno, sorgente->spessore_anta,
                          sorgente->spessore_telaio, sorgente->spessore_montantino, sorgente->getMisuraAnta1(),
                          sorgente->getMisuraAnta2(), sorgente->misura_telaio, sorgente->misura_montantino,
                          sorgente->misura_zoccoli, sorgente->tipo, sorgente->trasmittanzeAltriLegni,

@@ -106,15 +106,29 @@ classDescrittoreLista* classNodo::famiglia() {
   return &anagrafica->famiglie[static_cast<size_t>(f)];
 }
 
-// A blocked family without a node type at the node's index behaves as an
-// open one.
+// A blocked family without node types behaves as an open one.
 classTipoNodo* classNodo::tipoNodo() { return tipoNodo(famiglia()); }
 
 classTipoNodo* classNodo::tipoNodo(classDescrittoreLista* f) {
-  if (!f || !f->listaBloccata) return nullptr;
-  if (tipo < 0 || static_cast<size_t>(tipo) >= f->tipiNodo.size()) return nullptr;
-  return &f->tipiNodo[static_cast<size_t>(tipo)];
+  const int posizione = posizioneTipoNodo(f);
+  if (posizione < 0) return nullptr;
+  return &f->tipiNodo[static_cast<size_t>(posizione)];
 }
+
+int classNodo::posizioneTipoNodo(const classDescrittoreLista* f) const {
+  if (!f || !f->listaBloccata || f->tipiNodo.empty()) return -1;
+  if (tipo < 0 || static_cast<size_t>(tipo) >= f->tipiNodo.size()) return 0;
+  return tipo;
+}
+
+bool classNodo::posizioneSenzaTipo() {
+  const classDescrittoreLista* f = famiglia();
+  return posizioneTipoNodo(f) >= 0 && posizioneTipoNodo(f) != tipo;
+}
+
+float classNodo::misuraDelFile() { return posizioneSenzaTipo() ? valoreMisura : misura(); }
+float classNodo::misuraEsternaDelFile() { return posizioneSenzaTipo() ? valoreMisuraEsterna : misuraEsterna(); }
+bool classNodo::nonSimmetricoDelFile() { return posizioneSenzaTipo() ? nonSimmetricoLetto : isNonSimmetrico(); }
 
 int classNodo::indiceFamiglia() {
   if (!anagrafica) return -1;
@@ -126,9 +140,7 @@ int classNodo::indiceFamiglia() {
 void classNodo::allineaTipoNodo() { allineaTipoNodo(famiglia()); }
 
 void classNodo::allineaTipoNodo(classDescrittoreLista* f) {
-  if (!f || !f->listaBloccata || f->tipiNodo.empty()) return;
-  if (tipo < 0 || static_cast<size_t>(tipo) >= f->tipiNodo.size()) tipo = 0;
-  nonSimmetrico = f->tipiNodo[static_cast<size_t>(tipo)].nonSimmetrico;
+  if (const classTipoNodo* t = tipoNodo(f)) nonSimmetrico = t->nonSimmetrico;
 }
 
 // ---- Kinds
@@ -321,7 +333,7 @@ void classNodo::impostaNuovoNodo() {
   azzeraTrasmittanze();
   valoreMisura = valoreMisuraEsterna = misura_anta1 = misura_anta2 = misura_telaio = misura_montantino = 0;
   spessore_anta = spessore_telaio = spessore_montantino = 0;
-  nonSimmetrico = false;
+  nonSimmetrico = nonSimmetricoLetto = false;
   disegno.clear();
   misura_zoccoli.clear();
   alluminiPerNodo.clear();
@@ -360,6 +372,7 @@ void classNodo::impostaDatiNodo(std::string nome, int id, std::string fileLista,
   this->trasmittanzaSemiDuro = std::move(trasmittanzaSemiDuro);
   valoreMisura = misura;
   this->nonSimmetrico = nonSimmetrico;
+  nonSimmetricoLetto = nonSimmetrico;
   valoreMisuraEsterna = misuraEsterna;
   this->disegno = std::move(disegno);
   this->spessore_anta = spessore_anta;

@@ -76,6 +76,9 @@ class classNodo {
   float misura_montantino = 0;
   std::vector<float> misura_zoccoli;  // base rails of the sash, in order
   std::string nomeLista;  // the node list and node family
+  // nonSimmetrico as read or given, before the node type's replaced it: kept
+  // for the file while the node's position has no node type.
+  bool nonSimmetricoLetto = false;
 
   // ---- Virtual operations, in slot order
   virtual int numeroAnte();
@@ -125,10 +128,22 @@ class classNodo {
                        std::optional<classDescrittoreLista*> famiglia = std::nullopt);
   // Index of the node's family in the manager (last of that name), -1 when none.
   int indiceFamiglia();
-  // Blocked family: tipo back to 0 when it is no index of a node type, and
-  // the node type's nonSimmetrico copied.
+  // Blocked family: the node type's nonSimmetrico copied. A tipo that is no
+  // index of a node type is kept: the node counts as position 0 until a
+  // patch that adds its position is back or the node is given another type.
   void allineaTipoNodo();
   void allineaTipoNodo(classDescrittoreLista* famiglia);
+  // The position of the node type the node counts as in the family: tipo,
+  // or 0 when no node type has that position; -1 when the family is open or
+  // missing or has no node type.
+  int posizioneTipoNodo(const classDescrittoreLista* famiglia) const;
+  // The node's family is blocked, has node types, and none at tipo.
+  bool posizioneSenzaTipo();
+  // What the list file holds for the node: the values in effect, or, while
+  // its position has no node type, the ones it was read with.
+  float misuraDelFile();
+  float misuraEsternaDelFile();
+  bool nonSimmetricoDelFile();
   // Kind predicates.
   bool esenteDaTrasmittanza();
   bool contaPerGuarnizioni();
@@ -147,7 +162,8 @@ class classNodo {
   classNodo* nodoConId(int id);
 
   // The family of the node (null when none) and, in a blocked family, its
-  // node type (null when the family is open or has no node type at tipo).
+  // node type (null when the family is open or has no node types; position
+  // 0's when none is at tipo).
   classDescrittoreLista* famiglia();
   classTipoNodo* tipoNodo();
   // The same, in the node's family already found.

@@ -162,6 +162,24 @@ void applicaTipoNodo(classTotale* totale, const elementoXml& e, classTipoNodo& t
   leggiTrasmittanze(totale, e, regolaLegni::uguaglianza, t.trasmittanze);
 }
 
+// The length of a lowercase file name without the copy mark a file manager
+// gives a copy (" - copia", " - copia (2)", " - copy"); npos when it has none.
+size_t senzaSegnoDiCopia(const std::string& nome) {
+  size_t fine = nome.size();
+  if (fine > 0 && nome[fine - 1] == ')') {
+    const size_t apre = nome.rfind(" (");
+    if (apre == std::string::npos || apre + 3 > fine - 1 ||
+        !std::all_of(nome.begin() + static_cast<std::ptrdiff_t>(apre + 2), nome.end() - 1,
+                     [](char c) { return c >= '0' && c <= '9'; }))
+      return std::string::npos;
+    fine = apre;
+  }
+  for (const std::string marca : {" - copia", " - copy"})
+    if (fine > marca.size() && nome.compare(fine - marca.size(), marca.size(), marca) == 0)
+      return fine - marca.size();
+  return std::string::npos;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -281,11 +299,14 @@ void classAnagraficaNodi::caricaEstensioni() {
   // second time: a file with the same bytes as another patch, or a patch of
   // the same family whose file name is another one's (one of them in a
   // sub-folder) or another one's with a copy mark ("nodilegno - copia.ptsl").
-  // Of a patch and its copies, the patch's own file ("nodi" + family +
-  // ".ptsl" in the node folder) is applied, otherwise the first listed.
+  // Of a patch and its copies, the one that is no copy is applied, wherever
+  // the listing puts it: the patch's own file ("nodi" + family + ".ptsl"),
+  // otherwise a file of the node folder itself whose name has no copy mark;
+  // only when every file of the group is a copy, the first listed.
   struct estensione {
     std::string contenuto, famiglia, nome;  // nome: the file name, lowercase, without ".ptsl"
-    bool leggibile = false, propria = false;
+    bool leggibile = false;
+    int rango = 2;      // 0 the patch's own file, 1 no copy, 2 a copy
     size_t gruppo = 0;  // the first file of its copies
   };
   std::vector<estensione> e(file.size());
@@ -294,26 +315,18 @@ void classAnagraficaNodi::caricaEstensioni() {
     e[i].leggibile = leggiContenutoFile(file[i], e[i].contenuto);
     e[i].nome = minuscolo(piattaforma::nomeDi(file[i]));
     e[i].nome.resize(e[i].nome.size() - std::min(e[i].nome.size(), std::string(".ptsl").size()));
-    elementoXml radice;
     std::string rel;
+    const bool nellaCartella = fileFamiglie_.relativo(file[i], rel) && rel.find('/') == std::string::npos;
+    if (nellaCartella && senzaSegnoDiCopia(e[i].nome) == std::string::npos) e[i].rango = 1;
+    elementoXml radice;
     if (!apriFileLista(nullptr, file[i], kChiaveDanneggiato, radice) || !radice.leggiAttributo("nome", e[i].famiglia))
       continue;
-    e[i].propria = fileFamiglie_.relativo(file[i], rel) && rel == nomeFileProprio("nodi", e[i].famiglia, ".ptsl");
+    if (nellaCartella && rel == nomeFileProprio("nodi", e[i].famiglia, ".ptsl")) e[i].rango = 0;
   }
   // "a - copia", "a - Copia (2)", "a - copy": a copy of "a" as the file
   // manager names it.
   const auto copiaDelNome = [](const std::string& nome, const std::string& di) {
-    if (nome.size() <= di.size() || nome.compare(0, di.size(), di) != 0) return false;
-    const std::string resto = nome.substr(di.size());
-    for (const char* marca : {" - copia", " - copy"}) {
-      const std::string m = marca;
-      if (resto.compare(0, m.size(), m) != 0) continue;
-      const std::string numero = resto.substr(m.size());
-      if (numero.empty()) return true;
-      if (numero.size() < 4 || numero.compare(0, 2, " (") != 0 || numero.back() != ')') return false;
-      return std::all_of(numero.begin() + 2, numero.end() - 1, [](char c) { return c >= '0' && c <= '9'; });
-    }
-    return false;
+    return senzaSegnoDiCopia(nome) == di.size() && nome.compare(0, di.size(), di) == 0;
   };
   const auto copia = [&e, &copiaDelNome](size_t a, size_t b) {
     if (e[a].leggibile && e[b].leggibile && e[a].contenuto == e[b].contenuto) return true;
@@ -330,18 +343,20 @@ void classAnagraficaNodi::caricaEstensioni() {
         for (estensione& x : e)
           if (x.gruppo == da) x.gruppo = a;
       }
-  // The file applied for each group: its own file, otherwise its first.
+  // The file applied for each group, kept at the group's first file: the
+  // first listed of the lowest rank.
   std::vector<size_t> applicato(file.size());
-  for (size_t i = 0; i < file.size(); ++i) applicato[i] = e[i].gruppo;
-  for (size_t i = 0; i < file.size(); ++i)
-    if (e[i].propria)
-      for (size_t j = 0; j < file.size(); ++j)
-        if (e[j].gruppo == e[i].gruppo) applicato[j] = i;
+  for (size_t i = 0; i < file.size(); ++i) applicato[i] = i;
   for (size_t i = 0; i < file.size(); ++i) {
-    if (applicato[i] == i) {
+    size_t& scelto = applicato[e[i].gruppo];
+    if (e[i].rango < e[scelto].rango) scelto = i;
+  }
+  for (size_t i = 0; i < file.size(); ++i) {
+    const size_t scelto = applicato[e[i].gruppo];
+    if (scelto == i) {
       leggiEstensione(file[i]);
     } else if (totale) {
-      totale->accoda(totale->traduci("ANAGR_FILE_LISTA_DOPPIO") + "\n" + file[i] + "\n" + file[applicato[i]],
+      totale->accoda(totale->traduci("ANAGR_NODI_ESTENSIONE_COPIA") + "\n" + file[i] + "\n" + file[scelto],
                      "CF_ATTENZIONE", 1);
     }
   }

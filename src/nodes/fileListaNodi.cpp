@@ -73,10 +73,10 @@ void scriviNodo(const classTotale* totale, elementoXml& radice, classNodo& n) {
       if (const classLegno* legno = legnoConId(totale, id))
         if (!parolaDiClasse(legno->nome)) aggiungiValore(trasmittanza, v, legno->nome);
 
-  aggiungiTesto(e, "misura", floatToString(n.misura()));
-  if (n.isNonSimmetrico()) {
+  aggiungiTesto(e, "misura", floatToString(n.misuraDelFile()));
+  if (n.nonSimmetricoDelFile()) {
     e.aggiungiFiglio("nonSimmetrico");
-    aggiungiTesto(e, "misuraEsterna", floatToString(n.misuraEsterna()));
+    aggiungiTesto(e, "misuraEsterna", floatToString(n.misuraEsternaDelFile()));
   }
   aggiungiSeNonZero(e, "spessore_anta", n.spessore_anta);
   aggiungiSeNonZero(e, "spessore_telaio", n.spessore_telaio);
@@ -460,6 +460,7 @@ void classAnagraficaNodi::leggiLista(const std::string& percorso, const elemento
 
   // Kept from one node to the next, so that their memory is reused.
   campiNodo campi;
+  std::vector<std::pair<std::string, int>> senzaTipo;  // name and position of nodes without a node type
   std::vector<char> presi;  // the woods whose further record a node has already
   vociLette allumini, guarnizioni;
   // A class word names a wood too only when some wood bears it as its name.
@@ -500,11 +501,16 @@ void classAnagraficaNodi::leggiLista(const std::string& percorso, const elemento
     // Two sashes of widths 20 mm or more apart are an added mullion.
     if (!bloccata && tipo == 2 && std::fabs(anta1 - anta2) >= 20) tipo = 7;
 
-    // The node type at the node's kind, in the list's family blocked or not.
+    // The node type at the node's kind, in the list's family blocked or not;
+    // in a blocked family one without a node type at its position counts as
+    // position 0.
+    const size_t posizione = bloccata && !famiglia->tipiNodo.empty() &&
+                                     (tipo < 0 || static_cast<size_t>(tipo) >= famiglia->tipiNodo.size())
+                                 ? 0
+                                 : static_cast<size_t>(static_cast<unsigned int>(tipo));
+    if (bloccata && posizione != static_cast<size_t>(tipo)) senzaTipo.push_back({nome, tipo});
     const classTipoNodo* tipoNodo =
-        famiglia && tipo >= 0 && static_cast<size_t>(tipo) < famiglia->tipiNodo.size()
-            ? &famiglia->tipiNodo[static_cast<size_t>(tipo)]
-            : nullptr;
+        famiglia && posizione < famiglia->tipiNodo.size() ? &famiglia->tipiNodo[posizione] : nullptr;
 
     // Entries: very old lists took some from the node type.
     allumini.svuota();
@@ -624,6 +630,13 @@ void classAnagraficaNodi::leggiLista(const std::string& percorso, const elemento
 
     nodi.push_back(nodo);
     superaId(id, prossimoId);
+  }
+  // Nodes whose position no node type of the family has (a patch is
+  // missing) keep it in the file; they are named once, with their position.
+  if (!senzaTipo.empty() && totale) {
+    std::string testo = totale->traduci("ANAGR_NODI_POSIZIONE_SENZA_TIPO") + "\n" + percorso;
+    for (const auto& [nome, posizione] : senzaTipo) testo += "\n" + nome + ": " + intToString(posizione);
+    totale->accoda(testo, "CF_ATTENZIONE", 1);
   }
   // The nodes left out are still in the file: it is named, and no save
   // replaces it with the nodes read, until it is repaired.

@@ -90,10 +90,10 @@ float classNodo::trasmittanzaTelaio(std::string legno) {
 void classNodo::applicaValoriTipoNodo() { applicaValoriTipoNodo(famiglia()); }
 
 void classNodo::applicaValoriTipoNodo(classDescrittoreLista* f) {
-  if (!f || !f->listaBloccata || f->tipiNodo.empty()) return;
+  const classTipoNodo* tipoDellaFamiglia = tipoNodo(f);
+  if (!tipoDellaFamiglia) return;
   azzeraTrasmittanze();
-  if (tipo < 0 || static_cast<size_t>(tipo) >= f->tipiNodo.size()) tipo = 0;
-  const classTipoNodo& t = f->tipiNodo[static_cast<size_t>(tipo)];
+  const classTipoNodo& t = *tipoDellaFamiglia;
   disegno = t.disegno;
   const bool conAnte = numeroAnte() != 0;
   const bool conTelai = numeroTelai() != 0;

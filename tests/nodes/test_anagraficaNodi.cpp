@@ -236,18 +236,19 @@ TEST(AnagraficaNodi, ImpostaDatiAllineaIlTipoNodo) {
   primo.disegno = "primo.bmp";
   p.famiglia("B", true, {primo, tipoNodoDi(2), tipoNodoDi(3)});
   p.famiglia("A", false);
+  // A position no node type has is kept; the node counts as position 0.
   struct Caso {
     const char* lista;
     int tipo;
     bool nonSimmetrico;
-    int tipoAtteso;
+    int genereAtteso;
     bool nonSimmetricoAtteso;
     const char* disegnoAtteso;
   };
   const std::vector<Caso> casi = {
-      {"B", 9, false, 0, true, "primo.bmp"},
-      {"B", -1, false, 0, true, "primo.bmp"},
-      {"B", 2, true, 2, false, ""},
+      {"B", 9, false, 1, true, "primo.bmp"},
+      {"B", -1, false, 1, true, "primo.bmp"},
+      {"B", 2, true, 3, false, ""},
       {"A", 9, true, 9, true, "mio.bmp"},
       {"nessuna", 9, false, 9, false, "mio.bmp"},
   };
@@ -255,7 +256,8 @@ TEST(AnagraficaNodi, ImpostaDatiAllineaIlTipoNodo) {
     classNodo n(p.nodi);
     n.impostaDatiNodo("N", 4, "f.xtsl", c.lista, {}, {}, {}, {}, 50, c.nonSimmetrico, 45, "mio.bmp", 68, 78, 0, 60,
                       0, 40, 0, {}, c.tipo, {}, {}, {}, {}, {}, {}, {});
-    EXPECT_EQ(n.tipo, c.tipoAtteso) << c.lista << c.tipo;
+    EXPECT_EQ(n.tipo, c.tipo) << c.lista << c.tipo;
+    EXPECT_EQ(n.getTipo(), c.genereAtteso) << c.lista << c.tipo;
     EXPECT_EQ(n.nonSimmetrico, c.nonSimmetricoAtteso) << c.lista << c.tipo;
     EXPECT_EQ(n.disegno, c.disegnoAtteso) << c.lista << c.tipo;
     EXPECT_EQ(n.nome, "N");

@@ -165,7 +165,8 @@ TEST(FamiglieNodi, CopiaDiUnEstensioneNominataENonApplicata) {
   // A plain copy of a patch is named and not applied: applied again, it
   // would add its node types a second time. A copy has the same bytes, or
   // the same file name in a sub-folder, or its name with a copy mark. Of a
-  // patch and its copies the patch's own file is the one applied. Every
+  // patch and its copies the patch's own file is the one applied, otherwise
+  // the one with no copy mark in the node folder itself. Every
   // other patch applies in full, one after the other, even one that adds a
   // node type another patch adds: nodes find their node type by position.
   const std::string decl = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n";
@@ -184,6 +185,8 @@ TEST(FamiglieNodi, CopiaDiUnEstensioneNominataENonApplicata) {
       estensione("<tipoNodo nome=\"Nuovo\" id=\"9\" tipo=\"4\"><disegno>a.png</disegno></tipoNodo>");
   const std::string modificata =
       estensione("<tipoNodo nome=\"Nuovo\" id=\"9\" tipo=\"4\"><disegno>b.png</disegno></tipoNodo>", "4");
+  const std::string nuovoEAltro = estensione("<tipoNodo nome=\"Nuovo\" id=\"9\" tipo=\"4\"/>\r\n\t"
+                                            "<tipoNodo nome=\"Altro\" id=\"10\" tipo=\"4\"/>");
   const std::vector<Caso> casi = {
       {"una copia accanto", {{"nodilegno.ptsl", nuovo}, {"nodilegno - copia.ptsl", nuovo}}, {"Anta|", "Nuovo|a.png"},
        {{"nodilegno - copia.ptsl", "nodilegno.ptsl"}}},
@@ -201,10 +204,23 @@ TEST(FamiglieNodi, CopiaDiUnEstensioneNominataENonApplicata) {
        {{"nodilegno - Copia (2).ptsl", "nodilegno.ptsl"}, {"nodilegno - copia.ptsl", "nodilegno.ptsl"}}},
       {"una copia modificata in una sottocartella", {{"nodilegno.ptsl", nuovo}, {"vecchi/nodilegno.ptsl", modificata}},
        {"Anta|", "Nuovo|a.png"}, {{"vecchi/nodilegno.ptsl", "nodilegno.ptsl"}}},
+      // A patch of another name than the family's: of it and its copy, the
+      // file with no copy mark, in the node folder itself, is applied
+      // wherever the listing puts it (a blank sorts before a dot).
+      {"la copia di un'estensione elencata prima, l'estensione modificata poi",
+       {{"nodilegno_2024 - copia.ptsl", nuovo}, {"nodilegno_2024.ptsl", nuovoEAltro}},
+       {"Anta|", "Nuovo|", "Altro|"}, {{"nodilegno_2024 - copia.ptsl", "nodilegno_2024.ptsl"}}},
+      {"la vecchia copia in una sottocartella elencata prima",
+       {{"backup/nodilegno_2024.ptsl", nuovo}, {"nodilegno_2024.ptsl", nuovoEAltro}},
+       {"Anta|", "Nuovo|", "Altro|"}, {{"backup/nodilegno_2024.ptsl", "nodilegno_2024.ptsl"}}},
+      {"la copia accanto elencata prima di quella in una sottocartella",
+       {{"a - copia.ptsl", nuovo}, {"a.ptsl", nuovoEAltro}, {"b/a.ptsl", nuovo}},
+       {"Anta|", "Nuovo|", "Altro|"}, {{"a - copia.ptsl", "a.ptsl"}, {"b/a.ptsl", "a.ptsl"}}},
+      {"solo copie: la prima elencata",
+       {{"a - copia.ptsl", nuovo}, {"sotto/a.ptsl", nuovoEAltro}},
+       {"Anta|", "Nuovo|a.png"}, {{"sotto/a.ptsl", "a - copia.ptsl"}}},
       {"due estensioni che aggiungono lo stesso tipo",
-       {{"nodilegno.ptsl", nuovo},
-        {"nodilegno_2024.ptsl", estensione("<tipoNodo nome=\"Nuovo\" id=\"9\" tipo=\"4\"/>\r\n\t"
-                                            "<tipoNodo nome=\"Altro\" id=\"10\" tipo=\"4\"/>")}},
+       {{"nodilegno.ptsl", nuovo}, {"nodilegno_2024.ptsl", nuovoEAltro}},
        {"Anta|", "Nuovo|a.png", "Nuovo|", "Altro|"}, {}},
       {"un nome che comincia come un altro, senza segno di copia",
        {{"nodilegno.ptsl", nuovo}, {"nodilegno - copiatura.ptsl", modificata}},
@@ -232,7 +248,7 @@ TEST(FamiglieNodi, CopiaDiUnEstensioneNominataENonApplicata) {
     EXPECT_EQ(p.nodi->famiglie[0].aria, 13.0f);
     std::vector<std::string> attesi;
     for (const auto& copia : c.copie)
-      attesi.push_back("ANAGR_FILE_LISTA_DOPPIO\n" + scritti[copia.first] + "\n" + scritti[copia.second]);
+      attesi.push_back("ANAGR_NODI_ESTENSIONE_COPIA\n" + scritti[copia.first] + "\n" + scritti[copia.second]);
     EXPECT_EQ(p.m.messaggi().testi, attesi);
     for (const auto& f : c.file) EXPECT_EQ(leggiTuttoIlFile(scritti[f.first]), f.second) << f.first;
   }
@@ -273,6 +289,82 @@ TEST(FamiglieNodi, EstensioniDistinteTengonoLePosizioniDeiTipi) {
     EXPECT_EQ(nodo->getTipo(), 5);
     EXPECT_TRUE(p.nodi->salvaListe());
     EXPECT_NE(leggiTuttoIlFile(lista).find("<tipo>3</tipo>"), std::string::npos);
+  }
+}
+
+TEST(FamiglieNodi, PosizioneSenzaTipoRestaNelFile) {
+  // The copy of a patch is named and skipped, so the family lacks the node
+  // type it adds. A node stored at that position keeps it, with the measure
+  // and the symmetry it was read with, through every save; meanwhile it
+  // counts as position 0, and the load names it once. With the patch back
+  // under a name of its own, the node has that node type.
+  NodiProva p;
+  const std::string decl = kDichiarazione;
+  p.m.scriviDati("nodi/nodilegno.ttsl", decl + "<Lista versione=\"2.0\" nome=\"legno\" listaBloccata=\"true\">\r\n"
+                                             "\t<tipoNodo nome=\"Anta\" id=\"0\" tipo=\"0\">"
+                                             "<sormonto>10</sormonto><nonSimmetrico/></tipoNodo>\r\n</Lista>\r\n");
+  const std::string patch = p.m.scriviDati(
+      "nodi/nodilegno.ptsl", decl + "<Lista nome=\"legno\">\r\n\t<tipoNodo nome=\"Nuovo\" id=\"9\" tipo=\"4\"/>\r\n"
+                                    "</Lista>\r\n");
+  const std::string copia = p.m.scriviDati(
+      "nodi/nodilegno - copia.ptsl", decl + "<Lista nome=\"legno\">\r\n\t<tipoNodo nome=\"Altro\" id=\"10\" "
+                                            "tipo=\"5\"/>\r\n</Lista>\r\n");
+  const std::string lista = p.m.scriviDati(
+      "nodi/nodilegno.xtsl", decl + "<Lista versione=\"2.0\" nome=\"legno\">\r\n"
+                                    "\t<nodo nome=\"Montante\" id=\"1\">\r\n\t\t<misura>80</misura>\r\n"
+                                    "\t\t<misura_anta1>60</misura_anta1>\r\n\t\t<tipo>2</tipo>\r\n\t</nodo>\r\n"
+                                    "\t<nodo nome=\"Anta\" id=\"2\">\r\n\t\t<misura>70</misura>\r\n"
+                                    "\t\t<misura_anta1>60</misura_anta1>\r\n\t\t<tipo>1</tipo>\r\n\t</nodo>\r\n"
+                                    "</Lista>\r\n");
+  const auto carica = [&p]() {
+    const size_t prima = p.m.messaggi().testi.size();
+    p.nodi->caricaFamiglie();
+    p.nodi->caricaNodi();
+    const std::vector<std::string>& tutti = p.m.messaggi().testi;
+    return std::vector<std::string>(tutti.begin() + static_cast<std::ptrdiff_t>(prima), tutti.end());
+  };
+  const auto nodoDelFile = [&lista](const std::string& nome) {
+    const std::string testo = leggiTuttoIlFile(lista);
+    const size_t inizio = testo.find("<nodo nome=\"" + nome + "\"");
+    return inizio == std::string::npos ? std::string() : testo.substr(inizio, testo.find("</nodo>", inizio) - inizio);
+  };
+  for (int giro = 0; giro < 2; ++giro) {
+    SCOPED_TRACE(giro == 0 ? "letto" : "salvato e riletto");
+    EXPECT_EQ(carica(), (std::vector<std::string>{"ANAGR_NODI_ESTENSIONE_COPIA\n" + copia + "\n" + patch,
+                                                  "ANAGR_NODI_POSIZIONE_SENZA_TIPO\n" + lista + "\nMontante: 2"}));
+    ASSERT_EQ(p.nodi->nodi.size(), 2u);
+    classNodo* montante = p.nodi->nodi[0];
+    ASSERT_NE(montante->tipoNodo(), nullptr);
+    EXPECT_EQ(montante->tipoNodo()->nome, "Anta");
+    EXPECT_EQ(montante->getTipo(), 0);
+    EXPECT_EQ(montante->leggiTipo(false), 2);
+    EXPECT_TRUE(montante->isNonSimmetrico());
+    EXPECT_EQ(montante->misura(), 50.0f);
+    EXPECT_EQ(p.nodi->nodi[1]->tipoNodo()->nome, "Nuovo");
+    ASSERT_TRUE(p.nodi->salvaListe());
+    const std::string scritto = nodoDelFile("Montante");
+    EXPECT_NE(scritto.find("<tipo>2</tipo>"), std::string::npos) << scritto;
+    EXPECT_NE(scritto.find("<misura>80</misura>"), std::string::npos) << scritto;
+    EXPECT_EQ(scritto.find("nonSimmetrico"), std::string::npos) << scritto;
+    EXPECT_NE(nodoDelFile("Anta").find("<tipo>1</tipo>"), std::string::npos);
+  }
+  // A duplicate keeps the position too.
+  p.nodi->duplicaNodo(0);
+  ASSERT_EQ(p.nodi->nodi.size(), 3u);
+  EXPECT_EQ(p.nodi->nodi[2]->leggiTipo(false), 2);
+
+  // The patch is back under a name of its own.
+  std::filesystem::rename(copia, p.nodi->cartella + "/nodilegno_altro.ptsl");
+  ASSERT_TRUE(p.nodi->salvaListe());
+  EXPECT_EQ(carica(), std::vector<std::string>{});
+  ASSERT_EQ(p.nodi->nodi.size(), 3u);
+  for (size_t i : {0u, 2u}) {
+    classNodo* nodo = p.nodi->nodi[i];
+    ASSERT_NE(nodo->tipoNodo(), nullptr);
+    EXPECT_EQ(nodo->tipoNodo()->nome, "Altro");
+    EXPECT_EQ(nodo->getTipo(), 5);
+    EXPECT_FALSE(nodo->isNonSimmetrico());
+    EXPECT_EQ(nodo->misura(), 80.0f);
   }
 }
 
