@@ -394,15 +394,25 @@ HPDF_Image immagineFacoltativa(HPDF_Doc documento, const std::string& percorso) 
 }
 
 unsigned disegnaLogo(HPDF_Doc documento, HPDF_Page pagina, const std::string& percorso, float x,
-                     float y) {
+                     float y, float larghezzaMassima) {
   HPDF_Image logo = immagineFacoltativa(documento, percorso);
   if (!logo) return 0;
   const unsigned iw = HPDF_Image_GetWidth(logo);
   const unsigned ih = HPDF_Image_GetHeight(logo);
   if (iw == 0 || ih == 0) return 0;
   const unsigned larghezza = (iw * 60u) / ih;
-  HPDF_Page_DrawImage(pagina, logo, x, y, static_cast<float>(larghezza), 60);
-  return larghezza;
+  if (static_cast<float>(larghezza) <= larghezzaMassima) {
+    HPDF_Page_DrawImage(pagina, logo, x, y, static_cast<float>(larghezza), 60);
+    return larghezza;
+  }
+  // Too wide for its room: narrowed to it, as high as its proportions make
+  // it, in the middle of the band a logo of full height takes.
+  const unsigned ristretta = static_cast<unsigned>(puntiInteri(std::max(0.0f, larghezzaMassima)));
+  if (ristretta == 0) return 0;
+  const float altezza = static_cast<float>(static_cast<double>(ristretta) * ih / iw);
+  HPDF_Page_DrawImage(pagina, logo, x, y + (60 - altezza) / 2, static_cast<float>(ristretta),
+                      altezza);
+  return ristretta;
 }
 
 std::string primaRigaFile(HPDF_Doc documento, const std::string& percorso) {
@@ -428,7 +438,8 @@ void disegnaIntestazioneSemplice(Stato& s, const IntestazioneSemplice& it) {
   const float M = it.margine;
   HPDF_Page_SetLineWidth(pagina, 1);
 
-  const unsigned larghezzaLogo = disegnaLogo(s.documento, pagina, it.logo, M, H - 70);
+  const unsigned larghezzaLogo =
+      disegnaLogo(s.documento, pagina, it.logo, M, H - 70, (it.xSecondaImmagine - M) / 2);
   HPDF_Image seconda = immagineFacoltativa(s.documento, it.secondaImmagine);
   if (seconda) HPDF_Page_DrawImage(pagina, seconda, it.xSecondaImmagine, H - 72, 35, 35);
 
