@@ -56,6 +56,18 @@ void spezzaPezzo(HPDF_Page pagina, std::string resto, float larghezza, float pri
   }
 }
 
+// The bytes as a JPEG image of the document; null, and no error left in the
+// document, when libharu does not read them as one.
+HPDF_Image jpegDaByte(HPDF_Doc documento, const std::string& contenuto) {
+  if (contenuto.empty()) return nullptr;
+  HPDF_Image immagine = HPDF_LoadJpegImageFromMem(
+      documento, reinterpret_cast<const HPDF_BYTE*>(contenuto.data()),
+      static_cast<HPDF_UINT>(contenuto.size()));
+  // A file that is no JPEG must not spoil the document.
+  if (!immagine) HPDF_ResetError(documento);
+  return immagine;
+}
+
 void coloreContorno(HPDF_Page pagina, float colore, bool linea) {
   if (colore == 10.0f)
     HPDF_Page_SetRGBStroke(pagina, 0, 0, 0);
@@ -382,15 +394,19 @@ HPDF_Image immagineFacoltativa(HPDF_Doc documento, const std::string& percorso) 
   if (trovata != immagini.end()) return trovata->second;
   HPDF_Image immagine = nullptr;
   std::string contenuto;
-  if (leggiContenutoFile(percorso, contenuto) && !contenuto.empty()) {
-    immagine = HPDF_LoadJpegImageFromMem(
-        documento, reinterpret_cast<const HPDF_BYTE*>(contenuto.data()),
-        static_cast<HPDF_UINT>(contenuto.size()));
-    // A file that is no JPEG must not spoil the document.
-    if (!immagine) HPDF_ResetError(documento);
-  }
+  if (leggiContenutoFile(percorso, contenuto)) immagine = jpegDaByte(documento, contenuto);
   immagini[percorso] = immagine;
   return immagine;
+}
+
+bool jpegStampabile(const std::string& contenuto) {
+  HPDF_Doc documento = nuovoDocumento();
+  if (!documento) return false;
+  HPDF_Image immagine = jpegDaByte(documento, contenuto);
+  const bool stampabile =
+      immagine && HPDF_Image_GetWidth(immagine) > 0 && HPDF_Image_GetHeight(immagine) > 0;
+  HPDF_Free(documento);
+  return stampabile;
 }
 
 unsigned disegnaLogo(HPDF_Doc documento, HPDF_Page pagina, const std::string& percorso, float x,

@@ -132,6 +132,9 @@ void disegnaPrimitiva(HPDF_Page pagina, HPDF_Font font, const std::vector<float>
 // A JPEG picture of the document, loaded once per document; null when the file
 // cannot be opened or read as a JPEG (the document stays sound).
 HPDF_Image immagineFacoltativa(HPDF_Doc documento, const std::string& percorso);
+// True when the bytes are a picture the documents print: libharu reads them as
+// a JPEG image with a width and a height.
+bool jpegStampabile(const std::string& contenuto);
 // The logo 60 points high, its lower left corner at (x, y), as wide as its
 // proportions make it; a logo wider than larghezzaMassima is drawn that wide
 // (whole points), its height shrunk in proportion and centred on the 60
