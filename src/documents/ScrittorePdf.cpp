@@ -87,7 +87,9 @@ void ScrittorePdf::intestazioneRiquadro() {
   const float H = altezzaPagina;
   const float R = larghezzaPagina - M;
   HPDF_Page_SetLineWidth(pagina, 1);
-  const unsigned larghezzaLogo = pdf::disegnaLogo(documento, pagina, percorsoLogo, M, H - 90);
+  // The logo takes at most half the room left of the box.
+  const unsigned larghezzaLogo =
+      pdf::disegnaLogo(documento, pagina, percorsoLogo, M, H - 90, (R - 150 - M) / 2);
   HPDF_Page_SetRGBStroke(pagina, 0, 0, 0);
   HPDF_Page_MoveTo(pagina, M, H - 95);
   HPDF_Page_LineTo(pagina, R, H - 95);

@@ -56,6 +56,18 @@ void spezzaPezzo(HPDF_Page pagina, std::string resto, float larghezza, float pri
   }
 }
 
+// The bytes as a JPEG image of the document; null, and no error left in the
+// document, when libharu does not read them as one.
+HPDF_Image jpegDaByte(HPDF_Doc documento, const std::string& contenuto) {
+  if (contenuto.empty()) return nullptr;
+  HPDF_Image immagine = HPDF_LoadJpegImageFromMem(
+      documento, reinterpret_cast<const HPDF_BYTE*>(contenuto.data()),
+      static_cast<HPDF_UINT>(contenuto.size()));
+  // A file that is no JPEG must not spoil the document.
+  if (!immagine) HPDF_ResetError(documento);
+  return immagine;
+}
+
 void coloreContorno(HPDF_Page pagina, float colore, bool linea) {
   if (colore == 10.0f)
     HPDF_Page_SetRGBStroke(pagina, 0, 0, 0);
@@ -382,27 +394,41 @@ HPDF_Image immagineFacoltativa(HPDF_Doc documento, const std::string& percorso) 
   if (trovata != immagini.end()) return trovata->second;
   HPDF_Image immagine = nullptr;
   std::string contenuto;
-  if (leggiContenutoFile(percorso, contenuto) && !contenuto.empty()) {
-    immagine = HPDF_LoadJpegImageFromMem(
-        documento, reinterpret_cast<const HPDF_BYTE*>(contenuto.data()),
-        static_cast<HPDF_UINT>(contenuto.size()));
-    // A file that is no JPEG must not spoil the document.
-    if (!immagine) HPDF_ResetError(documento);
-  }
+  if (leggiContenutoFile(percorso, contenuto)) immagine = jpegDaByte(documento, contenuto);
   immagini[percorso] = immagine;
   return immagine;
 }
 
+bool jpegStampabile(const std::string& contenuto) {
+  HPDF_Doc documento = nuovoDocumento();
+  if (!documento) return false;
+  HPDF_Image immagine = jpegDaByte(documento, contenuto);
+  const bool stampabile =
+      immagine && HPDF_Image_GetWidth(immagine) > 0 && HPDF_Image_GetHeight(immagine) > 0;
+  HPDF_Free(documento);
+  return stampabile;
+}
+
 unsigned disegnaLogo(HPDF_Doc documento, HPDF_Page pagina, const std::string& percorso, float x,
-                     float y) {
+                     float y, float larghezzaMassima) {
   HPDF_Image logo = immagineFacoltativa(documento, percorso);
   if (!logo) return 0;
   const unsigned iw = HPDF_Image_GetWidth(logo);
   const unsigned ih = HPDF_Image_GetHeight(logo);
   if (iw == 0 || ih == 0) return 0;
   const unsigned larghezza = (iw * 60u) / ih;
-  HPDF_Page_DrawImage(pagina, logo, x, y, static_cast<float>(larghezza), 60);
-  return larghezza;
+  if (static_cast<float>(larghezza) <= larghezzaMassima) {
+    HPDF_Page_DrawImage(pagina, logo, x, y, static_cast<float>(larghezza), 60);
+    return larghezza;
+  }
+  // Too wide for its room: narrowed to it, as high as its proportions make
+  // it, in the middle of the band a logo of full height takes.
+  const unsigned ristretta = static_cast<unsigned>(puntiInteri(std::max(0.0f, larghezzaMassima)));
+  if (ristretta == 0) return 0;
+  const float altezza = static_cast<float>(static_cast<double>(ristretta) * ih / iw);
+  HPDF_Page_DrawImage(pagina, logo, x, y + (60 - altezza) / 2, static_cast<float>(ristretta),
+                      altezza);
+  return ristretta;
 }
 
 std::string primaRigaFile(HPDF_Doc documento, const std::string& percorso) {
@@ -428,7 +454,8 @@ void disegnaIntestazioneSemplice(Stato& s, const IntestazioneSemplice& it) {
   const float M = it.margine;
   HPDF_Page_SetLineWidth(pagina, 1);
 
-  const unsigned larghezzaLogo = disegnaLogo(s.documento, pagina, it.logo, M, H - 70);
+  const unsigned larghezzaLogo =
+      disegnaLogo(s.documento, pagina, it.logo, M, H - 70, (it.xSecondaImmagine - M) / 2);
   HPDF_Image seconda = immagineFacoltativa(s.documento, it.secondaImmagine);
   if (seconda) HPDF_Page_DrawImage(pagina, seconda, it.xSecondaImmagine, H - 72, 35, 35);
 

@@ -132,14 +132,20 @@ void disegnaPrimitiva(HPDF_Page pagina, HPDF_Font font, const std::vector<float>
 // A JPEG picture of the document, loaded once per document; null when the file
 // cannot be opened or read as a JPEG (the document stays sound).
 HPDF_Image immagineFacoltativa(HPDF_Doc documento, const std::string& percorso);
+// True when the bytes are a picture the documents print: libharu reads them as
+// a JPEG image with a width and a height.
+bool jpegStampabile(const std::string& contenuto);
 // The logo 60 points high, its lower left corner at (x, y), as wide as its
-// proportions make it; the width drawn, 0 without a picture.
+// proportions make it; a logo wider than larghezzaMassima is drawn that wide
+// (whole points), its height shrunk in proportion and centred on the 60
+// points. The width drawn, 0 without a picture.
 unsigned disegnaLogo(HPDF_Doc documento, HPDF_Page pagina, const std::string& percorso, float x,
-                     float y);
+                     float y, float larghezzaMassima);
 
 // The simple letterhead: the logo left, a second picture right, two rules and
 // three header lines cut to a width, and always cut before the second picture
-// (before the right rule when the picture is missing).
+// (before the right rule when the picture is missing). The logo takes at most
+// half the room between the margin and the second picture.
 struct IntestazioneSemplice {
   float larghezza = 0;          // page width W
   float altezza = 0;            // page height H

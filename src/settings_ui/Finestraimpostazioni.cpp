@@ -29,6 +29,7 @@
 #include "nodes/classAnagraficaNodi.h"
 #include "common/funzioniTesto.h"
 #include "common/xmlFile.h"
+#include "documents/strumentiPdf.h"
 #include "platform/dialoghi.h"
 #include "platform/file.h"
 #include "platform/gui/cartelleDialoghi.h"
@@ -542,6 +543,15 @@ void Finestraimpostazioni::gestisciCopia(const std::string& copia, const char* d
                                       Pulsanti::Ok, Icona::Informazione);
   const std::string scelto = piattaforma::scegliFileDaAprire(tipo, {{descrizioneFiltro, modelloFiltro}});
   if (scelto.empty()) return;
+  // A picture goes into the documents only when it reads as a JPEG, as the
+  // documents read it: anything else is refused and the working copy stays.
+  std::string contenuto;
+  if (tipo == piattaforma::TipoDialogo::Immagini &&
+      !(leggiContenutoFile(scelto, contenuto) && pdf::jpegStampabile(contenuto))) {
+    piattaforma::dialoghi().messaggio(traduci("IMP_IMMAGINE_NON_JPEG") + "\n" + scelto, traduci("CF_ERR"),
+                                      Pulsanti::Ok, Icona::Errore);
+    return;
+  }
   // A chosen file that cannot be read leaves the working copy empty.
   if (!piattaforma::copiaFile(scelto, percorsoCopia)) scriviFileSostituendo(percorsoCopia, std::string());
   copieModificate_.push_back(copia);

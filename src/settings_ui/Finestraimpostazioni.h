@@ -244,7 +244,8 @@ class Finestraimpostazioni : public QWidget {
   void preparaCopiaDiLavoro(const std::string& reale, const std::string& copia);
   bool copiaPresente(const std::string& copia) const;
   // View or load of a working copy; the filter names the file kind, whose
-  // open dialog starts in the folder last used for it.
+  // open dialog starts in the folder last used for it. A picture (the
+  // Immagini kind) that the documents cannot print is refused with a message.
   void gestisciCopia(const std::string& copia, const char* descrizioneFiltro, const char* modello,
                      bool avviso, piattaforma::TipoDialogo tipo);
   void svuotaCopia(const std::string& copia);

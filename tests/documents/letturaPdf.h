@@ -7,15 +7,15 @@
 #include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include <QImage>
-
 #include "platform/testo.h"
 #include "support/cartellaTemporanea.h"
+#include "support/immaginiProva.h"
 
 // Standard output of a command (run with popen; the arguments are ours).
 inline std::string uscitaComando(const std::string& comando, int* esito = nullptr) {
@@ -165,6 +165,23 @@ inline std::vector<std::string> flussiDiPagina(const std::string& percorso) {
   return flussi;
 }
 
+// The one page of the document against the page content recorded in
+// tests/data/documenti: empty when they are the same byte for byte, otherwise
+// what differs; a differing page is written beside the build, under the
+// recorded name, for a person to compare.
+inline std::string differenzaDallaPaginaRegistrata(const std::string& percorso,
+                                                   const std::string& registrato) {
+  const std::vector<std::string> flussi = flussiDiPagina(percorso);
+  if (flussi.size() != 1) return registrato + ": " + std::to_string(flussi.size()) + " pages";
+  const std::string atteso =
+      leggiTuttoIlFile(std::string(VELTARO_TEST_DATA) + "/documenti/" + registrato);
+  if (atteso.empty()) return registrato + ": nothing recorded";
+  if (flussi[0] == atteso) return std::string();
+  const std::string scritto = std::string(VELTARO_BINARY_DIR) + "/" + registrato;
+  std::ofstream(scritto, std::ios::binary) << flussi[0];
+  return registrato + " differs; written to " + scritto;
+}
+
 // Runs the function in a child process whose files may not grow beyond the
 // given size; the child's exit code (-1 when it did not exit).
 inline int inFiglioConLimite(std::size_t byteMassimi, const std::function<void()>& azione) {
@@ -179,15 +196,6 @@ inline int inFiglioConLimite(std::size_t byteMassimi, const std::function<void()
   int stato = 0;
   waitpid(figlio, &stato, 0);
   return WIFEXITED(stato) ? WEXITSTATUS(stato) : -1;
-}
-
-// A JPEG picture of the given size in pixels, written by Qt.
-inline std::string scriviJpeg(const std::string& percorso, int larghezza, int altezza,
-                              unsigned colore = 0xff3366cc) {
-  QImage immagine(larghezza, altezza, QImage::Format_RGB32);
-  immagine.fill(colore);
-  immagine.save(QString::fromStdString(percorso), "JPG");
-  return percorso;
 }
 
 // The operands of every content operation with the given operator (one per

@@ -177,39 +177,77 @@ TEST_F(ProvaPagina, LogoCheNonSiLeggeNonGuastaIlDocumento) {
 
 TEST_F(ProvaPagina, IntestazioneConsuetaScrittaComeSempre) {
   // Headers whose lines end well before the program logo: without a logo,
-  // lines cut to W - 195 points; with a square logo, lines that fit. The
-  // first page's content is compared byte for byte with the one recorded.
+  // lines cut to W - 195 points; with a square logo or one three times as
+  // wide as high, lines that fit. The first page's content is compared byte
+  // for byte with the one recorded.
   std::filesystem::create_directories(m.programma + "/dati");
   scriviJpeg(m.programma + "/dati/logo_programma.jpg", 50, 50);
   std::string lunga;
   for (int i = 0; i < 30; ++i) lunga += "Parola" + std::to_string(i) + " ";
-  struct Caso { const char* registrato; int lato; const char* righe[3]; };
+  struct Caso { const char* registrato; int larghezza, altezza; const char* righe[3]; };
   const Caso casi[] = {
-      {"intestazione_senza_logo.txt", 0,
+      {"intestazione_senza_logo.txt", 0, 0,
        {"Falegnameria Rossi & Figli - serramenti in legno dal 1962",
         "Via dei Mille 12 - 40100 Bologna - P.IVA 01234567890 - tel 051 123456 - "
         "info@esempio.example - www.esempio.example",
         lunga.c_str()}},
-      {"intestazione_logo_quadrato.txt", 100,
+      {"intestazione_logo_quadrato.txt", 100, 100,
+       {"Falegnameria Rossi", "Via Roma 1 - 40100 Bologna", "tel 051 123456"}},
+      {"intestazione_logo_3_a_1.txt", 300, 100,
        {"Falegnameria Rossi", "Via Roma 1 - 40100 Bologna", "tel 051 123456"}},
   };
   for (const Caso& caso : casi) {
     std::filesystem::remove(m.dati("logo.jpg"));
-    if (caso.lato) scriviJpeg(m.dati("logo.jpg"), caso.lato, caso.lato);
+    if (caso.larghezza) scriviJpeg(m.dati("logo.jpg"), caso.larghezza, caso.altezza);
     for (int i = 0; i < 3; ++i)
       m.scriviDati("intestazione" + std::to_string(i) + ".txt", caso.righe[i]);
     ASSERT_TRUE(scrivi([](classCommessa& c) { c.scriviTesto("Corpo"); })) << caso.registrato;
     documentoSano();
-    const std::vector<std::string> flussi = flussiDiPagina(file);
-    ASSERT_EQ(flussi.size(), 1u) << caso.registrato;
-    const std::string atteso =
-        leggiTuttoIlFile(std::string(VELTARO_TEST_DATA) + "/documenti/" + caso.registrato);
-    ASSERT_FALSE(atteso.empty()) << caso.registrato;
-    if (flussi[0] != atteso) {
-      // Beside the build, for a person to compare.
-      std::ofstream(build(caso.registrato), std::ios::binary) << flussi[0];
-      ADD_FAILURE() << caso.registrato << " differs; written to " << build(caso.registrato);
+    EXPECT_EQ(differenzaDallaPaginaRegistrata(file, caso.registrato), "");
+  }
+}
+
+TEST_F(ProvaPagina, LogoLargoLasciaPostoAlleRighe) {
+  // A logo much wider than high keeps its proportions and takes at most half
+  // of the room between the left rule and the program logo: it never covers
+  // the program logo, and every header line prints beside it.
+  std::filesystem::create_directories(m.programma + "/dati");
+  scriviJpeg(m.programma + "/dati/logo_programma.jpg", 50, 50);
+  m.scriviDati("intestazione0.txt", "Falegnameria Rossi");
+  m.scriviDati("intestazione1.txt", "Via Roma 1 - 40100 Bologna");
+  m.scriviDati("intestazione2.txt", "tel 051 123456");
+  const double xProgramma = A4_W - 88;
+  const double larghezzaMassima = std::floor((xProgramma - 50) / 2);  // 228
+  struct Caso { const char* nome; int w, h; };
+  const Caso casi[] = {{"8_a_1", 800, 100}, {"5_a_1", 500, 100}};
+  for (const Caso& caso : casi) {
+    scriviJpeg(m.dati("logo.jpg"), caso.w, caso.h);
+    ASSERT_TRUE(scrivi([](classCommessa& c) { c.scriviTesto("Corpo"); })) << caso.nome;
+    documentoSano();
+    paginaPng(file, build(std::string("intestazione_logo_") + caso.nome));
+
+    // The logo: as wide as allowed, as high as its proportions make it,
+    // centred on the band of a 60-point logo at (50, H - 70).
+    const double altezza = larghezzaMassima * caso.h / caso.w;
+    const auto immagini = operazioni(contenutoPdf(file), "cm");
+    EXPECT_TRUE(haOperazione(
+        immagini, {larghezzaMassima, 0, 0, altezza, 50, A4_H - 70 + (60 - altezza) / 2}))
+        << caso.nome;
+    EXPECT_TRUE(haOperazione(immagini, {35, 0, 0, 35, xProgramma, A4_H - 72})) << caso.nome;
+
+    // Every word of the three lines, from 10 points after the logo to the
+    // program logo.
+    const auto parole = paroleConPosizione(file);
+    const double inizio = 50 + larghezzaMassima + 10;
+    for (const char* testo : {"Falegnameria", "Rossi", "Via", "Roma", "1", "-", "40100",
+                              "Bologna", "tel", "051", "123456"}) {
+      const ParolaPdf* p = trovaParola(parole, testo);
+      ASSERT_NE(p, nullptr) << caso.nome << " " << testo;
+      EXPECT_GE(p->sinistra(), inizio - 0.01) << caso.nome << " " << testo;
+      EXPECT_LE(p->destra(), xProgramma + 0.01) << caso.nome << " " << testo;
     }
+    const ParolaPdf* prima = trovaParola(parole, "Falegnameria");
+    EXPECT_NEAR(prima->sinistra(), inizio, 0.01) << caso.nome;
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include <sys/stat.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -252,10 +253,12 @@ TEST_F(ProvaScrittore, IntestazioneSempliceConLogoESecondaImmagine) {
 }
 
 TEST_F(ProvaScrittore, RigheDellIntestazioneConLogoLargoNellaPagina) {
-  // A logo three times as wide as high and long header lines: in the simple
-  // letterhead each line ends before the second image, or before the right
-  // rule without one; in the boxed letterhead before the box on the right.
-  const std::string logo = immagine("logo.jpg", 300, 100);
+  // Logos three, five and eight times as wide as high and long header lines:
+  // the logo keeps its proportions and takes at most half of the room
+  // between the left margin and the second image (simple letterhead) or the
+  // box (boxed letterhead), centred on the band of a 60-point logo; each line
+  // starts 10 points after the logo and ends before the second image, or
+  // before the right rule without one, or before the box.
   const std::string seconda = immagine("seconda.jpg", 50, 50);
   const std::vector<std::string> righe = {
       "Serramenti Esempio S.r.l. - finestre e porte",
@@ -268,16 +271,30 @@ TEST_F(ProvaScrittore, RigheDellIntestazioneConLogoLargoNellaPagina) {
     bool orizzontale;
     int tipo;
     std::string seconda;
-    double inizio, fine, altezza;  // where the lines start and must end; page height
+    int larghezzaImmagine;   // pixels, for 100 pixels of height
+    double larghezzaLogo;    // points
+    double fine, altezza;    // where the lines must end; page height
   };
   const double R = A4_W - 60, RO = 841.89 - 60;
+  // Half the room left of the second image (at W - 98) and of the box.
+  const double metaSemplice = std::floor((A4_W - 98 - 60) / 2);          // 218
+  const double metaRiquadro = std::floor((R - 150 - 60) / 2);            // 162
+  const double metaRiquadroOrizzontale = std::floor((RO - 150 - 60) / 2);  // 285
   const Caso casi[] = {
-      {"semplice", false, 1, seconda, 250, A4_W - 98, A4_H},
-      {"semplice senza seconda immagine", false, 1, "", 250, A4_W - 60, A4_H},
-      {"a riquadro", false, 2, "", 250, R - 150, A4_H},
-      {"a riquadro orizzontale", true, 2, "", 250, RO - 150, 595.276},
+      {"semplice", false, 1, seconda, 300, 180, A4_W - 98, A4_H},
+      {"semplice senza seconda immagine", false, 1, "", 300, 180, A4_W - 60, A4_H},
+      {"semplice 5 a 1", false, 1, seconda, 500, metaSemplice, A4_W - 98, A4_H},
+      {"semplice 8 a 1", false, 1, seconda, 800, metaSemplice, A4_W - 98, A4_H},
+      {"a riquadro", false, 2, "", 300, metaRiquadro, R - 150, A4_H},
+      {"a riquadro 8 a 1", false, 2, "", 800, metaRiquadro, R - 150, A4_H},
+      {"a riquadro orizzontale", true, 2, "", 300, 180, RO - 150, 595.276},
+      {"a riquadro orizzontale 5 a 1", true, 2, "", 500, metaRiquadroOrizzontale, RO - 150,
+       595.276},
+      {"a riquadro orizzontale 8 a 1", true, 2, "", 800, metaRiquadroOrizzontale, RO - 150,
+       595.276},
   };
   for (const Caso& caso : casi) {
+    const std::string logo = immagine("logo.jpg", caso.larghezzaImmagine, 100);
     const std::string file = pdf(std::string(caso.nome) + ".pdf");
     {
       ScrittorePdf s(caso.orizzontale);
@@ -287,11 +304,16 @@ TEST_F(ProvaScrittore, RigheDellIntestazioneConLogoLargoNellaPagina) {
       s.salva(file);
     }
     EXPECT_TRUE(pdfSano(file)) << caso.nome;
+    const double altezzaLogo = caso.larghezzaLogo * 100 / caso.larghezzaImmagine;
+    const double baseLogo = caso.altezza - (caso.tipo == 1 ? 70 : 90) + (60 - altezzaLogo) / 2;
+    EXPECT_TRUE(haOperazione(operazioni(contenutoPdf(file), "cm"),
+                             {caso.larghezzaLogo, 0, 0, altezzaLogo, 60, baseLogo}))
+        << caso.nome;
     const auto parole = paroleConPosizione(file);
     for (const char* primaParola : {"Serramenti", "Via", "Finestre"}) {
       const ParolaPdf* p = trovaParola(parole, primaParola);
       ASSERT_NE(p, nullptr) << caso.nome << " " << primaParola;
-      EXPECT_NEAR(p->sinistra(), caso.inizio, 0.01) << caso.nome << " " << primaParola;
+      EXPECT_NEAR(p->sinistra(), 60 + caso.larghezzaLogo + 10, 0.01) << caso.nome << " " << primaParola;
     }
     // Every word of the header lines (above the letterhead's bottom line,
     // the box texts aside) ends in time.
@@ -304,7 +326,34 @@ TEST_F(ProvaScrittore, RigheDellIntestazioneConLogoLargoNellaPagina) {
       }
     EXPECT_GT(contate, 10) << caso.nome;
     paginaPng(file, cartellaBuild() + "/intestazione_logo_largo_" + std::to_string(caso.tipo) +
-                        (caso.orizzontale ? "_orizzontale" : caso.seconda.empty() ? "_sola" : ""));
+                        (caso.orizzontale ? "_orizzontale" : caso.seconda.empty() ? "_sola" : "") +
+                        "_" + std::to_string(caso.larghezzaImmagine / 100) + "_a_1");
+  }
+}
+
+TEST_F(ProvaScrittore, IntestazioneConLogoCheEntraScrittaComeSempre) {
+  // A logo three times as wide as high fits the simple letterhead and the
+  // landscape boxed one: the first page's content is compared byte for byte
+  // with the one recorded.
+  const std::string logo = immagine("logo.jpg", 300, 100);
+  const std::string seconda = immagine("seconda.jpg", 50, 50);
+  struct Caso { const char* registrato; bool orizzontale; int tipo; std::string seconda; };
+  const Caso casi[] = {
+      {"scrittore_semplice_logo_3_a_1.txt", false, 1, seconda},
+      {"scrittore_riquadro_orizzontale_logo_3_a_1.txt", true, 2, ""},
+  };
+  for (const Caso& caso : casi) {
+    const std::string file = pdf("consueta.pdf");
+    {
+      ScrittorePdf s(caso.orizzontale);
+      s.impostaIntestazione(caso.tipo, logo, caso.seconda,
+                            {"Falegnameria Rossi", "Via Roma 1 - 40100 Bologna", "tel 051 123456"},
+                            {"Ordine", "N.", "Data"});
+      s.inizia();
+      s.scriviTesto("Corpo");
+      s.salva(file);
+    }
+    EXPECT_EQ(differenzaDallaPaginaRegistrata(file, caso.registrato), "");
   }
 }
 

@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <filesystem>
+#include <functional>
 
 #include "app/Finestracopertina.h"
 #include "catalogues/classAnagraficaAccessori.h"
@@ -21,6 +22,7 @@
 #include "platform/testo.h"
 #include "support/apritoreRegistrato.h"
 #include "support/apritoreScript.h"
+#include "support/immaginiProva.h"
 
 using piattaforma::Icona;
 using piattaforma::Pulsanti;
@@ -184,7 +186,7 @@ TEST(Finestraimpostazioni, RigheDiIntestazione) {
   // A three-line file shows its first line (CR LF or LF alike).
   p.m->scriviDati("intestazione1.txt", "Prima riga\r\nseconda\r\nterza\r\n");
   p.m->scriviDati("intestazione2.txt", "Via Roma 1\nCittà\n");
-  const std::string scelto = p.m->radice.scrivi("scelto/logo.jpg", "\xFF\xD8\xFF\xE0 logo");
+  const std::string scelto = scriviJpeg(p.m->radice / "scelto/logo.jpg", 30, 10);
   Finestraimpostazioni* w = p.apri();
   EXPECT_EQ(w->casellaIntestazione0->text(), "");
   EXPECT_EQ(w->casellaIntestazione1->text(), "Prima riga");
@@ -206,13 +208,13 @@ TEST(Finestraimpostazioni, RigheDiIntestazione) {
   EXPECT_EQ(leggiTuttoIlFile(p.m->dati("intestazione0.txt")), "Falegnameria Citt\xE0 & C.");
   EXPECT_EQ(leggiTuttoIlFile(p.m->dati("intestazione1.txt")), "Prima riga");
   EXPECT_EQ(leggiTuttoIlFile(p.m->dati("intestazione2.txt")), "Via Roma 1 bis");
-  EXPECT_EQ(leggiTuttoIlFile(p.m->dati("logo.jpg")), "\xFF\xD8\xFF\xE0 logo");
+  EXPECT_EQ(leggiTuttoIlFile(p.m->dati("logo.jpg")), leggiTuttoIlFile(scelto));
 }
 
 TEST(Finestraimpostazioni, Logo) {
   ImpostazioniProva p;
   ApritoreRegistrato apritore;
-  const std::string scelto = p.m->radice.scrivi("scelto/nuovo.jpg", "\xFF\xD8 nuovo");
+  const std::string scelto = scriviJpeg(p.m->radice / "scelto/nuovo.jpg", 30, 10);
 
   // No logo.jpg: an empty working copy, "load" and no delete.
   Finestraimpostazioni* w = p.apri();
@@ -236,7 +238,7 @@ TEST(Finestraimpostazioni, Logo) {
   // Cancel: the real file stays as it was (here: missing).
   w->bottoneAnnulla->click();
   EXPECT_FALSE(std::filesystem::exists(p.m->dati("logo.jpg")));
-  EXPECT_EQ(leggiTuttoIlFile(p.m->dati("logo_tmp.jpg")), "\xFF\xD8 nuovo");
+  EXPECT_EQ(leggiTuttoIlFile(p.m->dati("logo_tmp.jpg")), leggiTuttoIlFile(scelto));
 
   // With a logo, a click opens its working copy in the viewer.
   p.m->scriviDati("logo.jpg", "\xFF\xD8 vecchio");
@@ -254,6 +256,74 @@ TEST(Finestraimpostazioni, Logo) {
   w->bottoneSalva->click();
   EXPECT_TRUE(std::filesystem::exists(p.m->dati("logo.jpg")));
   EXPECT_EQ(leggiTuttoIlFile(p.m->dati("logo.jpg")), "");
+}
+
+// A chosen picture that the documents cannot print (not a JPEG, or a JPEG
+// whose header is cut off) is refused with a message naming it; the logo and
+// the signature stay what they were. A real JPEG is taken.
+TEST(Finestraimpostazioni, ImmagineCheNonSiStampaRifiutata) {
+  ImpostazioniProva p;
+  ApritoreRegistrato apritore;
+  const std::string logoVecchio = leggiTuttoIlFile(scriviJpeg(p.m->dati("logo.jpg"), 40, 20, 0xff000000));
+  const std::string firmaVecchia = leggiTuttoIlFile(scriviJpeg(p.m->dati("firma.jpg"), 20, 10, 0xff000000));
+  const std::string jpeg = leggiTuttoIlFile(scriviJpeg(p.m->radice / "scelti/vero.jpg", 30, 10));
+  const std::string rifiutati[] = {
+      scriviPng(p.m->radice / "scelti/logo.png", 30, 10),
+      scriviPng(p.m->radice / "scelti/png con nome.jpg", 30, 10),
+      p.m->radice.scrivi("scelti/tagliato.jpg", jpeg.substr(0, 20)),
+      p.m->radice.scrivi("scelti/vuoto.jpg", ""),
+  };
+  const std::string messaggio = p.tr("IMP_IMMAGINE_NON_JPEG");
+  ASSERT_NE(messaggio, "IMP_IMMAGINE_NON_JPEG");
+  struct Immagine {
+    const char* copia;
+    std::function<void(Finestraimpostazioni*)> carica, elimina;
+  };
+  const Immagine immagini[] = {
+      {"logo_tmp.jpg", [](Finestraimpostazioni* w) { w->bottoneLogo->click(); },
+       [](Finestraimpostazioni* w) { w->bottoneEliminaLogo->click(); }},
+      {"firma_tmp.jpg", [](Finestraimpostazioni* w) { w->gestisciFirma(); },
+       [](Finestraimpostazioni* w) { w->eliminaFirma(); }},
+  };
+  auto errori = [&p] {
+    std::vector<std::string> testi;
+    for (const auto& d : p.dialoghi.domande)
+      if (d.tipo == "messaggio" && d.titolo == p.tr("CF_ERR")) testi.push_back(d.testo);
+    return testi;
+  };
+
+  Finestraimpostazioni* w = p.apri();
+  for (const Immagine& immagine : immagini) {
+    immagine.elimina(w);
+    for (const std::string& scelto : rifiutati) {
+      p.dialoghi.domande.clear();
+      p.dialoghi.rispondi(scelto);
+      immagine.carica(w);
+      EXPECT_EQ(errori(), std::vector<std::string>{messaggio + "\n" + scelto}) << immagine.copia;
+      EXPECT_EQ(leggiTuttoIlFile(p.m->dati(immagine.copia)), "") << immagine.copia << " " << scelto;
+    }
+  }
+  EXPECT_EQ(w->bottoneLogo->text().toStdString(), utf8(p.tr("IMP_CARICA_LOGO")));
+  EXPECT_FALSE(w->bottoneEliminaLogo->isEnabled());
+  EXPECT_TRUE(apritore.aperti.empty());
+  w->bottoneAnnulla->click();
+  EXPECT_EQ(leggiTuttoIlFile(p.m->dati("logo.jpg")), logoVecchio);
+  EXPECT_EQ(leggiTuttoIlFile(p.m->dati("firma.jpg")), firmaVecchia);
+
+  // A real JPEG is taken, with no message, and saved.
+  w = p.apri();
+  for (const Immagine& immagine : immagini) {
+    immagine.elimina(w);
+    p.dialoghi.domande.clear();
+    p.dialoghi.rispondi(p.m->radice / "scelti/vero.jpg");
+    immagine.carica(w);
+    EXPECT_TRUE(errori().empty()) << immagine.copia;
+    EXPECT_EQ(leggiTuttoIlFile(p.m->dati(immagine.copia)), jpeg) << immagine.copia;
+  }
+  EXPECT_EQ(w->bottoneLogo->text().toStdString(), utf8(p.tr("IMP_VEDI_LOGO")));
+  w->bottoneSalva->click();
+  EXPECT_EQ(leggiTuttoIlFile(p.m->dati("logo.jpg")), jpeg);
+  EXPECT_EQ(leggiTuttoIlFile(p.m->dati("firma.jpg")), jpeg);
 }
 
 // The logo viewer returns at once; a viewer that gives up later is told,

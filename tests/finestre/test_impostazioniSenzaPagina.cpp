@@ -21,6 +21,7 @@
 #include "finestre/ambienteImpostazioni.h"
 #include "nodes/classAnagraficaNodi.h"
 #include "support/apritoreRegistrato.h"
+#include "support/immaginiProva.h"
 
 using piattaforma::Icona;
 using piattaforma::Pulsanti;
@@ -287,7 +288,7 @@ TEST(ImpostazioniSenzaPagina, UlterioriControlli) {
 TEST(ImpostazioniSenzaPagina, FirmaEManuale) {
   ImpostazioniProva p;
   ApritoreRegistrato apritore;
-  const std::string firma = p.m->radice.scrivi("scelti/firma.jpg", "\xFF\xD8 firma");
+  const std::string firma = scriviJpeg(p.m->radice / "scelti/firma.jpg", 30, 10);
   const std::string manuale = p.m->radice.scrivi("scelti/manuale.doc", "manuale");
   Finestraimpostazioni* w = p.apri();
 
@@ -320,7 +321,7 @@ TEST(ImpostazioniSenzaPagina, FirmaEManuale) {
   w->eliminaManuale();
   EXPECT_FALSE(w->manualePresente());
   w->bottoneSalva->click();
-  EXPECT_EQ(leggiTuttoIlFile(p.m->dati("firma.jpg")), "\xFF\xD8 firma");
+  EXPECT_EQ(leggiTuttoIlFile(p.m->dati("firma.jpg")), leggiTuttoIlFile(firma));
   EXPECT_TRUE(fs::exists(p.m->dati("manuale.doc")));
   EXPECT_EQ(leggiTuttoIlFile(p.m->dati("manuale.doc")), "");
 
@@ -401,7 +402,7 @@ TEST(ImpostazioniSenzaPagina, DialoghiPartonoDallUltimaCartellaUsata) {
   const std::string casa = p.m->radice / "casa", documenti = casa + "/Documents";
   CasaProva ambiente(casa);
   fs::create_directories(documenti);
-  const std::string logo = p.m->radice.scrivi("immagini/logo nuovo.jpg", "\xFF\xD8 logo");
+  const std::string logo = scriviJpeg(p.m->radice / "immagini/logo nuovo.jpg", 30, 10);
   const std::string copie = p.m->radice / "copie";
   fs::create_directories(copie);
   Finestraimpostazioni* w = p.apri();
