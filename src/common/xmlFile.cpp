@@ -776,13 +776,20 @@ namespace {
 
 // Writes a file through a temporary file beside it, renamed into place when
 // everything was written; the temporary file never outlives a failure.
-template <typename Scrittura>
-bool scriviSostituendo(const std::string& percorso, Scrittura scrivi) {
+// The temporary file a file is written through: ".<name>.tmp" beside it;
+// false for a path without a file name.
+bool temporaneoDi(const std::string& percorso, std::string& temporaneo) {
   const size_t separatore = percorso.find_last_of(piattaforma::SEPARATORE);
   const size_t inizioNome = separatore == std::string::npos ? 0 : separatore + 1;
   if (inizioNome >= percorso.size()) return false;
-  const std::string temporaneo =
-      percorso.substr(0, inizioNome) + "." + percorso.substr(inizioNome) + ".tmp";
+  temporaneo = percorso.substr(0, inizioNome) + "." + percorso.substr(inizioNome) + ".tmp";
+  return true;
+}
+
+template <typename Scrittura>
+bool scriviSostituendo(const std::string& percorso, Scrittura scrivi) {
+  std::string temporaneo;
+  if (!temporaneoDi(percorso, temporaneo)) return false;
   const std::string temporaneoSistema = piattaforma::percorsoDiSistema(temporaneo);
 
   // A leftover of an earlier attempt goes first; "x" never follows a link.
@@ -1020,6 +1027,18 @@ bool scriviFileXml(const std::string& percorso, const elementoXml& radice) {
   if (radice.vuoto()) return false;
   const pugi::xml_node nodo = radice.nodo_;
   return scriviFileXml(percorso, [nodo](scrittoreXml& x) { scriviAlbero(x, nodo); });
+}
+
+bool fileScrivibile(const std::string& percorso) {
+  std::string temporaneo;
+  if (!temporaneoDi(percorso, temporaneo) || piattaforma::isCartella(percorso)) return false;
+  const std::string temporaneoSistema = piattaforma::percorsoDiSistema(temporaneo);
+  std::remove(temporaneoSistema.c_str());
+  std::FILE* f = std::fopen(temporaneoSistema.c_str(), "wbx");
+  if (!f) return false;
+  std::fclose(f);
+  std::remove(temporaneoSistema.c_str());
+  return true;
 }
 
 bool scriviFileSostituendo(const std::string& percorso, const std::string& contenuto) {

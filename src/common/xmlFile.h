@@ -354,3 +354,7 @@ bool scriviFileXml(const std::string& percorso, const std::function<void(scritto
 // name ending in ".tmp", which no loader lists), renamed into place; false,
 // with the previous file untouched, when anything fails.
 bool scriviFileSostituendo(const std::string& percorso, const std::string& contenuto);
+// Whether a file can be written there that way: its temporary file can be
+// made beside it (and is removed at once), and no folder stands in its place.
+// The file itself is not touched.
+bool fileScrivibile(const std::string& percorso);

@@ -99,15 +99,26 @@ class classAnagraficaNodi {
   // name, then loads both managers again; the job order's windows move onto
   // the reloaded fixture types. Nothing of the load before is destroyed.
   void eliminaLista(std::string nome);
-  // A list may take the name nuovo only when none of the files it would be
-  // written to under that name, its nodes' and family's here and its
-  // fixture types' and descriptor's in the fixture manager, holds another
-  // list or was left unread. Otherwise the list gets its old name back in
-  // both managers, with the lists that took names it leaves (see
-  // nomiDaRendere over the caller's descriptors), "ANAGR_LISTA_NON_RINOMINATA"
-  // names each with the file, and the answer is false.
+  // A list may take the name nuovo only when every file it would be written
+  // to under that name, its nodes' and family's here and its fixture types'
+  // and descriptor's in the fixture manager, is free and can be written: a
+  // change of name is carried out in both managers or in neither. Otherwise
+  // the answer is false, and the list gets its old name back in both
+  // managers, with the lists that took names it leaves (see nomiDaRendere
+  // over the caller's descriptors); "ANAGR_LISTA_NON_RINOMINATA" (a file
+  // taken) or "ANAGR_LISTA_NON_RINOMINATA_NON_SCRIVIBILE" names each with the
+  // file. When giving the old name back would put the list together with
+  // one that bears that name, the change stays pending instead, and neither
+  // manager writes the list in this round of saves (rinominaSospesa): its
+  // files keep it under the old name.
   bool rinominaConsentita(std::string nuovo, std::string vecchio,
                           const std::vector<classDescrittoreLista>& descrittori);
+  // The list's change of name was refused and stays pending: neither manager
+  // writes it.
+  bool rinominaSospesa(const classDescrittoreLista& d) const;
+  // The first of the files a list would be written to under that name, its
+  // family's and its nodes', that cannot be written; false when both can.
+  bool fileNonScrivibile(const std::string& nome, std::string& file) const;
 
   // The catalogue's code indexes while node lists are being loaded (the
   // catalogue does not change meanwhile); null at any other time.
@@ -119,6 +130,9 @@ class classAnagraficaNodi {
   fileDelleListe fileListe_;
   fileDelleListe fileFamiglie_;
   indiciCatalogo* indici_ = nullptr;             // while a load runs
+  // The refused changes of name (new name, old name) left pending in this
+  // round of saves.
+  cambiDiNome rinomineSospese_;
   std::shared_ptr<indiciCatalogo> spazioIndici_;  // the indexes' memory, kept between loads
 
   // The files of one extension in the node folder and its sub-folders, in

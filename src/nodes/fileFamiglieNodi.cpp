@@ -426,6 +426,7 @@ bool classAnagraficaNodi::salvaDescrittori() {
     if (famiglie[i].vecchioNome != famiglie[i].nome &&
         !rinominaConsentita(famiglie[i].nome, famiglie[i].vecchioNome, famiglie))
       tutteScritte = false;
+    if (rinominaSospesa(famiglie[i])) continue;
     const classDescrittoreLista d = famiglie[i];
     // A family goes back to the file it was read from; a new one, or one
     // whose name changed, to its own file.

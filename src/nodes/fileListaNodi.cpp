@@ -352,10 +352,15 @@ bool classAnagraficaNodi::salvaLista(const std::string& lista) {
 
 bool classAnagraficaNodi::salvaListe() {
   // The standard list, then every family's list once.
+  // A list whose change of name is pending is written by neither manager,
+  // and stays unsaved.
   std::vector<std::string> liste = {kListaStandard};
-  for (const classDescrittoreLista& f : famiglie)
-    if (!contieneTesto(f.nome, liste)) liste.push_back(f.nome);
   bool tutteScritte = true;
+  for (const classDescrittoreLista& f : famiglie)
+    if (rinominaSospesa(f))
+      tutteScritte = false;
+    else if (!contieneTesto(f.nome, liste))
+      liste.push_back(f.nome);
   for (const std::string& lista : liste) {
     if (!salvaLista(lista)) {
       tutteScritte = false;

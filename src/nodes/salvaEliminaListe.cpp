@@ -1,11 +1,13 @@
 // The node master data as a whole: saving every node list with the fixture
 // list descriptors, and removing a node list with the fixture list of the
 // same name.
+#include <algorithm>
 #include <unordered_set>
 #include <vector>
 
 #include "addon/classTotale.h"
 #include "common/gestoreFile.h"
+#include "common/xmlFile.h"
 #include "fixtures/classAnagraficaInfissi.h"
 #include "fixtures/classInfisso.h"
 #include "joborder/classCommessa.h"
@@ -47,6 +49,8 @@ bool classAnagraficaNodi::salvaAnagrafica() {
     totale->anagraficaInfissi->concludiGiroDiSalvataggi();
   }
   if (totale->commessa) totale->commessa->rimuoviTipiInfissoNonValidi();
+  // The next round asks again of every change of name still pending.
+  rinomineSospese_.clear();
   if (!riuscito) salvata = false;
   return riuscito;
 }
@@ -81,12 +85,21 @@ void classAnagraficaNodi::eliminaLista(std::string nome) {
 
 bool classAnagraficaNodi::rinominaConsentita(std::string nuovo, std::string vecchio,
                                             const std::vector<classDescrittoreLista>& descrittori) {
+  // Refused already in this round of saves, and told.
+  if (nomeDopo(rinomineSospese_, nuovo) && *nomeDopo(rinomineSospese_, nuovo) == vecchio) return false;
   classAnagraficaInfissi* infissi = totale ? totale->anagraficaInfissi : nullptr;
   const auto occupatoDa = [&](const std::string& nome, std::string& occupato) {
     return fileOccupatoDa(nome, occupato) || (infissi && infissi->fileOccupatoDa(nome, occupato));
   };
   std::string occupato;
-  if (!occupatoDa(nuovo, occupato)) return true;
+  std::string chiave = "ANAGR_LISTA_NON_RINOMINATA";
+  if (!occupatoDa(nuovo, occupato)) {
+    // A file of the new name that cannot be written, in either manager,
+    // would leave the list renamed in one and not in the other.
+    if (!fileNonScrivibile(nuovo, occupato) && !(infissi && infissi->fileNonScrivibile(nuovo, occupato)))
+      return true;
+    chiave = "ANAGR_LISTA_NON_RINOMINATA_NON_SCRIVIBILE";
+  }
   // Nothing is written under the new name: the list keeps its old one, with
   // its nodes and fixture types. A list that has taken the old name in the
   // meantime goes back to its own too (their files hold them under those
@@ -94,14 +107,50 @@ bool classAnagraficaNodi::rinominaConsentita(std::string nuovo, std::string vecc
   // together. (The names are copies: the caller's may be those of a
   // descriptor renamed here.)
   const cambiDiNome cambi = nomiDaRendere(descrittori, nuovo, vecchio);
+  // A list made under the old name meanwhile: given back, the name would put
+  // the two together. The change stays pending, and neither manager writes
+  // the list: its files hold it under the old name.
+  const auto unirebbe = [&](const std::string& nome) {
+    return std::count_if(descrittori.begin(), descrittori.end(), [&](const classDescrittoreLista& d) {
+             const std::string* dopo = nomeDopo(cambi, d.nome);
+             return (dopo ? *dopo : d.nome) == nome;
+           }) > 1;
+  };
+  if (std::any_of(cambi.begin(), cambi.end(), [&](const auto& c) { return unirebbe(c.second); })) {
+    rinomineSospese_.emplace_back(nuovo, vecchio);
+    if (totale)
+      totale->accoda(totale->traduci("ANAGR_LISTA_NON_RINOMINATA_NON_SALVATA") + "\n" + vecchio + "\n" + occupato,
+                     "CF_ERR", 0);
+    return false;
+  }
   std::vector<std::string> rifiuti;
   for (const auto& c : cambi) {
-    if (&c != &cambi.front()) occupatoDa(c.first, occupato);
-    rifiuti.push_back(c.second + "\n" + occupato);
+    if (&c != &cambi.front()) {
+      occupatoDa(c.first, occupato);
+      chiave = "ANAGR_LISTA_NON_RINOMINATA";
+    }
+    rifiuti.push_back(totale ? totale->traduci(chiave) + "\n" + c.second + "\n" + occupato : std::string());
   }
   rinominaRiferimenti(cambi);
   if (infissi) infissi->rinominaRiferimenti(cambi);
   if (totale)
-    for (const std::string& r : rifiuti) totale->accoda(totale->traduci("ANAGR_LISTA_NON_RINOMINATA") + "\n" + r, "CF_ERR", 0);
+    for (const std::string& r : rifiuti) totale->accoda(r, "CF_ERR", 0);
+  return false;
+}
+
+bool classAnagraficaNodi::rinominaSospesa(const classDescrittoreLista& d) const {
+  const std::string* vecchio = nomeDopo(rinomineSospese_, d.nome);
+  return vecchio && *vecchio == d.vecchioNome && d.nome != d.vecchioNome;
+}
+
+bool classAnagraficaNodi::fileNonScrivibile(const std::string& nome, std::string& file) const {
+  std::string percorso;
+  fileDelleListe::stato lasciato;
+  for (const bool famiglia : {true, false})
+    if ((famiglia ? fileDellaFamiglia(nome, percorso, lasciato) : fileDellaLista(nome, percorso, lasciato)) &&
+        !fileScrivibile(percorso)) {
+      file = percorso;
+      return true;
+    }
   return false;
 }

@@ -411,6 +411,9 @@ TEST(FamiglieNodi, SalvataggioERinomine) {
   NodiProva p;
   const std::string cartella = p.nodi->cartella;
   fs::create_directories(cartella);
+  // A rename needs the fixture folder too: the list goes there under its
+  // new name as well.
+  fs::create_directories(fs::path(cartella).parent_path() / "infissi");
   const std::string vecchioTtsl = p.m.scriviDati("nodi/nodiVecchia.ttsl", "famiglia di prima");
   const std::string vecchioXtsl = p.m.scriviDati("nodi/nodiVecchia.xtsl", "nodi di prima");
 
@@ -487,13 +490,14 @@ TEST(FamiglieNodi, ScritturaNonRiuscita) {
   fs::permissions(cartella, fs::perms::owner_all);
   EXPECT_EQ(leggiTuttoIlFile(esistente), "famiglia di prima");
   EXPECT_FALSE(fs::exists(cartella + "/nodiRinominata.ttsl"));
-  // A rename whose file could not be written is undone.
+  // A rename whose file cannot be written is refused before anything is
+  // written, naming the file.
   EXPECT_EQ(p.nodi->famiglie[1].nome, "Prima");
   EXPECT_EQ(p.m.messaggi().testi,
             (std::vector<std::string>{"ANAGR_FILE_LISTA_NON_SCRITTO\n" + esistente,
-                                      "ANAGR_FILE_LISTA_NON_SCRITTO\n" + cartella + "/nodiRinominata.ttsl",
-                                      "NOME_ANAGR_ERRATTO_PRESENZA_SIMBOLI_SPECIALI" + kSimboli}));
-  EXPECT_EQ(p.m.messaggi().titoli, (std::vector<std::string>{"CF_ERR", "CF_ERR", "Errore"}));
+                                      "ANAGR_LISTA_NON_RINOMINATA_NON_SCRIVIBILE\nPrima\n" + cartella +
+                                          "/nodiRinominata.ttsl"}));
+  EXPECT_EQ(p.m.messaggi().titoli, (std::vector<std::string>{"CF_ERR", "CF_ERR"}));
 }
 
 TEST(FamiglieNodi, NomiDiListaValidi) {
