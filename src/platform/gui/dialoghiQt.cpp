@@ -139,22 +139,23 @@ class AvvisoSenzaFuoco : public QMessageBox {
 
   // Beside the control that has the keyboard. Before the first showing the
   // window manager's frame is not known yet: it is taken to be as wide as
-  // the frame of the window being typed into.
+  // the frame of the window being typed into. The place is given as the
+  // client area's, which every platform takes as it is.
   void colloca() {
     QWidget* fuoco = QApplication::focusWidget();
     if (!fuoco || fuoco->window() == this) return;
-    QWidget* finestra = fuoco->window();
-    const QRect interno = geometry();
-    const QRect esterno = frameGeometry();
-    QMargins cornice(interno.left() - esterno.left(), interno.top() - esterno.top(),
-                     esterno.right() - interno.right(), esterno.bottom() - interno.bottom());
-    if (cornice.isNull())
-      cornice = QMargins(finestra->geometry().left() - finestra->frameGeometry().left(),
-                         finestra->geometry().top() - finestra->frameGeometry().top(),
-                         finestra->frameGeometry().right() - finestra->geometry().right(),
-                         finestra->frameGeometry().bottom() - finestra->geometry().bottom());
+    auto margini = [](const QWidget* w) {
+      const QRect interno = w->geometry();
+      const QRect esterno = w->frameGeometry();
+      return QMargins(interno.left() - esterno.left(), interno.top() - esterno.top(),
+                      esterno.right() - interno.right(), esterno.bottom() - interno.bottom());
+    };
+    QMargins cornice = margini(this);
+    if (cornice.isNull()) cornice = margini(fuoco->window());
     const QRect controllo(fuoco->mapToGlobal(QPoint(0, 0)), fuoco->size());
-    move(accantoAlFuoco(size().grownBy(cornice), controllo, fuoco->screen()->availableGeometry()));
+    const QSize esterno = size().grownBy(cornice);
+    const QRect posto(accantoAlFuoco(esterno, controllo, fuoco->screen()->availableGeometry()), esterno);
+    setGeometry(posto.marginsRemoved(cornice));
   }
 
   QPointer<QWidget> precedente_;
