@@ -50,6 +50,22 @@ struct DialoghiQtInstallati {
   ~DialoghiQtInstallati() { piattaforma::impostaDialoghi(scriptati); }
 };
 
+// Openers that run until the test lets them fail: each waits for the file
+// "via", then ends in error. The page shows a saved job order "Rossi.tsl" of
+// the same folder.
+struct AperturaTardiva {
+  CartellaTemporanea cartella;
+  ApritoreScript apritore{
+      {scriviScript(cartella, "lento", "while [ ! -e '" + (cartella / "via") + "' ]; do sleep 0.02; done; exit 1")}};
+
+  explicit AperturaTardiva(PaginaProva<>& t) {
+    t.commessa->percorso = cartella / "Rossi.tsl";
+    t.commessa->salvata = true;
+    t.pagina->aggiornaTutto();
+  }
+  void falliscono() { cartella.scrivi("via", ""); }
+};
+
 QPushButton* pulsanteDocumento(FinestraCliente* p, const char* testo) {
   for (QPushButton* b : p->pulsantiDocumenti)
     if (b->text() == QString::fromUtf8(testo)) return b;
@@ -842,14 +858,9 @@ TEST(DatiCommessa, FallimentoTardivoNonPrendeITasti) {
   PaginaProva<> t;
   ZendrelProva::installa(t.modello());
   DialoghiQtInstallati dialoghiQt(t);
-  CartellaTemporanea cartella;
-  const std::string via = cartella / "via";
-  ApritoreScript apritore(
-      {scriviScript(cartella, "lento", "while [ ! -e '" + via + "' ]; do sleep 0.02; done; exit 1")});
+  AperturaTardiva aperture(t);
+  ApritoreScript& apritore = aperture.apritore;
   FinestraCliente* p = t.pagina;
-  t.commessa->percorso = cartella / "Rossi.tsl";
-  t.commessa->salvata = true;
-  p->aggiornaTutto();
   QTest::mouseClick(pulsanteDocumento(p, "Taglio barre TeVo"), Qt::LeftButton);
   ASSERT_EQ(apritore.aperti.size(), 1u);
   QTextEdit* campo = p->campoCommittente;
@@ -884,7 +895,7 @@ TEST(DatiCommessa, FallimentoTardivoNonPrendeITasti) {
     if (avviso && avviso->isModal()) avviso->reject();
   });
   guarda.start(20);
-  cartella.scrivi("via", "");
+  aperture.falliscono();
   ASSERT_TRUE(QTest::qWaitFor([&] { return visto; }, 10000));
   guarda.stop();
   EXPECT_EQ(fuoco, campo) << fuocoSu;
@@ -893,7 +904,7 @@ TEST(DatiCommessa, FallimentoTardivoNonPrendeITasti) {
   ASSERT_FALSE(avviso.isNull());
   EXPECT_TRUE(avviso->isVisible());
   EXPECT_EQ(piattaforma::cp(avviso->text()),
-            t.tr("APERTURA_FILE_NON_RIUSCITA") + "\n" + (cartella / "RossiMA_Taglio_barre_TeVo.pdf"));
+            t.tr("APERTURA_FILE_NON_RIUSCITA") + "\n" + (aperture.cartella / "RossiMA_Taglio_barre_TeVo.pdf"));
   EXPECT_EQ(piattaforma::cp(avviso->windowTitle()), t.tr("CF_ATTENZIONE"));
   EXPECT_TRUE(t.modello().messaggi->testi.empty());
 
@@ -910,15 +921,10 @@ TEST(DatiCommessa, FallimentoTardivoNonPrendeITasti) {
 TEST(DatiCommessa, FallimentiTardiviInUnSoloAvviso) {
   PaginaProva<> t;
   ZendrelProva::installa(t.modello());
-  CartellaTemporanea cartella;
-  const std::string via = cartella / "via";
-  ApritoreScript apritore(
-      {scriviScript(cartella, "lento", "while [ ! -e '" + via + "' ]; do sleep 0.02; done; exit 1")});
-  FinestraCliente* p = t.pagina;
-  t.commessa->percorso = cartella / "Rossi.tsl";
-  t.commessa->salvata = true;
   t.commessa->scatoleOrdinate = {0, 2};
-  p->aggiornaTutto();
+  AperturaTardiva aperture(t);
+  ApritoreScript& apritore = aperture.apritore;
+  FinestraCliente* p = t.pagina;
   const char* pulsanti[] = {"Taglio barre TeVo", "Montaggio TeVo", "Conferma ordine TeVo", "Taglio barre TeVo"};
   for (const char* pulsante : pulsanti) {
     QPushButton* b = pulsanteDocumento(p, pulsante);
@@ -933,7 +939,7 @@ TEST(DatiCommessa, FallimentiTardiviInUnSoloAvviso) {
   t.scrivi(campo, "aspetto");
 
   auto osservatori = [&t] { return t.finestra->findChildren<piattaforma::OsservatoreProcesso*>().size(); };
-  cartella.scrivi("via", "");
+  aperture.falliscono();
   ASSERT_TRUE(QTest::qWaitFor([&] { return osservatori() == 0; }, 10000));
   QTest::qWait(100);
   std::vector<QMessageBox*> avvisi;

@@ -122,7 +122,9 @@ class AvvisoSenzaFuoco : public QMessageBox {
   }
 
   void setVisible(bool visibile) override {
-    // Hidden, a window is no longer the active one: asked before.
+    // Closed while it has the keys, it gives them back to the window the
+    // user came from. A hidden window is no longer the active one: asked
+    // before hiding it.
     const bool attivo = !visibile && isActiveWindow();
     QMessageBox::setVisible(visibile);
     if (attivo && precedente_ && precedente_ != this && precedente_->isVisible()) precedente_->activateWindow();
