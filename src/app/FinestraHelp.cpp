@@ -13,6 +13,7 @@
 #include "common/funzioniListe.h"
 #include "common/funzioniTesto.h"
 #include "platform/gui/caratteriQt.h"
+#include "platform/gui/primoPiano.h"
 #include "platform/gui/testiQt.h"
 #include "platform/percorsi.h"
 
@@ -41,7 +42,7 @@ FinestraHelp::FinestraHelp(FinestraTotale* finestra)
   setWindowTitle(piattaforma::qs(finestra->traduci("Ricevere assistenza")));
   impostaVoceDefault();
   creaControlli();
-  show();
+  piattaforma::mostraInPrimoPiano(this);
 }
 
 void FinestraHelp::impostaVoceDefault() {

@@ -33,6 +33,7 @@
 #include "platform/gui/caratteriQt.h"
 #include "platform/gui/cartelleDialoghi.h"
 #include "platform/gui/dialoghiQt.h"
+#include "platform/gui/primoPiano.h"
 #include "platform/gui/testiQt.h"
 #include "platform/percorsi.h"
 #include "settings_ui/Finestraimpostazioni.h"
@@ -333,8 +334,7 @@ void FinestraTotale::apriImpostazioni() {
   // One settings window at a time: its pending copies and working files are
   // its own. Asked again, the open one comes to the front.
   if (finestraImpostazioni) {
-    finestraImpostazioni->raise();
-    finestraImpostazioni->activateWindow();
+    piattaforma::mostraInPrimoPiano(finestraImpostazioni);
     return;
   }
   finestraImpostazioni = new Finestraimpostazioni(this);

@@ -23,9 +23,12 @@ class Dialoghi {
   virtual Risposta messaggio(const std::string& testo, const std::string& titolo, Pulsanti pulsanti,
                              Icona icona) = 0;
   // A notice that comes while the user may be typing (an opener that fails
-  // a while after the click): it takes neither the keyboard nor the focus,
-  // so the keys go on to the field they went to, blocks no window, and stays
-  // on screen until the user closes it with its OK button. Returns at once.
+  // a while after the click): it appears beside the field that has the
+  // keyboard and takes neither the keyboard nor the focus, so the keys go on
+  // to that field, blocks no window, and stays on screen until the user
+  // closes it: with its OK button, or with Enter, Space or Esc once they have
+  // moved to it. While it is open, a notice of the same caption and icon is
+  // added to it. Returns at once.
   virtual void avvisoSenzaFuoco(const std::string& testo, const std::string& titolo, Icona icona) = 0;
   // The chosen path, or the empty text when the user cancels.
   virtual std::string apriFile(const std::vector<FiltroFile>& filtri, const std::string& cartella) = 0;

@@ -34,6 +34,7 @@
 #include "platform/file.h"
 #include "platform/gui/cartelleDialoghi.h"
 #include "platform/gui/perditaFuoco.h"
+#include "platform/gui/primoPiano.h"
 #include "platform/gui/testiQt.h"
 #include "platform/percorsi.h"
 #include "settings_ui/FinestraImpostazioniModuloAggiuntivo.h"
@@ -112,7 +113,7 @@ Finestraimpostazioni::Finestraimpostazioni(FinestraTotale* finestra)
 
   creaControlliImpostazioni();
   paginaGenerale->show();
-  show();
+  piattaforma::mostraInPrimoPiano(this);
 }
 
 // The window is deleted after its close, which has already cleared the main

@@ -37,6 +37,35 @@ using piattaforma::qs;
 namespace {
 
 
+// The program's Qt dialogs in place of the scripted ones for the life of the
+// object, owned by the test's main window.
+struct DialoghiQtInstallati {
+  piattaforma::DialoghiQt qt;
+  DialoghiScriptati* scriptati;
+  template <typename Prova>
+  explicit DialoghiQtInstallati(Prova& t) : scriptati(&t.dialoghi) {
+    qt.impostaProprietario(t.finestra);
+    piattaforma::impostaDialoghi(&qt);
+  }
+  ~DialoghiQtInstallati() { piattaforma::impostaDialoghi(scriptati); }
+};
+
+// Openers that run until the test lets them fail: each waits for the file
+// "via", then ends in error. The page shows a saved job order "Rossi.tsl" of
+// the same folder.
+struct AperturaTardiva {
+  CartellaTemporanea cartella;
+  ApritoreScript apritore{
+      {scriviScript(cartella, "lento", "while [ ! -e '" + (cartella / "via") + "' ]; do sleep 0.02; done; exit 1")}};
+
+  explicit AperturaTardiva(PaginaProva<>& t) {
+    t.commessa->percorso = cartella / "Rossi.tsl";
+    t.commessa->salvata = true;
+    t.pagina->aggiornaTutto();
+  }
+  void falliscono() { cartella.scrivi("via", ""); }
+};
+
 QPushButton* pulsanteDocumento(FinestraCliente* p, const char* testo) {
   for (QPushButton* b : p->pulsantiDocumenti)
     if (b->text() == QString::fromUtf8(testo)) return b;
@@ -822,27 +851,16 @@ TEST(DatiCommessa, DocumentoApertoSenzaAttendere) {
 }
 
 // An opener that fails a while after the click, while the user types in the
-// customer field: its notice comes up beside the window without taking the
+// customer field: its notice comes up beside the field without taking the
 // keyboard. The keys typed after it appeared go on into the field, and the
 // notice stays on screen until its OK button closes it.
 TEST(DatiCommessa, FallimentoTardivoNonPrendeITasti) {
   PaginaProva<> t;
   ZendrelProva::installa(t.modello());
-  piattaforma::DialoghiQt dialoghiQt;
-  dialoghiQt.impostaProprietario(t.finestra);
-  piattaforma::impostaDialoghi(&dialoghiQt);
-  struct Ripristino {
-    DialoghiScriptati* d;
-    ~Ripristino() { piattaforma::impostaDialoghi(d); }
-  } ripristino{&t.dialoghi};
-  CartellaTemporanea cartella;
-  const std::string via = cartella / "via";
-  ApritoreScript apritore(
-      {scriviScript(cartella, "lento", "while [ ! -e '" + via + "' ]; do sleep 0.02; done; exit 1")});
+  DialoghiQtInstallati dialoghiQt(t);
+  AperturaTardiva aperture(t);
+  ApritoreScript& apritore = aperture.apritore;
   FinestraCliente* p = t.pagina;
-  t.commessa->percorso = cartella / "Rossi.tsl";
-  t.commessa->salvata = true;
-  p->aggiornaTutto();
   QTest::mouseClick(pulsanteDocumento(p, "Taglio barre TeVo"), Qt::LeftButton);
   ASSERT_EQ(apritore.aperti.size(), 1u);
   QTextEdit* campo = p->campoCommittente;
@@ -877,7 +895,7 @@ TEST(DatiCommessa, FallimentoTardivoNonPrendeITasti) {
     if (avviso && avviso->isModal()) avviso->reject();
   });
   guarda.start(20);
-  cartella.scrivi("via", "");
+  aperture.falliscono();
   ASSERT_TRUE(QTest::qWaitFor([&] { return visto; }, 10000));
   guarda.stop();
   EXPECT_EQ(fuoco, campo) << fuocoSu;
@@ -886,7 +904,7 @@ TEST(DatiCommessa, FallimentoTardivoNonPrendeITasti) {
   ASSERT_FALSE(avviso.isNull());
   EXPECT_TRUE(avviso->isVisible());
   EXPECT_EQ(piattaforma::cp(avviso->text()),
-            t.tr("APERTURA_FILE_NON_RIUSCITA") + "\n" + (cartella / "RossiMA_Taglio_barre_TeVo.pdf"));
+            t.tr("APERTURA_FILE_NON_RIUSCITA") + "\n" + (aperture.cartella / "RossiMA_Taglio_barre_TeVo.pdf"));
   EXPECT_EQ(piattaforma::cp(avviso->windowTitle()), t.tr("CF_ATTENZIONE"));
   EXPECT_TRUE(t.modello().messaggi->testi.empty());
 
@@ -894,6 +912,61 @@ TEST(DatiCommessa, FallimentoTardivoNonPrendeITasti) {
   QTest::mouseClick(avviso->button(QMessageBox::Ok), Qt::LeftButton);
   EXPECT_TRUE(QTest::qWaitFor([&] { return avviso.isNull(); }, 5000));
   EXPECT_EQ(QApplication::focusWidget(), campo);
+}
+
+// Three documents whose openers all fail late, and one of them clicked twice,
+// while the user types in the customer field: one notice names the three
+// files, each once, so none is hidden under another and one OK closes them;
+// it lies beside the field, never over what is being typed.
+TEST(DatiCommessa, FallimentiTardiviInUnSoloAvviso) {
+  PaginaProva<> t;
+  ZendrelProva::installa(t.modello());
+  t.commessa->scatoleOrdinate = {0, 2};
+  AperturaTardiva aperture(t);
+  ApritoreScript& apritore = aperture.apritore;
+  FinestraCliente* p = t.pagina;
+  const char* pulsanti[] = {"Taglio barre TeVo", "Montaggio TeVo", "Conferma ordine TeVo", "Taglio barre TeVo"};
+  for (const char* pulsante : pulsanti) {
+    QPushButton* b = pulsanteDocumento(p, pulsante);
+    ASSERT_TRUE(b && b->isEnabled()) << pulsante;
+    QTest::mouseClick(b, Qt::LeftButton);
+  }
+  ASSERT_EQ(apritore.aperti.size(), 4u);
+  for (const auto& d : t.dialoghi.domande) ADD_FAILURE() << d.tipo << ": " << d.testo;
+  ASSERT_TRUE(t.dialoghi.domande.empty());
+  DialoghiQtInstallati dialoghiQt(t);
+  QTextEdit* campo = p->campoCommittente;
+  t.scrivi(campo, "aspetto");
+
+  auto osservatori = [&t] { return t.finestra->findChildren<piattaforma::OsservatoreProcesso*>().size(); };
+  aperture.falliscono();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return osservatori() == 0; }, 10000));
+  QTest::qWait(100);
+  std::vector<QMessageBox*> avvisi;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* b = qobject_cast<QMessageBox*>(w); b && b->isVisible()) avvisi.push_back(b);
+  ASSERT_EQ(avvisi.size(), 1u);
+  QMessageBox* avviso = avvisi[0];
+  const std::string testo = piattaforma::cp(avviso->text());
+  for (const std::string& pdf : {apritore.aperti[0], apritore.aperti[1], apritore.aperti[2]}) {
+    const std::string paragrafo = t.tr("APERTURA_FILE_NON_RIUSCITA") + "\n" + pdf;
+    EXPECT_EQ(testo.find(paragrafo), testo.rfind(paragrafo)) << testo;
+    EXPECT_NE(testo.find(paragrafo), std::string::npos) << testo;
+  }
+  EXPECT_EQ(testo.size(), 3 * (t.tr("APERTURA_FILE_NON_RIUSCITA").size() + 1) + apritore.aperti[0].size() +
+                              apritore.aperti[1].size() + apritore.aperti[2].size() + 2 * 2)
+      << testo;
+  const QRect rettangoloCampo(campo->mapToGlobal(QPoint(0, 0)), campo->size());
+  EXPECT_FALSE(avviso->frameGeometry().intersects(rettangoloCampo));
+
+  // The keys stayed in the field; one OK closes the notice.
+  EXPECT_EQ(QApplication::focusWidget(), campo);
+  QTest::keyClicks(campo, " i documenti");
+  EXPECT_EQ(piattaforma::cp(campo->toPlainText()), "aspetto i documenti");
+  QPointer<QMessageBox> chiuso = avviso;
+  QTest::mouseClick(avviso->button(QMessageBox::Ok), Qt::LeftButton);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return chiuso.isNull(); }, 5000));
+  EXPECT_TRUE(t.modello().messaggi->testi.empty());
 }
 
 TEST(DatiCommessa, Schermate) {

@@ -1,11 +1,15 @@
 #include "platform/gui/dialoghiQt.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
+#include <QScreen>
 #include <QStringList>
+#include <algorithm>
 
 #include "platform/gui/testiQt.h"
 
@@ -24,12 +28,47 @@ QString filtroQt(const std::vector<FiltroFile>& filtri) {
   return parti.join(";;");
 }
 
-// A notice beside the main window that leaves the keyboard where it is. It
-// is shown without being activated and never accepts the focus, which window
-// managers honour; where the platform activates it all the same (some window
-// managers, Qt's offscreen platform), it hands activation back at once to the
-// window that had the focus last, and with it the keys to the field they went
-// to. Its OK button is clicked with the mouse.
+// Where a notice's frame goes beside the control that has the keyboard, so
+// that it covers nothing being typed: below the control, else above it, else
+// at its right, else at its left, each kept inside the screen; when none of
+// these leaves the control whole in view, the one that covers least of it.
+QPoint accantoAlFuoco(const QSize& cornice, const QRect& controllo, const QRect& schermo) {
+  constexpr int distacco = 8;
+  const QPoint posti[] = {
+      {controllo.left(), controllo.bottom() + 1 + distacco},
+      {controllo.left(), controllo.top() - distacco - cornice.height()},
+      {controllo.right() + 1 + distacco, controllo.top()},
+      {controllo.left() - distacco - cornice.width(), controllo.top()},
+  };
+  auto nelloSchermo = [&](QPoint p) {
+    p.setX(std::max(schermo.left(), std::min(p.x(), schermo.right() + 1 - cornice.width())));
+    p.setY(std::max(schermo.top(), std::min(p.y(), schermo.bottom() + 1 - cornice.height())));
+    return p;
+  };
+  auto coperto = [&](QPoint p) {
+    const QRect c = QRect(p, cornice).intersected(controllo);
+    return c.isEmpty() ? 0LL : static_cast<long long>(c.width()) * c.height();
+  };
+  QPoint migliore = nelloSchermo(posti[0]);
+  for (const QPoint& posto : posti) {
+    const QPoint p = nelloSchermo(posto);
+    if (coperto(p) < coperto(migliore)) migliore = p;
+  }
+  return migliore;
+}
+
+// A notice that comes while the user may be typing (an opener that failed a
+// while after the click). It appears beside the control that has the
+// keyboard, without taking the keys: it is shown without being activated,
+// and where the platform activates it all the same as it shows it (some
+// window managers, Qt's offscreen platform), it hands activation back at
+// once to the window that had it, and with it the keys to their field. An
+// activation that comes later is the user's own (a click on the notice, the
+// window manager's window switcher): the notice keeps it, its OK button has
+// the focus, and Enter, Space or Esc close it; closed, it gives the keys
+// back to the window the user came from. While it is open, further notices
+// of the same kind are added to it, each told once, so every one is in view
+// and one OK closes them all.
 class AvvisoSenzaFuoco : public QMessageBox {
  public:
   explicit AvvisoSenzaFuoco(QWidget* proprietario)
@@ -38,34 +77,110 @@ class AvvisoSenzaFuoco : public QMessageBox {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::NonModal);
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setWindowFlag(Qt::WindowDoesNotAcceptFocus);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ora) {
       if (ora && ora->window() != this) precedente_ = ora->window();
     });
   }
 
+  // The notice of that caption and icon still on screen, if any.
+  static AvvisoSenzaFuoco* aperto(const QString& titolo, Icon icona) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* a = dynamic_cast<AvvisoSenzaFuoco*>(w); a && a->isVisible() && a->windowTitle() == titolo &&
+                                                        a->icon() == icona)
+        return a;
+    return nullptr;
+  }
+
+  // Adds a paragraph, unless the notice tells it already, and moves the
+  // grown notice off the control being typed into.
+  void aggiungi(const QString& paragrafo) {
+    if (paragrafi_.contains(paragrafo)) return;
+    paragrafi_ << paragrafo;
+    setText(paragrafi_.join("\n\n"));
+    if (isVisible()) colloca();
+  }
+
  protected:
   bool event(QEvent* e) override {
-    if (e->type() == QEvent::WindowActivate && precedente_ && precedente_ != this && precedente_->isVisible())
+    if (e->type() == QEvent::WindowActivate && inComparsa() && precedente_ && precedente_ != this &&
+        precedente_->isVisible())
       precedente_->activateWindow();
     return QMessageBox::event(e);
   }
 
+  void paintEvent(QPaintEvent* e) override {
+    if (!disegnato_.isValid()) disegnato_.start();
+    QMessageBox::paintEvent(e);
+  }
+
+  void showEvent(QShowEvent* e) override {
+    // The box takes its size here, and a dialog its place over its owner.
+    QMessageBox::showEvent(e);
+    colloca();
+    // Shown without activation, a dialog gives its default button no focus.
+    if (QPushButton* ok = defaultButton()) ok->setFocus();
+  }
+
+  void setVisible(bool visibile) override {
+    // Closed while it has the keys, it gives them back to the window the
+    // user came from. A hidden window is no longer the active one: asked
+    // before hiding it.
+    const bool attivo = !visibile && isActiveWindow();
+    QMessageBox::setVisible(visibile);
+    if (attivo && precedente_ && precedente_ != this && precedente_->isVisible()) precedente_->activateWindow();
+  }
+
  private:
+  // An activation that comes with the showing: before the notice is first
+  // drawn, or in the moment after (a window manager that activates it on
+  // mapping it). No user reads it and moves to it that fast.
+  bool inComparsa() const {
+    constexpr qint64 comparsaMs = 500;
+    return !disegnato_.isValid() || disegnato_.elapsed() < comparsaMs;
+  }
+
+  // Beside the control that has the keyboard. Before the first showing the
+  // window manager's frame is not known yet: it is taken to be as wide as
+  // the frame of the window being typed into. The place is given as the
+  // client area's, which every platform takes as it is.
+  void colloca() {
+    QWidget* fuoco = QApplication::focusWidget();
+    if (!fuoco || fuoco->window() == this) return;
+    auto margini = [](const QWidget* w) {
+      const QRect interno = w->geometry();
+      const QRect esterno = w->frameGeometry();
+      return QMargins(interno.left() - esterno.left(), interno.top() - esterno.top(),
+                      esterno.right() - interno.right(), esterno.bottom() - interno.bottom());
+    };
+    QMargins cornice = margini(this);
+    if (cornice.isNull()) cornice = margini(fuoco->window());
+    const QRect controllo(fuoco->mapToGlobal(QPoint(0, 0)), fuoco->size());
+    const QSize esterno = size().grownBy(cornice);
+    const QRect posto(accantoAlFuoco(esterno, controllo, fuoco->screen()->availableGeometry()), esterno);
+    setGeometry(posto.marginsRemoved(cornice));
+  }
+
   QPointer<QWidget> precedente_;
+  QStringList paragrafi_;
+  QElapsedTimer disegnato_;
 };
+
+QMessageBox::Icon iconaQt(Icona icona) {
+  switch (icona) {
+    case Icona::Informazione: return QMessageBox::Information;
+    case Icona::Domanda: return QMessageBox::Question;
+    case Icona::Avviso: return QMessageBox::Warning;
+    case Icona::Errore: return QMessageBox::Critical;
+    case Icona::Nessuna: break;
+  }
+  return QMessageBox::NoIcon;
+}
 
 // Text, caption and icon of a message box.
 void scriviBox(QMessageBox& box, const std::string& testo, const std::string& titolo, Icona icona) {
   box.setText(qs(testo));
   box.setWindowTitle(qs(titolo));
-  switch (icona) {
-    case Icona::Informazione: box.setIcon(QMessageBox::Information); break;
-    case Icona::Domanda: box.setIcon(QMessageBox::Question); break;
-    case Icona::Avviso: box.setIcon(QMessageBox::Warning); break;
-    case Icona::Errore: box.setIcon(QMessageBox::Critical); break;
-    case Icona::Nessuna: box.setIcon(QMessageBox::NoIcon); break;
-  }
+  box.setIcon(iconaQt(icona));
 }
 }  // namespace
 
@@ -94,13 +209,17 @@ Risposta DialoghiQt::messaggio(const std::string& testo, const std::string& tito
 }
 
 void DialoghiQt::avvisoSenzaFuoco(const std::string& testo, const std::string& titolo, Icona icona) {
-  // Not modal: it blocks nothing, and lives until its OK button (or the
-  // window's close box) closes it. The keys the user is typing stay in their
-  // field, so a space or an Enter meant for it cannot close the notice
-  // unread.
+  // Not modal: it blocks nothing, and lives until the user closes it. A
+  // notice of the same caption and icon still open takes the text instead.
+  if (AvvisoSenzaFuoco* aperto = AvvisoSenzaFuoco::aperto(qs(titolo), iconaQt(icona))) {
+    aperto->aggiungi(qs(testo));
+    return;
+  }
   auto* box = new AvvisoSenzaFuoco(proprietario_.data());
-  scriviBox(*box, testo, titolo, icona);
+  scriviBox(*box, std::string(), titolo, icona);
+  box->aggiungi(qs(testo));
   box->setStandardButtons(QMessageBox::Ok);
+  box->setDefaultButton(QMessageBox::Ok);
   box->show();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The dialogs of the program on Qt: message boxes owned by (and modal to) the
-// main window, notices that stay beside it without taking the keyboard, Qt's
-// file dialogs and folder picker.
+// main window, notices that come up beside the field being typed into without
+// taking the keyboard, Qt's file dialogs and folder picker.
 #include <QPointer>
 #include <QWidget>
 

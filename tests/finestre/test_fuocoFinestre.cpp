@@ -1,0 +1,206 @@
+// Where the keyboard goes: the windows the user opens take it; the late
+// notice does not, until the user moves to it.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <functional>
+
+#include "app/FinestraHelp.h"
+#include "app/Finestracopertina.h"
+#include "finestre/ambienteFinestre.h"
+#include "platform/gui/dialoghiQt.h"
+#include "settings_ui/Finestraimpostazioni.h"
+
+namespace {
+
+// A window manager that maps a new window without activating it, as X
+// window managers do with a window whose showing carries no user time: the
+// activation the offscreen platform gives every window it shows is handed
+// back, as soon as the window has been shown, to the window that had it.
+// Only an activation asked for after the showing reaches the new window.
+class GestoreSenzaAttivazione : public QObject {
+ public:
+  GestoreSenzaAttivazione() { qApp->installEventFilter(this); }
+  ~GestoreSenzaAttivazione() override { qApp->removeEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    // Sent once the platform has been asked to show the window.
+    if (e->type() == QEvent::ShowToParent && o->isWidgetType()) {
+      auto* w = static_cast<QWidget*>(o);
+      QWidget* attiva = QApplication::activeWindow();
+      if (w->isWindow() && attiva && attiva != w) attiva->activateWindow();
+    }
+    return false;
+  }
+};
+
+QAction* voceMenu(FinestraTotale* f, int id) { return f->findChild<QAction*>(QString("voceMenu%1").arg(id)); }
+
+}  // namespace
+
+// Settings and help, from the menu and from the cover page: the new window
+// is the active one and holds the focus, so the keys typed at once reach it.
+TEST(FuocoFinestre, FinestraApertaPrendeLaTastiera) {
+  const struct {
+    const char* comando;
+    std::function<void(FinestraTotale*)> esegui;
+    std::function<QWidget*(FinestraTotale*)> nuova;
+  } casi[] = {
+      {"menu HELP_IMP", [](FinestraTotale* f) { voceMenu(f, 1)->trigger(); },
+       [](FinestraTotale* f) -> QWidget* { return f->finestraImpostazioni; }},
+      {"menu HELP_HEPL", [](FinestraTotale* f) { voceMenu(f, 4002)->trigger(); },
+       [](FinestraTotale* f) -> QWidget* { return f->findChild<FinestraHelp*>(); }},
+      {"copertina COP_IMPOSTAZ",
+       [](FinestraTotale* f) { f->copertina->findChild<QPushButton*>("pulsanteImpostazioni")->click(); },
+       [](FinestraTotale* f) -> QWidget* { return f->finestraImpostazioni; }},
+      {"copertina COP_HELP", [](FinestraTotale* f) { f->copertina->findChild<QPushButton*>("pulsanteHelp")->click(); },
+       [](FinestraTotale* f) -> QWidget* { return f->findChild<FinestraHelp*>(); }},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.comando);
+    FinestraProva<> p;
+    FinestraTotale* f = p.finestra;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    GestoreSenzaAttivazione gestore;
+    c.esegui(f);
+    QPointer<QWidget> nuova = c.nuova(f);
+    ASSERT_FALSE(nuova.isNull());
+    // Every activation asked for has arrived once the main window has had
+    // time to come back.
+    QTest::qWait(100);
+    EXPECT_EQ(QApplication::activeWindow(), nuova.data());
+    QWidget* fuoco = QApplication::focusWidget();
+    ASSERT_NE(fuoco, nullptr);
+    EXPECT_EQ(fuoco->window(), nuova.data()) << fuoco->metaObject()->className();
+    if (nuova) nuova->close();
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The late notice: it comes up without taking the keys, and the user reaches
+// it on purpose.
+
+namespace {
+
+// A window with one field being typed into, owner of the notices.
+struct FinestraConCampo {
+  QApplication& applicazione = applicazioneQt();
+  QWidget finestra;
+  QLineEdit* campo = new QLineEdit(&finestra);
+  piattaforma::DialoghiQt dialoghi;
+
+  explicit FinestraConCampo(const QRect& area = QRect(20, 20, 200, 24)) {
+    finestra.setObjectName("finestraConCampo");
+    finestra.setGeometry(QGuiApplication::primaryScreen()->availableGeometry().adjusted(10, 40, -10, -10));
+    campo->setGeometry(area);
+    dialoghi.impostaProprietario(&finestra);
+    finestra.show();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&finestra));
+    campo->setFocus();
+  }
+  ~FinestraConCampo() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == "avvisoSenzaFuoco") delete w;
+  }
+
+  // The notice on screen, once it has come up and the activation its showing
+  // brought has gone back to the window.
+  QPointer<QMessageBox> avvisa(const std::string& testo) {
+    dialoghi.avvisoSenzaFuoco(testo, "Attenzione", piattaforma::Icona::Informazione);
+    QPointer<QMessageBox> avviso;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* b = qobject_cast<QMessageBox*>(w); b && b->isVisible() && b->objectName() == "avvisoSenzaFuoco")
+        avviso = b;
+    EXPECT_FALSE(avviso.isNull());
+    if (avviso) {
+      EXPECT_TRUE(QTest::qWaitForWindowExposed(avviso));
+    }
+    EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &finestra; }, 2000));
+    return avviso;
+  }
+
+  QRect rettangoloCampo() const { return QRect(campo->mapToGlobal(QPoint(0, 0)), campo->size()); }
+};
+
+}  // namespace
+
+// Moved to on purpose a while after it came up (a click, the window
+// switcher), the notice keeps the activation and its OK button the focus;
+// Enter, Space and Esc close it, and the keys go back to the field.
+TEST(AvvisoSenzaFuoco, RaggiuntoDiPropositoSiChiudeDaTastiera) {
+  const struct {
+    const char* nome;
+    Qt::Key tasto;
+  } casi[] = {{"Invio", Qt::Key_Return}, {"Invio del tastierino", Qt::Key_Enter}, {"Spazio", Qt::Key_Space},
+              {"Esc", Qt::Key_Escape}};
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.nome);
+    FinestraConCampo f;
+    QPointer<QMessageBox> avviso = f.avvisa("Il file non si apre");
+    ASSERT_FALSE(avviso.isNull());
+    // Appeared, it leaves the keys to the field.
+    QTest::keyClicks(QApplication::focusWidget(), "ab");
+    EXPECT_EQ(f.campo->text(), "ab");
+
+    // The user reads it, then moves to it.
+    QTest::qWait(700);
+    avviso->activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == avviso; }, 2000));
+    QTest::qWait(100);
+    ASSERT_FALSE(avviso.isNull());
+    EXPECT_EQ(QApplication::activeWindow(), avviso.data());
+    QWidget* fuoco = QApplication::focusWidget();
+    ASSERT_NE(fuoco, nullptr);
+    ASSERT_EQ(fuoco->window(), avviso.data());
+    EXPECT_EQ(fuoco, avviso->button(QMessageBox::Ok));
+
+    QTest::keyClick(fuoco, c.tasto);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return avviso.isNull(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == f.campo; }, 2000));
+    EXPECT_EQ(f.campo->text(), "ab");
+  }
+}
+
+// The notice comes up beside the field that has the keyboard, never over it,
+// and inside the screen: below the field, above a field low on the screen,
+// at the right of a field as tall as the screen; over a field that leaves no
+// room, it covers as little of it as it can.
+TEST(AvvisoSenzaFuoco, AccantoAlCampoConLaTastiera) {
+  applicazioneQt();
+  const QRect schermo = QGuiApplication::primaryScreen()->availableGeometry();
+  const struct {
+    const char* nome;
+    QRect campo;  // in the window's client area
+    bool spazio;  // room beside it for the notice
+  } casi[] = {
+      {"al centro", QRect(schermo.width() / 2 - 100, schermo.height() / 2 - 60, 200, 24), true},
+      {"in alto a sinistra", QRect(0, 0, 300, 24), true},
+      {"in basso", QRect(100, schermo.height() - 120, 400, 60), true},
+      {"alto quanto la finestra", QRect(0, 0, 250, schermo.height() - 60), true},
+      {"grande quanto la finestra", QRect(0, 0, schermo.width() - 30, schermo.height() - 60), false},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.nome);
+    FinestraConCampo f(c.campo);
+    QPointer<QMessageBox> avviso = f.avvisa("Il file non si apre:\n/home/utente/commesse/Rossi_Taglio_barre.pdf");
+    ASSERT_FALSE(avviso.isNull());
+    const QRect cornice = avviso->frameGeometry();
+    const QRect campo = f.rettangoloCampo();
+    EXPECT_TRUE(schermo.contains(cornice)) << cornice.x() << "," << cornice.y() << " " << cornice.width() << "x"
+                                           << cornice.height();
+    if (c.spazio) {
+      EXPECT_FALSE(cornice.intersects(campo)) << cornice.x() << "," << cornice.y() << " " << cornice.width() << "x"
+                                              << cornice.height();
+    } else {
+      const QRect coperto = cornice.intersected(campo);
+      EXPECT_LT(coperto.width() * coperto.height(), cornice.width() * cornice.height());
+    }
+  }
+}
