@@ -509,11 +509,10 @@ void classAnagraficaNodi::leggiLista(const std::string& percorso, const elemento
     // The node type at the node's kind, in the list's family blocked or not;
     // in a blocked family one without a node type at its position counts as
     // position 0.
-    const size_t posizione = bloccata && !famiglia->tipiNodo.empty() &&
-                                     (tipo < 0 || static_cast<size_t>(tipo) >= famiglia->tipiNodo.size())
-                                 ? 0
-                                 : static_cast<size_t>(static_cast<unsigned int>(tipo));
-    if (bloccata && posizione != static_cast<size_t>(tipo)) senzaTipo.push_back({nome, tipo});
+    const bool senzaIlSuoTipo = bloccata && !famiglia->tipiNodo.empty() &&
+                                (tipo < 0 || static_cast<size_t>(tipo) >= famiglia->tipiNodo.size());
+    if (senzaIlSuoTipo) senzaTipo.push_back({nome, tipo});
+    const size_t posizione = senzaIlSuoTipo ? 0 : static_cast<size_t>(static_cast<unsigned int>(tipo));
     const classTipoNodo* tipoNodo =
         famiglia && posizione < famiglia->tipiNodo.size() ? &famiglia->tipiNodo[posizione] : nullptr;
 
