@@ -40,6 +40,28 @@ void aggiungiSeNonZero(elementoXml& padre, const char* nome, float valore) {
   if (valore != 0) aggiungiTesto(padre, nome, floatToString(valore));
 }
 
+// The mullion measure the reader works out for a node whose file gives none,
+// from the measure and sash measures the file gives and the node type at the
+// node's kind in the list's family (blocked or not).
+float montantinoCalcolato(float misura, float anta1, float anta2, const classTipoNodo* tipoNodo) {
+  const float s = anta1 + anta2 - misura;
+  const float t = tipoNodo && tipoNodo->haSormontoMontantino ? tipoNodo->sormontoMontantino : s;
+  return misura - 2 * std::min(anta1, anta2) - s - t;
+}
+
+// The node type the reader finds for a node of a family at the kind tipo: in
+// a blocked family one without a node type at its position counts as
+// position 0.
+const classTipoNodo* tipoNodoLetto(const classDescrittoreLista* famiglia, int tipo) {
+  if (!famiglia) return nullptr;
+  const bool bloccata = famiglia->listaBloccata;
+  const size_t posizione = bloccata && !famiglia->tipiNodo.empty() &&
+                                   (tipo < 0 || static_cast<size_t>(tipo) >= famiglia->tipiNodo.size())
+                               ? 0
+                               : static_cast<size_t>(static_cast<unsigned int>(tipo));
+  return posizione < famiglia->tipiNodo.size() ? &famiglia->tipiNodo[posizione] : nullptr;
+}
+
 void aggiungiValore(elementoXml& trasmittanza, const classValoreTrasmittanza& v, const std::string& legno) {
   trasmittanza.aggiungiFiglio("valore")
       .aggiungiAttributo("metodo", intToString(v.metodo))
@@ -81,10 +103,21 @@ void scriviNodo(const classTotale* totale, elementoXml& radice, classNodo& n) {
   aggiungiSeNonZero(e, "spessore_anta", n.spessore_anta);
   aggiungiSeNonZero(e, "spessore_telaio", n.spessore_telaio);
   aggiungiSeNonZero(e, "misura_anta1", n.getMisuraAnta1());
+  const float anta2 = n.misuraAnta2() != 0 ? n.getMisuraAnta2() : 0;
   if (n.misuraAnta2() != 0) aggiungiTesto(e, "misura_anta2", floatToString(n.getMisuraAnta2()));
   aggiungiSeNonZero(e, "misura_telaio", n.misura_telaio);
-  aggiungiSeNonZero(e, "misura_montantino", n.misura_montantino);
-  aggiungiSeNonZero(e, "spessore_montantino", n.spessore_montantino);
+  // A mullion's measure and thickness of 0 are left out where they read back
+  // as 0; where the reader would give another value to a missing one (the
+  // measure it works out, the sash thickness), the 0 is written.
+  int tipoLetto = n.leggiTipo(false);
+  const classDescrittoreLista* famiglia = n.famiglia();
+  if ((!famiglia || !famiglia->listaBloccata) && tipoLetto == 2 && std::fabs(n.getMisuraAnta1() - anta2) >= 20)
+    tipoLetto = 7;
+  if (n.misura_montantino != 0 ||
+      montantinoCalcolato(n.misuraDelFile(), n.getMisuraAnta1(), anta2, tipoNodoLetto(famiglia, tipoLetto)) != 0)
+    aggiungiTesto(e, "misura_montantino", floatToString(n.misura_montantino));
+  if (n.spessore_montantino != 0 || n.spessore_anta != 0)
+    aggiungiTesto(e, "spessore_montantino", floatToString(n.spessore_montantino));
   for (float zoccolo : n.misura_zoccoli) aggiungiTesto(e, "misura_zoccoli", floatToString(zoccolo));
   aggiungiTesto(e, "tipo", intToString(n.leggiTipo(false)));
   if (!n.disegno.empty()) aggiungiTesto(e, "disegno", n.disegno);
@@ -596,11 +629,7 @@ void classAnagraficaNodi::leggiLista(const std::string& percorso, const elemento
       if (const char* testo = z.testo()) zoccoli.push_back(stringToFloat(testo));
 
     float montantino = 0;
-    if (!campi.decimale(cMontantino, montantino)) {
-      const float s = anta1 + anta2 - misura;
-      const float t = tipoNodo && tipoNodo->haSormontoMontantino ? tipoNodo->sormontoMontantino : s;
-      montantino = misura - 2 * std::min(anta1, anta2) - s - t;
-    }
+    if (!campi.decimale(cMontantino, montantino)) montantino = montantinoCalcolato(misura, anta1, anta2, tipoNodo);
     float spessoreMontantino = spessoreAnta;
     campi.decimale(cSpessoreMontantino, spessoreMontantino);
     std::string disegno;

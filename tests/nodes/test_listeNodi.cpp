@@ -274,6 +274,36 @@ TEST(ListeNodi, AndataERitorno) {
   EXPECT_TRUE(p.m.messaggi().testi.empty());
 }
 
+TEST(ListeNodi, MontantinoAZeroRestaAZero) {
+  // A mullion's measure and thickness of 0 come back as 0, though a file
+  // without them gives the sash thickness and a measure worked out from the
+  // others; zeros that a file without them gives as 0 are left out, as
+  // before.
+  NodiProva p;
+  fs::create_directories(p.nodi->cartella);
+  classNodo* zeri = p.nodo("standard", 2);
+  zeri->nome = "Zeri";
+  zeri->valoreMisura = 60.5f;
+  zeri->spessore_anta = 68.5f;
+  zeri->misura_anta1 = 40.5f;
+  zeri->misura_anta2 = 30.25f;
+  classNodo* nuovo = p.nodo("standard", 2);
+  nuovo->nome = "Nuovo";
+  ASSERT_TRUE(p.nodi->salvaListe());
+  const std::string scritto = leggiTuttoIlFile(p.nodi->percorsoStandard);
+  EXPECT_EQ(scritto.find("montantino", scritto.find("\"Nuovo\"")), std::string::npos);
+
+  p.nodi->caricaFamiglie();
+  p.nodi->caricaNodi();
+  ASSERT_EQ(p.nodi->nodi.size(), 2u);
+  for (const classNodo* n : p.nodi->nodi) {
+    SCOPED_TRACE(n->nome);
+    EXPECT_EQ(n->misura_montantino, 0.0f);
+    EXPECT_EQ(n->spessore_montantino, 0.0f);
+  }
+  EXPECT_EQ(p.nodi->nodi[0]->spessore_anta, 68.5f);
+}
+
 TEST(ListeNodi, LegnoChiamatoComeUnaClasse) {
   // A wood named as a class word: in the file its further record could not
   // be told from the class record, and read back it would replace the class
