@@ -450,6 +450,28 @@ TEST(FamiglieNodi, SalvataggioERinomine) {
   EXPECT_EQ(p.nodi->famiglie[0].vecchioNome, "AltroNome");
 }
 
+TEST(FamiglieNodi, VecchiFileFinoAllaListaScritta) {
+  // The rename was allowed and the family written under the new name, but
+  // the node list then cannot be written there: the files of the old name
+  // still hold the list, and stay as they are.
+  NodiProva p;
+  const std::string cartella = p.nodi->cartella;
+  fs::create_directories(cartella);
+  fs::create_directories(fs::path(cartella).parent_path() / "infissi");
+  const std::string vecchioTtsl = p.m.scriviDati("nodi/nodiVecchia.ttsl", "famiglia di prima");
+  const std::string vecchioXtsl = p.m.scriviDati("nodi/nodiVecchia.xtsl", "nodi di prima");
+  p.famiglia("Nuova", false).vecchioNome = "Vecchia";
+  p.nodo("Nuova");
+  ASSERT_TRUE(p.nodi->salvaDescrittori());
+  fs::create_directories(cartella + "/.nodiNuova.xtsl.tmp/x");
+  EXPECT_FALSE(p.nodi->salvaListe());
+  EXPECT_EQ(leggiTuttoIlFile(vecchioTtsl), "famiglia di prima");
+  EXPECT_EQ(leggiTuttoIlFile(vecchioXtsl), "nodi di prima");
+  for (const auto& e : fs::recursive_directory_iterator(cartella))
+    EXPECT_EQ(e.path().string().find("_deleted"), std::string::npos) << e.path();
+  EXPECT_EQ(p.nodi->famiglie[0].vecchioNome, "Vecchia");
+}
+
 TEST(FamiglieNodi, RinominaRifiutata) {
   // Names no file may carry: the old name comes back for the family and its
   // nodes, the invalid-name message is queued once, nothing is written.
