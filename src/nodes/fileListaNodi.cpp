@@ -542,12 +542,10 @@ void classAnagraficaNodi::leggiLista(const std::string& percorso, const elemento
     // The node type at the node's kind, in the list's family blocked or not;
     // in a blocked family one without a node type at its position counts as
     // position 0.
-    const bool senzaIlSuoTipo = bloccata && !famiglia->tipiNodo.empty() &&
-                                (tipo < 0 || static_cast<size_t>(tipo) >= famiglia->tipiNodo.size());
-    if (senzaIlSuoTipo) senzaTipo.push_back({nome, tipo});
-    const size_t posizione = senzaIlSuoTipo ? 0 : static_cast<size_t>(static_cast<unsigned int>(tipo));
-    const classTipoNodo* tipoNodo =
-        famiglia && posizione < famiglia->tipiNodo.size() ? &famiglia->tipiNodo[posizione] : nullptr;
+    if (bloccata && !famiglia->tipiNodo.empty() &&
+        (tipo < 0 || static_cast<size_t>(tipo) >= famiglia->tipiNodo.size()))
+      senzaTipo.push_back({nome, tipo});
+    const classTipoNodo* tipoNodo = tipoNodoLetto(famiglia, tipo);
 
     // Entries: very old lists took some from the node type.
     allumini.svuota();
