@@ -115,15 +115,17 @@ classTipoNodo* classNodo::tipoNodo(classDescrittoreLista* f) {
   return &f->tipiNodo[static_cast<size_t>(posizione)];
 }
 
-int classNodo::posizioneTipoNodo(const classDescrittoreLista* f) const {
+int classNodo::posizioneTipoNodo(const classDescrittoreLista* f) const { return posizioneTipoNodo(f, tipo); }
+
+int classNodo::posizioneTipoNodo(const classDescrittoreLista* f, int tipo) {
   if (!f || !f->listaBloccata || f->tipiNodo.empty()) return -1;
   if (tipo < 0 || static_cast<size_t>(tipo) >= f->tipiNodo.size()) return 0;
   return tipo;
 }
 
 bool classNodo::posizioneSenzaTipo() {
-  const classDescrittoreLista* f = famiglia();
-  return posizioneTipoNodo(f) >= 0 && posizioneTipoNodo(f) != tipo;
+  const int posizione = posizioneTipoNodo(famiglia());
+  return posizione >= 0 && posizione != tipo;
 }
 
 float classNodo::misuraDelFile() { return posizioneSenzaTipo() ? valoreMisura : misura(); }

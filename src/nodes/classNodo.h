@@ -137,6 +137,8 @@ class classNodo {
   // or 0 when no node type has that position; -1 when the family is open or
   // missing or has no node type.
   int posizioneTipoNodo(const classDescrittoreLista* famiglia) const;
+  // The same for a node stored with the kind or position tipo.
+  static int posizioneTipoNodo(const classDescrittoreLista* famiglia, int tipo);
   // The node's family is blocked, has node types, and none at tipo.
   bool posizioneSenzaTipo();
   // What the list file holds for the node: the values in effect, or, while

@@ -54,11 +54,8 @@ float montantinoCalcolato(float misura, float anta1, float anta2, const classTip
 // position 0.
 const classTipoNodo* tipoNodoLetto(const classDescrittoreLista* famiglia, int tipo) {
   if (!famiglia) return nullptr;
-  const bool bloccata = famiglia->listaBloccata;
-  const size_t posizione = bloccata && !famiglia->tipiNodo.empty() &&
-                                   (tipo < 0 || static_cast<size_t>(tipo) >= famiglia->tipiNodo.size())
-                               ? 0
-                               : static_cast<size_t>(static_cast<unsigned int>(tipo));
+  const int bloccata = classNodo::posizioneTipoNodo(famiglia, tipo);
+  const size_t posizione = bloccata >= 0 ? static_cast<size_t>(bloccata) : static_cast<unsigned int>(tipo);
   return posizione < famiglia->tipiNodo.size() ? &famiglia->tipiNodo[posizione] : nullptr;
 }
 
@@ -542,9 +539,8 @@ void classAnagraficaNodi::leggiLista(const std::string& percorso, const elemento
     // The node type at the node's kind, in the list's family blocked or not;
     // in a blocked family one without a node type at its position counts as
     // position 0.
-    if (bloccata && !famiglia->tipiNodo.empty() &&
-        (tipo < 0 || static_cast<size_t>(tipo) >= famiglia->tipiNodo.size()))
-      senzaTipo.push_back({nome, tipo});
+    const int posizione = classNodo::posizioneTipoNodo(famiglia, tipo);
+    if (posizione >= 0 && posizione != tipo) senzaTipo.push_back({nome, tipo});
     const classTipoNodo* tipoNodo = tipoNodoLetto(famiglia, tipo);
 
     // Entries: very old lists took some from the node type.
