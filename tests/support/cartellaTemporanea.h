@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 
 class CartellaTemporanea {
  public:
@@ -41,7 +42,20 @@ class CartellaTemporanea {
   std::string percorso_;
 };
 
+// The whole file in one read (a character at a time is slow in a Debug
+// build, and the list table reads every file of its folder twice a row).
 inline std::string leggiTuttoIlFile(const std::string& percorso) {
-  std::ifstream f(percorso, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+  std::error_code errore;
+  if (!std::filesystem::is_regular_file(percorso, errore)) {
+    std::ifstream f(percorso, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+  }
+  std::ifstream f(percorso, std::ios::binary | std::ios::ate);
+  if (!f) return std::string();
+  const std::streamoff dimensione = f.tellg();
+  std::string testo(dimensione > 0 ? static_cast<size_t>(dimensione) : 0, '\0');
+  f.seekg(0);
+  if (!testo.empty() && !f.read(&testo[0], static_cast<std::streamsize>(testo.size())))
+    testo.resize(static_cast<size_t>(f.gcount()));
+  return testo;
 }
