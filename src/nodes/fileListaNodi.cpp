@@ -49,6 +49,12 @@ float montantinoCalcolato(float misura, float anta1, float anta2, const classTip
   return misura - 2 * std::min(anta1, anta2) - s - t;
 }
 
+// The kind the reader gives a node stored with the kind tipo: in an open
+// family, two sashes of widths 20 mm or more apart are an added mullion.
+int tipoLetto(int tipo, bool bloccata, float anta1, float anta2) {
+  return !bloccata && tipo == 2 && std::fabs(anta1 - anta2) >= 20 ? 7 : tipo;
+}
+
 // The node type the reader finds for a node of a family at the kind tipo: in
 // a blocked family one without a node type at its position counts as
 // position 0.
@@ -106,12 +112,11 @@ void scriviNodo(const classTotale* totale, elementoXml& radice, classNodo& n) {
   // A mullion's measure and thickness of 0 are left out where they read back
   // as 0; where the reader would give another value to a missing one (the
   // measure it works out, the sash thickness), the 0 is written.
-  int tipoLetto = n.leggiTipo(false);
   const classDescrittoreLista* famiglia = n.famiglia();
-  if ((!famiglia || !famiglia->listaBloccata) && tipoLetto == 2 && std::fabs(n.getMisuraAnta1() - anta2) >= 20)
-    tipoLetto = 7;
+  const int tipoAllaLettura =
+      tipoLetto(n.leggiTipo(false), famiglia && famiglia->listaBloccata, n.getMisuraAnta1(), anta2);
   if (n.misura_montantino != 0 ||
-      montantinoCalcolato(n.misuraDelFile(), n.getMisuraAnta1(), anta2, tipoNodoLetto(famiglia, tipoLetto)) != 0)
+      montantinoCalcolato(n.misuraDelFile(), n.getMisuraAnta1(), anta2, tipoNodoLetto(famiglia, tipoAllaLettura)) != 0)
     aggiungiTesto(e, "misura_montantino", floatToString(n.misura_montantino));
   if (n.spessore_montantino != 0 || n.spessore_anta != 0)
     aggiungiTesto(e, "spessore_montantino", floatToString(n.spessore_montantino));
@@ -533,8 +538,7 @@ void classAnagraficaNodi::leggiLista(const std::string& percorso, const elemento
     campi.decimale(cAnta1, anta1);
     campi.decimale(cAnta2, anta2);
     campi.decimale(cTelaio, telaio);
-    // Two sashes of widths 20 mm or more apart are an added mullion.
-    if (!bloccata && tipo == 2 && std::fabs(anta1 - anta2) >= 20) tipo = 7;
+    tipo = tipoLetto(tipo, bloccata, anta1, anta2);
 
     // The node type at the node's kind, in the list's family blocked or not;
     // in a blocked family one without a node type at its position counts as
