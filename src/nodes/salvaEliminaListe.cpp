@@ -86,7 +86,8 @@ void classAnagraficaNodi::eliminaLista(std::string nome) {
 bool classAnagraficaNodi::rinominaConsentita(std::string nuovo, std::string vecchio,
                                             const std::vector<classDescrittoreLista>& descrittori) {
   // Refused already in this round of saves, and told.
-  if (nomeDopo(rinomineSospese_, nuovo) && *nomeDopo(rinomineSospese_, nuovo) == vecchio) return false;
+  const std::string* sospeso = nomeDopo(rinomineSospese_, nuovo);
+  if (sospeso && *sospeso == vecchio) return false;
   classAnagraficaInfissi* infissi = totale ? totale->anagraficaInfissi : nullptr;
   const auto occupatoDa = [&](const std::string& nome, std::string& occupato) {
     return fileOccupatoDa(nome, occupato) || (infissi && infissi->fileOccupatoDa(nome, occupato));
