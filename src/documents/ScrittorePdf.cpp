@@ -107,13 +107,12 @@ void ScrittorePdf::intestazioneRiquadro() {
   HPDF_Page_Stroke(pagina);
 
   // The header lines stand between the logo and the box on the right; a line
-  // too long for that room is cut before the box (a wide logo leaves little).
+  // too long for that room ends at the last whole word before the box (a
+  // wide logo leaves little).
   const float xTesto = M + static_cast<float>(larghezzaLogo) + 10;
   const float spazio = R - 150 - xTesto;
   auto riga = [&](int i, float yRiga) {
-    const std::string& testo = righeIntestazione[i];
-    const std::string tagliata = testo.substr(0, pdf::byteCheEntrano(pagina, testo, spazio));
-    HPDF_Page_TextOut(pagina, xTesto, yRiga, tagliata.c_str());
+    HPDF_Page_TextOut(pagina, xTesto, yRiga, pdf::rigaCheEntra(pagina, righeIntestazione[i], spazio).c_str());
   };
   HPDF_Page_BeginText(pagina);
   HPDF_Page_SetFontAndSize(pagina, font, 24);

@@ -106,6 +106,19 @@ std::size_t byteCheEntrano(HPDF_Page pagina, const std::string& testo, float lar
   return HPDF_Page_MeasureText(pagina, testo.c_str(), larghezza, HPDF_FALSE, nullptr);
 }
 
+std::string rigaCheEntra(HPDF_Page pagina, const std::string& riga, float larghezza) {
+  const std::size_t entrano = byteCheEntrano(pagina, riga, larghezza);
+  if (entrano >= riga.size()) return riga;
+  // The cut falls on a blank, or inside the word that ends the fitting
+  // bytes: the line ends before that word's blank.
+  std::size_t fine = riga[entrano] == ' ' ? entrano : riga.rfind(' ', entrano);
+  if (fine != std::string::npos) {
+    while (fine > 0 && riga[fine - 1] == ' ') --fine;
+    if (fine > 0) return riga.substr(0, fine);
+  }
+  return riga.substr(0, entrano);
+}
+
 std::vector<std::string> spezzaTesto(HPDF_Page pagina, const std::string& testo,
                                      float larghezza, float primaRiga) {
   std::vector<std::string> righe;
@@ -481,9 +494,7 @@ void disegnaIntestazioneSemplice(Stato& s, const IntestazioneSemplice& it) {
   for (int i = 0; i < 3; ++i) {
     HPDF_Page_SetFontAndSize(pagina, s.font, dimensioni[i]);
     HPDF_Page_MoveTextPos(pagina, 0, -discese[i]);
-    const std::string& riga = it.righe[i];
-    const std::string tagliata = riga.substr(0, byteCheEntrano(pagina, riga, larghezzaRighe));
-    HPDF_Page_ShowTextNextLine(pagina, tagliata.c_str());
+    HPDF_Page_ShowTextNextLine(pagina, rigaCheEntra(pagina, it.righe[i], larghezzaRighe).c_str());
   }
   HPDF_Page_EndText(pagina);
 }

@@ -58,6 +58,11 @@ float dimensioneAccettata(float dimensione);
 float larghezzaTesto(HPDF_Page pagina, const std::string& testo);
 // Number of leading bytes of the text that fit into the width (no word wrap).
 std::size_t byteCheEntrano(HPDF_Page pagina, const std::string& testo, float larghezza);
+// A header line as it is printed in the width: whole when it fits, else up to
+// the last whole word that fits, without the blanks before the cut, so that
+// no piece of a word or a number is printed as if it were whole. Only a first
+// word wider than the whole width is cut inside.
+std::string rigaCheEntra(HPDF_Page pagina, const std::string& riga, float larghezza);
 
 // Splits a text into lines that fit the width; the first line is shorter by
 // primaRiga. "§lb" breaks the line; a word longer than a full line is cut;

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
@@ -12,6 +13,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/testo.h"
 #include "support/cartellaTemporanea.h"
@@ -121,6 +124,44 @@ inline std::vector<ParolaPdf> paroleConPosizione(const std::string& percorso) {
     pos = fine;
   }
   return parole;
+}
+
+// The words of page 1 printed on the text line of that baseline and font
+// size, left to right, as the page reads them (UTF-8, "&amp;" read as "&").
+inline std::vector<std::string> paroleDellaRiga(const std::vector<ParolaPdf>& parole, double altezzaPagina,
+                                                double baseline, double dimensione) {
+  std::vector<const ParolaPdf*> sullaRiga;
+  for (const ParolaPdf& p : parole)
+    if (p.pagina == 1 && std::fabs(p.baseline(altezzaPagina, dimensione) - baseline) < 1) sullaRiga.push_back(&p);
+  std::sort(sullaRiga.begin(), sullaRiga.end(),
+            [](const ParolaPdf* a, const ParolaPdf* b) { return a->sinistra() < b->sinistra(); });
+  std::vector<std::string> testi;
+  for (const ParolaPdf* p : sullaRiga) {
+    std::string t = p->testo;
+    for (const auto& [entita, segno] : {std::pair<std::string, std::string>{"&amp;", "&"}, {"&lt;", "<"},
+                                        {"&gt;", ">"}, {"&quot;", "\""}})
+      for (std::size_t i = t.find(entita); i != std::string::npos; i = t.find(entita, i + 1))
+        t.replace(i, entita.size(), segno);
+    testi.push_back(t);
+  }
+  return testi;
+}
+
+// A header line printed as whole words: the words printed are the first
+// words of the line (code-page bytes, split at blanks), each whole, and at
+// least one. `tagliata` tells whether fewer than all were printed.
+inline ::testing::AssertionResult paroleIntere(const std::vector<std::string>& stampate, const std::string& riga,
+                                               bool* tagliata = nullptr) {
+  std::vector<std::string> parole;
+  std::istringstream in(piattaforma::cp1252InUtf8(riga));
+  for (std::string parola; in >> parola;) parole.push_back(parola);
+  std::string elenco;
+  for (const std::string& s : stampate) elenco += "[" + s + "]";
+  if (stampate.empty()) return ::testing::AssertionFailure() << "nothing printed of \"" << riga << "\"";
+  if (stampate.size() > parole.size() || !std::equal(stampate.begin(), stampate.end(), parole.begin()))
+    return ::testing::AssertionFailure() << elenco << " are not the first words of \"" << riga << "\"";
+  if (tagliata) *tagliata = stampate.size() < parole.size();
+  return ::testing::AssertionSuccess();
 }
 
 // The first word equal to the text (code-page bytes, as the program writes

@@ -12,6 +12,7 @@
 #include "common/gestoreMessaggi.h"
 #include "documents/documentoCommessa.h"
 #include "documents/letturaPdf.h"
+#include "documents/strumentiPdf.h"
 #include "fixtures/TipoInfisso.h"
 #include "fixtures/classInfisso.h"
 #include "joborder/classCommessa.h"
@@ -177,9 +178,9 @@ TEST_F(ProvaPagina, LogoCheNonSiLeggeNonGuastaIlDocumento) {
 
 TEST_F(ProvaPagina, IntestazioneConsuetaScrittaComeSempre) {
   // Headers whose lines end well before the program logo: without a logo,
-  // lines cut to W - 195 points; with a square logo or one three times as
-  // wide as high, lines that fit. The first page's content is compared byte
-  // for byte with the one recorded.
+  // lines cut at their last whole word within W - 195 points; with a square
+  // logo or one three times as wide as high, lines that fit. The first
+  // page's content is compared byte for byte with the one recorded.
   std::filesystem::create_directories(m.programma + "/dati");
   scriviJpeg(m.programma + "/dati/logo_programma.jpg", 50, 50);
   std::string lunga;
@@ -283,6 +284,30 @@ TEST_F(ProvaPagina, SpezzaTesto) {
     };
     for (const Caso& caso : casi)
       EXPECT_EQ(c.spezzaTesto(caso.testo, caso.larghezza, caso.primaRiga), caso.righe) << caso.nome;
+  }));
+  documentoSano();
+}
+
+// A header line is cut at its last whole word that fits, the blanks before
+// the cut left out; only a first word wider than the whole room is cut
+// inside. A line that fits is kept byte for byte, blanks and all.
+TEST_F(ProvaPagina, RigaDiIntestazioneFinisceAParolaIntera) {
+  ASSERT_TRUE(scrivi([&](classCommessa& c) {
+    HPDF_Page_SetFontAndSize(c.pagina, c.font, 10);
+    auto w = [&c](const char* t) { return HPDF_Page_TextWidth(c.pagina, t); };
+    struct Caso { const char* nome; std::string riga; float larghezza; std::string attesa; };
+    const Caso casi[] = {
+        {"entra", "P.IVA 0123 ", w("P.IVA 0123 ") + 1, "P.IVA 0123 "},
+        {"vuota", "", 100, ""},
+        {"taglio dentro un numero", "P.IVA 01234567890", w("P.IVA 012345"), "P.IVA"},
+        {"taglio sul blank", "Via Roma 1", w("Via Roma") + 0.5f, "Via Roma"},
+        {"taglio dopo il blank", "Via Roma 1", w("Via Roma ") + 0.5f, "Via Roma"},
+        {"piu blank prima del taglio", "Via   Roma", w("Via  R"), "Via"},
+        {"parola piu larga di tutto", "info@esempio.example", w("info@es") + 0.1f, "info@es"},
+        {"blank in testa e parola troppo larga", "  esempio", w("  esem") + 0.1f, "  esem"},
+    };
+    for (const Caso& caso : casi)
+      EXPECT_EQ(pdf::rigaCheEntra(c.pagina, caso.riga, caso.larghezza), caso.attesa) << caso.nome;
   }));
   documentoSano();
 }

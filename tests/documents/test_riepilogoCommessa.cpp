@@ -180,6 +180,39 @@ TEST_F(ProvaRiepilogo, CasiDelRiepilogo) {
   }
 }
 
+// The summary's header lines too long for their room end at a whole word,
+// whatever room the logo leaves: no piece of a word or of a number (the VAT
+// number, a year) is printed as if it were whole. Every case cuts a line.
+TEST_F(ProvaRiepilogo, RigheDiIntestazioneTagliateAParoleIntere) {
+  const std::string righe[3] = {
+      "Falegnameria Rossi & Figli - serramenti in legno dal 1962",
+      "Via dei Mille 12 - 40100 Bologna - P.IVA 01234567890 - tel 051 123456 - "
+      "info@esempio.example - www.esempio.example",
+      "Finestre e porte in legno su misura - preventivi gratuiti - consegna in tutta Italia - "
+      "orario 8-12 14-18 dal lunedi al venerdi"};
+  for (int i = 0; i < 3; ++i) d.m.scriviDati("intestazione" + std::to_string(i) + ".txt", righe[i]);
+  std::filesystem::create_directories(d.m.programma + "/dati");
+  scriviJpeg(d.m.programma + "/dati/logo_programma.jpg", 50, 50);
+  struct Caso { const char* nome; int larghezzaLogo; };
+  for (const Caso& caso : {Caso{"senza_logo", 0}, Caso{"logo_3_a_1", 300}, Caso{"logo_8_a_1", 800}}) {
+    std::filesystem::remove(d.m.dati("logo.jpg"));
+    if (caso.larghezzaLogo) scriviJpeg(d.m.dati("logo.jpg"), caso.larghezzaLogo, 100);
+    d.c->generaRiepilogoCommessa(false);
+    sano(file());
+    paginaPng(file(), std::string(VELTARO_BINARY_DIR) + "/riepilogo_intestazione_" + caso.nome);
+    const auto parole = paroleConPosizione(file());
+    const double baseline[3] = {A4_H - 32, A4_H - 45, A4_H - 55}, dimensione[3] = {16, 10, 8};
+    int tagliate = 0;
+    for (int i = 0; i < 3; ++i) {
+      bool tagliata = false;
+      EXPECT_TRUE(paroleIntere(paroleDellaRiga(parole, A4_H, baseline[i], dimensione[i]), righe[i], &tagliata))
+          << caso.nome;
+      tagliate += tagliata;
+    }
+    EXPECT_GT(tagliate, 0) << caso.nome;
+  }
+}
+
 TEST_F(ProvaRiepilogo, PagineSecondoIlNumeroDiSerramenti) {
   // Without customer and limits the summary block leaves page 1 at
   // 741.89 - 20 (heading) - 16 (mean) - 2 x 16 (billing date, blank line)

@@ -325,6 +325,21 @@ TEST_F(ProvaScrittore, RigheDellIntestazioneConLogoLargoNellaPagina) {
         EXPECT_LE(p.destra(), caso.fine + 0.01) << caso.nome << " \"" << p.testo << "\"";
       }
     EXPECT_GT(contate, 10) << caso.nome;
+    // A line too long for its room ends at a whole word: no piece of a word
+    // or of a number (the VAT number) is printed as if it were whole.
+    struct Riga { double baseline, dimensione; };
+    const Riga semplice[] = {{32, 16}, {45, 10}, {55, 8}};
+    const Riga riquadro[] = {{52, 24}, {72, 11}, {88, 11}};
+    int tagliate = 0;
+    for (size_t i = 0; i < 3; ++i) {
+      const Riga& r = caso.tipo == 1 ? semplice[i] : riquadro[i];
+      bool tagliata = false;
+      EXPECT_TRUE(paroleIntere(paroleDellaRiga(parole, caso.altezza, caso.altezza - r.baseline, r.dimensione),
+                               righe[i], &tagliata))
+          << caso.nome;
+      tagliate += tagliata;
+    }
+    EXPECT_GT(tagliate, 0) << caso.nome;
     paginaPng(file, cartellaBuild() + "/intestazione_logo_largo_" + std::to_string(caso.tipo) +
                         (caso.orizzontale ? "_orizzontale" : caso.seconda.empty() ? "_sola" : "") +
                         "_" + std::to_string(caso.larghezzaImmagine / 100) + "_a_1");
