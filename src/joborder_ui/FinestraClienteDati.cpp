@@ -236,10 +236,15 @@ void FinestraCliente::disponiPercorso() {
 void FinestraCliente::aggiornaPannelloDati() {
   if (!campoData) return;
   campoData->setText(qs(formattaData(commessa->dataFatturazione, false, true)));
+  piattaforma::ricordaTestoMostrato(campoData);
   aggiornaPulsantiDocumenti();
   campoCommittente->setPlainText(qs(commessa->committente));
+  piattaforma::ricordaTestoMostrato(campoCommittente);
   etichettaTitolo->setText(qs(commessa->nome));
-  if (campoNumero) campoNumero->setText(qs(commessa->numero));
+  if (campoNumero) {
+    campoNumero->setText(qs(commessa->numero));
+    piattaforma::ricordaTestoMostrato(campoNumero);
+  }
 
   if (!commessa->percorso.empty()) {
     etichettaPercorso->setText(qs(traduci("COMM_PERCORSO_FILE") + ": " + commessa->percorso));
@@ -275,10 +280,16 @@ void FinestraCliente::aggiornaRigheOrdine() {
     const int o = i < ordinate.size() ? ordinate[i] : 0;
     if (i < etichetteQuantita.size()) etichetteQuantita[i]->setText(qs(floatToString(q)));
     if (i < etichetteScatoleProposte.size()) etichetteScatoleProposte[i]->setText(qs(intToString(p)));
-    if (i < campiScatoleOrdinate.size()) campiScatoleOrdinate[i]->setText(qs(intToString(o)));
+    if (i < campiScatoleOrdinate.size()) {
+      campiScatoleOrdinate[i]->setText(qs(intToString(o)));
+      piattaforma::ricordaTestoMostrato(campiScatoleOrdinate[i]);
+    }
     ordinato = ordinato || o > 0;
   }
-  if (pulsanteConferma) pulsanteConferma->setEnabled(!ordinato);
+  // Confirmed from the keyboard, the button goes off and the keys go to the
+  // tab sheet above the rows.
+  if (pulsanteConferma && !ordinato) pulsanteConferma->setEnabled(true);
+  if (pulsanteConferma && ordinato) piattaforma::spegniPassandoIlFuoco(pulsanteConferma, schedeDati);
 }
 
 void FinestraCliente::ricalcolaPropostaOrdine() {
@@ -322,26 +333,37 @@ void FinestraCliente::cambioSchedaDati() {
 }
 
 // ---------------------------------------------------------------------------
-// Field handlers
+// Field handlers. A field the user only visited stores nothing, and a value
+// stored as the job order already holds it is no change: neither marks the
+// job order unsaved, so its document buttons stay on for the click that took
+// the focus away.
 
 void FinestraCliente::impostaCommittente(QTextEdit* campo) {
   // An archived job order is not changed: its customer data is only shown.
-  if (commessa->archiviata) return;
-  commessa->committente = cp(campo->toPlainText());
+  if (commessa->archiviata || !piattaforma::testoCambiato(campo)) return;
+  const std::string testo = cp(campo->toPlainText());
+  piattaforma::ricordaTestoMostrato(campo);
+  if (testo == commessa->committente) return;
+  commessa->committente = testo;
   commessa->salvata = false;
   // The documents are of the saved file: unsaved, their buttons go off.
   aggiornaPulsantiDocumenti();
 }
 
 void FinestraCliente::impostaNumero(QLineEdit* campo) {
-  commessa->numero = cp(campo->text());
-  commessa->salvata = false;
-  aggiornaPulsantiDocumenti();
+  if (!piattaforma::testoCambiato(campo)) return;
+  const std::string testo = cp(campo->text());
+  piattaforma::ricordaTestoMostrato(campo);
+  if (testo != commessa->numero) {
+    commessa->numero = testo;
+    commessa->salvata = false;
+    aggiornaPulsantiDocumenti();
+  }
   mostraMessaggi();
 }
 
 void FinestraCliente::impostaDataFatturazione(QLineEdit* campo) {
-  if (commessa->archiviata) return;
+  if (commessa->archiviata || !piattaforma::testoCambiato(campo)) return;
   const std::string testo = cp(campo->text());
   // A date the clock cannot hold is refused as one of the wrong form: the
   // date shown is always the one saved.
@@ -350,10 +372,16 @@ void FinestraCliente::impostaDataFatturazione(QLineEdit* campo) {
     segnalaDataErrata();
     return;
   }
+  // The same day written another way ("1/2/2010") is no change: the date
+  // keeps the time of day it was read with.
+  if (formattaData(data, false, true) == formattaData(commessa->dataFatturazione, false, true)) {
+    aggiornaPannelloDati();
+    return;
+  }
   commessa->dataFatturazione = data;
   if (modello().linguaItaliana) rileggiLimiti(*commessa);
-  aggiornaPannelloDati();
   commessa->salvata = false;
+  aggiornaPannelloDati();
   mostraMessaggi();
 }
 
@@ -363,15 +391,21 @@ void FinestraCliente::segnalaDataErrata() {
 }
 
 void FinestraCliente::impostaScatoleOrdinate(QLineEdit* campo) {
+  if (!piattaforma::testoCambiato(campo)) return;
   const size_t limite = std::min({modello().prodottiTevo.size(), campiScatoleOrdinate.size(),
                                   commessa->scatoleOrdinate.size()});
   for (size_t i = 0; i < limite; ++i) {
     if (campiScatoleOrdinate[i] == campo) {
-      commessa->ordinaScatole(i, stringToInt(cp(campo->text())));
+      const int scatole = stringToInt(cp(campo->text()));
+      if (scatole != commessa->scatoleOrdinate[i]) {
+        commessa->ordinaScatole(i, scatole);
+        commessa->salvata = false;
+      }
       break;
     }
   }
-  commessa->salvata = false;
+  // The field shows the count held ("3 scatole" stores 3, a count of no
+  // product is not kept).
   aggiornaPannelloDati();
   mostraMessaggi();
 }
@@ -520,6 +554,7 @@ void FinestraCliente::mostraDatiCommittente() {
   testo->setFont(carattere);
   testo->setAcceptRichText(false);
   testo->setPlainText(qs(commessa->committente));
+  piattaforma::ricordaTestoMostrato(testo);
   piattaforma::PerditaFuoco::collega(testo, [this, testo] { impostaCommittente(testo); });
   righe.colloca(testo, 300, 200);
   auto* ok = new QPushButton(qs(traduci("COMM_OK")), finestra);

@@ -169,9 +169,9 @@ void FinestraSerramento::disponiControlli() {
 void FinestraSerramento::mostraDatiSerramento() {
   classSerramento* s = serramentoCorrente();
   if (!s || !campoNome) return;
-  campoNome->setText(qs(s->nome));
-  campoSpessoreTelaio->setText(qs(floatToString(s->spessoreTelaio)));
-  campoQuantita->setText(qs(intToString(s->quantita)));
+  mostra(campoNome, s->nome);
+  mostra(campoSpessoreTelaio, floatToString(s->spessoreTelaio));
+  mostra(campoQuantita, intToString(s->quantita));
 
   classTotale& modello = finestraCliente->modello();
   comboTipoInfisso->clear();
@@ -191,7 +191,12 @@ void FinestraSerramento::mostraDatiSerramento() {
       if (comboTipoInfisso->itemText(k) == nome) comboTipoInfisso->setCurrentIndex(k);
   }
   for (size_t j = 0; j < campiMisure.size() && j < s->misure.size(); ++j)
-    campiMisure[j]->setText(qs(floatToString(s->misure[j].valore)));
+    mostra(campiMisure[j], floatToString(s->misure[j].valore));
+}
+
+void FinestraSerramento::mostra(QLineEdit* campo, const std::string& testo) {
+  campo->setText(qs(testo));
+  piattaforma::ricordaTestoMostrato(campo);
 }
 
 void FinestraSerramento::aggiornaValori() { mostraDatiSerramento(); }
@@ -201,14 +206,14 @@ void FinestraSerramento::aggiornaValori() { mostraDatiSerramento(); }
 // (a field left after the selection was dropped) touches no window/door.
 
 void FinestraSerramento::rifiuta(QLineEdit* campo, const std::string& valore, const char* chiave) {
-  campo->setText(qs(valore));
+  mostra(campo, valore);
   piattaforma::dialoghi().messaggio(finestraCliente->traduci(chiave), finestraCliente->traduci("SCH_SERR_ERR"),
                                     piattaforma::Pulsanti::Ok, piattaforma::Icona::Informazione);
 }
 
 void FinestraSerramento::modificaNome() {
   classSerramento* s = serramentoCorrente();
-  if (s && campoNome) {
+  if (s && campoNome && piattaforma::testoCambiato(campoNome)) {
     const std::string testo = cp(campoNome->text());
     if (testo != s->nome) {
       bool doppio = false;
@@ -229,18 +234,21 @@ void FinestraSerramento::modificaNome() {
 
 void FinestraSerramento::modificaQuantita() {
   classSerramento* s = serramentoCorrente();
-  if (s && campoQuantita) {
+  if (s && campoQuantita && piattaforma::testoCambiato(campoQuantita)) {
     const std::string testo = cp(campoQuantita->text());
     if (!isNumero(testo) || quantitaOltreIlMassimo(testo)) {
       // The field shows what the window/door holds.
       rifiuta(campoQuantita, intToString(s->quantita), "La quantità deve essere un numero");
     } else {
-      int valore = 0;
-      if (numeroIniziale(testo, valore)) s->quantita = valore;
+      int valore = s->quantita;
+      numeroIniziale(testo, valore);
       // The field shows what was stored ("2.000" stores 2, not two thousand).
-      campoQuantita->setText(qs(intToString(s->quantita)));
-      finestraCliente->commessa->salvata = false;
-      finestraCliente->ricalcolaPropostaOrdine();
+      mostra(campoQuantita, intToString(valore));
+      if (valore != s->quantita) {
+        s->quantita = valore;
+        finestraCliente->commessa->salvata = false;
+        finestraCliente->ricalcolaPropostaOrdine();
+      }
     }
   }
   finestraCliente->mostraMessaggi();
@@ -248,13 +256,16 @@ void FinestraSerramento::modificaQuantita() {
 
 void FinestraSerramento::modificaSpessoreTelaio() {
   classSerramento* s = serramentoCorrente();
-  if (s && campoSpessoreTelaio) {
+  if (s && campoSpessoreTelaio && piattaforma::testoCambiato(campoSpessoreTelaio)) {
     const std::string testo = cp(campoSpessoreTelaio->text());
     if (!isNumeroInIntervallo(testo)) {
       rifiuta(campoSpessoreTelaio, floatToString(s->spessoreTelaio), "Questa misura deve essere un numero");
     } else {
-      s->spessoreTelaio = stringToFloat(testo);
-      finestraCliente->commessa->salvata = false;
+      const float valore = stringToFloat(testo);
+      if (valore != s->spessoreTelaio) {
+        s->spessoreTelaio = valore;
+        finestraCliente->commessa->salvata = false;
+      }
       mostraDatiSerramento();
     }
   }
@@ -266,16 +277,19 @@ void FinestraSerramento::modificaMisura(QLineEdit* campo) {
   if (pos == campiMisure.end()) return;
   const size_t j = static_cast<size_t>(pos - campiMisure.begin());
   classSerramento* s = serramentoCorrente();
-  if (s && j < s->misure.size()) {
+  if (s && j < s->misure.size() && piattaforma::testoCambiato(campo)) {
     const std::string testo = cp(campo->text());
     if (!isNumeroInIntervallo(testo)) {
       rifiuta(campo, floatToString(s->misure[j].valore), "La larghezza deve essere un numero");
     } else {
-      float valore = 0;
-      if (numeroIniziale(testo, valore)) s->misure[j].valore = valore;
-      campo->setText(qs(floatToString(s->misure[j].valore)));
-      finestraCliente->commessa->salvata = false;
-      finestraCliente->ricalcolaPropostaOrdine();
+      float valore = s->misure[j].valore;
+      numeroIniziale(testo, valore);
+      mostra(campo, floatToString(valore));
+      if (valore != s->misure[j].valore) {
+        s->misure[j].valore = valore;
+        finestraCliente->commessa->salvata = false;
+        finestraCliente->ricalcolaPropostaOrdine();
+      }
     }
   }
   finestraCliente->mostraMessaggi();
@@ -286,13 +300,23 @@ void FinestraSerramento::modificaTipoInfisso() {
   if (s && comboTipoInfisso) {
     const std::string testo = cp(comboTipoInfisso->currentText());
     classTotale& modello = finestraCliente->modello();
+    const classInfisso* prima = s->tipoInfisso;
+    const size_t vetriPrima = s->vetri.size();
+    const std::vector<classMisura> misurePrima = s->misure;
     if (modello.anagraficaInfissi) {
       // No early stop: with several types of one name the last accepted stays.
       const std::vector<classInfisso*> infissi = modello.anagraficaInfissi->infissi;
       for (classInfisso* i : infissi)
         if (i->nome == testo) s->impostaTipoInfisso(i->id);
     }
-    finestraCliente->commessa->salvata = false;
+    // The type it had, chosen again, is no change.
+    auto stessaMisura = [](const classMisura& a, const classMisura& b) {
+      return a.nome == b.nome && a.valore == b.valore && a.UM == b.UM;
+    };
+    const bool cambiato = s->tipoInfisso != prima || s->vetri.size() != vetriPrima ||
+                          !std::equal(s->misure.begin(), s->misure.end(), misurePrima.begin(), misurePrima.end(),
+                                      stessaMisura);
+    if (cambiato) finestraCliente->commessa->salvata = false;
     finestraCliente->ricalcolaPropostaOrdine();
     // The combo whose signal is running goes with the old panel, deferred.
     ricostruisciScheda();

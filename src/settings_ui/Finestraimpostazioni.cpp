@@ -295,7 +295,9 @@ void Finestraimpostazioni::caricaValoriImpostazioni() {
   } else {
     bottoneLogo->setText(piattaforma::qs(traduci("IMP_CARICA_LOGO")));
     bottoneLogo->setEnabled(true);
-    bottoneEliminaLogo->setEnabled(false);
+    // "Elimina logo" used from the keyboard goes off: the keys go to the
+    // button that now loads a logo.
+    piattaforma::spegniPassandoIlFuoco(bottoneEliminaLogo, bottoneLogo);
   }
 
   auto attiva = [this](const char* chiave) {

@@ -248,11 +248,18 @@ TEST(DatiCommessa, CampiDelCommittenteEDataDiFatturazione) {
       EXPECT_EQ(t.dialoghi.domande[0].icona, Icona::Informazione);
     }
   }
-  // Leaving a valid date unchanged still unsaves.
+  // Leaving a valid date unchanged, or the same day written another way, is
+  // no change: the date keeps its time of day and the job order stays saved.
+  t.commessa->dataFatturazione = locale(2026, 3, 5, 10, 30);
+  p->aggiornaPannelloDati();
   t.commessa->salvata = true;
   p->campoData->setFocus(Qt::TabFocusReason);
   QTest::keyClick(p->campoData, Qt::Key_Tab);
-  EXPECT_FALSE(t.commessa->salvata);
+  EXPECT_TRUE(t.commessa->salvata);
+  t.scriviETab(p->campoData, "5/3/2026");
+  EXPECT_EQ(t.commessa->dataFatturazione, locale(2026, 3, 5, 10, 30));
+  EXPECT_EQ(t.testo(p->campoData), "05/03/2026");
+  EXPECT_TRUE(t.commessa->salvata);
 }
 
 TEST(DatiCommessa, RigheDellOrdineEConfermaProposta) {
@@ -275,10 +282,12 @@ TEST(DatiCommessa, RigheDellOrdineEConfermaProposta) {
   EXPECT_TRUE(p->paginaOrdine->isVisible());
   EXPECT_FALSE(p->paginaCommittente->isVisible());
 
+  // A count that is no number stores 0: the count held, so no change.
   t.commessa->salvata = true;
   t.scriviEEsci(p->campiScatoleOrdinate[1], "abc");
   EXPECT_EQ(t.commessa->scatoleOrdinate, (std::vector<int>{0, 0}));
-  EXPECT_FALSE(t.commessa->salvata);
+  EXPECT_EQ(p->campiScatoleOrdinate[1]->text(), "0");
+  EXPECT_TRUE(t.commessa->salvata);
   t.scriviEEsci(p->campiScatoleOrdinate[0], "3x");
   EXPECT_EQ(t.commessa->scatoleOrdinate, (std::vector<int>{3, 0}));
   EXPECT_FALSE(p->pulsanteConferma->isEnabled());
@@ -582,6 +591,124 @@ TEST(DatiCommessa, PulsantiSpentiDopoUnaModifica) {
     EXPECT_TRUE(p->paginaCommittente->isVisible()) << c.nome;
     for (QPushButton* b : p->pulsantiDocumenti) EXPECT_FALSE(b->isEnabled()) << c.nome;
   }
+}
+
+// A field the user clicks into and leaves as it was changes nothing: the job
+// order stays saved, and the document button whose press took the focus
+// away opens its document at the first click. The customer text, the
+// number, the billing date and an ordered-boxes count, each visited, or
+// typed into and typed back; then the same fields really changed, which
+// marks the job order unsaved and turns the buttons off before the click.
+TEST(DatiCommessa, CampoLasciatoComeEraNonTogliLaCommessaSalvata) {
+  PaginaProva<> t;
+  t.modello().scriviImpostazione("usaNCommessa", "1");
+  ZendrelProva::installa(t.modello());
+  ApritoreRegistrato apritore;
+  CartellaTemporanea cartella;
+  FinestraCliente* p = t.pagina;
+  t.aggiungi();
+  t.clicca(-2);
+  t.commessa->committente = "Mario Rossi\nVia Roma 1";
+  t.commessa->numero = "2024/17";
+  t.commessa->dataFatturazione = locale(2026, 3, 5, 10, 30);
+  t.commessa->aggiornaPropostaOrdine();
+  t.commessa->scatoleOrdinate = {2, 0};
+  const struct {
+    std::string committente, numero;
+    std::time_t dataFatturazione;
+    std::vector<int> scatoleOrdinate;
+  } prima{t.commessa->committente, t.commessa->numero, t.commessa->dataFatturazione, t.commessa->scatoleOrdinate};
+  // The mouse goes down in the field: it takes the focus as a user's click.
+  auto entra = [](QWidget* campo) {
+    auto* ricco = qobject_cast<QTextEdit*>(campo);
+    QTest::mouseClick(ricco ? ricco->viewport() : campo, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), campo);
+  };
+  struct Caso {
+    const char* nome;
+    std::function<QWidget*()> campo;
+    bool ordine;  // on the order page
+  };
+  const Caso casi[] = {
+      {"committente", [p] { return p->campoCommittente; }, false},
+      {"numero", [p] { return p->campoNumero; }, false},
+      {"data di fatturazione", [p] { return p->campoData; }, false},
+      {"scatole ordinate", [p] { return p->campiScatoleOrdinate[0]; }, true},
+  };
+  for (const bool cambia : {false, true}) {
+    for (const bool scriveERiscrive : {false, true}) {
+      if (cambia && scriveERiscrive) continue;
+      for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.nome) + (cambia ? ", cambiato" : scriveERiscrive ? ", riscritto" : ", visitato"));
+        t.commessa->percorso = cartella / "Rossi.tsl";
+        t.commessa->committente = prima.committente;
+        t.commessa->numero = prima.numero;
+        t.commessa->dataFatturazione = prima.dataFatturazione;
+        t.commessa->scatoleOrdinate = prima.scatoleOrdinate;
+        t.commessa->salvata = true;
+        p->aggiornaTutto();
+        if (c.ordine) cliccaScheda(p, 1);
+        QWidget* campo = c.campo();
+        entra(campo);
+        if (cambia) {
+          QTest::keyClick(campo, Qt::Key_End);
+          QTest::keyClicks(campo, "1");
+        } else if (scriveERiscrive) {
+          QTest::keyClick(campo, Qt::Key_End);
+          QTest::keyClicks(campo, "x");
+          QTest::keyClick(campo, Qt::Key_Backspace);
+        }
+        if (c.ordine) cliccaScheda(p, 0);
+        const size_t aperti = apritore.aperti.size();
+        QTest::mouseClick(pulsanteDocumento(p, "Taglio barre TeVo"), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        if (cambia) {
+          EXPECT_FALSE(t.commessa->salvata);
+          EXPECT_EQ(apritore.aperti.size(), aperti);
+          for (QPushButton* b : p->pulsantiDocumenti) EXPECT_FALSE(b->isEnabled());
+        } else {
+          EXPECT_TRUE(t.commessa->salvata);
+          EXPECT_EQ(apritore.aperti.size(), aperti + 1);
+          EXPECT_EQ(t.commessa->committente, prima.committente);
+          EXPECT_EQ(t.commessa->numero, prima.numero);
+          EXPECT_EQ(t.commessa->dataFatturazione, prima.dataFatturazione);
+          EXPECT_EQ(t.commessa->scatoleOrdinate, prima.scatoleOrdinate);
+        }
+      }
+    }
+  }
+  EXPECT_TRUE(t.dialoghi.domande.empty());
+}
+
+// The card's fields visited and left as they were store nothing: a measure
+// or thickness the field shows rounded keeps its value as read, and the job
+// order stays saved; a real change still marks it unsaved.
+TEST(DatiCommessa, CampiDellaSchedaLasciatiComeEranoNonCambianoNulla) {
+  PaginaProva<> t;
+  t.aggiungi();
+  classSerramento* s = t.commessa->serramenti[0];
+  s->spessoreTelaio = 68.123456f;
+  s->quantita = 3;
+  t.clicca(-2);
+  t.clicca(0);
+  FinestraSerramento* scheda = t.scheda();
+  for (QLineEdit* campo : {scheda->campoSpessoreTelaio, scheda->campoQuantita, scheda->campoNome}) {
+    SCOPED_TRACE(campo->objectName().toStdString());
+    t.commessa->salvata = true;
+    QTest::mouseClick(campo, Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), campo);
+    QTest::keyClick(campo, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(t.commessa->salvata);
+    EXPECT_EQ(s->spessoreTelaio, 68.123456f);
+    EXPECT_EQ(s->quantita, 3);
+  }
+  t.commessa->salvata = true;
+  t.scriviETab(t.scheda()->campoQuantita, "4");
+  EXPECT_EQ(s->quantita, 4);
+  EXPECT_FALSE(t.commessa->salvata);
+  EXPECT_TRUE(t.dialoghi.domande.empty());
 }
 
 // A module that throws instead of naming its reports loses its buttons; the
@@ -947,14 +1074,17 @@ TEST(DatiCommessa, FallimentiTardiviInUnSoloAvviso) {
     if (auto* b = qobject_cast<QMessageBox*>(w); b && b->isVisible()) avvisi.push_back(b);
   ASSERT_EQ(avvisi.size(), 1u);
   QMessageBox* avviso = avvisi[0];
+  // The sentence once, first, then each file on a line of its own.
   const std::string testo = piattaforma::cp(avviso->text());
+  const std::string frase = t.tr("APERTURA_FILE_NON_RIUSCITA");
+  EXPECT_EQ(testo.rfind(frase), 0u) << testo;
   for (const std::string& pdf : {apritore.aperti[0], apritore.aperti[1], apritore.aperti[2]}) {
-    const std::string paragrafo = t.tr("APERTURA_FILE_NON_RIUSCITA") + "\n" + pdf;
-    EXPECT_EQ(testo.find(paragrafo), testo.rfind(paragrafo)) << testo;
-    EXPECT_NE(testo.find(paragrafo), std::string::npos) << testo;
+    const std::string riga = "\n" + pdf;
+    EXPECT_NE(testo.find(riga), std::string::npos) << testo;
+    EXPECT_EQ(testo.find(riga), testo.rfind(riga)) << testo;
   }
-  EXPECT_EQ(testo.size(), 3 * (t.tr("APERTURA_FILE_NON_RIUSCITA").size() + 1) + apritore.aperti[0].size() +
-                              apritore.aperti[1].size() + apritore.aperti[2].size() + 2 * 2)
+  EXPECT_EQ(testo.size(), frase.size() + 3 + apritore.aperti[0].size() + apritore.aperti[1].size() +
+                              apritore.aperti[2].size())
       << testo;
   const QRect rettangoloCampo(campo->mapToGlobal(QPoint(0, 0)), campo->size());
   EXPECT_FALSE(avviso->frameGeometry().intersects(rettangoloCampo));

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -14,7 +18,13 @@
 #include "app/FinestraHelp.h"
 #include "app/Finestracopertina.h"
 #include "finestre/ambienteFinestre.h"
+#include "finestre/paginaProva.h"
+#include "finestre/zendrelProva.h"
+#include "joborder/classCommessa.h"
+#include "joborder_ui/FinestraCliente.h"
+#include "support/immaginiProva.h"
 #include "platform/gui/dialoghiQt.h"
+#include "platform/gui/testiQt.h"
 #include "settings_ui/Finestraimpostazioni.h"
 
 namespace {
@@ -149,8 +159,9 @@ TEST(AvvisoSenzaFuoco, RaggiuntoDiPropositoSiChiudeDaTastiera) {
     QTest::keyClicks(QApplication::focusWidget(), "ab");
     EXPECT_EQ(f.campo->text(), "ab");
 
-    // The user reads it, then moves to it.
-    QTest::qWait(700);
+    // The user reads it, then moves to it: once the moment of its coming up
+    // is over, however long a busy machine takes to get there.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return avviso && avviso->property("inComparsa") == QVariant(false); }, 10000));
     avviso->activateWindow();
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == avviso; }, 2000));
     QTest::qWait(100);
@@ -203,4 +214,173 @@ TEST(AvvisoSenzaFuoco, AccantoAlCampoConLaTastiera) {
       EXPECT_LT(coperto.width() * coperto.height(), cornice.width() * cornice.height());
     }
   }
+}
+
+// ---------------------------------------------------------------------------
+// Dialogs: owned by the window whose command opened them, which gets the keys
+// back when they close.
+
+namespace {
+
+// The program's Qt dialogs in place of the scripted ones, with the main
+// window as the owner of last resort, for the life of the object.
+struct DialoghiQtDellaFinestra {
+  piattaforma::DialoghiQt qt;
+  piattaforma::Dialoghi& prima = piattaforma::dialoghi();
+  explicit DialoghiQtDellaFinestra(QWidget* principale) {
+    qt.impostaProprietario(principale);
+    piattaforma::impostaDialoghi(&qt);
+  }
+  ~DialoghiQtDellaFinestra() { piattaforma::impostaDialoghi(&prima); }
+};
+
+// Answers the modal dialogs that come up, one action each in order, and
+// records the window that owns each.
+struct RispostaAiDialoghi {
+  std::vector<std::function<void(QWidget*)>> azioni;
+  std::vector<QPointer<QWidget>> proprietari;
+  std::vector<std::string> classi;
+  QTimer timer;
+  explicit RispostaAiDialoghi(std::vector<std::function<void(QWidget*)>> a) : azioni(std::move(a)) {
+    timer.setInterval(20);
+    QObject::connect(&timer, &QTimer::timeout, [this] {
+      QWidget* modale = QApplication::activeModalWidget();
+      if (!modale || !modale->isVisible() || modale->property("risposto").toBool() ||
+          proprietari.size() >= azioni.size())
+        return;
+      modale->setProperty("risposto", true);
+      proprietari.emplace_back(modale->parentWidget() ? modale->parentWidget()->window() : nullptr);
+      classi.emplace_back(modale->metaObject()->className());
+      azioni[proprietari.size() - 1](modale);
+    });
+    timer.start();
+  }
+};
+
+void chiudi(QWidget* dialogo) { dialogo->close(); }
+
+}  // namespace
+
+// The settings window's logo dialog and the notice that refuses the file
+// chosen, help's notice that the support tool cannot be started, and the
+// job-order page's question: each owned by the window the user was in, and
+// that window is the active one again, with its keys, once they close.
+TEST(FuocoFinestre, DialogoDiUnaFinestraLeRendeITasti) {
+  PaginaProva<> p;
+  FinestraTotale* f = p.finestra;
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+  DialoghiQtDellaFinestra dialoghi(f);
+  const std::string nonJpeg = p.m->scriviDati("non_un_logo.jpg", "testo");
+
+  // Settings: "Carica logo", a file that is no JPEG, the refusal.
+  voceMenu(f, 1)->trigger();
+  QPointer<QWidget> impostazioni = f->finestraImpostazioni;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == impostazioni.data(); }, 2000));
+  auto* logo = impostazioni->findChild<QPushButton*>("bottoneLogo");
+  ASSERT_NE(logo, nullptr);
+  {
+    RispostaAiDialoghi risposte({[&](QWidget* d) {
+                                   auto* fd = qobject_cast<QFileDialog*>(d);
+                                   ASSERT_NE(fd, nullptr);
+                                   fd->selectFile(piattaforma::percorsoQt(nonJpeg));
+                                   static_cast<QDialog*>(fd)->accept();
+                                 },
+                                 chiudi});
+    logo->setFocus();
+    QTest::keyClick(logo, Qt::Key_Space);
+    ASSERT_EQ(risposte.proprietari.size(), 2u);
+    for (const auto& w : risposte.proprietari) EXPECT_EQ(w.data(), impostazioni.data());
+    EXPECT_EQ(risposte.classi[1], "QMessageBox");
+  }
+  EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == impostazioni.data(); }, 2000));
+  EXPECT_EQ(QApplication::focusWidget(), logo);
+  impostazioni->close();
+
+  // Help: "Avvia assistenza" with no support tool to start.
+  voceMenu(f, 4002)->trigger();
+  QPointer<QWidget> help = f->findChild<FinestraHelp*>();
+  ASSERT_FALSE(help.isNull());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == help.data(); }, 2000));
+  {
+    RispostaAiDialoghi risposte({chiudi});
+    QTest::mouseClick(help->findChild<QPushButton*>("pulsanteSupporto"), Qt::LeftButton);
+    ASSERT_EQ(risposte.proprietari.size(), 1u);
+    EXPECT_EQ(risposte.proprietari[0].data(), help.data());
+  }
+  EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == help.data(); }, 2000));
+  help->close();
+
+  // The job-order page, in the main window: deleting a window/door asks.
+  f->activateWindow();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == f; }, 2000));
+  p.aggiungi();
+  {
+    RispostaAiDialoghi risposte({chiudi});
+    p.pagina->azione(FinestraCliente::ELIMINA)->trigger();
+    ASSERT_EQ(risposte.proprietari.size(), 1u);
+    EXPECT_EQ(risposte.proprietari[0].data(), f);
+  }
+  EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == f; }, 2000));
+}
+
+// A button that turns itself off when used from the keyboard hands the keys
+// to a control that reads what comes next, never to a field with its text
+// selected: "Elimina logo" to the logo button, which now loads a logo; the
+// order page's "Conferma proposta" to the tab sheet above it.
+TEST(FuocoFinestre, PulsanteCheSiSpegneNonSelezionaUnCampo) {
+  PaginaProva<> p;
+  FinestraTotale* f = p.finestra;
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+  scriviJpeg(p.m->dati("logo.jpg"), 100, 100);
+  p.m->scriviDati("intestazione0.txt", "Falegnameria Rossi");
+
+  auto nessunTestoSelezionato = [](QWidget* finestra) {
+    for (QLineEdit* campo : finestra->findChildren<QLineEdit*>())
+      EXPECT_TRUE(campo->selectedText().isEmpty()) << campo->objectName().toStdString();
+  };
+
+  voceMenu(f, 1)->trigger();
+  QPointer<QWidget> impostazioni = f->finestraImpostazioni;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == impostazioni.data(); }, 2000));
+  auto* logo = impostazioni->findChild<QPushButton*>("bottoneLogo");
+  auto* elimina = impostazioni->findChild<QPushButton*>("bottoneEliminaLogo");
+  ASSERT_TRUE(logo && elimina && elimina->isEnabled());
+  elimina->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(elimina, Qt::Key_Space);
+  EXPECT_FALSE(elimina->isEnabled());
+  EXPECT_EQ(logo->text(), piattaforma::qs(p.tr("IMP_CARICA_LOGO")));
+  EXPECT_EQ(QApplication::focusWidget(), logo);
+  nessunTestoSelezionato(impostazioni);
+  impostazioni->close();
+
+  f->activateWindow();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == f; }, 2000));
+  ZendrelProva::installa(p.modello());
+  FinestraCliente* pagina = p.pagina;
+  p.aggiungi();
+  p.clicca(pagina->azione(FinestraCliente::HOME));
+  p.commessa->aggiornaPropostaOrdine();
+  pagina->aggiornaTutto();
+  pagina->schedeDati->setCurrentIndex(1);
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(pagina->pulsanteConferma && pagina->pulsanteConferma->isEnabled());
+  pagina->pulsanteConferma->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(pagina->pulsanteConferma, Qt::Key_Space);
+  EXPECT_FALSE(pagina->pulsanteConferma->isEnabled());
+  EXPECT_EQ(QApplication::focusWidget(), pagina->schedeDati->tabBar());
+  nessunTestoSelezionato(f);
+}
+
+// Notices of one sentence make one paragraph: the sentence once, then each
+// file it names; another sentence opens a paragraph of its own, and a file
+// told again is not repeated.
+TEST(AvvisoSenzaFuoco, UnaFrasePerPiuFile) {
+  FinestraConCampo f;
+  QPointer<QMessageBox> avviso = f.avvisa("Il file non si apre:\n/lavori/a.pdf");
+  ASSERT_FALSE(avviso.isNull());
+  for (const char* altro : {"Il file non esiste:\n/lavori/b.pdf", "Il file non si apre:\n/lavori/c.pdf",
+                            "Il file non si apre:\n/lavori/a.pdf", "Senza file"})
+    f.dialoghi.avvisoSenzaFuoco(altro, "Attenzione", piattaforma::Icona::Informazione);
+  EXPECT_EQ(avviso->text().toStdString(),
+            "Il file non si apre:\n/lavori/a.pdf\n/lavori/c.pdf\n\nIl file non esiste:\n/lavori/b.pdf\n\nSenza file");
 }

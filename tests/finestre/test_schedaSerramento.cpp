@@ -76,14 +76,14 @@ TEST(SchedaSerramento, TipiOffertiERigheDelleMisure) {
   EXPECT_EQ(t.serramento()->misure[1].valore, 800.0f);
 
   // The other type keeps the measures both have; the same type again keeps
-  // them too, and still unsaves.
+  // them too, and is no change: the job order stays saved.
   t.scegli(s->comboTipoInfisso, t.indiceOfferto("Porta 68"));
   EXPECT_EQ(t.serramento()->tipoInfisso, t.portaTipo);
   EXPECT_EQ(t.testo(s->campiMisure[0]), "1200");
   EXPECT_EQ(t.testo(s->campiMisure[1]), "800");
   t.commessa->salvata = true;
   t.scegli(s->comboTipoInfisso, t.indiceOfferto("Porta 68"));
-  EXPECT_FALSE(t.commessa->salvata);
+  EXPECT_TRUE(t.commessa->salvata);
   EXPECT_EQ(t.serramento()->misure[0].valore, 1200.0f);
 
   // A window/door whose type is no longer offered shows no choice, but its
@@ -137,7 +137,8 @@ TEST(SchedaSerramento, ControlliDeiCampi) {
       {"campoQuantita", "2.000", quantita, "2", "2", nullptr, false},
       {"campoQuantita", "-3", quantita, "-3", "-3", nullptr, false},
       {"campoQuantita", "2.7", quantita, "2", "2", nullptr, false},
-      {"campoQuantita", "", quantita, "2", "2", nullptr, false},
+      // Nothing stored is the quantity held: no change.
+      {"campoQuantita", "", quantita, "2", "2", nullptr, true},
       // Above the largest quantity, also beyond the int range: refused.
       {"campoQuantita", "100001", quantita, "2", "2", "La quantità deve essere un numero", true},
       {"campoQuantita", "99999999999", quantita, "2", "2", "La quantità deve essere un numero", true},
@@ -149,7 +150,7 @@ TEST(SchedaSerramento, ControlliDeiCampi) {
       {"campoMisura0", "2.000", misura, "2", "2", nullptr, false},
       {"campoMisura0", "1.5.2", misura, "1.5", "1.5", nullptr, false},
       {"campoMisura0", "abc", misura, "1.5", "1.5", "La larghezza deve essere un numero", true},
-      {"campoMisura0", "-", misura, "1.5", "1.5", nullptr, false},
+      {"campoMisura0", "-", misura, "1.5", "1.5", nullptr, true},
       {"campoMisura0", "-40", misura, "-40", "-40", nullptr, false},
   };
   for (const Caso& c : casi) {

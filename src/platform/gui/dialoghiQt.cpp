@@ -1,7 +1,6 @@
 #include "platform/gui/dialoghiQt.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -9,6 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStringList>
+#include <QTimer>
 #include <algorithm>
 
 #include "platform/gui/testiQt.h"
@@ -91,12 +91,25 @@ class AvvisoSenzaFuoco : public QMessageBox {
     return nullptr;
   }
 
-  // Adds a paragraph, unless the notice tells it already, and moves the
-  // grown notice off the control being typed into.
-  void aggiungi(const QString& paragrafo) {
-    if (paragrafi_.contains(paragrafo)) return;
-    paragrafi_ << paragrafo;
-    setText(paragrafi_.join("\n\n"));
+  // Adds a notice, unless this one tells it already, and moves the grown
+  // notice off the control being typed into. A notice is a sentence on its
+  // first line and what it names on the lines below (a file): notices of one
+  // sentence make one paragraph, the sentence said once and each name under
+  // it.
+  void aggiungi(const QString& avviso) {
+    const qsizetype finePrimaRiga = avviso.indexOf('\n');
+    const QString frase = avviso.left(finePrimaRiga);
+    qsizetype i = 0;
+    while (i < paragrafi_.size() && paragrafi_[i].frase != frase) ++i;
+    if (i == paragrafi_.size()) paragrafi_.append(Paragrafo{frase, {}});
+    if (finePrimaRiga >= 0)
+      for (const QString& nome : avviso.mid(finePrimaRiga + 1).split('\n'))
+        if (!paragrafi_[i].nomi.contains(nome)) paragrafi_[i].nomi << nome;
+    QStringList testi;
+    for (const Paragrafo& p : paragrafi_) testi << (QStringList(p.frase) + p.nomi).join('\n');
+    const QString testo = testi.join("\n\n");
+    if (testo == text()) return;
+    setText(testo);
     if (isVisible()) colloca();
   }
 
@@ -109,7 +122,14 @@ class AvvisoSenzaFuoco : public QMessageBox {
   }
 
   void paintEvent(QPaintEvent* e) override {
-    if (!disegnato_.isValid()) disegnato_.start();
+    if (!disegnato_) {
+      // The moment after the first drawing ends when the event loop gets to
+      // it, never sooner: a busy machine only makes it longer. It is a
+      // property, so that it can be seen from outside.
+      disegnato_ = true;
+      setProperty("inComparsa", true);
+      QTimer::singleShot(comparsaMs, this, [this] { setProperty("inComparsa", false); });
+    }
     QMessageBox::paintEvent(e);
   }
 
@@ -134,10 +154,8 @@ class AvvisoSenzaFuoco : public QMessageBox {
   // An activation that comes with the showing: before the notice is first
   // drawn, or in the moment after (a window manager that activates it on
   // mapping it). No user reads it and moves to it that fast.
-  bool inComparsa() const {
-    constexpr qint64 comparsaMs = 500;
-    return !disegnato_.isValid() || disegnato_.elapsed() < comparsaMs;
-  }
+  static constexpr int comparsaMs = 500;
+  bool inComparsa() const { return !disegnato_ || property("inComparsa").toBool(); }
 
   // Beside the control that has the keyboard. Before the first showing the
   // window manager's frame is not known yet: it is taken to be as wide as
@@ -160,9 +178,14 @@ class AvvisoSenzaFuoco : public QMessageBox {
     setGeometry(posto.marginsRemoved(cornice));
   }
 
+  struct Paragrafo {
+    QString frase;
+    QStringList nomi;
+  };
+
   QPointer<QWidget> precedente_;
-  QStringList paragrafi_;
-  QElapsedTimer disegnato_;
+  QList<Paragrafo> paragrafi_;
+  bool disegnato_ = false;
 };
 
 QMessageBox::Icon iconaQt(Icona icona) {
@@ -182,11 +205,41 @@ void scriviBox(QMessageBox& box, const std::string& testo, const std::string& ti
   box.setWindowTitle(qs(titolo));
   box.setIcon(iconaQt(icona));
 }
+
+
+// While a dialog is open, its owner is blocked and may lose the activation
+// to whatever window the platform picks; closed, the dialog hands the
+// activation back to its owner, and with it the keys to the control that had
+// them there.
+class RitornoAlProprietario {
+ public:
+  explicit RitornoAlProprietario(QWidget* proprietario) : proprietario_(proprietario) {}
+  ~RitornoAlProprietario() {
+    if (!proprietario_ || !proprietario_->isVisible() || QApplication::activeWindow() == proprietario_) return;
+    // Asked of the platform, which gets to it later; and made Qt's at once,
+    // so that a further question of the same command has the same owner.
+    proprietario_->activateWindow();
+    QApplication::setActiveWindow(proprietario_);
+  }
+  QWidget* get() const { return proprietario_.data(); }
+
+ private:
+  QPointer<QWidget> proprietario_;
+};
 }  // namespace
+
+QWidget* DialoghiQt::proprietarioDelComando() const {
+  // A command runs in the window the user is working in, which is the active
+  // one; a notice the user has moved to runs none.
+  QWidget* attiva = QApplication::activeWindow();
+  if (attiva && attiva->isVisible() && !dynamic_cast<AvvisoSenzaFuoco*>(attiva)) return attiva;
+  return proprietario_.data();
+}
 
 Risposta DialoghiQt::messaggio(const std::string& testo, const std::string& titolo, Pulsanti pulsanti,
                                Icona icona) {
-  QMessageBox box(proprietario_.data());
+  RitornoAlProprietario proprietario(proprietarioDelComando());
+  QMessageBox box(proprietario.get());
   box.setWindowModality(Qt::ApplicationModal);
   scriviBox(box, testo, titolo, icona);
   switch (pulsanti) {
@@ -224,13 +277,15 @@ void DialoghiQt::avvisoSenzaFuoco(const std::string& testo, const std::string& t
 }
 
 std::string DialoghiQt::apriFile(const std::vector<FiltroFile>& filtri, const std::string& cartella) {
+  RitornoAlProprietario proprietario(proprietarioDelComando());
   return percorsoDaQt(
-      QFileDialog::getOpenFileName(proprietario_.data(), QString(), percorsoQt(cartella), filtroQt(filtri)));
+      QFileDialog::getOpenFileName(proprietario.get(), QString(), percorsoQt(cartella), filtroQt(filtri)));
 }
 
 std::string DialoghiQt::salvaFile(const std::vector<FiltroFile>& filtri, const std::string& cartella,
                                   const std::string& estensionePredefinita) {
-  QFileDialog d(proprietario_.data(), QString(), percorsoQt(cartella), filtroQt(filtri));
+  RitornoAlProprietario proprietario(proprietarioDelComando());
+  QFileDialog d(proprietario.get(), QString(), percorsoQt(cartella), filtroQt(filtri));
   d.setAcceptMode(QFileDialog::AcceptSave);
   d.setFileMode(QFileDialog::AnyFile);
   // An existing file is the caller's question, asked once on the final path.
@@ -241,7 +296,8 @@ std::string DialoghiQt::salvaFile(const std::vector<FiltroFile>& filtri, const s
 }
 
 std::string DialoghiQt::scegliCartella(const std::string& cartella) {
-  return percorsoDaQt(QFileDialog::getExistingDirectory(nullptr, QString(), percorsoQt(cartella)));
+  RitornoAlProprietario proprietario(proprietarioDelComando());
+  return percorsoDaQt(QFileDialog::getExistingDirectory(proprietario.get(), QString(), percorsoQt(cartella)));
 }
 
 }  // namespace piattaforma

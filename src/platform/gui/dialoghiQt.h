@@ -1,7 +1,9 @@
 #pragma once
-// The dialogs of the program on Qt: message boxes owned by (and modal to) the
-// main window, notices that come up beside the field being typed into without
-// taking the keyboard, Qt's file dialogs and folder picker.
+// The dialogs of the program on Qt: message boxes, Qt's file dialogs and
+// folder picker, each owned by the window whose command asks (the window the
+// user is working in: the settings window, help, the main window) and modal,
+// giving the keys back to that window when it closes; and notices that come
+// up beside the field being typed into without taking the keyboard.
 #include <QPointer>
 #include <QWidget>
 
@@ -11,7 +13,8 @@ namespace piattaforma {
 
 class DialoghiQt : public Dialoghi {
  public:
-  // The owner of every box and dialog; the main window sets itself here.
+  // The owner of the late notices, and of a dialog asked while no window of
+  // the program is active; the main window sets itself here.
   void impostaProprietario(QWidget* proprietario) { proprietario_ = proprietario; }
 
   Risposta messaggio(const std::string& testo, const std::string& titolo, Pulsanti pulsanti,
@@ -23,6 +26,10 @@ class DialoghiQt : public Dialoghi {
   std::string scegliCartella(const std::string& cartella) override;
 
  private:
+  // The window whose command asks: the active window of the program, else
+  // the main window.
+  QWidget* proprietarioDelComando() const;
+
   QPointer<QWidget> proprietario_;
 };
 

@@ -31,6 +31,21 @@ class PerditaFuoco : public QObject {
   bool acceso_ = true;
 };
 
+// A field that stores its text when it loses the focus remembers the text it
+// was filled with, so that its handler tells a field the user only visited
+// (and left as it was) from one they changed: the first stores nothing, and
+// the value read stays as it was read. Line edits, rich and plain text boxes;
+// a field never filled counts as changed.
+void ricordaTestoMostrato(QWidget* campo);
+bool testoCambiato(const QWidget* campo);
+
+// Turns a control off. When it has the keyboard (the user has just used it,
+// and using it turned it off), the keys go first to the control given, and
+// without selecting a text: left to itself, Qt would hand them on to the next
+// control in the tab chain, a field perhaps, with its whole text selected for
+// the next key to overwrite.
+void spegniPassandoIlFuoco(QWidget* controllo, QWidget* successore);
+
 // A panel taken out of its parent and destroyed once the running event is
 // over, so a rebuild may run inside a signal of one of the panel's controls.
 // Its handlers are silenced first; the pointer is set to null.
