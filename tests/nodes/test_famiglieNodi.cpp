@@ -187,6 +187,7 @@ TEST(FamiglieNodi, CopiaDiUnEstensioneNominataENonApplicata) {
       estensione("<tipoNodo nome=\"Nuovo\" id=\"9\" tipo=\"4\"><disegno>b.png</disegno></tipoNodo>", "4");
   const std::string nuovoEAltro = estensione("<tipoNodo nome=\"Nuovo\" id=\"9\" tipo=\"4\"/>\r\n\t"
                                             "<tipoNodo nome=\"Altro\" id=\"10\" tipo=\"4\"/>");
+  const std::string altro = estensione("<tipoNodo nome=\"Altro\" id=\"10\" tipo=\"4\"/>");
   const std::vector<Caso> casi = {
       {"una copia accanto", {{"nodilegno.ptsl", nuovo}, {"nodilegno - copia.ptsl", nuovo}}, {"Anta|", "Nuovo|a.png"},
        {{"nodilegno - copia.ptsl", "nodilegno.ptsl"}}},
@@ -219,14 +220,24 @@ TEST(FamiglieNodi, CopiaDiUnEstensioneNominataENonApplicata) {
       {"solo copie: la prima elencata",
        {{"a - copia.ptsl", nuovo}, {"sotto/a.ptsl", nuovoEAltro}},
        {"Anta|", "Nuovo|a.png"}, {{"sotto/a.ptsl", "a - copia.ptsl"}}},
+      // A file is a copy only of a patch applied: not of a copy left out,
+      // nor of what that copy is a copy of.
+      {"una copia modificata, salvata anche con un nome suo",
+       {{"nodilegno.ptsl", nuovo}, {"nodilegno - copia.ptsl", nuovoEAltro}, {"nodilegno_altro.ptsl", nuovoEAltro}},
+       {"Anta|", "Nuovo|a.png", "Nuovo|", "Altro|"}, {{"nodilegno - copia.ptsl", "nodilegno_altro.ptsl"}}},
+      {"la copia di una copia lasciata, in una sottocartella",
+       {{"nodilegno.ptsl", nuovo}, {"nodilegno - copia.ptsl", altro}, {"vecchi/altro.ptsl", altro}},
+       {"Anta|", "Nuovo|a.png", "Altro|"}, {{"nodilegno - copia.ptsl", "nodilegno.ptsl"}}},
+      {"una copia modificata del suo nome e una copia dei suoi byte, senza l'estensione",
+       {{"a - copia.ptsl", nuovoEAltro}, {"b.ptsl", nuovo}, {"sotto/a.ptsl", nuovo}},
+       {"Anta|", "Nuovo|", "Altro|", "Nuovo|a.png"}, {{"sotto/a.ptsl", "b.ptsl"}}},
       {"due estensioni che aggiungono lo stesso tipo",
        {{"nodilegno.ptsl", nuovo}, {"nodilegno_2024.ptsl", nuovoEAltro}},
        {"Anta|", "Nuovo|a.png", "Nuovo|", "Altro|"}, {}},
       {"un nome che comincia come un altro, senza segno di copia",
        {{"nodilegno.ptsl", nuovo}, {"nodilegno - copiatura.ptsl", modificata}},
        {"Anta|", "Nuovo|b.png", "Nuovo|a.png"}, {}},
-      {"due estensioni diverse",
-       {{"nodilegno.ptsl", nuovo}, {"nodilegno2.ptsl", estensione("<tipoNodo nome=\"Altro\" id=\"10\" tipo=\"4\"/>")}},
+      {"due estensioni diverse", {{"nodilegno.ptsl", nuovo}, {"nodilegno2.ptsl", altro}},
        {"Anta|", "Nuovo|a.png", "Altro|"}, {}},
       {"un'estensione cambia il tipo aggiunto da un'altra",
        {{"nodilegno.ptsl", nuovo},
