@@ -77,6 +77,9 @@ void classAnagraficaNodi::duplicaNodo(int indice) {
                          sorgente->misura_zoccoli, sorgente->tipo, sorgente->trasmittanzeAltriLegni,
                          codiciAllumini, ruoliAllumini, quantitaAllumini, codiciGuarnizioni, ruoliGuarnizioni,
                          quantitaGuarnizioni);
+  // A mullion measure the source's file did not hold stays out of the
+  // duplicate's too, while their position has no node type.
+  copia->montantinoNonLetto = sorgente->montantinoNonLetto;
 }
 
 void classAnagraficaNodi::nuovaAnagrafica() {

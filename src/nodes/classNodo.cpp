@@ -123,14 +123,17 @@ int classNodo::posizioneTipoNodo(const classDescrittoreLista* f, int tipo) {
   return tipo;
 }
 
-bool classNodo::posizioneSenzaTipo() {
-  const int posizione = posizioneTipoNodo(famiglia());
+bool classNodo::posizioneSenzaTipo() { return posizioneSenzaTipo(famiglia()); }
+
+bool classNodo::posizioneSenzaTipo(const classDescrittoreLista* f) const {
+  const int posizione = posizioneTipoNodo(f);
   return posizione >= 0 && posizione != tipo;
 }
 
 float classNodo::misuraDelFile() { return posizioneSenzaTipo() ? valoreMisura : misura(); }
 float classNodo::misuraEsternaDelFile() { return posizioneSenzaTipo() ? valoreMisuraEsterna : misuraEsterna(); }
 bool classNodo::nonSimmetricoDelFile() { return posizioneSenzaTipo() ? nonSimmetricoLetto : isNonSimmetrico(); }
+bool classNodo::montantinoDelFile() { return !montantinoNonLetto || !posizioneSenzaTipo(); }
 
 int classNodo::indiceFamiglia() {
   if (!anagrafica) return -1;
@@ -335,7 +338,7 @@ void classNodo::impostaNuovoNodo() {
   azzeraTrasmittanze();
   valoreMisura = valoreMisuraEsterna = misura_anta1 = misura_anta2 = misura_telaio = misura_montantino = 0;
   spessore_anta = spessore_telaio = spessore_montantino = 0;
-  nonSimmetrico = nonSimmetricoLetto = false;
+  nonSimmetrico = nonSimmetricoLetto = montantinoNonLetto = false;
   disegno.clear();
   misura_zoccoli.clear();
   alluminiPerNodo.clear();
@@ -384,6 +387,7 @@ void classNodo::impostaDatiNodo(std::string nome, int id, std::string fileLista,
   this->misura_anta2 = misura_anta2;
   this->misura_telaio = misura_telaio;
   this->misura_montantino = misura_montantino;
+  montantinoNonLetto = false;
   this->misura_zoccoli = std::move(misura_zoccoli);
   this->tipo = tipo;
   this->trasmittanzeAltriLegni = std::move(trasmittanzeAltriLegni);

@@ -79,6 +79,10 @@ class classNodo {
   // nonSimmetrico as read or given, before the node type's replaced it: kept
   // for the file while the node's position has no node type.
   bool nonSimmetricoLetto = false;
+  // misura_montantino was worked out by the reader, the file giving none:
+  // while the node's position has no node type, it is not written, so that
+  // the node type back at that position works it out again.
+  bool montantinoNonLetto = false;
 
   // ---- Virtual operations, in slot order
   virtual int numeroAnte();
@@ -141,11 +145,13 @@ class classNodo {
   static int posizioneTipoNodo(const classDescrittoreLista* famiglia, int tipo);
   // The node's family is blocked, has node types, and none at tipo.
   bool posizioneSenzaTipo();
+  bool posizioneSenzaTipo(const classDescrittoreLista* famiglia) const;
   // What the list file holds for the node: the values in effect, or, while
   // its position has no node type, the ones it was read with.
   float misuraDelFile();
   float misuraEsternaDelFile();
   bool nonSimmetricoDelFile();
+  bool montantinoDelFile();  // whether misura_montantino is the node's own, to be written
   // Kind predicates.
   bool esenteDaTrasmittanza();
   bool contaPerGuarnizioni();

@@ -295,23 +295,25 @@ void classAnagraficaNodi::caricaEstensioni() {
   // Several patches of one family apply one after the other, each in full:
   // a node of a blocked family finds its node type by position, so a patch
   // left out would move the node types after it. Only a plain copy of a
-  // patch is named and not applied, since it would add its node types a
-  // second time: a file with the same bytes as another patch, or a patch of
-  // the same family whose file name is another one's (one of them in a
-  // sub-folder) or another one's with a copy mark ("nodilegno - copia.ptsl").
-  // Of a patch and its copies, the one that is no copy is applied, wherever
-  // the listing puts it: the patch's own file ("nodi" + family + ".ptsl"),
-  // otherwise a file of the node folder itself whose name has no copy mark;
-  // only when every file of the group is a copy, the first listed.
+  // patch that is applied is named and not applied, since it would add its
+  // node types a second time: a file with the same bytes as that patch, or a
+  // patch of the same family whose file name is that patch's (one of them in
+  // a sub-folder) or that patch's with a copy mark ("nodilegno - copia.ptsl").
+  // Being a copy goes no further than that: a file that is a copy of a copy
+  // left out is no copy of the patch applied, and is weighed by itself.
+  // The files are weighed in order of rank, wherever the listing puts them:
+  // the patch's own file ("nodi" + family + ".ptsl"), then the files of the
+  // node folder itself whose name has no copy mark, then the rest, each rank
+  // in listing order. A file of the first two ranks is applied unless a
+  // patch applied has its bytes; the others are applied unless they are a
+  // copy of a patch applied.
   struct estensione {
     std::string contenuto, famiglia, nome;  // nome: the file name, lowercase, without ".ptsl"
     bool leggibile = false;
-    int rango = 2;      // 0 the patch's own file, 1 no copy, 2 a copy
-    size_t gruppo = 0;  // the first file of its copies
+    int rango = 2;  // 0 the patch's own file, 1 no copy, 2 a copy
   };
   std::vector<estensione> e(file.size());
   for (size_t i = 0; i < file.size(); ++i) {
-    e[i].gruppo = i;
     e[i].leggibile = leggiContenutoFile(file[i], e[i].contenuto);
     e[i].nome = minuscolo(piattaforma::nomeDi(file[i]));
     e[i].nome.resize(e[i].nome.size() - std::min(e[i].nome.size(), std::string(".ptsl").size()));
@@ -323,40 +325,45 @@ void classAnagraficaNodi::caricaEstensioni() {
       continue;
     if (nellaCartella && rel == nomeFileProprio("nodi", e[i].famiglia, ".ptsl")) e[i].rango = 0;
   }
+  const auto stessiByte = [&e](size_t a, size_t b) {
+    return e[a].leggibile && e[b].leggibile && e[a].contenuto == e[b].contenuto;
+  };
   // "a - copia", "a - Copia (2)", "a - copy": a copy of "a" as the file
   // manager names it.
   const auto copiaDelNome = [](const std::string& nome, const std::string& di) {
     return senzaSegnoDiCopia(nome) == di.size() && nome.compare(0, di.size(), di) == 0;
   };
-  const auto copia = [&e, &copiaDelNome](size_t a, size_t b) {
-    if (e[a].leggibile && e[b].leggibile && e[a].contenuto == e[b].contenuto) return true;
+  const auto stessoNomeDiFile = [&e, &copiaDelNome](size_t a, size_t b) {
     if (e[a].famiglia.empty() || e[a].famiglia != e[b].famiglia) return false;
     return e[a].nome == e[b].nome || copiaDelNome(e[a].nome, e[b].nome) || copiaDelNome(e[b].nome, e[a].nome);
   };
-  // A file and every earlier file it is a copy of make one group, named by
-  // its first file ("a - copia (2)" and "a - copia" are both copies of "a",
-  // not of each other).
-  for (size_t i = 0; i < file.size(); ++i)
-    for (size_t j = 0; j < i; ++j)
-      if (copia(i, j) && e[i].gruppo != e[j].gruppo) {
-        const size_t da = std::max(e[i].gruppo, e[j].gruppo), a = std::min(e[i].gruppo, e[j].gruppo);
-        for (estensione& x : e)
-          if (x.gruppo == da) x.gruppo = a;
+  std::vector<size_t> ordine(file.size());
+  for (size_t i = 0; i < file.size(); ++i) ordine[i] = i;
+  std::stable_sort(ordine.begin(), ordine.end(), [&e](size_t a, size_t b) { return e[a].rango < e[b].rango; });
+  // For each file, the patch applied it is a copy of (itself when it is
+  // applied): one with its bytes first, else one it copies by name.
+  std::vector<size_t> copiaDi(file.size());
+  std::vector<size_t> applicati;
+  for (size_t i : ordine) {
+    copiaDi[i] = i;
+    for (size_t a : applicati)
+      if (stessiByte(i, a)) {
+        copiaDi[i] = a;
+        break;
       }
-  // The file applied for each group, kept at the group's first file: the
-  // first listed of the lowest rank.
-  std::vector<size_t> applicato(file.size());
-  for (size_t i = 0; i < file.size(); ++i) applicato[i] = i;
-  for (size_t i = 0; i < file.size(); ++i) {
-    size_t& scelto = applicato[e[i].gruppo];
-    if (e[i].rango < e[scelto].rango) scelto = i;
+    if (copiaDi[i] == i && e[i].rango == 2)
+      for (size_t a : applicati)
+        if (stessoNomeDiFile(i, a)) {
+          copiaDi[i] = a;
+          break;
+        }
+    if (copiaDi[i] == i) applicati.push_back(i);
   }
   for (size_t i = 0; i < file.size(); ++i) {
-    const size_t scelto = applicato[e[i].gruppo];
-    if (scelto == i) {
+    if (copiaDi[i] == i) {
       leggiEstensione(file[i]);
     } else if (totale) {
-      totale->accoda(totale->traduci("ANAGR_NODI_ESTENSIONE_COPIA") + "\n" + file[i] + "\n" + file[scelto],
+      totale->accoda(totale->traduci("ANAGR_NODI_ESTENSIONE_COPIA") + "\n" + file[i] + "\n" + file[copiaDi[i]],
                      "CF_ATTENZIONE", 1);
     }
   }

@@ -106,17 +106,23 @@ void scriviNodo(const classTotale* totale, elementoXml& radice, classNodo& n) {
   aggiungiSeNonZero(e, "spessore_anta", n.spessore_anta);
   aggiungiSeNonZero(e, "spessore_telaio", n.spessore_telaio);
   aggiungiSeNonZero(e, "misura_anta1", n.getMisuraAnta1());
-  const float anta2 = n.misuraAnta2() != 0 ? n.getMisuraAnta2() : 0;
-  if (n.misuraAnta2() != 0) aggiungiTesto(e, "misura_anta2", floatToString(n.getMisuraAnta2()));
+  // While the node's position has no node type, the second sash measure is
+  // written as read: the kind that would correct it is not known.
+  const bool conAnta2 = n.posizioneSenzaTipo() ? n.getMisuraAnta2() != 0 : n.misuraAnta2() != 0;
+  const float anta2 = conAnta2 ? n.getMisuraAnta2() : 0;
+  if (conAnta2) aggiungiTesto(e, "misura_anta2", floatToString(n.getMisuraAnta2()));
   aggiungiSeNonZero(e, "misura_telaio", n.misura_telaio);
   // A mullion's measure and thickness of 0 are left out where they read back
   // as 0; where the reader would give another value to a missing one (the
-  // measure it works out, the sash thickness), the 0 is written.
+  // measure it works out, the sash thickness), the 0 is written. A measure
+  // the reader worked out for a node whose position has no node type is
+  // left out: the node type back at its position works it out again.
   const classDescrittoreLista* famiglia = n.famiglia();
   const int tipoAllaLettura =
       tipoLetto(n.leggiTipo(false), famiglia && famiglia->listaBloccata, n.getMisuraAnta1(), anta2);
-  if (n.misura_montantino != 0 ||
-      montantinoCalcolato(n.misuraDelFile(), n.getMisuraAnta1(), anta2, tipoNodoLetto(famiglia, tipoAllaLettura)) != 0)
+  if (n.montantinoDelFile() &&
+      (n.misura_montantino != 0 || montantinoCalcolato(n.misuraDelFile(), n.getMisuraAnta1(), anta2,
+                                                       tipoNodoLetto(famiglia, tipoAllaLettura)) != 0))
     aggiungiTesto(e, "misura_montantino", floatToString(n.misura_montantino));
   if (n.spessore_montantino != 0 || n.spessore_anta != 0)
     aggiungiTesto(e, "spessore_montantino", floatToString(n.spessore_montantino));
@@ -544,18 +550,24 @@ void classAnagraficaNodi::leggiLista(const std::string& percorso, const elemento
     // in a blocked family one without a node type at its position counts as
     // position 0.
     const int posizione = classNodo::posizioneTipoNodo(famiglia, tipo);
-    if (posizione >= 0 && posizione != tipo) senzaTipo.push_back({nome, tipo});
+    const bool posizioneSenzaTipo = posizione >= 0 && posizione != tipo;
+    if (posizioneSenzaTipo) senzaTipo.push_back({nome, tipo});
     const classTipoNodo* tipoNodo = tipoNodoLetto(famiglia, tipo);
+    // What the node takes from its node type, as the file stores it (entries
+    // of very old lists, the kind that converts old measures): nothing while
+    // its position has none, so that it is written back as read. Position 0
+    // stands in for lookups only.
+    const classTipoNodo* tipoNodoProprio = posizioneSenzaTipo ? nullptr : tipoNodo;
 
     // Entries: very old lists took some from the node type.
     allumini.svuota();
     guarnizioni.svuota();
-    if (alluminioDalTipo && tipoNodo && !tipoNodo->alluminiRichiesti.empty()) {
-      const classAlluminioTipoNodo& r = tipoNodo->alluminiRichiesti.front();
+    if (alluminioDalTipo && tipoNodoProprio && !tipoNodoProprio->alluminiRichiesti.empty()) {
+      const classAlluminioTipoNodo& r = tipoNodoProprio->alluminiRichiesti.front();
       if (!r.idAmmessi.empty()) allumini.aggiungi(r.idAmmessi.front(), r.ruolo, stringToInt(r.quantita));
     }
-    if (guarnizioniDalTipo && tipoNodo)
-      for (const classGuarnizioneTipoNodo& r : tipoNodo->guarnizioniRichieste) {
+    if (guarnizioniDalTipo && tipoNodoProprio)
+      for (const classGuarnizioneTipoNodo& r : tipoNodoProprio->guarnizioniRichieste) {
         const int minimo = minimoMolteplicita(r.quantita);
         if (minimo > 0 && !r.idAmmessi.empty()) guarnizioni.aggiungi(r.idAmmessi.front(), r.ruolo, minimo);
       }
@@ -606,7 +618,7 @@ void classAnagraficaNodi::leggiLista(const std::string& percorso, const elemento
     completaDa(semiDuro, duro);
 
     if (convertiMisure) {
-      const int k = !bloccata ? tipo : tipoNodo ? tipoNodo->tipo : 0;
+      const int k = !bloccata ? tipo : tipoNodoProprio ? tipoNodoProprio->tipo : 0;
       const float telaioLetto = telaio, spessoreTelaioLetto = spessoreTelaio;
       if (k == 12) anta2 = telaioLetto;
       if (k == 15 || k == 16 || k == 17) {
@@ -627,7 +639,8 @@ void classAnagraficaNodi::leggiLista(const std::string& percorso, const elemento
       if (const char* testo = z.testo()) zoccoli.push_back(stringToFloat(testo));
 
     float montantino = 0;
-    if (!campi.decimale(cMontantino, montantino)) montantino = montantinoCalcolato(misura, anta1, anta2, tipoNodo);
+    const bool montantinoLetto = campi.decimale(cMontantino, montantino);
+    if (!montantinoLetto) montantino = montantinoCalcolato(misura, anta1, anta2, tipoNodo);
     float spessoreMontantino = spessoreAnta;
     campi.decimale(cSpessoreMontantino, spessoreMontantino);
     std::string disegno;
@@ -644,6 +657,7 @@ void classAnagraficaNodi::leggiLista(const std::string& percorso, const elemento
                           montantino, std::move(zoccoli), tipo, std::move(altriLegni), allumini.codici,
                           allumini.ruoli, allumini.quantita, guarnizioni.codici, guarnizioni.ruoli,
                           guarnizioni.quantita, famiglia);
+    nodo->montantinoNonLetto = !montantinoLetto;
 
     // Old lists left the frame Uf of nodes that need one to be computed:
     // it is fixed now, with a margin.

@@ -247,24 +247,31 @@ genereAllumini allumini(classNodo& n) { return allumini(n, n.famiglia()); }
 genereGuarnizioni guarnizioni(classNodo& n) { return guarnizioni(n, n.famiglia()); }
 
 // Without codes there is nothing to look up: the entries are only emptied.
+// While the node's position has no node type, every entry of a catalogue
+// item is kept, as read: position 0's node type stands in for lookups only.
 template <class V, class Genere>
-void impostaSeCodici(std::vector<V>& voci, Genere genere, const std::vector<std::string>& codici,
-                     const std::vector<int>& ruoli, const std::vector<int>& quantita) {
-  if (codici.empty() || ruoli.empty() || quantita.empty())
+void impostaSeCodici(std::vector<V>& voci, Genere genere, bool posizioneSenzaTipo,
+                     const std::vector<std::string>& codici, const std::vector<int>& ruoli,
+                     const std::vector<int>& quantita) {
+  if (codici.empty() || ruoli.empty() || quantita.empty()) {
     voci.clear();
-  else
-    imposta(genere(), codici, ruoli, quantita);
+    return;
+  }
+  auto g = genere();
+  if (posizioneSenzaTipo) g.richiesti = nullptr;
+  imposta(g, codici, ruoli, quantita);
 }
 
 }  // namespace
 
 void classNodo::impostaAlluminiPerNodo(const std::vector<std::string>& codici, const std::vector<int>& ruoli,
                                        const std::vector<int>& quantita) {
-  impostaSeCodici(alluminiPerNodo, [this] { return allumini(*this); }, codici, ruoli, quantita);
+  impostaAlluminiPerNodo(famiglia(), codici, ruoli, quantita);
 }
 void classNodo::impostaAlluminiPerNodo(classDescrittoreLista* famiglia, const std::vector<std::string>& codici,
                                        const std::vector<int>& ruoli, const std::vector<int>& quantita) {
-  impostaSeCodici(alluminiPerNodo, [this, famiglia] { return allumini(*this, famiglia); }, codici, ruoli, quantita);
+  impostaSeCodici(alluminiPerNodo, [this, famiglia] { return allumini(*this, famiglia); },
+                  posizioneSenzaTipo(famiglia), codici, ruoli, quantita);
 }
 bool classNodo::alluminioAmmesso(std::string codice) { return ammesso(allumini(*this), codice); }
 std::vector<classAlluminio*> classNodo::alluminiCandidati(int indice) { return candidati(allumini(*this), indice); }
@@ -279,12 +286,12 @@ bool classNodo::alluminiCompleti() { return complete(allumini(*this)); }
 
 void classNodo::impostaGuarnizioniPerNodo(const std::vector<std::string>& codici, const std::vector<int>& ruoli,
                                           const std::vector<int>& quantita) {
-  impostaSeCodici(guarnizioniPerNodo, [this] { return guarnizioni(*this); }, codici, ruoli, quantita);
+  impostaGuarnizioniPerNodo(famiglia(), codici, ruoli, quantita);
 }
 void classNodo::impostaGuarnizioniPerNodo(classDescrittoreLista* famiglia, const std::vector<std::string>& codici,
                                           const std::vector<int>& ruoli, const std::vector<int>& quantita) {
-  impostaSeCodici(guarnizioniPerNodo, [this, famiglia] { return guarnizioni(*this, famiglia); }, codici, ruoli,
-                  quantita);
+  impostaSeCodici(guarnizioniPerNodo, [this, famiglia] { return guarnizioni(*this, famiglia); },
+                  posizioneSenzaTipo(famiglia), codici, ruoli, quantita);
 }
 bool classNodo::guarnizioneAmmessa(std::string codice) { return ammesso(guarnizioni(*this), codice); }
 std::vector<classGuarnizione*> classNodo::guarnizioniCandidate(int indice) {

@@ -187,6 +187,7 @@ TEST(FamiglieNodi, CopiaDiUnEstensioneNominataENonApplicata) {
       estensione("<tipoNodo nome=\"Nuovo\" id=\"9\" tipo=\"4\"><disegno>b.png</disegno></tipoNodo>", "4");
   const std::string nuovoEAltro = estensione("<tipoNodo nome=\"Nuovo\" id=\"9\" tipo=\"4\"/>\r\n\t"
                                             "<tipoNodo nome=\"Altro\" id=\"10\" tipo=\"4\"/>");
+  const std::string altro = estensione("<tipoNodo nome=\"Altro\" id=\"10\" tipo=\"4\"/>");
   const std::vector<Caso> casi = {
       {"una copia accanto", {{"nodilegno.ptsl", nuovo}, {"nodilegno - copia.ptsl", nuovo}}, {"Anta|", "Nuovo|a.png"},
        {{"nodilegno - copia.ptsl", "nodilegno.ptsl"}}},
@@ -219,14 +220,24 @@ TEST(FamiglieNodi, CopiaDiUnEstensioneNominataENonApplicata) {
       {"solo copie: la prima elencata",
        {{"a - copia.ptsl", nuovo}, {"sotto/a.ptsl", nuovoEAltro}},
        {"Anta|", "Nuovo|a.png"}, {{"sotto/a.ptsl", "a - copia.ptsl"}}},
+      // A file is a copy only of a patch applied: not of a copy left out,
+      // nor of what that copy is a copy of.
+      {"una copia modificata, salvata anche con un nome suo",
+       {{"nodilegno.ptsl", nuovo}, {"nodilegno - copia.ptsl", nuovoEAltro}, {"nodilegno_altro.ptsl", nuovoEAltro}},
+       {"Anta|", "Nuovo|a.png", "Nuovo|", "Altro|"}, {{"nodilegno - copia.ptsl", "nodilegno_altro.ptsl"}}},
+      {"la copia di una copia lasciata, in una sottocartella",
+       {{"nodilegno.ptsl", nuovo}, {"nodilegno - copia.ptsl", altro}, {"vecchi/altro.ptsl", altro}},
+       {"Anta|", "Nuovo|a.png", "Altro|"}, {{"nodilegno - copia.ptsl", "nodilegno.ptsl"}}},
+      {"una copia modificata del suo nome e una copia dei suoi byte, senza l'estensione",
+       {{"a - copia.ptsl", nuovoEAltro}, {"b.ptsl", nuovo}, {"sotto/a.ptsl", nuovo}},
+       {"Anta|", "Nuovo|", "Altro|", "Nuovo|a.png"}, {{"sotto/a.ptsl", "b.ptsl"}}},
       {"due estensioni che aggiungono lo stesso tipo",
        {{"nodilegno.ptsl", nuovo}, {"nodilegno_2024.ptsl", nuovoEAltro}},
        {"Anta|", "Nuovo|a.png", "Nuovo|", "Altro|"}, {}},
       {"un nome che comincia come un altro, senza segno di copia",
        {{"nodilegno.ptsl", nuovo}, {"nodilegno - copiatura.ptsl", modificata}},
        {"Anta|", "Nuovo|b.png", "Nuovo|a.png"}, {}},
-      {"due estensioni diverse",
-       {{"nodilegno.ptsl", nuovo}, {"nodilegno2.ptsl", estensione("<tipoNodo nome=\"Altro\" id=\"10\" tipo=\"4\"/>")}},
+      {"due estensioni diverse", {{"nodilegno.ptsl", nuovo}, {"nodilegno2.ptsl", altro}},
        {"Anta|", "Nuovo|a.png", "Altro|"}, {}},
       {"un'estensione cambia il tipo aggiunto da un'altra",
        {{"nodilegno.ptsl", nuovo},
@@ -295,24 +306,35 @@ TEST(FamiglieNodi, EstensioniDistinteTengonoLePosizioniDeiTipi) {
 TEST(FamiglieNodi, PosizioneSenzaTipoRestaNelFile) {
   // The copy of a patch is named and skipped, so the family lacks the node
   // type it adds. A node stored at that position keeps it, with the measure
-  // and the symmetry it was read with, through every save; meanwhile it
-  // counts as position 0, and the load names it once. With the patch back
-  // under a name of its own, the node has that node type.
+  // and the symmetry it was read with, its profile entries (position 0's
+  // node type admits another profile) and without the mullion measure its
+  // file did not hold, through every save; so does its duplicate, written
+  // as the node is. Meanwhile it counts as position 0, and the load names
+  // it once. With the patch saved under a name of its own too, that one is
+  // applied and the copy named with it: the nodes have that node type, and
+  // the mullion measure it gives.
   NodiProva p;
   const std::string decl = kDichiarazione;
   p.m.scriviDati("nodi/nodilegno.ttsl", decl + "<Lista versione=\"2.0\" nome=\"legno\" listaBloccata=\"true\">\r\n"
                                              "\t<tipoNodo nome=\"Anta\" id=\"0\" tipo=\"0\">"
-                                             "<sormonto>10</sormonto><nonSimmetrico/></tipoNodo>\r\n</Lista>\r\n");
+                                             "<sormonto>10</sormonto><nonSimmetrico/><alluminioPerNodo "
+                                             "ruolo=\"anta\" quantita=\"1\"><id>A1</id></alluminioPerNodo>"
+                                             "</tipoNodo>\r\n</Lista>\r\n");
+  aggiungiAlluminio(p, "A1");
+  aggiungiAlluminio(p, "A2");
   const std::string patch = p.m.scriviDati(
       "nodi/nodilegno.ptsl", decl + "<Lista nome=\"legno\">\r\n\t<tipoNodo nome=\"Nuovo\" id=\"9\" tipo=\"4\"/>\r\n"
                                     "</Lista>\r\n");
   const std::string copia = p.m.scriviDati(
       "nodi/nodilegno - copia.ptsl", decl + "<Lista nome=\"legno\">\r\n\t<tipoNodo nome=\"Altro\" id=\"10\" "
-                                            "tipo=\"5\"/>\r\n</Lista>\r\n");
+                                            "tipo=\"5\"><sormontoMontantino>5</sormontoMontantino></tipoNodo>\r\n"
+                                            "</Lista>\r\n");
   const std::string lista = p.m.scriviDati(
       "nodi/nodilegno.xtsl", decl + "<Lista versione=\"2.0\" nome=\"legno\">\r\n"
                                     "\t<nodo nome=\"Montante\" id=\"1\">\r\n\t\t<misura>80</misura>\r\n"
-                                    "\t\t<misura_anta1>60</misura_anta1>\r\n\t\t<tipo>2</tipo>\r\n\t</nodo>\r\n"
+                                    "\t\t<misura_anta1>60</misura_anta1>\r\n\t\t<tipo>2</tipo>\r\n"
+                                    "\t\t<alluminioPerNodo ruolo=\"2\" quantita=\"1\">A2</alluminioPerNodo>\r\n"
+                                    "\t</nodo>\r\n"
                                     "\t<nodo nome=\"Anta\" id=\"2\">\r\n\t\t<misura>70</misura>\r\n"
                                     "\t\t<misura_anta1>60</misura_anta1>\r\n\t\t<tipo>1</tipo>\r\n\t</nodo>\r\n"
                                     "</Lista>\r\n");
@@ -346,17 +368,24 @@ TEST(FamiglieNodi, PosizioneSenzaTipoRestaNelFile) {
     EXPECT_NE(scritto.find("<tipo>2</tipo>"), std::string::npos) << scritto;
     EXPECT_NE(scritto.find("<misura>80</misura>"), std::string::npos) << scritto;
     EXPECT_EQ(scritto.find("nonSimmetrico"), std::string::npos) << scritto;
+    EXPECT_EQ(scritto.find("misura_montantino"), std::string::npos) << scritto;
+    EXPECT_NE(scritto.find(">A2</alluminioPerNodo>"), std::string::npos) << scritto;
     EXPECT_NE(nodoDelFile("Anta").find("<tipo>1</tipo>"), std::string::npos);
   }
-  // A duplicate keeps the position too.
+  // A duplicate keeps the position too, and is written as the node is, but
+  // for its name and id.
   p.nodi->duplicaNodo(0);
   ASSERT_EQ(p.nodi->nodi.size(), 3u);
-  EXPECT_EQ(p.nodi->nodi[2]->leggiTipo(false), 2);
-
-  // The patch is back under a name of its own.
-  std::filesystem::rename(copia, p.nodi->cartella + "/nodilegno_altro.ptsl");
+  classNodo* duplicato = p.nodi->nodi[2];
+  EXPECT_EQ(duplicato->leggiTipo(false), 2);
   ASSERT_TRUE(p.nodi->salvaListe());
-  EXPECT_EQ(carica(), std::vector<std::string>{});
+  const auto contenuto = [](const std::string& nodo) { return nodo.substr(nodo.find('>')); };
+  EXPECT_EQ(contenuto(nodoDelFile(duplicato->nome)), contenuto(nodoDelFile("Montante")));
+
+  // The edit of the copy is saved under a name of its own too.
+  const std::string altro = p.nodi->cartella + "/nodilegno_altro.ptsl";
+  std::filesystem::copy_file(copia, altro);
+  EXPECT_EQ(carica(), std::vector<std::string>{"ANAGR_NODI_ESTENSIONE_COPIA\n" + copia + "\n" + altro});
   ASSERT_EQ(p.nodi->nodi.size(), 3u);
   for (size_t i : {0u, 2u}) {
     classNodo* nodo = p.nodi->nodi[i];
@@ -365,6 +394,8 @@ TEST(FamiglieNodi, PosizioneSenzaTipoRestaNelFile) {
     EXPECT_EQ(nodo->getTipo(), 5);
     EXPECT_FALSE(nodo->isNonSimmetrico());
     EXPECT_EQ(nodo->misura(), 80.0f);
+    // 80 − 2 × 0 − (60 + 0 − 80) − 5
+    EXPECT_EQ(nodo->misura_montantino, 95.0f);
   }
 }
 

@@ -95,6 +95,67 @@ TEST(ListeNodi, VersioniPrecedenti) {
   }
 }
 
+TEST(ListeNodi, PosizioneSenzaTipoNonPrendeNullaDalSostituto) {
+  // A node at a position of its blocked family that has no node type (a
+  // patch is missing) takes nothing from position 0's node type, which
+  // stands in for lookups only. In a very old list: no entries of its
+  // requirements, no conversion of measures by its kind, no mullion measure
+  // worked out, and its own entries, which that node type does not admit,
+  // stay. Saved, the node holds what the file held. So does a node whose
+  // stand-in is an added mullion, with a second sash measure that the
+  // mullion's overlap makes 0 in effect.
+  NodiProva p;
+  catalogoVersioni(p);
+  p.m.scriviDati("nodi/nodiMontante.ttsl",
+                 kDichiarazione + "<Lista nome=\"Montante\" versione=\"2.0\" listaBloccata=\"true\">\r\n"
+                                  "\t<tipoNodo nome=\"Aggiunto\" id=\"0\" tipo=\"7\"/>\r\n</Lista>\r\n");
+  const std::string montante =
+      p.m.scriviDati("nodi/nodiMontante.xtsl",
+                     kDichiarazione + "<Lista versione=\"2.0\" nome=\"Montante\">\r\n"
+                                      "\t<nodo nome=\"Quattro\" id=\"2\">\r\n\t\t<misura>80</misura>\r\n"
+                                      "\t\t<misura_anta1>60</misura_anta1>\r\n\t\t<misura_anta2>30</misura_anta2>\r\n"
+                                      "\t\t<misura_montantino>10</misura_montantino>\r\n\t\t<tipo>4</tipo>\r\n"
+                                      "\t</nodo>\r\n</Lista>\r\n");
+  p.m.scriviDati("nodi/nodiBloccata.ttsl",
+                 kDichiarazione + "<Lista nome=\"Bloccata\" versione=\"2.0\" listaBloccata=\"true\">\r\n"
+                                  "\t<tipoNodo nome=\"Dodici\" id=\"0\" tipo=\"12\">\r\n"
+                                  "\t\t<alluminioPerNodo ruolo=\"anta\" quantita=\"2\"><id>AlSt1</id></alluminioPerNodo>\r\n"
+                                  "\t\t<guarnizionePerNodo ruolo=\"2\" quantita=\"+\"><id>GuSt2</id></guarnizionePerNodo>\r\n"
+                                  "\t</tipoNodo>\r\n</Lista>\r\n");
+  const std::string lista =
+      p.m.scriviDati("nodi/nodiBloccata.xtsl",
+                     kDichiarazione + "<Lista versione=\"1.6\" nome=\"Bloccata\">\r\n"
+                                      "\t<nodo nome=\"Tre\" id=\"1\">\r\n\t\t<misura>90</misura>\r\n"
+                                      "\t\t<spessore_anta>68</spessore_anta>\r\n"
+                                      "\t\t<misura_anta1>60</misura_anta1>\r\n"
+                                      "\t\t<misura_telaio>70</misura_telaio>\r\n\t\t<tipo>3</tipo>\r\n"
+                                      "\t\t<alluminioPerNodo ruolo=\"telaio\" quantita=\"1\">A-200</alluminioPerNodo>\r\n"
+                                      "\t</nodo>\r\n</Lista>\r\n");
+  p.nodi->caricaFamiglie();
+  p.nodi->caricaNodi();
+  ASSERT_EQ(p.nodi->nodi.size(), 2u);
+  const auto nodo = [&p](const std::string& nome) {
+    for (classNodo* n : p.nodi->nodi)
+      if (n->nome == nome) return n;
+    return static_cast<classNodo*>(nullptr);
+  };
+  ASSERT_NE(nodo("Tre"), nullptr);
+  ASSERT_NE(nodo("Quattro"), nullptr);
+  EXPECT_EQ(nodo("Quattro")->misuraAnta2(), 0.0f);
+  const classNodo& n = *nodo("Tre");
+  EXPECT_EQ(n.misura_anta2, 0.0f);
+  EXPECT_EQ(n.misura_telaio, 70.0f);
+  EXPECT_EQ(descriviVoci(*nodo("Tre")), "A: 3/AlSt2/1 G:");
+  ASSERT_TRUE(p.nodi->salvaListe());
+  EXPECT_NE(leggiTuttoIlFile(montante).find("<misura_anta2>30</misura_anta2>"), std::string::npos)
+      << leggiTuttoIlFile(montante);
+  const std::string scritto = leggiTuttoIlFile(lista);
+  for (const char* atteso : {"<misura>90</misura>", "<misura_telaio>70</misura_telaio>", "<tipo>3</tipo>", ">AlSt2<"})
+    EXPECT_NE(scritto.find(atteso), std::string::npos) << atteso << "\n" << scritto;
+  for (const char* assente : {"misura_anta2", "misura_montantino", "AlSt1", "guarnizionePerNodo"})
+    EXPECT_EQ(scritto.find(assente), std::string::npos) << assente << "\n" << scritto;
+}
+
 TEST(ListeNodi, CaricamentoDellaCartella) {
   for (const bool conModulo : {false, true}) {
     NodiProva p;
