@@ -235,16 +235,11 @@ void FinestraCliente::disponiPercorso() {
 
 void FinestraCliente::aggiornaPannelloDati() {
   if (!campoData) return;
-  campoData->setText(qs(formattaData(commessa->dataFatturazione, false, true)));
-  piattaforma::ricordaTestoMostrato(campoData);
+  piattaforma::mostraNelCampo(campoData, qs(formattaData(commessa->dataFatturazione, false, true)));
   aggiornaPulsantiDocumenti();
-  campoCommittente->setPlainText(qs(commessa->committente));
-  piattaforma::ricordaTestoMostrato(campoCommittente);
+  piattaforma::mostraNelCampo(campoCommittente, qs(commessa->committente));
   etichettaTitolo->setText(qs(commessa->nome));
-  if (campoNumero) {
-    campoNumero->setText(qs(commessa->numero));
-    piattaforma::ricordaTestoMostrato(campoNumero);
-  }
+  if (campoNumero) piattaforma::mostraNelCampo(campoNumero, qs(commessa->numero));
 
   if (!commessa->percorso.empty()) {
     etichettaPercorso->setText(qs(traduci("COMM_PERCORSO_FILE") + ": " + commessa->percorso));
@@ -280,10 +275,7 @@ void FinestraCliente::aggiornaRigheOrdine() {
     const int o = i < ordinate.size() ? ordinate[i] : 0;
     if (i < etichetteQuantita.size()) etichetteQuantita[i]->setText(qs(floatToString(q)));
     if (i < etichetteScatoleProposte.size()) etichetteScatoleProposte[i]->setText(qs(intToString(p)));
-    if (i < campiScatoleOrdinate.size()) {
-      campiScatoleOrdinate[i]->setText(qs(intToString(o)));
-      piattaforma::ricordaTestoMostrato(campiScatoleOrdinate[i]);
-    }
+    if (i < campiScatoleOrdinate.size()) piattaforma::mostraNelCampo(campiScatoleOrdinate[i], qs(intToString(o)));
     ordinato = ordinato || o > 0;
   }
   // Confirmed from the keyboard, the button goes off and the keys go to the
@@ -333,16 +325,15 @@ void FinestraCliente::cambioSchedaDati() {
 }
 
 // ---------------------------------------------------------------------------
-// Field handlers. A field the user only visited stores nothing, and a value
-// stored as the job order already holds it is no change: neither marks the
-// job order unsaved, so its document buttons stay on for the click that took
-// the focus away.
+// Field handlers. A field the user only visited runs none (the fields are
+// filled through mostraNelCampo), and a value stored as the job order
+// already holds it is no change: neither marks the job order unsaved, so its
+// document buttons stay on for the click that took the focus away.
 
 void FinestraCliente::impostaCommittente(QTextEdit* campo) {
   // An archived job order is not changed: its customer data is only shown.
-  if (commessa->archiviata || !piattaforma::testoCambiato(campo)) return;
+  if (commessa->archiviata) return;
   const std::string testo = cp(campo->toPlainText());
-  piattaforma::ricordaTestoMostrato(campo);
   if (testo == commessa->committente) return;
   commessa->committente = testo;
   commessa->salvata = false;
@@ -351,9 +342,7 @@ void FinestraCliente::impostaCommittente(QTextEdit* campo) {
 }
 
 void FinestraCliente::impostaNumero(QLineEdit* campo) {
-  if (!piattaforma::testoCambiato(campo)) return;
   const std::string testo = cp(campo->text());
-  piattaforma::ricordaTestoMostrato(campo);
   if (testo != commessa->numero) {
     commessa->numero = testo;
     commessa->salvata = false;
@@ -363,7 +352,7 @@ void FinestraCliente::impostaNumero(QLineEdit* campo) {
 }
 
 void FinestraCliente::impostaDataFatturazione(QLineEdit* campo) {
-  if (commessa->archiviata || !piattaforma::testoCambiato(campo)) return;
+  if (commessa->archiviata) return;
   const std::string testo = cp(campo->text());
   // A date the clock cannot hold is refused as one of the wrong form: the
   // date shown is always the one saved.
@@ -391,7 +380,6 @@ void FinestraCliente::segnalaDataErrata() {
 }
 
 void FinestraCliente::impostaScatoleOrdinate(QLineEdit* campo) {
-  if (!piattaforma::testoCambiato(campo)) return;
   const size_t limite = std::min({modello().prodottiTevo.size(), campiScatoleOrdinate.size(),
                                   commessa->scatoleOrdinate.size()});
   for (size_t i = 0; i < limite; ++i) {
@@ -553,8 +541,7 @@ void FinestraCliente::mostraDatiCommittente() {
   testo->setObjectName("campoDatiCommittente");
   testo->setFont(carattere);
   testo->setAcceptRichText(false);
-  testo->setPlainText(qs(commessa->committente));
-  piattaforma::ricordaTestoMostrato(testo);
+  piattaforma::mostraNelCampo(testo, qs(commessa->committente));
   piattaforma::PerditaFuoco::collega(testo, [this, testo] { impostaCommittente(testo); });
   righe.colloca(testo, 300, 200);
   auto* ok = new QPushButton(qs(traduci("COMM_OK")), finestra);

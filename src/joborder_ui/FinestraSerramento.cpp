@@ -169,9 +169,9 @@ void FinestraSerramento::disponiControlli() {
 void FinestraSerramento::mostraDatiSerramento() {
   classSerramento* s = serramentoCorrente();
   if (!s || !campoNome) return;
-  mostra(campoNome, s->nome);
-  mostra(campoSpessoreTelaio, floatToString(s->spessoreTelaio));
-  mostra(campoQuantita, intToString(s->quantita));
+  piattaforma::mostraNelCampo(campoNome, qs(s->nome));
+  piattaforma::mostraNelCampo(campoSpessoreTelaio, qs(floatToString(s->spessoreTelaio)));
+  piattaforma::mostraNelCampo(campoQuantita, qs(intToString(s->quantita)));
 
   classTotale& modello = finestraCliente->modello();
   comboTipoInfisso->clear();
@@ -191,12 +191,7 @@ void FinestraSerramento::mostraDatiSerramento() {
       if (comboTipoInfisso->itemText(k) == nome) comboTipoInfisso->setCurrentIndex(k);
   }
   for (size_t j = 0; j < campiMisure.size() && j < s->misure.size(); ++j)
-    mostra(campiMisure[j], floatToString(s->misure[j].valore));
-}
-
-void FinestraSerramento::mostra(QLineEdit* campo, const std::string& testo) {
-  campo->setText(qs(testo));
-  piattaforma::ricordaTestoMostrato(campo);
+    piattaforma::mostraNelCampo(campiMisure[j], qs(floatToString(s->misure[j].valore)));
 }
 
 void FinestraSerramento::aggiornaValori() { mostraDatiSerramento(); }
@@ -206,14 +201,14 @@ void FinestraSerramento::aggiornaValori() { mostraDatiSerramento(); }
 // (a field left after the selection was dropped) touches no window/door.
 
 void FinestraSerramento::rifiuta(QLineEdit* campo, const std::string& valore, const char* chiave) {
-  mostra(campo, valore);
+  piattaforma::mostraNelCampo(campo, qs(valore));
   piattaforma::dialoghi().messaggio(finestraCliente->traduci(chiave), finestraCliente->traduci("SCH_SERR_ERR"),
                                     piattaforma::Pulsanti::Ok, piattaforma::Icona::Informazione);
 }
 
 void FinestraSerramento::modificaNome() {
   classSerramento* s = serramentoCorrente();
-  if (s && campoNome && piattaforma::testoCambiato(campoNome)) {
+  if (s && campoNome) {
     const std::string testo = cp(campoNome->text());
     if (testo != s->nome) {
       bool doppio = false;
@@ -234,7 +229,7 @@ void FinestraSerramento::modificaNome() {
 
 void FinestraSerramento::modificaQuantita() {
   classSerramento* s = serramentoCorrente();
-  if (s && campoQuantita && piattaforma::testoCambiato(campoQuantita)) {
+  if (s && campoQuantita) {
     const std::string testo = cp(campoQuantita->text());
     if (!isNumero(testo) || quantitaOltreIlMassimo(testo)) {
       // The field shows what the window/door holds.
@@ -243,7 +238,7 @@ void FinestraSerramento::modificaQuantita() {
       int valore = s->quantita;
       numeroIniziale(testo, valore);
       // The field shows what was stored ("2.000" stores 2, not two thousand).
-      mostra(campoQuantita, intToString(valore));
+      piattaforma::mostraNelCampo(campoQuantita, qs(intToString(valore)));
       if (valore != s->quantita) {
         s->quantita = valore;
         finestraCliente->commessa->salvata = false;
@@ -256,7 +251,7 @@ void FinestraSerramento::modificaQuantita() {
 
 void FinestraSerramento::modificaSpessoreTelaio() {
   classSerramento* s = serramentoCorrente();
-  if (s && campoSpessoreTelaio && piattaforma::testoCambiato(campoSpessoreTelaio)) {
+  if (s && campoSpessoreTelaio) {
     const std::string testo = cp(campoSpessoreTelaio->text());
     if (!isNumeroInIntervallo(testo)) {
       rifiuta(campoSpessoreTelaio, floatToString(s->spessoreTelaio), "Questa misura deve essere un numero");
@@ -277,14 +272,14 @@ void FinestraSerramento::modificaMisura(QLineEdit* campo) {
   if (pos == campiMisure.end()) return;
   const size_t j = static_cast<size_t>(pos - campiMisure.begin());
   classSerramento* s = serramentoCorrente();
-  if (s && j < s->misure.size() && piattaforma::testoCambiato(campo)) {
+  if (s && j < s->misure.size()) {
     const std::string testo = cp(campo->text());
     if (!isNumeroInIntervallo(testo)) {
       rifiuta(campo, floatToString(s->misure[j].valore), "La larghezza deve essere un numero");
     } else {
       float valore = s->misure[j].valore;
       numeroIniziale(testo, valore);
-      mostra(campo, floatToString(valore));
+      piattaforma::mostraNelCampo(campo, qs(floatToString(valore)));
       if (valore != s->misure[j].valore) {
         s->misure[j].valore = valore;
         finestraCliente->commessa->salvata = false;

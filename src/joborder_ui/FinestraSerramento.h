@@ -51,6 +51,4 @@ class FinestraSerramento : public QWidget {
   bool selezioneValida() const;
   // A refusal: the box owned by the card, the field given back its value.
   void rifiuta(QLineEdit* campo, const std::string& valore, const char* chiave);
-  // Fills a field and remembers what it shows: left unchanged, it stores nothing.
-  void mostra(QLineEdit* campo, const std::string& testo);
 };

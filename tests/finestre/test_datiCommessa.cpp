@@ -5,6 +5,7 @@
 
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
@@ -678,6 +679,28 @@ TEST(DatiCommessa, CampoLasciatoComeEraNonTogliLaCommessaSalvata) {
       }
     }
   }
+  // A text changed to one that stores the value held is no change either: a
+  // sign the code page lacks is stored as "?", so "ł" typed over the "?" of
+  // the number or of the customer text changes neither.
+  t.commessa->numero = "2024/1?";
+  t.commessa->committente = "Rossi ?";
+  p->aggiornaTutto();
+  for (QWidget* campo : {static_cast<QWidget*>(p->campoNumero), static_cast<QWidget*>(p->campoCommittente)}) {
+    SCOPED_TRACE(campo->objectName().toStdString());
+    t.commessa->salvata = true;
+    entra(campo);
+    QTest::keyClick(campo, Qt::Key_End);
+    QTest::keyClick(campo, Qt::Key_Backspace);
+    QKeyEvent l(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QChar(0x0142)));
+    QApplication::sendEvent(campo, &l);
+    ASSERT_NE(campo == p->campoNumero ? p->campoNumero->text() : p->campoCommittente->toPlainText(),
+              campo == p->campoNumero ? QString("2024/1?") : QString("Rossi ?"));
+    QTest::keyClick(campo, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(t.commessa->salvata);
+  }
+  EXPECT_EQ(t.commessa->numero, "2024/1?");
+  EXPECT_EQ(t.commessa->committente, "Rossi ?");
   EXPECT_TRUE(t.dialoghi.domande.empty());
 }
 

@@ -2,12 +2,25 @@
 
 #include <QFocusEvent>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QVariant>
 #include <QWidget>
 
 namespace piattaforma {
+
+namespace {
+const char* const kTestoMostrato = "testoMostrato";
+
+// Whether the field no longer shows the text mostraNelCampo gave it; a field
+// filled otherwise always counts as changed.
+bool testoCambiato(const QWidget* campo) {
+  const QVariant mostrato = campo->property(kTestoMostrato);
+  if (!mostrato.isValid()) return true;
+  if (auto* riga = qobject_cast<const QLineEdit*>(campo)) return mostrato != riga->text();
+  if (auto* ricco = qobject_cast<const QTextEdit*>(campo)) return mostrato != ricco->toPlainText();
+  return true;
+}
+}  // namespace
 
 PerditaFuoco::PerditaFuoco(QWidget* controllo, std::function<void()> azione)
     : QObject(controllo), azione_(std::move(azione)) {
@@ -28,30 +41,23 @@ bool PerditaFuoco::eventFilter(QObject* oggetto, QEvent* evento) {
     const auto motivo = static_cast<QFocusEvent*>(evento)->reason();
     // The handler may rebuild the panel the control lies on: panels are
     // destroyed deferred, so the control still handles its own event after.
-    if (motivo != Qt::PopupFocusReason && motivo != Qt::ActiveWindowFocusReason) azione_();
+    if (motivo != Qt::PopupFocusReason && motivo != Qt::ActiveWindowFocusReason &&
+        testoCambiato(static_cast<QWidget*>(oggetto)))
+      azione_();
   }
   return QObject::eventFilter(oggetto, evento);
 }
 
-namespace {
-const char* const kTestoMostrato = "testoMostrato";
-
-QVariant testoDi(const QWidget* campo) {
-  if (auto* riga = qobject_cast<const QLineEdit*>(campo)) return riga->text();
-  if (auto* ricco = qobject_cast<const QTextEdit*>(campo)) return ricco->toPlainText();
-  if (auto* semplice = qobject_cast<const QPlainTextEdit*>(campo)) return semplice->toPlainText();
-  return QVariant();
-}
-}  // namespace
-
-void ricordaTestoMostrato(QWidget* campo) {
-  if (campo) campo->setProperty(kTestoMostrato, testoDi(campo));
+void mostraNelCampo(QLineEdit* campo, const QString& testo) {
+  campo->setText(testo);
+  campo->setProperty(kTestoMostrato, campo->text());
 }
 
-bool testoCambiato(const QWidget* campo) {
-  if (!campo) return false;
-  const QVariant mostrato = campo->property(kTestoMostrato);
-  return !mostrato.isValid() || mostrato != testoDi(campo);
+void mostraNelCampo(QTextEdit* campo, const QString& testo) {
+  campo->setPlainText(testo);
+  // As the box gives it back, which may differ from what it was given (a
+  // carriage return becomes a line break).
+  campo->setProperty(kTestoMostrato, campo->toPlainText());
 }
 
 void spegniPassandoIlFuoco(QWidget* controllo, QWidget* successore) {

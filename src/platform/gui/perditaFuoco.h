@@ -3,10 +3,15 @@
 // program store their text then, and only then (Enter stores nothing). The
 // focus leaving for a pop-up menu or for another window (a message box, a
 // dialog) is not a loss: the control gets the focus back afterwards, and its
-// text is stored when the user really leaves it.
+// text is stored when the user really leaves it. A field filled through
+// mostraNelCampo that the user leaves still showing that text was only
+// visited: its handler does not run, and the value read stays as it was read.
 #include <QObject>
 #include <functional>
 
+class QLineEdit;
+class QString;
+class QTextEdit;
 class QWidget;
 
 namespace piattaforma {
@@ -15,8 +20,9 @@ class PerditaFuoco : public QObject {
   Q_OBJECT
 
  public:
-  // Runs azione each time the control loses the focus. The watcher is a
-  // child of the control and goes with it.
+  // Runs azione each time the control loses the focus, unless it still shows
+  // the text mostraNelCampo gave it. The watcher is a child of the control
+  // and goes with it.
   static PerditaFuoco* collega(QWidget* controllo, std::function<void()> azione);
   // Silences every watcher on the panel and its controls: a panel about to be
   // destroyed runs no handler, whatever happens to the focus meanwhile.
@@ -31,13 +37,10 @@ class PerditaFuoco : public QObject {
   bool acceso_ = true;
 };
 
-// A field that stores its text when it loses the focus remembers the text it
-// was filled with, so that its handler tells a field the user only visited
-// (and left as it was) from one they changed: the first stores nothing, and
-// the value read stays as it was read. Line edits, rich and plain text boxes;
-// a field never filled counts as changed.
-void ricordaTestoMostrato(QWidget* campo);
-bool testoCambiato(const QWidget* campo);
+// Fills a field with a text and remembers it, for the field's focus-lost
+// handler (above). A field filled otherwise runs its handler at every loss.
+void mostraNelCampo(QLineEdit* campo, const QString& testo);
+void mostraNelCampo(QTextEdit* campo, const QString& testo);
 
 // Turns a control off. When it has the keyboard (the user has just used it,
 // and using it turned it off), the keys go first to the control given, and
