@@ -122,11 +122,11 @@ class AvvisoSenzaFuoco : public QMessageBox {
   }
 
   void paintEvent(QPaintEvent* e) override {
-    if (!disegnato_) {
+    if (!property("inComparsa").isValid()) {
       // The moment after the first drawing ends when the event loop gets to
       // it, never sooner: a busy machine only makes it longer. It is a
-      // property, so that it can be seen from outside.
-      disegnato_ = true;
+      // property, so that it can be seen from outside; none before the first
+      // drawing.
       setProperty("inComparsa", true);
       QTimer::singleShot(comparsaMs, this, [this] { setProperty("inComparsa", false); });
     }
@@ -155,7 +155,10 @@ class AvvisoSenzaFuoco : public QMessageBox {
   // drawn, or in the moment after (a window manager that activates it on
   // mapping it). No user reads it and moves to it that fast.
   static constexpr int comparsaMs = 500;
-  bool inComparsa() const { return !disegnato_ || property("inComparsa").toBool(); }
+  bool inComparsa() const {
+    const QVariant comparsa = property("inComparsa");
+    return !comparsa.isValid() || comparsa.toBool();
+  }
 
   // Beside the control that has the keyboard. Before the first showing the
   // window manager's frame is not known yet: it is taken to be as wide as
@@ -185,7 +188,6 @@ class AvvisoSenzaFuoco : public QMessageBox {
 
   QPointer<QWidget> precedente_;
   QList<Paragrafo> paragrafi_;
-  bool disegnato_ = false;
 };
 
 QMessageBox::Icon iconaQt(Icona icona) {
@@ -205,7 +207,6 @@ void scriviBox(QMessageBox& box, const std::string& testo, const std::string& ti
   box.setWindowTitle(qs(titolo));
   box.setIcon(iconaQt(icona));
 }
-
 
 // While a dialog is open, its owner is blocked and may lose the activation
 // to whatever window the platform picks; closed, the dialog hands the
