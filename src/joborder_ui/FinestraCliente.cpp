@@ -3,7 +3,6 @@
 #include "joborder_ui/FinestraCliente.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -113,7 +112,11 @@ std::string FinestraCliente::traduci(const std::string& chiave) const { return f
 void FinestraCliente::mostraMessaggi() { finestraTotale->finestraMessaggi->mostraMessaggi(); }
 
 void FinestraCliente::prendiFuoco() {
-  QWidget* fuoco = QApplication::focusWidget();
+  // Stored at once, also while another window has the keys (the settings
+  // window, whose Save refreshes the page): its loss of the focus to that
+  // window stored nothing.
+  piattaforma::PerditaFuoco::memorizzaCampoIn(this);
+  QWidget* fuoco = window()->focusWidget();
   if (fuoco && fuoco != this && isAncestorOf(fuoco))
     setFocus(Qt::OtherFocusReason);
 }
@@ -331,6 +334,10 @@ void FinestraCliente::selezioneDaLista(QTreeWidget* albero) {
 void FinestraCliente::sceltaAggiunta() {
   const std::string testo = piattaforma::cp(comboAggiungi->currentText());
   comboAggiungi->setCurrentIndex(0);
+  // The list may have been turned with the mouse wheel, the keys still in a
+  // field of the card: that field stores its text first (a name rebuilds
+  // the list, this one with it).
+  prendiFuoco();
   if (testo == traduci("COMM_SERRAMENTO")) aggiungiSerramentoDaLista();
 }
 

@@ -291,9 +291,13 @@ void FinestraSerramento::modificaMisura(QLineEdit* campo) {
 }
 
 void FinestraSerramento::modificaTipoInfisso() {
+  // Turned with the mouse wheel, the list takes no focus: the field being
+  // edited stores its text before the card is rebuilt. Its handler may fill
+  // the card again, the list with it: the choice is read first.
+  const std::string testo = comboTipoInfisso ? cp(comboTipoInfisso->currentText()) : std::string();
+  piattaforma::PerditaFuoco::memorizzaCampoIn(this);
   classSerramento* s = serramentoCorrente();
   if (s && comboTipoInfisso) {
-    const std::string testo = cp(comboTipoInfisso->currentText());
     classTotale& modello = finestraCliente->modello();
     const classInfisso* prima = s->tipoInfisso;
     const size_t vetriPrima = s->vetri.size();

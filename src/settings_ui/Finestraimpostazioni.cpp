@@ -407,10 +407,15 @@ void Finestraimpostazioni::applicaImpostazioni() {
       m.campiModuli[i] = pagineModuli[i]->getCampi();
   m.impostazioni = impostazioniInSospeso;
   m.salvaImpostazioni();
+  FinestraCliente* pagina = finestraTotale->finestraCommessa;
+  // A field of the job-order page typed into and not left (this window took
+  // the keys) stores its text before the job order is read and the page
+  // rebuilt.
+  if (pagina) pagina->prendiFuoco();
   // The supplier order proposal follows the module's new settings.
   if (m.moduloCaricato("Zendrel") && m.commessa) m.commessa->aggiornaPropostaOrdine();
   // The job-order page shows the new settings.
-  if (FinestraCliente* pagina = finestraTotale->finestraCommessa) {
+  if (pagina) {
     pagina->aggiornaTutto();
     pagina->aggiornaSchedaSerramento();
   }

@@ -2,6 +2,7 @@
 
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTextEdit>
 #include <QVariant>
 #include <QWidget>
@@ -10,15 +11,26 @@ namespace piattaforma {
 
 namespace {
 const char* const kTestoMostrato = "testoMostrato";
+// How many times mostraNelCampo filled the field.
+const char* const kRiempimenti = "riempimenti";
+
+// The text a field shows; null for a control that is no text field.
+QVariant testoDelCampo(const QWidget* campo) {
+  if (auto* riga = qobject_cast<const QLineEdit*>(campo)) return riga->text();
+  if (auto* ricco = qobject_cast<const QTextEdit*>(campo)) return ricco->toPlainText();
+  return QVariant();
+}
 
 // Whether the field no longer shows the text mostraNelCampo gave it; a field
 // filled otherwise always counts as changed.
 bool testoCambiato(const QWidget* campo) {
   const QVariant mostrato = campo->property(kTestoMostrato);
-  if (!mostrato.isValid()) return true;
-  if (auto* riga = qobject_cast<const QLineEdit*>(campo)) return mostrato != riga->text();
-  if (auto* ricco = qobject_cast<const QTextEdit*>(campo)) return mostrato != ricco->toPlainText();
-  return true;
+  const QVariant testo = testoDelCampo(campo);
+  return !mostrato.isValid() || !testo.isValid() || mostrato != testo;
+}
+
+void contaRiempimento(QWidget* campo) {
+  campo->setProperty(kRiempimenti, campo->property(kRiempimenti).toInt() + 1);
 }
 }  // namespace
 
@@ -36,14 +48,34 @@ void PerditaFuoco::spegniIn(QWidget* pannello) {
   for (PerditaFuoco* p : pannello->findChildren<PerditaFuoco*>()) p->acceso_ = false;
 }
 
+void PerditaFuoco::memorizzaCampoIn(QWidget* area) {
+  if (!area) return;
+  QWidget* campo = area->window()->focusWidget();
+  if (!campo || (campo != area && !area->isAncestorOf(campo))) return;
+  for (PerditaFuoco* p : campo->findChildren<PerditaFuoco*>(Qt::FindDirectChildrenOnly))
+    if (p->acceso_ && testoCambiato(campo)) p->esegui(campo);
+}
+
+void PerditaFuoco::esegui(QWidget* controllo) {
+  // The handler may rebuild the panel the control lies on: panels are
+  // destroyed deferred, so the control is still there after it.
+  const QPointer<QWidget> campo(controllo);
+  const int riempimenti = controllo->property(kRiempimenti).toInt();
+  azione_();
+  if (!campo || !campo->property(kTestoMostrato).isValid()) return;
+  // Not filled again, the field shows the text the handler took as it stands
+  // (stored, or the same value as held): left again unchanged, it is only
+  // visited. Filled again, it shows the value held, as the handler put it.
+  if (campo->property(kRiempimenti).toInt() == riempimenti)
+    campo->setProperty(kTestoMostrato, testoDelCampo(campo));
+}
+
 bool PerditaFuoco::eventFilter(QObject* oggetto, QEvent* evento) {
   if (evento->type() == QEvent::FocusOut && acceso_) {
     const auto motivo = static_cast<QFocusEvent*>(evento)->reason();
-    // The handler may rebuild the panel the control lies on: panels are
-    // destroyed deferred, so the control still handles its own event after.
     if (motivo != Qt::PopupFocusReason && motivo != Qt::ActiveWindowFocusReason &&
         testoCambiato(static_cast<QWidget*>(oggetto)))
-      azione_();
+      esegui(static_cast<QWidget*>(oggetto));
   }
   return QObject::eventFilter(oggetto, evento);
 }
@@ -51,6 +83,7 @@ bool PerditaFuoco::eventFilter(QObject* oggetto, QEvent* evento) {
 void mostraNelCampo(QLineEdit* campo, const QString& testo) {
   campo->setText(testo);
   campo->setProperty(kTestoMostrato, campo->text());
+  contaRiempimento(campo);
 }
 
 void mostraNelCampo(QTextEdit* campo, const QString& testo) {
@@ -58,6 +91,7 @@ void mostraNelCampo(QTextEdit* campo, const QString& testo) {
   // As the box gives it back, which may differ from what it was given (a
   // carriage return becomes a line break).
   campo->setProperty(kTestoMostrato, campo->toPlainText());
+  contaRiempimento(campo);
 }
 
 void spegniPassandoIlFuoco(QWidget* controllo, QWidget* successore) {

@@ -6,6 +6,10 @@
 // text is stored when the user really leaves it. A field filled through
 // mostraNelCampo that the user leaves still showing that text was only
 // visited: its handler does not run, and the value read stays as it was read.
+// After each run of its handler, the text the field shows for the value now
+// held is the one it counts as shown: the text the handler filled it with
+// (a refusal puts back the value held, a value stored is shown as held), or,
+// when the handler left it as it was, the text it took.
 #include <QObject>
 #include <functional>
 
@@ -27,12 +31,20 @@ class PerditaFuoco : public QObject {
   // Silences every watcher on the panel and its controls: a panel about to be
   // destroyed runs no handler, whatever happens to the focus meanwhile.
   static void spegniIn(QWidget* pannello);
+  // The field of the area that holds the keyboard in the area's window, active
+  // or not, stores a changed text now, as if it were left. A command that
+  // rebuilds or reads what the fields edit runs this first, whatever took the
+  // keys meanwhile (another window, a pop-up, nothing: a list turned with
+  // the mouse wheel).
+  static void memorizzaCampoIn(QWidget* area);
 
  protected:
   bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
  private:
   PerditaFuoco(QWidget* controllo, std::function<void()> azione);
+  // Runs the handler, then takes what the field shows as the text shown.
+  void esegui(QWidget* controllo);
   std::function<void()> azione_;
   bool acceso_ = true;
 };
