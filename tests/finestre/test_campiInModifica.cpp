@@ -217,6 +217,9 @@ TEST(CampiInModifica, SalvaDelleImpostazioniMemorizzaIlCampoInModifica) {
       if (giaAperta) {
         voceMenu(f, FinestraTotale::MENU_IMPOSTAZIONI)->trigger();
         ASSERT_TRUE(f->finestraImpostazioni);
+        // Come up (a window manager may give it the keys a while later),
+        // then left for the main window.
+        (void)QTest::qWaitFor([f] { return QApplication::activeWindow() == f->finestraImpostazioni; }, 1000);
         ASSERT_TRUE(attiva(f));
       }
       t.scrivi(mostra(t, k), c.digitato);
