@@ -100,7 +100,8 @@ class FinestraCliente : public QWidget {
   // whole pixels.
   QRect parteDestra(double f) const;
   QRect parteSinistra(double f) const;
-  // The field being edited stores its value: the page takes the focus.
+  // The field being edited stores its value, also while another window has
+  // the keys; the page takes the focus.
   void prendiFuoco();
   // Shows and empties the queued messages.
   void mostraMessaggi();
