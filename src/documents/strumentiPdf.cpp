@@ -110,10 +110,12 @@ std::string rigaCheEntra(HPDF_Page pagina, const std::string& riga, float larghe
   const std::size_t entrano = byteCheEntrano(pagina, riga, larghezza);
   if (entrano >= riga.size()) return riga;
   // The cut falls on a blank, or inside the word that ends the fitting
-  // bytes: the line ends before that word's blank.
-  std::size_t fine = riga[entrano] == ' ' ? entrano : riga.rfind(' ', entrano);
+  // bytes: the line ends before that word's blank. A tab parts words as a
+  // space does.
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  std::size_t fine = blank(riga[entrano]) ? entrano : riga.find_last_of(" \t", entrano);
   if (fine != std::string::npos) {
-    while (fine > 0 && riga[fine - 1] == ' ') --fine;
+    while (fine > 0 && blank(riga[fine - 1])) --fine;
     if (fine > 0) return riga.substr(0, fine);
   }
   return riga.substr(0, entrano);

@@ -80,6 +80,8 @@ void classAnagraficaNodi::duplicaNodo(int indice) {
   // A mullion measure the source's file did not hold stays out of the
   // duplicate's too, while their position has no node type.
   copia->montantinoNonLetto = sorgente->montantinoNonLetto;
+  // So does what the source's old list still takes from that node type.
+  copia->daConvertire = sorgente->daConvertire;
 }
 
 void classAnagraficaNodi::nuovaAnagrafica() {

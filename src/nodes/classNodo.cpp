@@ -338,7 +338,7 @@ void classNodo::impostaNuovoNodo() {
   azzeraTrasmittanze();
   valoreMisura = valoreMisuraEsterna = misura_anta1 = misura_anta2 = misura_telaio = misura_montantino = 0;
   spessore_anta = spessore_telaio = spessore_montantino = 0;
-  nonSimmetrico = nonSimmetricoLetto = montantinoNonLetto = false;
+  nonSimmetrico = nonSimmetricoLetto = montantinoNonLetto = daConvertire = false;
   disegno.clear();
   misura_zoccoli.clear();
   alluminiPerNodo.clear();
@@ -387,7 +387,7 @@ void classNodo::impostaDatiNodo(std::string nome, int id, std::string fileLista,
   this->misura_anta2 = misura_anta2;
   this->misura_telaio = misura_telaio;
   this->misura_montantino = misura_montantino;
-  montantinoNonLetto = false;
+  montantinoNonLetto = daConvertire = false;
   this->misura_zoccoli = std::move(misura_zoccoli);
   this->tipo = tipo;
   this->trasmittanzeAltriLegni = std::move(trasmittanzeAltriLegni);

@@ -83,6 +83,11 @@ class classNodo {
   // while the node's position has no node type, it is not written, so that
   // the node type back at that position works it out again.
   bool montantinoNonLetto = false;
+  // Read from a list older than "1.9" while its position had no node type:
+  // what that version takes from the node type (measures by its kind,
+  // entries, frame Uf) is still to be done, so the list's file is kept as
+  // it is until the node type is back.
+  bool daConvertire = false;
 
   // ---- Virtual operations, in slot order
   virtual int numeroAnte();

@@ -366,6 +366,16 @@ bool classAnagraficaNodi::scriviLista(std::string percorso) {
   std::vector<std::string> senzaTrasmittanza, senzaAllumini;
   for (classNodo* n : nodi) {
     if (!n || !delFile.scrive(n->nomeLista)) continue;
+    // A node of an old list still waiting for its node type: written in the
+    // current version, the file would no longer convert it once the node
+    // type is back (a patch restored), and its measures would change for
+    // good. The file stays as it is, and the list unsaved.
+    if (n->daConvertire) {
+      if (totale)
+        totale->accoda(totale->traduci("ANAGR_NODI_LISTA_DA_CONVERTIRE") + "\n" + lista + "\n" + percorso,
+                       "CF_ATTENZIONE", 1);
+      return false;
+    }
     scriviNodo(totale, radice, *n);
     if ((n->trasmittanzaTenero.valore == 0 || n->trasmittanzaDuro.valore == 0) && !n->esenteDaTrasmittanza())
       senzaTrasmittanza.push_back(n->nome);
@@ -658,6 +668,9 @@ void classAnagraficaNodi::leggiLista(const std::string& percorso, const elemento
                           allumini.ruoli, allumini.quantita, guarnizioni.codici, guarnizioni.ruoli,
                           guarnizioni.quantita, famiglia);
     nodo->montantinoNonLetto = !montantinoLetto;
+    // What this version takes from the node type waits for the node type at
+    // the node's position.
+    nodo->daConvertire = posizioneSenzaTipo && calcolaTrasmittanza;
 
     // Old lists left the frame Uf of nodes that need one to be computed:
     // it is fixed now, with a margin.

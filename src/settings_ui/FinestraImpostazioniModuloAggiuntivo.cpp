@@ -8,9 +8,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <algorithm>
+#include <charconv>
 
 #include "addon/classTotale.h"
 #include "app/FinestraTotale.h"
+#include "platform/dialoghi.h"
 #include "platform/gui/disposizioneRighe.h"
 #include "platform/gui/perditaFuoco.h"
 #include "platform/gui/testiQt.h"
@@ -42,6 +44,10 @@ FinestraImpostazioniModuloAggiuntivo::FinestraImpostazioniModuloAggiuntivo(Fines
   hide();
 }
 
+FinestraImpostazioniModuloAggiuntivo::~FinestraImpostazioniModuloAggiuntivo() {
+  piattaforma::PerditaFuoco::spegniIn(pannello);
+}
+
 FinestraTotale* FinestraImpostazioniModuloAggiuntivo::finestraTotale() const { return finestraPadre->finestraTotale; }
 
 void FinestraImpostazioniModuloAggiuntivo::setCampi(const std::vector<CampoAnagrafica>& nuoviCampi) {
@@ -49,6 +55,25 @@ void FinestraImpostazioniModuloAggiuntivo::setCampi(const std::vector<CampoAnagr
 }
 
 std::vector<CampoAnagrafica> FinestraImpostazioniModuloAggiuntivo::getCampi() const { return campi; }
+
+bool testoAmmessoNelCampo(const CampoAnagrafica& campo, const std::string& testo) {
+  if (campo.tipi.empty() || campo.tipi[0] != "int" || testo.empty()) return true;
+  const char* inizio = testo.data();
+  const char* fine = inizio + testo.size();
+  if (*inizio == '-') ++inizio;
+  // Digits only after the sign, and a number an int holds: "3,5", "3.2",
+  // "abc" or " 3" are no whole numbers.
+  if (inizio == fine || !std::all_of(inizio, fine, [](char c) { return c >= '0' && c <= '9'; })) return false;
+  int valore = 0;
+  const std::from_chars_result r = std::from_chars(testo.data(), fine, valore);
+  return r.ec == std::errc() && r.ptr == fine;
+}
+
+void rifiutaTestoNonIntero(FinestraTotale* principale, const CampoAnagrafica& campo) {
+  piattaforma::dialoghi().messaggio(principale->traduci("IMP_MODULO_CAMPO_INTERO") + "\n" + campo.etichetta,
+                                    principale->traduci("CF_ERR"), piattaforma::Pulsanti::Ok,
+                                    piattaforma::Icona::Informazione);
+}
 
 void creaTestataCampi(QWidget* pannello, FinestraTotale* principale, const char* chiaveEtichetta,
                       QLabel*& etichettaLista, QComboBox*& comboLista, QGroupBox*& gruppoAnagrafica) {
@@ -271,7 +296,15 @@ void FinestraImpostazioniModuloAggiuntivo::memorizzaTesto(QLineEdit* campo) {
   const int p = postoDi(campiTesto, campo);
   if (p < 0) return;
   const int i = indiciCampi_[p];
-  if (std::string* v = valore(i, rigaDelCampo(i))) *v = piattaforma::cp(campo->text());
+  std::string* v = valore(i, rigaDelCampo(i));
+  if (!v) return;
+  const std::string testo = piattaforma::cp(campo->text());
+  if (testoAmmessoNelCampo(campi[i], testo)) {
+    *v = testo;
+    return;
+  }
+  campo->setText(piattaforma::qs(*v));
+  rifiutaTestoNonIntero(finestraTotale(), campi[i]);
 }
 
 void FinestraImpostazioniModuloAggiuntivo::modificaTesto(QLineEdit* campo) {

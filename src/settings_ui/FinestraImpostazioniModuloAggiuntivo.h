@@ -30,6 +30,8 @@ class FinestraImpostazioniModuloAggiuntivo : public QWidget {
 
  public:
   explicit FinestraImpostazioniModuloAggiuntivo(Finestraimpostazioni* padre);
+  // A form going away stores and refuses nothing, wherever the focus is.
+  ~FinestraImpostazioniModuloAggiuntivo() override;
 
   void setCampi(const std::vector<CampoAnagrafica>& nuoviCampi);
   std::vector<CampoAnagrafica> getCampi() const;
@@ -86,7 +88,8 @@ class FinestraImpostazioniModuloAggiuntivo : public QWidget {
   int rigaDelCampo(int indiceCampo) const;
   template <class T>
   static int postoDi(const std::vector<T*>& lista, QObject* oggetto);
-  // Stores the text of a text field in the row it was typed for.
+  // Stores the text of a text field in the row it was typed for; a text
+  // its field cannot take is refused, and the field shows the value held.
   void memorizzaTesto(QLineEdit* campo);
   void mostraImmagineDelPosto(int posto);
   void mostraMessaggi();
@@ -98,6 +101,13 @@ QWidget* nuovoPannelloCampi(QWidget* modulo, QWidget* vecchio);
 
 // The number of per-list fields (scope 1) of a settings form.
 int numeroCampiPerLista(const std::vector<CampoAnagrafica>& campi);
+
+// Whether a field can hold the text as its value: one whose value is
+// declared "int" takes a whole number (digits, a minus sign before them) or
+// an empty text, which leaves the module's own value as it is.
+bool testoAmmessoNelCampo(const CampoAnagrafica& campo, const std::string& testo);
+// Tells the user that the field takes whole numbers only, naming it.
+void rifiutaTestoNonIntero(FinestraTotale* principale, const CampoAnagrafica& campo);
 
 // The head of a settings form on its panel: the list label (the translation
 // of the key followed by ": "), the combo box of the master-data lists with

@@ -24,6 +24,8 @@ FinestraModuloAggiuntivo::FinestraModuloAggiuntivo(FinestraTotale* finestra, con
   hide();
 }
 
+FinestraModuloAggiuntivo::~FinestraModuloAggiuntivo() { piattaforma::PerditaFuoco::spegniIn(pannello); }
+
 void FinestraModuloAggiuntivo::setCampi(const std::vector<CampoAnagrafica>& nuoviCampi) { campi = nuoviCampi; }
 
 void FinestraModuloAggiuntivo::ricreaCampi() {
@@ -33,6 +35,8 @@ void FinestraModuloAggiuntivo::ricreaCampi() {
   campiTesto.clear();
   caselle.clear();
   comboCampi.clear();
+  indiciCampi_.clear();
+  testiPresi_.clear();
   creaCampi();
 }
 
@@ -41,7 +45,8 @@ void FinestraModuloAggiuntivo::creaCampi() {
   creaTestataCampi(pannello, finestraTotale, "Serramento selezionato", etichettaLista, comboLista, gruppoAnagrafica);
   connect(comboLista, &QComboBox::activated, this, [this](int) { cambiaLista(); });
 
-  for (const CampoAnagrafica& campo : campi) {
+  for (size_t i = 0; i < campi.size(); ++i) {
+    const CampoAnagrafica& campo = campi[i];
     if (campo.ambito != 1 || campo.controllo != "textfield") continue;
     const QString nome = piattaforma::qs(campo.nome);
     auto* etichetta = new QLabel(piattaforma::qs(campo.etichetta), pannello);
@@ -51,7 +56,7 @@ void FinestraModuloAggiuntivo::creaCampi() {
     auto* campoTesto = new QLineEdit(pannello);
     campoTesto->setObjectName("campoTesto_" + nome);
     campoTesto->setFont(carattere);
-    piattaforma::PerditaFuoco::collega(campoTesto, [this] { modificaTesto(); });
+    piattaforma::PerditaFuoco::collega(campoTesto, [this, campoTesto] { modificaTesto(campoTesto); });
     auto* unita = new QLabel(piattaforma::qs(campo.unita), pannello);
     unita->setObjectName("etichettaUnita_" + nome);
     unita->setFont(carattere);
@@ -61,6 +66,8 @@ void FinestraModuloAggiuntivo::creaCampi() {
     caselle.push_back(nullptr);
     comboCampi.push_back(nullptr);
     etichetteUnita.push_back(unita);
+    indiciCampi_.push_back(i);
+    testiPresi_.emplace_back();
   }
   disponiCampi();
 }
@@ -84,8 +91,21 @@ void FinestraModuloAggiuntivo::disponiCampi() {
   gruppoAnagrafica->lower();
 }
 
+void FinestraModuloAggiuntivo::modificaTesto(QLineEdit* campo) {
+  for (size_t p = 0; p < campiTesto.size(); ++p) {
+    if (campiTesto[p] != campo) continue;
+    const CampoAnagrafica& c = campi[indiciCampi_[p]];
+    const std::string testoScritto = piattaforma::cp(campo->text());
+    if (testoAmmessoNelCampo(c, testoScritto)) {
+      testiPresi_[p] = testoScritto;
+    } else {
+      campo->setText(piattaforma::qs(testiPresi_[p]));
+      rifiutaTestoNonIntero(finestraTotale, c);
+    }
+  }
+}
+
 void FinestraModuloAggiuntivo::cambiaLista() {}
-void FinestraModuloAggiuntivo::modificaTesto() {}
 void FinestraModuloAggiuntivo::operazioneVuota1() {}
 void FinestraModuloAggiuntivo::operazioneVuota2() {}
 void FinestraModuloAggiuntivo::operazioneVuota3() {}

@@ -2,7 +2,8 @@
 // A second, simpler form of an add-on module's settings fields, owned by the
 // main window: the per-list text fields only, without values, and no
 // picture. Nothing in the program creates it: it keeps no values, so its
-// edits would go nowhere.
+// edits would go nowhere. A text field still refuses a text its field cannot
+// take, as the settings form does.
 #include <QWidget>
 #include <string>
 #include <vector>
@@ -21,14 +22,18 @@ class FinestraModuloAggiuntivo : public QWidget {
 
  public:
   FinestraModuloAggiuntivo(FinestraTotale* finestraTotale, const std::string& testo);
+  // A form going away refuses nothing, wherever the focus is.
+  ~FinestraModuloAggiuntivo() override;
 
   void setCampi(const std::vector<CampoAnagrafica>& nuoviCampi);
   void ricreaCampi();
   void creaCampi();
   void disponiCampi();
+  // A text field left: a text its field cannot take gives way to the last
+  // one it took.
+  void modificaTesto(QLineEdit* campo);
   // Handlers that do nothing.
   void cambiaLista();
-  void modificaTesto();
   void operazioneVuota1();
   void operazioneVuota2();
   void operazioneVuota3();
@@ -47,4 +52,9 @@ class FinestraModuloAggiuntivo : public QWidget {
   std::vector<CampoAnagrafica> campi;
   FinestraTotale* finestraTotale = nullptr;
   std::string testo;
+
+ private:
+  // For each text field, its field in campi and the last text it took.
+  std::vector<size_t> indiciCampi_;
+  std::vector<std::string> testiPresi_;
 };

@@ -305,6 +305,11 @@ TEST_F(ProvaPagina, RigaDiIntestazioneFinisceAParolaIntera) {
         {"piu blank prima del taglio", "Via   Roma", w("Via  R"), "Via"},
         {"parola piu larga di tutto", "info@esempio.example", w("info@es") + 0.1f, "info@es"},
         {"blank in testa e parola troppo larga", "  esempio", w("  esem") + 0.1f, "  esem"},
+        // A tab parts words as a blank does.
+        {"tab fra due parole", "Tel\t051123456789", w("Tel\t0511"), "Tel"},
+        {"taglio sul tab", "Tel\tRoma", w("Tel") + 0.01f, "Tel"},
+        {"blank e tab prima del taglio", "Tel \t\t0511234567", w("Tel \t\t05"), "Tel"},
+        {"tab in testa e parola troppo larga", "\tesempio", w("\tesem") + 0.1f, "\tesem"},
     };
     for (const Caso& caso : casi)
       EXPECT_EQ(pdf::rigaCheEntra(c.pagina, caso.riga, caso.larghezza), caso.attesa) << caso.nome;

@@ -368,4 +368,26 @@ TEST(ImpostazioniModuli, FinestraModuloAggiuntivo) {
   EXPECT_FALSE(f.comboLista->isVisibleTo(&f));
   f.show();
   EXPECT_TRUE(f.grab().save(QString::fromStdString(std::string(VELTARO_BINARY_DIR) + "/finestraModuloAggiuntivo.png")));
+
+  // Its fields hold whole numbers ("int") as the settings form's do: a text
+  // that is none gives way to the last one taken, with a message naming the
+  // field.
+  p.finestra->activateWindow();
+  QApplication::setActiveWindow(p.finestra);
+  const struct {
+    const char* testo;
+    const char* resta;
+  } casi[] = {{"3,5", ""}, {"72", "72"}, {"abc", "72"}, {"", ""}};
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.testo);
+    p.dialoghi.domande.clear();
+    scrivi(f.campiTesto[0], c.testo);
+    QTest::keyClick(f.campiTesto[0], Qt::Key_Tab);
+    EXPECT_EQ(f.campiTesto[0]->text().toStdString(), c.resta);
+    const std::vector<std::string> attese =
+        c.resta == std::string(c.testo)
+            ? std::vector<std::string>{}
+            : std::vector<std::string>{"Il dato seguente deve essere un numero intero; resta il valore di prima:\nSpessore"};
+    EXPECT_EQ(p.testiDomande(), attese);
+  }
 }

@@ -94,3 +94,63 @@ TEST(ImpostazioniZendrel, RigheSpediteModificabiliFinoAlTaglioBarre) {
   EXPECT_EQ(barreTagliate(zendrel), std::vector<std::string>{"1:1230,1230,860,,=2665"});
   EXPECT_TRUE(t.messaggi->testi.empty()) << t.messaggi->testi.front();
 }
+
+// "Larghezza taglio" holds a whole number: a text that is none is refused
+// with a message naming the field, and the field shows the value held
+// again; an empty text is taken (the module keeps its own width). Save
+// writes the last value taken, also when the click on Save leaves a refused
+// text.
+TEST(ImpostazioniZendrel, LarghezzaTaglioSoloNumeroIntero) {
+  ImpostazioniProva p(modelloConZendrel());
+  Finestraimpostazioni* w = p.apri();
+  ASSERT_NE(w, nullptr);
+  w->activateWindow();
+  QApplication::setActiveWindow(w);
+  w->schedeImpostazioni->setCurrentIndex(1);
+  FinestraImpostazioniModuloAggiuntivo* pagina = w->pagineModuli[0];
+  auto* lt = pagina->pannello->findChild<QLineEdit*>("campoTesto_LT");
+  ASSERT_NE(lt, nullptr);
+  const auto valoreTenuto = [pagina] {
+    for (const CampoAnagrafica& c : pagina->getCampi())
+      if (c.nome == "LT") return c.valori.at(0).at(0);
+    return std::string("-");
+  };
+  const struct {
+    const char* testo;
+    bool preso;
+    const char* tenuto;
+  } casi[] = {{"3,5", false, "3"}, {"3.2", false, "3"}, {"abc", false, "3"}, {"-", false, "3"},
+              {"99999999999", false, "3"}, {"", true, ""}, {" 4", false, ""}, {"5", true, "5"},
+              {"5", true, "5"}};
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.testo);
+    p.dialoghi.domande.clear();
+    lt->setFocus();
+    lt->selectAll();
+    QTest::keyClick(lt, Qt::Key_Delete);
+    QTest::keyClicks(lt, c.testo);
+    QTest::keyClick(lt, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), lt);
+    EXPECT_EQ(valoreTenuto(), c.tenuto);
+    EXPECT_EQ(lt->text().toStdString(), c.tenuto);
+    if (c.preso) {
+      EXPECT_TRUE(p.dialoghi.domande.empty());
+    } else {
+      ASSERT_EQ(p.dialoghi.domande.size(), 1u);
+      EXPECT_EQ(p.dialoghi.domande[0].testo,
+                "Il dato seguente deve essere un numero intero; resta il valore di prima:\nLarghezza taglio");
+      EXPECT_EQ(p.dialoghi.domande[0].pulsanti, piattaforma::Pulsanti::Ok);
+    }
+  }
+
+  // A refused text left by the click on Save: the value held is saved.
+  p.dialoghi.domande.clear();
+  lt->setFocus();
+  lt->selectAll();
+  QTest::keyClicks(lt, "4,5");
+  QTest::mouseClick(w->bottoneSalva, Qt::LeftButton);
+  EXPECT_EQ(p.testiDomande().size(), 1u);
+  EXPECT_EQ(p.finestra->finestraImpostazioni, nullptr);
+  elementoXml radice = apriFileXml(p.m->dati("impostazioniZendrel.itsl"), "Impostazioni");
+  EXPECT_EQ(radice.figlio("LT").figlio("valore").testo(0), "5");
+}

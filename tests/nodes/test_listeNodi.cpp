@@ -101,9 +101,10 @@ TEST(ListeNodi, PosizioneSenzaTipoNonPrendeNullaDalSostituto) {
   // stands in for lookups only. In a very old list: no entries of its
   // requirements, no conversion of measures by its kind, no mullion measure
   // worked out, and its own entries, which that node type does not admit,
-  // stay. Saved, the node holds what the file held. So does a node whose
-  // stand-in is an added mullion, with a second sash measure that the
-  // mullion's overlap makes 0 in effect.
+  // stay. Its list is not written at all: it would lose what the version
+  // still takes from the node type. A node of a current list whose stand-in
+  // is an added mullion is saved with the second sash measure its file
+  // held, which the mullion's overlap makes 0 in effect.
   NodiProva p;
   catalogoVersioni(p);
   p.m.scriviDati("nodi/nodiMontante.ttsl",
@@ -146,14 +147,71 @@ TEST(ListeNodi, PosizioneSenzaTipoNonPrendeNullaDalSostituto) {
   EXPECT_EQ(n.misura_anta2, 0.0f);
   EXPECT_EQ(n.misura_telaio, 70.0f);
   EXPECT_EQ(descriviVoci(*nodo("Tre")), "A: 3/AlSt2/1 G:");
-  ASSERT_TRUE(p.nodi->salvaListe());
+  const std::string letta = leggiTuttoIlFile(lista);
+  EXPECT_FALSE(p.nodi->salvaListe());
   EXPECT_NE(leggiTuttoIlFile(montante).find("<misura_anta2>30</misura_anta2>"), std::string::npos)
       << leggiTuttoIlFile(montante);
-  const std::string scritto = leggiTuttoIlFile(lista);
-  for (const char* atteso : {"<misura>90</misura>", "<misura_telaio>70</misura_telaio>", "<tipo>3</tipo>", ">AlSt2<"})
-    EXPECT_NE(scritto.find(atteso), std::string::npos) << atteso << "\n" << scritto;
-  for (const char* assente : {"misura_anta2", "misura_montantino", "AlSt1", "guarnizionePerNodo"})
-    EXPECT_EQ(scritto.find(assente), std::string::npos) << assente << "\n" << scritto;
+  EXPECT_EQ(leggiTuttoIlFile(lista), letta);
+}
+
+TEST(ListeNodi, ListaVecchiaNonRiscrittaFinoAlRitornoDelTipoDiNodo) {
+  // A "1.6" list of a blocked family holds a node at position 1, which only
+  // a patch gives (kind 12): its frame measure is read as the second sash's.
+  // Read while the patch is missing, the node waits for that conversion, and
+  // a save keeps the file as it is and names the list, so that with the
+  // patch back the node reads as before. The other lists are saved. With
+  // the patch there, the save writes the list converted.
+  NodiProva p;
+  p.m.scriviDati("nodi/nodiBloccata.ttsl",
+                 kDichiarazione + "<Lista nome=\"Bloccata\" versione=\"2.0\" listaBloccata=\"true\">\r\n"
+                                  "\t<tipoNodo nome=\"Zero\" id=\"0\" tipo=\"0\"/>\r\n</Lista>\r\n");
+  const std::string estensione =
+      p.m.scriviDati("nodi/nodiBloccata.ptsl", kDichiarazione + "<Lista nome=\"Bloccata\">\r\n"
+                                                                "\t<tipoNodo nome=\"Dodici\" id=\"1\" tipo=\"12\"/>\r\n"
+                                                                "</Lista>\r\n");
+  const std::string lista =
+      p.m.scriviDati("nodi/nodiBloccata.xtsl",
+                     kDichiarazione + "<Lista versione=\"1.6\" nome=\"Bloccata\">\r\n"
+                                      "\t<nodo nome=\"Dodici\" id=\"1\">\r\n\t\t<misura>90</misura>\r\n"
+                                      "\t\t<spessore_anta>68</spessore_anta>\r\n"
+                                      "\t\t<misura_anta1>60</misura_anta1>\r\n"
+                                      "\t\t<misura_telaio>70</misura_telaio>\r\n\t\t<tipo>1</tipo>\r\n"
+                                      "\t</nodo>\r\n</Lista>\r\n");
+  const std::string standard = p.m.scriviDati(
+      "nodi/nodi.xtsl", kDichiarazione + "<Lista versione=\"1.8\">\r\n\t<nodo nome=\"Uno\" id=\"2\">\r\n"
+                                         "\t\t<misura>50</misura>\r\n\t\t<tipo>1</tipo>\r\n\t</nodo>\r\n</Lista>\r\n");
+  const std::string lettaStandard = leggiTuttoIlFile(standard);
+  const std::string letta = leggiTuttoIlFile(lista);
+  const std::string via = estensione + ".via";
+  // The second sash and frame measures of the node, after a load.
+  const auto misure = [&p] {
+    p.nodi->caricaFamiglie();
+    p.nodi->caricaNodi();
+    for (classNodo* n : p.nodi->nodi)
+      if (n->nome == "Dodici") return f(n->getMisuraAnta2()) + " " + f(n->misura_telaio);
+    return std::string("nessun nodo");
+  };
+  EXPECT_EQ(misure(), "70 0");
+
+  fs::rename(estensione, via);
+  EXPECT_EQ(misure(), "0 70");
+  p.m.modello->messaggi->svuotaMessaggi();
+  p.nodi->salvata = false;
+  EXPECT_FALSE(p.nodi->salvaAnagrafica());
+  EXPECT_FALSE(p.nodi->salvata);
+  EXPECT_EQ(leggiTuttoIlFile(lista), letta);
+  EXPECT_EQ(p.m.messaggi().testi,
+            (std::vector<std::string>{"ANAGR_NODI_LISTA_DA_CONVERTIRE\nBloccata\n" + lista}));
+  EXPECT_NE(leggiTuttoIlFile(standard), lettaStandard);
+
+  fs::rename(via, estensione);
+  EXPECT_EQ(misure(), "70 0");
+  p.m.modello->messaggi->svuotaMessaggi();
+  p.nodi->salvata = false;
+  EXPECT_TRUE(p.nodi->salvaAnagrafica());
+  EXPECT_TRUE(p.m.messaggi().testi.empty()) << p.m.messaggi().testi.front();
+  EXPECT_NE(leggiTuttoIlFile(lista).find("versione=\"2.0\""), std::string::npos);
+  EXPECT_EQ(misure(), "70 0");
 }
 
 TEST(ListeNodi, CaricamentoDellaCartella) {
