@@ -1,7 +1,9 @@
 #include "common/firmaFile.h"
 
+#include <functional>
+#include <string_view>
+
 #include "common/funzioniListe.h"
-#include "common/md5Digest.h"
 #include "platform/file.h"
 
 firmaFile firmaFile::di(const std::string& percorso) {
@@ -12,8 +14,9 @@ firmaFile firmaFile::di(const std::string& percorso) {
   std::string contenuto;
   f.leggibile_ = leggiContenutoFile(percorso, contenuto);
   f.dimensione_ = static_cast<std::int64_t>(contenuto.size());
-  md5Digest md5;
-  f.impronta_ = md5.md5Testo(contenuto);
+  // Compared within this process only: the standard hash is enough, and
+  // costs little next to reading the file.
+  f.impronta_ = std::hash<std::string_view>()(contenuto);
   return f;
 }
 

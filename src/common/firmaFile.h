@@ -8,6 +8,7 @@
 // the inode: another writer may change a file within one tick of the clock,
 // in place, and a rewrite that leaves the same bytes changes nothing a save
 // could undo.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -35,5 +36,5 @@ class firmaFile {
   bool presente_ = false;
   bool leggibile_ = false;
   std::int64_t dimensione_ = 0;
-  std::string impronta_;
+  std::size_t impronta_ = 0;
 };

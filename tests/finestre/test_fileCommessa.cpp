@@ -752,13 +752,14 @@ TEST(FileCommessa, FileCambiatoDaUnAltraCopia) {
     if (cambiati.empty()) {
       EXPECT_TRUE(t.dialoghi.domande.empty());
     } else {
-      ASSERT_EQ(t.dialoghi.domande.size(), 1u);
       std::string testo = t.tr("COMM_FILE_CAMBIATO_SUL_DISCO");
       for (const std::string& f : cambiati) testo += "\n" + f;
       testo += "\n\n" + t.tr("COMM_FILE_CAMBIATO_SOVRASCRIVERE");
-      EXPECT_EQ(t.dialoghi.domande[0].testo, testo);
-      EXPECT_EQ(t.dialoghi.domande[0].titolo, t.tr("COMM_SALV_COMM"));
-      EXPECT_EQ(t.dialoghi.domande[0].pulsanti, Pulsanti::SiNo);
+      EXPECT_EQ(t.tipi(), std::vector<std::string>{testo});
+      for (const auto& d : t.dialoghi.domande) {
+        EXPECT_EQ(d.titolo, t.tr("COMM_SALV_COMM"));
+        EXPECT_EQ(d.pulsanti, Pulsanti::SiNo);
+      }
     }
     if (c.risposta == Risposta::No) {
       EXPECT_EQ(leggiTuttoIlFile(file), suDisco);

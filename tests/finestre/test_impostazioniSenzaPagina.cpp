@@ -395,6 +395,25 @@ TEST(ImpostazioniSenzaPagina, Backup) {
   EXPECT_EQ(p.dialoghi.domande.size(), 2u);  // the two pickers, nothing else
 }
 
+// A backup made from the open window stores its date; a Save afterwards
+// writes the window's own changes and keeps that date.
+TEST(ImpostazioniSenzaPagina, SalvaDopoIlBackupTieneLaSuaData) {
+  ImpostazioniProva p;
+  Finestraimpostazioni* w = p.apri();
+  w->spuntaNumeroCommessa->click();
+  const std::string destinazione = p.m->radice / "copie";
+  fs::create_directories(destinazione);
+  p.dialoghi.rispondi(destinazione);
+  w->backupCartellaDati();
+  const std::string data = p.modello().leggiImpostazione("ultimoBackup").valore;
+  ASSERT_FALSE(data.empty());
+  w->bottoneSalva->click();
+  EXPECT_EQ(p.valoreNelFile("ultimoBackup"), data);
+  EXPECT_EQ(p.modello().leggiImpostazione("ultimoBackup").valore, data);
+  EXPECT_EQ(p.valoreNelFile("usaNCommessa"), p.modello().leggiImpostazione("usaNCommessa").valore);
+  EXPECT_NE(p.valoreNelFile("usaNCommessa"), "-");
+}
+
 TEST(ImpostazioniSenzaPagina, DialoghiPartonoDallUltimaCartellaUsata) {
   // Pictures, the manual and the data folder each start in the documents
   // folder, then where the last one of their own kind was chosen.
