@@ -79,6 +79,12 @@ class classTotale {
   std::vector<std::vector<CampoAnagrafica>> campiModuliSecondari;
   // The executable's folder, when given to the constructor.
   std::string cartellaEseguibileScelta;
+  // "impostazioni.itsl" and the module settings files (at the module's
+  // index) as this copy of the program last read or wrote them. A save lays
+  // over the file on disk only what this copy changed since, so that what
+  // another copy of the program saved in between stays.
+  std::vector<classImpostazione> impostazioniLette;
+  std::vector<std::vector<CampoAnagrafica>> campiModuliLetti;
 
   // Start-up
   bool inizializza(std::string rigaComando);
@@ -151,6 +157,15 @@ classImpostazione leggiImpostazioneIn(const std::vector<classImpostazione>& elen
 // The value in stored form (carriage returns dropped, line feeds as markers)
 // in every record with the key, or in a new record appended at the end.
 void scriviImpostazioneIn(std::vector<classImpostazione>& elenco, const std::string& nome, std::string valore);
+
+// The settings on disk with one writer's changes laid over them: a key whose
+// records differ between prima (the list as the writer read it) and dopo (the
+// list it holds now) takes the records of dopo, where the key stands on disk
+// or at the end; a key dopo no longer holds leaves; every other key keeps
+// what is on disk.
+std::vector<classImpostazione> applicaModificheImpostazioni(const std::vector<classImpostazione>& suDisco,
+                                                            const std::vector<classImpostazione>& prima,
+                                                            const std::vector<classImpostazione>& dopo);
 
 // The one model, set by the program entry right after it is built.
 extern classTotale* totaleGlobale;

@@ -42,7 +42,101 @@ std::string primaParola(const std::string& testo) {
   return testo.substr(i, j - i);
 }
 
+// The records of a settings file; false when it is missing or damaged.
+bool leggiFileImpostazioni(const std::string& percorso, std::vector<classImpostazione>& elenco) {
+  elenco.clear();
+  elementoXml radice;
+  try {
+    radice = apriFileXml(percorso, kRadice);
+  } catch (const erroreFileXml&) {
+    return false;
+  }
+  for (elementoXml e : radice.figli("impostazione")) {
+    classImpostazione i;
+    if (!e.leggiAttributo("nome", i.nome)) continue;
+    e.leggiAttributo("nomeParametro", i.nomeParametro);
+    e.leggiAttributo("valoreParametro", i.valoreParametro);
+    if (e.numeroTesti() > 0) i.valore = e.testo(0);
+    elenco.push_back(i);
+  }
+  return true;
+}
+
+// The records of one key, in list order.
+std::vector<const classImpostazione*> recordDi(const std::vector<classImpostazione>& elenco,
+                                               const std::string& nome) {
+  std::vector<const classImpostazione*> r;
+  for (const auto& i : elenco)
+    if (i.nome == nome) r.push_back(&i);
+  return r;
+}
+
+bool stessiRecord(const std::vector<const classImpostazione*>& a, const std::vector<const classImpostazione*>& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t k = 0; k < a.size(); ++k)
+    if (a[k]->nomeParametro != b[k]->nomeParametro || a[k]->valore != b[k]->valore ||
+        a[k]->valoreParametro != b[k]->valoreParametro)
+      return false;
+  return true;
+}
+
+// Fills the value tables of a module's fields: the rows each field's rule
+// gives, then the values of the file's elements (none without a file).
+void valoriDalFile(std::vector<CampoAnagrafica>& campi, const elementoXml& radice,
+                   const std::vector<std::string>& nodi, const std::vector<std::string>& infissi) {
+  for (CampoAnagrafica& campo : campi) {
+    campo.valori.clear();
+    int righe = 0;
+    switch (campo.tipoAnagrafica) {
+      case -3: righe = radice ? radice.numeroFigli(campo.nome) : 0; break;
+      case -2: righe = static_cast<int>(infissi.size()); break;
+      case -1: righe = static_cast<int>(nodi.size()); break;
+      default: righe = std::max(0, campo.tipoAnagrafica); break;
+    }
+    campo.valori.assign(static_cast<size_t>(righe), campo.valoriDefault);
+    if (!radice) continue;
+    int j = 0;
+    for (elementoXml e : radice.figli(campo.nome)) {
+      int riga = j++;
+      std::string lista;
+      if (campo.tipoAnagrafica == -1 && e.leggiAttributo("anagrafica", lista)) riga = indiceTesto(lista, nodi);
+      if (campo.tipoAnagrafica == -2 && e.leggiAttributo("anagrafica", lista))
+        riga = indiceTesto(lista, infissi);
+      if (riga < 0 || riga >= righe) continue;
+      std::vector<std::string>& valori = campo.valori[static_cast<size_t>(riga)];
+      for (size_t k = 0; k < valori.size(); ++k) {
+        elementoXml v = e.figlio("valore", static_cast<int>(k));
+        if (!v) break;
+        valori[k] = v.testo(0);
+      }
+    }
+  }
+}
+
 }  // namespace
+
+std::vector<classImpostazione> applicaModificheImpostazioni(const std::vector<classImpostazione>& suDisco,
+                                                            const std::vector<classImpostazione>& prima,
+                                                            const std::vector<classImpostazione>& dopo) {
+  std::vector<std::string> chiavi;
+  for (const auto* elenco : {&dopo, &prima})
+    for (const auto& i : *elenco)
+      if (std::find(chiavi.begin(), chiavi.end(), i.nome) == chiavi.end()) chiavi.push_back(i.nome);
+  std::vector<classImpostazione> risultato = suDisco;
+  for (const std::string& chiave : chiavi) {
+    const std::vector<const classImpostazione*> nuovi = recordDi(dopo, chiave);
+    if (stessiRecord(recordDi(prima, chiave), nuovi)) continue;
+    auto posto = std::find_if(risultato.begin(), risultato.end(),
+                              [&](const classImpostazione& i) { return i.nome == chiave; });
+    size_t indice = static_cast<size_t>(posto - risultato.begin());
+    risultato.erase(std::remove_if(risultato.begin(), risultato.end(),
+                                   [&](const classImpostazione& i) { return i.nome == chiave; }),
+                    risultato.end());
+    indice = std::min(indice, risultato.size());
+    for (const classImpostazione* i : nuovi) risultato.insert(risultato.begin() + static_cast<long>(indice++), *i);
+  }
+  return risultato;
+}
 
 // The lists that name the rows of per-list module settings. The node lists and
 // the fixture-type lists are registered together by the node families, under
@@ -105,11 +199,9 @@ bool classTotale::mettiDaParteFileDanneggiato(const std::string& percorso) {
 
 void classTotale::caricaImpostazioni() {
   impostazioni.clear();
+  impostazioniLette.clear();
   const std::string percorso = percorsoImpostazioni(*this);
-  elementoXml radice;
-  try {
-    radice = apriFileXml(percorso, kRadice);
-  } catch (const erroreFileXml&) {
+  if (!leggiFileImpostazioni(percorso, impostazioni)) {
     if (piattaforma::esiste(percorso)) {
       const bool messoDaParte = mettiDaParteFileDanneggiato(percorso);
       accoda(traduci(messoDaParte ? "IMPOSTAZIONI_FILE_DANN_MESSO_DA_PARTE" : "IMPOSTAZIONI_FILE_DANN") + "\n" +
@@ -121,19 +213,22 @@ void classTotale::caricaImpostazioni() {
       accoda(traduci("IMPOSTAZIONI_FILE_NON_SCRITTO") + "\n" + percorso, "CF_ERR", 0);
     return;
   }
-  for (elementoXml e : radice.figli("impostazione")) {
-    classImpostazione i;
-    if (!e.leggiAttributo("nome", i.nome)) continue;
-    e.leggiAttributo("nomeParametro", i.nomeParametro);
-    e.leggiAttributo("valoreParametro", i.valoreParametro);
-    if (e.numeroTesti() > 0) i.valore = e.testo(0);
-    impostazioni.push_back(i);
-  }
+  impostazioniLette = impostazioni;
 }
 
 bool classTotale::scriviFileImpostazioni() {
+  // Another copy of the program may have saved the file since this one read
+  // or wrote it: only what this copy changed since goes over what is there
+  // now. A file missing or damaged holds nothing to keep: the store is
+  // written whole.
+  const std::string percorso = percorsoImpostazioni(*this);
+  std::vector<classImpostazione> elenco;
+  if (leggiFileImpostazioni(percorso, elenco))
+    elenco = applicaModificheImpostazioni(elenco, impostazioniLette, impostazioni);
+  else
+    elenco = impostazioni;
   elementoXml radice = elementoXml::nuovaRadice(kRadice);
-  for (const auto& i : impostazioni) {
+  for (const auto& i : elenco) {
     elementoXml e = radice.aggiungiFiglio("impostazione");
     e.aggiungiAttributo("nome", i.nome);
     if (!i.nomeParametro.empty()) {
@@ -142,7 +237,11 @@ bool classTotale::scriviFileImpostazioni() {
     }
     if (!i.valore.empty()) e.aggiungiTesto(i.valore);
   }
-  return scriviFileXml(percorsoImpostazioni(*this), radice);
+  if (!scriviFileXml(percorso, radice)) return false;
+  // The store now holds what the file holds, the other copy's changes too.
+  impostazioni = elenco;
+  impostazioniLette = std::move(elenco);
+  return true;
 }
 
 bool classTotale::scriviFileImpostazioniModulo(int indice) {
@@ -151,8 +250,37 @@ bool classTotale::scriviFileImpostazioniModulo(int indice) {
     return true;
   const std::vector<std::string> nodi = nomiListeNodi();
   const std::vector<std::string> infissi = nomiListeInfissi();
+  const std::string percorso = percorsoImpostazioniModulo(*this, moduliAggiuntivi[indice]->getNome());
+  // As the settings file: a table this copy left as it read it takes what
+  // the file holds now, a row this copy changed goes over the file's.
+  std::vector<CampoAnagrafica> campi = campiModuli[indice];
+  const std::vector<CampoAnagrafica>* letti =
+      indice < static_cast<int>(campiModuliLetti.size()) ? &campiModuliLetti[indice] : nullptr;
+  if (letti && letti->size() == campi.size()) {
+    elementoXml suDisco;
+    try {
+      suDisco = apriFileXml(percorso, kRadice);
+    } catch (const erroreFileXml&) {
+      suDisco = elementoXml();
+    }
+    if (suDisco) {
+      std::vector<CampoAnagrafica> delFile = campi;
+      valoriDalFile(delFile, suDisco, nodi, infissi);
+      for (size_t f = 0; f < campi.size(); ++f) {
+        const auto& prima = (*letti)[f].valori;
+        auto& dopo = campi[f].valori;
+        const auto& ora = delFile[f].valori;
+        if (prima == dopo) {
+          dopo = ora;
+        } else if (prima.size() == dopo.size() && ora.size() == dopo.size()) {
+          for (size_t r = 0; r < dopo.size(); ++r)
+            if (prima[r] == dopo[r]) dopo[r] = ora[r];
+        }
+      }
+    }
+  }
   elementoXml radice = elementoXml::nuovaRadice(kRadice);
-  for (const CampoAnagrafica& campo : campiModuli[indice]) {
+  for (const CampoAnagrafica& campo : campi) {
     for (size_t k = 0; k < campo.valori.size(); ++k) {
       elementoXml e = radice.aggiungiFiglio(campo.nome);
       if (campo.ambito == 1 && k < nodi.size()) e.aggiungiAttributo("anagrafica", nodi[k]);
@@ -160,7 +288,11 @@ bool classTotale::scriviFileImpostazioniModulo(int indice) {
       for (const std::string& v : campo.valori[k]) e.aggiungiFiglio("valore").aggiungiTesto(v);
     }
   }
-  return scriviFileXml(percorsoImpostazioniModulo(*this, moduliAggiuntivi[indice]->getNome()), radice);
+  if (!scriviFileXml(percorso, radice)) return false;
+  campiModuli[indice] = campi;
+  if (campiModuliLetti.size() <= static_cast<size_t>(indice)) campiModuliLetti.resize(static_cast<size_t>(indice) + 1);
+  campiModuliLetti[indice] = std::move(campi);
+  return true;
 }
 
 void classTotale::salvaImpostazioni() {
@@ -224,33 +356,7 @@ void classTotale::caricaImpostazioniModulo(int indice) {
     }
     radice = elementoXml();
   }
-  const std::vector<std::string> nodi = nomiListeNodi();
-  const std::vector<std::string> infissi = nomiListeInfissi();
-  for (CampoAnagrafica& campo : campiModuli[indice]) {
-    campo.valori.clear();
-    int righe = 0;
-    switch (campo.tipoAnagrafica) {
-      case -3: righe = radice ? radice.numeroFigli(campo.nome) : 0; break;
-      case -2: righe = static_cast<int>(infissi.size()); break;
-      case -1: righe = static_cast<int>(nodi.size()); break;
-      default: righe = std::max(0, campo.tipoAnagrafica); break;
-    }
-    campo.valori.assign(static_cast<size_t>(righe), campo.valoriDefault);
-    if (!radice) continue;
-    int j = 0;
-    for (elementoXml e : radice.figli(campo.nome)) {
-      int riga = j++;
-      std::string lista;
-      if (campo.tipoAnagrafica == -1 && e.leggiAttributo("anagrafica", lista)) riga = indiceTesto(lista, nodi);
-      if (campo.tipoAnagrafica == -2 && e.leggiAttributo("anagrafica", lista))
-        riga = indiceTesto(lista, infissi);
-      if (riga < 0 || riga >= righe) continue;
-      std::vector<std::string>& valori = campo.valori[static_cast<size_t>(riga)];
-      for (size_t k = 0; k < valori.size(); ++k) {
-        elementoXml v = e.figlio("valore", static_cast<int>(k));
-        if (!v) break;
-        valori[k] = v.testo(0);
-      }
-    }
-  }
+  valoriDalFile(campiModuli[indice], radice, nomiListeNodi(), nomiListeInfissi());
+  if (campiModuliLetti.size() <= static_cast<size_t>(indice)) campiModuliLetti.resize(static_cast<size_t>(indice) + 1);
+  campiModuliLetti[indice] = campiModuli[indice];
 }

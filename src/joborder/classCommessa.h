@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/firmaFile.h"
 #include "joborder/zonaClimatica.h"
 
 class classSerramento;
@@ -86,6 +87,10 @@ class classCommessa {
   // saved. Where that file is read again at a save, these keep what was
   // typed and the other products take the file's counts.
   std::vector<bool> scatoleDigitate;
+  // The job-order file and the supplier orders file as this copy of the
+  // program last read or wrote them.
+  firmaFile firmaCommessa;
+  firmaFile firmaOrdini;
 
   // Empty job order with this name and path.
   void reimposta(std::string nome, std::string percorso);
@@ -118,6 +123,10 @@ class classCommessa {
   // false, salvata unchanged, the old file whole).
   bool salvaCommessa();
   void caricaCommessa(std::string percorso);
+  // The files a save to the job order's path would overwrite that changed on
+  // disk since this copy read or wrote them (another copy of the program
+  // saved them), or that appeared where this copy wrote none.
+  std::vector<std::string> fileCambiatiSulDisco();
   // The job-order path without its ".tsl" extension: the base of the files
   // beside it.
   std::string percorsoBase() const;

@@ -111,6 +111,7 @@ bool classCommessa::salvaCommessa() {
     totale->accoda(totale->traduci("COMM_FILE_NON_SCRITTO") + "\n" + percorso, "Errore", 0);
     return false;
   }
+  firmaCommessa = firmaFile::di(percorso);
   if (totale->moduloCaricato(NOME_MODULO_ORDINI) && !salvaOrdini()) return false;
   salvata = true;
   return true;
@@ -119,6 +120,9 @@ bool classCommessa::salvaCommessa() {
 void classCommessa::caricaCommessa(std::string percorsoFile) {
   elementoXml radice;
   bool letto = true;
+  // Taken before the reading: a change made while it reads is one this copy
+  // has not seen.
+  firmaCommessa = firmaFile::di(percorsoFile);
   try {
     radice = apriFileXml(percorsoFile, "Commessa");
   } catch (const erroreFileXml&) {

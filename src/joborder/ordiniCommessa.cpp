@@ -133,6 +133,7 @@ bool classCommessa::salvaOrdini() {
     totale->accoda(totale->traduci("COMM_ORDINI_NON_SCRITTO") + "\n" + file, "Errore", 0);
     return false;
   }
+  firmaOrdini = firmaFile::di(file);
   return true;
 }
 
@@ -141,6 +142,7 @@ void classCommessa::caricaOrdini(std::string percorsoCommessa) {
   fileOrdiniDanneggiato.clear();
   scatoleDigitate.clear();
   const std::string file = percorsoBaseCommessa(percorsoCommessa) + SUFFISSO_ORDINI;
+  firmaOrdini = firmaFile::di(file);
   elementoXml radice;
   if (leggiFileOrdini(file, radice)) {
     ordiniDalFile(*this, radice);
@@ -150,4 +152,16 @@ void classCommessa::caricaOrdini(std::string percorsoCommessa) {
     fileOrdiniDanneggiato = file;
     totale->accoda(totale->traduci("COMM_ORDINI_FILE_DANN") + "\n" + file, "Errore", 0);
   }
+}
+
+std::vector<std::string> classCommessa::fileCambiatiSulDisco() {
+  std::vector<std::string> cambiati;
+  if (percorso.empty()) return cambiati;
+  if (firmaCommessa.cambiatoSulDisco(percorso)) cambiati.push_back(percorso);
+  if (!totale->moduloCaricato(NOME_MODULO_ORDINI)) return cambiati;
+  // An orders file found damaged is read again by the save, which keeps what
+  // another writer repaired it with.
+  const std::string ordini = percorsoBase() + SUFFISSO_ORDINI;
+  if (ordini != fileOrdiniDanneggiato && firmaOrdini.cambiatoSulDisco(ordini)) cambiati.push_back(ordini);
+  return cambiati;
 }

@@ -46,6 +46,20 @@ bool FinestraCliente::eseguiSalvataggio(int comando) {
 
   if (modello().linguaItaliana) commessa->verificaTrasmittanza();
   if (comando == COMANDO_SALVA && !commessa->percorso.empty()) {
+    // Another copy of the program may have saved the job order since this
+    // one opened or saved it: its file is overwritten only when the user says
+    // so; otherwise it stays as it is and the job order stays unsaved.
+    const std::vector<std::string> cambiati = commessa->fileCambiatiSulDisco();
+    if (!cambiati.empty()) {
+      std::string testo = traduci("COMM_FILE_CAMBIATO_SUL_DISCO");
+      for (const std::string& file : cambiati) testo += "\n" + file;
+      testo += "\n\n" + traduci("COMM_FILE_CAMBIATO_SOVRASCRIVERE");
+      if (piattaforma::dialoghi().messaggio(testo, traduci("COMM_SALV_COMM"), Pulsanti::SiNo, Icona::Domanda) !=
+          Risposta::Si) {
+        commessa->salvata = false;
+        return false;
+      }
+    }
     fileScritto_ = commessa->salvaCommessa();
     aggiornaPannelloDati();
     selezionaSerramento(-2);

@@ -12,6 +12,10 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <random>
+#include <set>
 
 #include "addon/classTotale.h"
 #include "addon/moduloAggiuntivo.h"
@@ -27,6 +31,7 @@
 #include "joborder/classCommessa.h"
 #include "joborder_ui/FinestraCliente.h"
 #include "nodes/classAnagraficaNodi.h"
+#include "common/firmaFile.h"
 #include "common/funzioniTesto.h"
 #include "common/xmlFile.h"
 #include "documents/strumentiPdf.h"
@@ -45,15 +50,19 @@ using piattaforma::Pulsanti;
 namespace {
 
 const char* const kLogo = "logo.jpg";
-const char* const kLogoCopia = "logo_tmp.jpg";
 const char* const kFirma = "firma.jpg";
-const char* const kFirmaCopia = "firma_tmp.jpg";
 const char* const kManuale = "manuale.doc";
-const char* const kManualeCopia = "manuale_tmp.doc";
+// The working copies belong to this copy of the program: another copy on
+// the same data folder has working copies of its own.
+const std::string kLogoCopia = Finestraimpostazioni::nomeCopiaDiLavoro("logo_tmp.jpg");
+const std::string kFirmaCopia = Finestraimpostazioni::nomeCopiaDiLavoro("firma_tmp.jpg");
+const std::string kManualeCopia = Finestraimpostazioni::nomeCopiaDiLavoro("manuale_tmp.doc");
 
 // The real file of each working copy, in the order Save copies them.
-const std::pair<const char*, const char*> kCopieDiLavoro[] = {
+const std::pair<std::string, const char*> kCopieDiLavoro[] = {
     {kLogoCopia, kLogo}, {kFirmaCopia, kFirma}, {kManualeCopia, kManuale}};
+
+const char* const kIntestazioni[] = {"intestazione0.txt", "intestazione1.txt", "intestazione2.txt"};
 
 // The first line of a text file: the text before the first line feed, its
 // carriage return dropped; empty when the file is missing or empty.
@@ -81,6 +90,34 @@ void copiaValoriLegno(const classLegno& da, classLegno& a) {
 
 }  // namespace
 
+std::set<std::string> Finestraimpostazioni::copieFatte;
+
+namespace {
+// This process's working copies go when the program ends, not when the
+// window closes: a viewer started on one may still be opening it. Defined
+// after the set, so that it is destroyed before it.
+struct PuliziaCopieDiLavoro {
+  ~PuliziaCopieDiLavoro() { Finestraimpostazioni::eliminaCopieDiLavoro(); }
+} puliziaCopieDiLavoro;
+}  // namespace
+
+std::string Finestraimpostazioni::nomeCopiaDiLavoro(const std::string& nome) {
+  // Drawn once per process: two copies of the program, on one computer or on
+  // two sharing the data folder, draw different marks.
+  static const std::string marca = [] {
+    std::random_device caso;
+    std::seed_seq seme{caso(), caso(),
+                       static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count())};
+    std::mt19937 generatore(seme);
+    char testo[16];
+    std::snprintf(testo, sizeof testo, "%08x", static_cast<unsigned>(generatore()));
+    return std::string(testo);
+  }();
+  const size_t punto = nome.rfind('.');
+  if (punto == std::string::npos) return nome + "_" + marca;
+  return nome.substr(0, punto) + "_" + marca + nome.substr(punto);
+}
+
 Finestraimpostazioni::Finestraimpostazioni(FinestraTotale* finestra)
     : QWidget(finestra, Qt::Tool), finestraTotale(finestra) {
   setObjectName("finestraImpostazioni");
@@ -88,6 +125,7 @@ Finestraimpostazioni::Finestraimpostazioni(FinestraTotale* finestra)
   classTotale& m = *modello();
 
   impostazioniInSospeso = m.impostazioni;
+  impostazioniAllApertura_ = m.impostazioni;
   // The window's own copies of the woods: code, name, hardness and cost; each
   // remembers the catalogue wood it came from.
   if (classAnagraficaAccessori* catalogo = m.anagraficaAccessori) {
@@ -98,7 +136,10 @@ Finestraimpostazioni::Finestraimpostazioni(FinestraTotale* finestra)
       legniInSospeso.push_back(copia);
       originiLegni.push_back(legno);
     }
+    for (const std::string& file : fileLegni()) ricordaFirma(file);
   }
+  ricordaFirma(percorsoFileDati("ulterioriControlli.txt"));
+  ricordaFirma(percorsoFileDati("verniciature.txt"));
 
   // Over the main window's client area.
   const QSize client = finestra->dimensioniClient();
@@ -120,6 +161,37 @@ Finestraimpostazioni::Finestraimpostazioni(FinestraTotale* finestra)
 // window's pointer, or together with the main window.
 Finestraimpostazioni::~Finestraimpostazioni() {
   for (classLegno* legno : legniInSospeso) delete legno;
+}
+
+void Finestraimpostazioni::eliminaCopieDiLavoro() {
+  for (const std::string& copia : copieFatte)
+    if (piattaforma::isFile(copia)) piattaforma::eliminaFile(copia);
+  copieFatte.clear();
+}
+
+std::vector<std::string> Finestraimpostazioni::fileLegni() const {
+  std::vector<std::string> file;
+  if (classAnagraficaAccessori* catalogo = modello()->anagraficaAccessori)
+    elencaFile(file, catalogo->cartella(tipoAccessorio::legno), "*", true);
+  return file;
+}
+
+void Finestraimpostazioni::ricordaFirma(const std::string& percorso) { firmeLette_[percorso] = firmaFile::di(percorso); }
+
+bool Finestraimpostazioni::scrivibili(const std::vector<std::string>& percorsi, bool cambiatiQui) {
+  std::vector<std::string> cambiati;
+  for (const std::string& percorso : percorsi) {
+    const auto letta = firmeLette_.find(percorso);
+    const firmaFile firma = letta != firmeLette_.end() ? letta->second : firmaFile();
+    if (firma.cambiatoSulDisco(percorso)) cambiati.push_back(percorso);
+  }
+  if (cambiati.empty()) return true;
+  if (!cambiatiQui) return false;
+  std::string testo = traduci("IMP_FILE_CAMBIATO_SUL_DISCO");
+  for (const std::string& percorso : cambiati) testo += "\n" + percorso;
+  testo += "\n\n" + traduci("IMP_FILE_CAMBIATO_SOVRASCRIVERE");
+  return piattaforma::dialoghi().messaggio(testo, traduci("CF_ATTENZIONE"), Pulsanti::SiNo, Icona::Domanda) ==
+         piattaforma::Risposta::Si;
 }
 
 classTotale* Finestraimpostazioni::modello() const { return finestraTotale->modello; }
@@ -279,9 +351,11 @@ void Finestraimpostazioni::caricaValoriImpostazioni() {
   // The header lines come from their files once, when the window opens; a
   // refresh after a logo operation keeps the lines typed since.
   if (!intestazioniLette_) {
+    for (const char* nome : kIntestazioni) ricordaFirma(percorsoFileDati(nome));
     testoIntestazione0 = primaRiga(percorsoFileDati("intestazione0.txt"));
     testoIntestazione1 = primaRiga(percorsoFileDati("intestazione1.txt"));
     testoIntestazione2 = primaRiga(percorsoFileDati("intestazione2.txt"));
+    intestazioniOriginali_ = {testoIntestazione0, testoIntestazione1, testoIntestazione2};
     intestazioniLette_ = true;
   }
   casellaIntestazione0->setText(piattaforma::qs(testoIntestazione0));
@@ -369,14 +443,20 @@ bool Finestraimpostazioni::confermaFileTemporanei() {
   for (const auto& [copia, reale] : kCopieDiLavoro) {
     if (std::find(copieModificate_.begin(), copieModificate_.end(), copia) == copieModificate_.end()) continue;
     const std::string destinazione = percorsoFileDati(reale);
+    if (!scrivibili({destinazione}, true)) continue;
     if (!piattaforma::copiaFile(percorsoFileDati(copia), destinazione)) {
       m.accoda(traduci("IMP_FILE_NON_SALVATO") + "\n" + destinazione, "CF_ERR", 0);
       ok = false;
     }
   }
-  ok = scriviFileDati("intestazione0.txt", testoIntestazione0) && ok;
-  ok = scriviFileDati("intestazione1.txt", testoIntestazione1) && ok;
-  ok = scriviFileDati("intestazione2.txt", testoIntestazione2) && ok;
+  // A header line another copy of the program saved meanwhile stays, unless
+  // this window changed the line too and the user says so.
+  const std::string* testi[] = {&testoIntestazione0, &testoIntestazione1, &testoIntestazione2};
+  for (size_t i = 0; i < 3; ++i) {
+    const bool cambiata = !intestazioniLette_ || *testi[i] != intestazioniOriginali_[i];
+    if (!scrivibili({percorsoFileDati(kIntestazioni[i])}, cambiata)) continue;
+    ok = scriviFileDati(kIntestazioni[i], *testi[i]) && ok;
+  }
   mostraMessaggi();
   return ok;
 }
@@ -405,7 +485,9 @@ void Finestraimpostazioni::applicaImpostazioni() {
   for (size_t i = 0; i < m.campiModuli.size(); ++i)
     if (!m.campiModuli[i].empty() && i < pagineModuli.size() && pagineModuli[i])
       m.campiModuli[i] = pagineModuli[i]->getCampi();
-  m.impostazioni = impostazioniInSospeso;
+  // Only what this window changed goes into the store (and, through it, over
+  // the settings file as it is on disk now).
+  m.impostazioni = applicaModificheImpostazioni(m.impostazioni, impostazioniAllApertura_, impostazioniInSospeso);
   m.salvaImpostazioni();
   FinestraCliente* pagina = finestraTotale->finestraCommessa;
   // A field of the job-order page typed into and not left (this window took
@@ -477,6 +559,7 @@ void Finestraimpostazioni::impostaMisuraFirma(QLineEdit* casella) {
 
 void Finestraimpostazioni::scriviUlterioriControlli() {
   if (!ulterioriControlliImpostati) return;
+  if (!scrivibili({percorsoFileDati("ulterioriControlli.txt")}, true)) return;
   scriviFileDati("ulterioriControlli.txt", testoConFineRigaWindows(testoUlterioriControlli));
   modello()->caricaUlterioriControlli();
   mostraMessaggi();
@@ -484,6 +567,7 @@ void Finestraimpostazioni::scriviUlterioriControlli() {
 
 void Finestraimpostazioni::scriviVerniciature() {
   if (!verniciatureImpostate) return;
+  if (!scrivibili({percorsoFileDati("verniciature.txt")}, true)) return;
   scriviFileDati("verniciature.txt", testoConFineRigaWindows(testoVerniciature));
   modello()->caricaVerniciature();
   mostraMessaggi();
@@ -495,6 +579,22 @@ void Finestraimpostazioni::scriviVerniciature() {
 void Finestraimpostazioni::confermaLegni() {
   classAnagraficaAccessori* catalogo = modello()->anagraficaAccessori;
   if (!catalogo) return;
+  // Woods lists another copy of the program saved meanwhile stay, unless
+  // this window changed the woods too and the user says so.
+  bool cambiati = std::find(originiLegni.begin(), originiLegni.end(), nullptr) != originiLegni.end();
+  for (classLegno* legno : catalogo->legni)
+    if (std::find(originiLegni.begin(), originiLegni.end(), legno) == originiLegni.end()) cambiati = true;
+  for (size_t j = 0; j < legniInSospeso.size() && !cambiati; ++j) {
+    const classLegno& copia = *legniInSospeso[j];
+    const classLegno& origine = *originiLegni[j];
+    if (copia.nome != origine.nome || copia.tipo != origine.tipo || copia.costo != origine.costo) cambiati = true;
+  }
+  std::vector<std::string> file = fileLegni();
+  for (const auto& [percorso, firma] : firmeLette_)
+    if (percorso.rfind(catalogo->cartella(tipoAccessorio::legno), 0) == 0 &&
+        std::find(file.begin(), file.end(), percorso) == file.end())
+      file.push_back(percorso);
+  if (!scrivibili(file, cambiati)) return;
   // Each catalogue wood takes the values of its own copy; a wood whose copy
   // is gone leaves the catalogue.
   for (size_t i = 0; i < catalogo->legni.size();) {
@@ -526,6 +626,8 @@ void Finestraimpostazioni::confermaLegni() {
 void Finestraimpostazioni::preparaCopiaDiLavoro(const std::string& reale, const std::string& copia) {
   const std::string sorgente = percorsoFileDati(reale);
   const std::string destinazione = percorsoFileDati(copia);
+  ricordaFirma(sorgente);
+  copieFatte.insert(destinazione);
   if (piattaforma::isFile(sorgente) && piattaforma::copiaFile(sorgente, destinazione)) return;
   scriviFileSostituendo(destinazione, std::string());
 }
@@ -1001,9 +1103,18 @@ void Finestraimpostazioni::seguiCartellaDati(const std::string& vecchia) {
     const std::string da = piattaforma::unisciPercorso(vecchia, copiaEReale.first);
     if (!piattaforma::isFile(da)) continue;
     if (piattaforma::copiaFile(da, percorsoFileDati(copiaEReale.first))) piattaforma::eliminaFile(da);
+    copieFatte.insert(percorsoFileDati(copiaEReale.first));
   }
   // Every later write of a list goes to the new folder.
   if (m.anagraficaAccessori) m.anagraficaAccessori->seguiCartellaDati();
+  // The files read went along with the folder.
+  std::map<std::string, firmaFile> seguite;
+  for (const auto& voce : firmeLette_) {
+    std::string percorso = voce.first;
+    if (percorso.rfind(vecchia, 0) == 0) percorso = percorsoDati() + percorso.substr(vecchia.size());
+    seguite[percorso] = firmaFile::di(percorso);
+  }
+  firmeLette_ = std::move(seguite);
   if (m.anagraficaNodi) m.anagraficaNodi->seguiCartellaDati();
   if (m.anagraficaInfissi) m.anagraficaInfissi->seguiCartellaDati();
 }

@@ -2,19 +2,24 @@
 // The program settings window: a general page (program options, the three
 // document header lines, the company logo) and one page per add-on module
 // that has settings fields, with Save and Cancel. The window edits copies
-// (the settings list, the woods, the working copies logo_tmp.jpg,
-// firma_tmp.jpg and manuale_tmp.doc, the header lines) and hands them to the
-// model and the data folder only on Save.
+// (the settings list, the woods, the working copies of logo.jpg, firma.jpg
+// and manuale.doc, the header lines) and hands them to the model and the
+// data folder only on Save. The working copies bear a mark of this process
+// in their names and are removed when the program ends.
 //
 // The class also carries the operations of a wood page, of the quote
 // options, of the signature and the manual and of the data-folder commands.
 // Their controls are members created on no page: no control of the window
 // leads to them.
 #include <QWidget>
+#include <array>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "addon/classImpostazione.h"
+#include "common/firmaFile.h"
 #include "platform/dialoghi.h"
 
 class QCheckBox;
@@ -234,6 +239,14 @@ class Finestraimpostazioni : public QWidget {
   std::vector<FinestraImpostazioniModuloAggiuntivo*> pagineModuliSecondarie;
   FinestraTotale* finestraTotale = nullptr;
 
+ public:
+  // The name this copy of the program gives a working copy of the data
+  // folder: the name with a mark of this process before its extension.
+  static std::string nomeCopiaDiLavoro(const std::string& nome);
+  // Removes the working copies this process made; run when the program
+  // ends.
+  static void eliminaCopieDiLavoro();
+
  protected:
   // The close box destroys the window like Cancel, without showing the queue.
   void closeEvent(QCloseEvent* evento) override;
@@ -273,4 +286,22 @@ class Finestraimpostazioni : public QWidget {
   bool intestazioniLette_ = false;
   // The working copies loaded or emptied during this opening.
   std::vector<std::string> copieModificate_;
+
+  // The settings as the window took them, and the header lines as read.
+  std::vector<classImpostazione> impostazioniAllApertura_;
+  std::array<std::string, 3> intestazioniOriginali_;
+  // The files of the data folder a Save may write (header lines, woods
+  // lists, text files, real files of the working copies), as the window read
+  // them, by full path.
+  std::map<std::string, firmaFile> firmeLette_;
+  // Every working copy this process made, by full path.
+  static std::set<std::string> copieFatte;
+  void ricordaFirma(const std::string& percorso);
+  // True when the files may be written: each is as the window read it (a
+  // file it read none of: still missing); or, when the window changed what
+  // they hold, the user, asked with the names of the others, lets them be
+  // written over. Files the window left as they were are then left alone.
+  bool scrivibili(const std::vector<std::string>& percorsi, bool cambiatiQui);
+  // The files of the woods lists now.
+  std::vector<std::string> fileLegni() const;
 };

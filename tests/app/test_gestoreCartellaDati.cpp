@@ -249,6 +249,24 @@ TEST_F(CartellaDati, Backup) {
   EXPECT_TRUE(g.eseguiBackup(radice));
 }
 
+// Another copy of the program saved its settings after this copy read them:
+// the backup's stamp goes over them, and nothing of theirs is undone.
+TEST_F(CartellaDati, BackupNonDisfaLeImpostazioniDiUnAltraCopia) {
+  GestoreCartellaDati& g = crea();
+  totale->caricaImpostazioni();
+  const std::string altra =
+      "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<Impostazioni>\r\n"
+      "\t<impostazione nome=\"usaNCommessa\">1</impostazione>\r\n</Impostazioni>\r\n";
+  t.scrivi("xdg/Veltaro/dati/impostazioni.itsl", altra);
+  const std::string scelta = t / "chiavetta";
+  fs::create_directories(scelta);
+  ASSERT_TRUE(g.eseguiBackup(scelta));
+  EXPECT_EQ(leggiTuttoIlFile(dati + "/impostazioni.itsl"),
+            "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<Impostazioni>\r\n"
+            "\t<impostazione nome=\"usaNCommessa\">1</impostazione>\r\n"
+            "\t<impostazione nome=\"ultimoBackup\">202403050907</impostazione>\r\n</Impostazioni>\r\n");
+}
+
 TEST_F(CartellaDati, BackupNonRiuscito) {
   GestoreCartellaDati& g = crea();
   fs::create_symlink(t / "manca", dati + "/legni/rotto.xtsl");

@@ -210,3 +210,76 @@ TEST(Impostazioni, FileDelModuloDanneggiato) {
   EXPECT_EQ(m.messaggi().tipi[0], 0);
   EXPECT_TRUE(fs::exists(m.dati("impostazioniProva.itsl_deleted1.itsl")));
 }
+
+// Another copy of the program on the same data root saves the settings
+// between this copy's reading and its save: only what this copy changed goes
+// over the file.
+TEST(Impostazioni, SalvataggioNonDisfaQuelloDiUnAltraCopia) {
+  ModelloProva m;
+  m.scriviDati("impostazioni.itsl", kProlog +
+                                        "<Impostazioni>"
+                                        "<impostazione nome=\"lingua\">IT</impostazione>"
+                                        "<impostazione nome=\"usaNCommessa\">0</impostazione>"
+                                        "<impostazione nome=\"misuraFirma\">40</impostazione>"
+                                        "<impostazione nome=\"vecchia\">v</impostazione>"
+                                        "</Impostazioni>");
+  classTotale& t = *m.modello;
+  t.caricaImpostazioni();
+  // The other copy turns numbering on, adds a key and changes the signature
+  // size; all in place, within the same tick.
+  m.scriviDati("impostazioni.itsl", kProlog +
+                                        "<Impostazioni>"
+                                        "<impostazione nome=\"lingua\">IT</impostazione>"
+                                        "<impostazione nome=\"usaNCommessa\">1</impostazione>"
+                                        "<impostazione nome=\"misuraFirma\">45</impostazione>"
+                                        "<impostazione nome=\"vecchia\">v</impostazione>"
+                                        "<impostazione nome=\"altra\">b</impostazione>"
+                                        "</Impostazioni>");
+  t.scriviImpostazione("aggiornamentiAutomatici", "1");
+  t.scriviImpostazione("misuraFirma", "50");
+  t.impostazioni.erase(t.impostazioni.begin() + 3);  // "vecchia"
+  t.salvaImpostazioni();
+  const std::string atteso = kProlog +
+                             "<Impostazioni>\r\n"
+                             "\t<impostazione nome=\"lingua\">IT</impostazione>\r\n"
+                             "\t<impostazione nome=\"usaNCommessa\">1</impostazione>\r\n"
+                             "\t<impostazione nome=\"misuraFirma\">50</impostazione>\r\n"
+                             "\t<impostazione nome=\"altra\">b</impostazione>\r\n"
+                             "\t<impostazione nome=\"aggiornamentiAutomatici\">1</impostazione>\r\n"
+                             "</Impostazioni>\r\n";
+  EXPECT_EQ(leggiTuttoIlFile(m.dati("impostazioni.itsl")), atteso);
+  // This copy now holds what the file holds.
+  EXPECT_EQ(t.leggiImpostazione("usaNCommessa").valore, "1");
+  // A second save with nothing changed keeps a later change of the other
+  // copy as well.
+  m.scriviDati("impostazioni.itsl", kProlog +
+                                        "<Impostazioni>"
+                                        "<impostazione nome=\"usaNCommessa\">0</impostazione>"
+                                        "</Impostazioni>");
+  t.salvaImpostazioni();
+  EXPECT_EQ(leggiTuttoIlFile(m.dati("impostazioni.itsl")),
+            kProlog + "<Impostazioni>\r\n\t<impostazione nome=\"usaNCommessa\">0</impostazione>\r\n</Impostazioni>\r\n");
+}
+
+// The same for a module's settings file: a row this copy left as it read it
+// takes the other copy's values.
+TEST(Impostazioni, RigheDelModuloDiUnAltraCopiaRestano) {
+  ModelloProva m;
+  classTotale& t = *m.modello;
+  t.moduliAggiuntivi.push_back(new ModuloProva(&t));
+  t.campiModuli.push_back({campo("quarto", 2, {"presente"}), campo("taglio", 1, {"3"})});
+  m.scriviDati("impostazioniProva.itsl", kProlog +
+                                             "<Impostazioni><quarto><valore>presente</valore></quarto>"
+                                             "<quarto><valore>assente</valore></quarto>"
+                                             "<taglio><valore>3</valore></taglio></Impostazioni>");
+  t.caricaImpostazioniModulo(0);
+  m.scriviDati("impostazioniProva.itsl", kProlog +
+                                             "<Impostazioni><quarto><valore>assente</valore></quarto>"
+                                             "<quarto><valore>presente</valore></quarto>"
+                                             "<taglio><valore>4</valore></taglio></Impostazioni>");
+  t.campiModuli[0][0].valori[1] = {"nessuno"};
+  t.salvaImpostazioni();
+  t.caricaImpostazioniModulo(0);
+  EXPECT_EQ(t.campiModuli[0][0].valori, (std::vector<std::vector<std::string>>{{"assente"}, {"nessuno"}}));
+  EXPECT_EQ(t.campiModuli[0][1].valori, (std::vector<std::vector<std::string>>{{"4"}}));
+}

@@ -78,6 +78,11 @@ struct ImpostazioniProva : FinestraProva<> {
     return "-";
   }
 
+  // A working copy of the data folder under this process's name for it.
+  std::string copia(const std::string& nome) const {
+    return m->dati(Finestraimpostazioni::nomeCopiaDiLavoro(nome));
+  }
+
   // The texts of the message boxes asked so far.
   std::vector<std::string> testiDomande() const {
     std::vector<std::string> testi;

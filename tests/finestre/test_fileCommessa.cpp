@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 #include <variant>
 
 #include "common/funzioniData.h"
@@ -285,6 +286,9 @@ TEST(FileCommessa, ArchiviazioneNonRiuscita) {
       fs::remove(t.commessa->percorso);
       fs::create_directories(fs::path(t.commessa->percorso) / "occupato");
     };
+    t.dialoghi.rispondi(Risposta::Si);
+    // The folder changed what lay at the path since the first save: Yes to
+    // writing over it.
     t.dialoghi.rispondi(Risposta::Si);
     t.clicca(t.pagina->azione(FinestraCliente::ARCHIVIA));
     EXPECT_FALSE(t.commessa->archiviata);
@@ -687,4 +691,99 @@ TEST(FileCommessa, ScatoleDigitateSulFileDegliOrdiniRiparato) {
   for (const elementoXml o : apriFileXml(ordini, "Zendrel").figli("ordine"))
     codici += o.figlio("codice").testo() + "=" + o.figlio("scatole").testo() + " ";
   EXPECT_EQ(codici, "TV1=0 TV2=7 ");
+}
+
+// Another copy of the program on the same data saves the job order (or its
+// orders file) between this copy's opening and its Save: Save names the file
+// and asks; No leaves the file as the other copy wrote it, the job order
+// unsaved and no summary written. A file nobody changed asks nothing, also
+// at the next Save.
+TEST(FileCommessa, FileCambiatoDaUnAltraCopia) {
+  const std::string rossi = leggiTuttoIlFile(std::string(VELTARO_TEST_DATA) + "/finestre/Rossi.tsl");
+  const std::string ordiniB =
+      "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<Zendrel>\r\n\t<ordine>\r\n\t\t<codice>TV1</codice>\r\n"
+      "\t\t<scatole>7</scatole>\r\n\t</ordine>\r\n</Zendrel>\r\n";
+  enum class Altro { nessuno, commessaSulPosto, commessaRinominata, ordiniApparsi };
+  const struct Caso {
+    const char* nome;
+    Altro altro;
+    std::optional<Risposta> risposta;
+  } casi[] = {
+      {"nessuno", Altro::nessuno, std::nullopt},
+      {"commessa sul posto, no", Altro::commessaSulPosto, Risposta::No},
+      {"commessa rinominata, no", Altro::commessaRinominata, Risposta::No},
+      {"commessa rinominata, sì", Altro::commessaRinominata, Risposta::Si},
+      {"ordini apparsi, no", Altro::ordiniApparsi, Risposta::No},
+      {"ordini apparsi, sì", Altro::ordiniApparsi, Risposta::Si},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    FileProva t;
+    ZendrelProva::installa(t.modello());
+    const std::string file = t.cartella.scrivi("Rossi.tsl", rossi);
+    const std::string ordini = t.cartella / "Rossi_zendrel.xml";
+    t.pagina->apriCommessa(file);
+    ASSERT_EQ(t.commessa->percorso, file);
+    ASSERT_TRUE(t.dialoghi.domande.empty());
+
+    // The other copy's save: the same size in place (within one tick), or a
+    // new file renamed into place.
+    std::string commessaB = rossi;
+    commessaB.replace(commessaB.find("Rossi Mario"), 11, "Rossi Maria");
+    std::vector<std::string> cambiati;
+    if (c.altro == Altro::commessaSulPosto) t.cartella.scrivi("Rossi.tsl", commessaB);
+    if (c.altro == Altro::commessaRinominata) {
+      commessaB.replace(commessaB.find("Rossi Maria"), 11, "Rossi Mario & Figli");
+      fs::rename(t.cartella.scrivi(".Rossi.tsl.altra", commessaB), file);
+    }
+    if (c.altro == Altro::commessaSulPosto || c.altro == Altro::commessaRinominata) cambiati.push_back(file);
+    if (c.altro == Altro::ordiniApparsi) {
+      t.cartella.scrivi("Rossi_zendrel.xml", ordiniB);
+      cambiati.push_back(ordini);
+    }
+    const std::string suDisco = leggiTuttoIlFile(file);
+    const bool ordiniPrima = fs::exists(ordini);
+
+    t.serramentoConTipo();
+    t.commessa->salvata = false;
+    if (c.risposta) t.dialoghi.rispondi(*c.risposta);
+    t.clicca(t.pagina->azione(FinestraCliente::SALVA));
+
+    if (cambiati.empty()) {
+      EXPECT_TRUE(t.dialoghi.domande.empty());
+    } else {
+      std::string testo = t.tr("COMM_FILE_CAMBIATO_SUL_DISCO");
+      for (const std::string& f : cambiati) testo += "\n" + f;
+      testo += "\n\n" + t.tr("COMM_FILE_CAMBIATO_SOVRASCRIVERE");
+      EXPECT_EQ(t.tipi(), std::vector<std::string>{testo});
+      for (const auto& d : t.dialoghi.domande) {
+        EXPECT_EQ(d.titolo, t.tr("COMM_SALV_COMM"));
+        EXPECT_EQ(d.pulsanti, Pulsanti::SiNo);
+      }
+    }
+    if (c.risposta == Risposta::No) {
+      EXPECT_EQ(leggiTuttoIlFile(file), suDisco);
+      EXPECT_EQ(fs::exists(ordini), ordiniPrima);
+      if (ordiniPrima) {
+        EXPECT_EQ(leggiTuttoIlFile(ordini), ordiniB);
+      }
+      EXPECT_FALSE(t.commessa->salvata);
+      EXPECT_TRUE(t.documenti.chiamate.empty());
+      continue;
+    }
+    EXPECT_NE(leggiTuttoIlFile(file).find("<serramento"), std::string::npos);
+    EXPECT_TRUE(fs::exists(ordini));
+    EXPECT_NE(leggiTuttoIlFile(ordini), ordiniB);
+    EXPECT_TRUE(t.commessa->salvata);
+    EXPECT_EQ(t.documenti.chiamate, std::vector<std::string>{"riepilogo"});
+
+    // The files are now this copy's own: the next Save asks nothing.
+    t.dialoghi.domande.clear();
+    t.commessa->serramenti[0]->quantita = 3;
+    t.commessa->salvata = false;
+    t.clicca(t.pagina->azione(FinestraCliente::SALVA));
+    EXPECT_TRUE(t.dialoghi.domande.empty());
+    EXPECT_NE(leggiTuttoIlFile(file).find("<quantita>3</quantita>"), std::string::npos);
+    EXPECT_TRUE(t.commessa->salvata);
+  }
 }

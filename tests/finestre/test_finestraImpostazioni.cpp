@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -218,8 +219,8 @@ TEST(Finestraimpostazioni, Logo) {
 
   // No logo.jpg: an empty working copy, "load" and no delete.
   Finestraimpostazioni* w = p.apri();
-  EXPECT_EQ(leggiTuttoIlFile(p.m->dati("logo_tmp.jpg")), "");
-  EXPECT_TRUE(std::filesystem::exists(p.m->dati("logo_tmp.jpg")));
+  EXPECT_EQ(leggiTuttoIlFile(p.copia("logo_tmp.jpg")), "");
+  EXPECT_TRUE(std::filesystem::exists(p.copia("logo_tmp.jpg")));
   EXPECT_EQ(w->bottoneLogo->text().toStdString(), utf8(p.tr("IMP_CARICA_LOGO")));
   EXPECT_FALSE(w->bottoneEliminaLogo->isEnabled());
   // A cancelled dialog changes nothing.
@@ -238,15 +239,15 @@ TEST(Finestraimpostazioni, Logo) {
   // Cancel: the real file stays as it was (here: missing).
   w->bottoneAnnulla->click();
   EXPECT_FALSE(std::filesystem::exists(p.m->dati("logo.jpg")));
-  EXPECT_EQ(leggiTuttoIlFile(p.m->dati("logo_tmp.jpg")), leggiTuttoIlFile(scelto));
+  EXPECT_EQ(leggiTuttoIlFile(p.copia("logo_tmp.jpg")), leggiTuttoIlFile(scelto));
 
   // With a logo, a click opens its working copy in the viewer.
   p.m->scriviDati("logo.jpg", "\xFF\xD8 vecchio");
   p.dialoghi.domande.clear();
   w = p.apri();
-  EXPECT_EQ(leggiTuttoIlFile(p.m->dati("logo_tmp.jpg")), "\xFF\xD8 vecchio");
+  EXPECT_EQ(leggiTuttoIlFile(p.copia("logo_tmp.jpg")), "\xFF\xD8 vecchio");
   w->bottoneLogo->click();
-  EXPECT_EQ(apritore.aperti, std::vector<std::string>{p.m->dati("logo_tmp.jpg")});
+  EXPECT_EQ(apritore.aperti, std::vector<std::string>{p.copia("logo_tmp.jpg")});
   EXPECT_TRUE(p.dialoghi.domande.empty());
   // Delete, then Save: logo.jpg exists with no bytes.
   w->bottoneEliminaLogo->click();
@@ -300,7 +301,7 @@ TEST(Finestraimpostazioni, ImmagineCheNonSiStampaRifiutata) {
       p.dialoghi.rispondi(scelto);
       immagine.carica(w);
       EXPECT_EQ(errori(), std::vector<std::string>{messaggio + "\n" + scelto}) << immagine.copia;
-      EXPECT_EQ(leggiTuttoIlFile(p.m->dati(immagine.copia)), "") << immagine.copia << " " << scelto;
+      EXPECT_EQ(leggiTuttoIlFile(p.copia(immagine.copia)), "") << immagine.copia << " " << scelto;
     }
   }
   EXPECT_EQ(w->bottoneLogo->text().toStdString(), utf8(p.tr("IMP_CARICA_LOGO")));
@@ -318,7 +319,7 @@ TEST(Finestraimpostazioni, ImmagineCheNonSiStampaRifiutata) {
     p.dialoghi.rispondi(p.m->radice / "scelti/vero.jpg");
     immagine.carica(w);
     EXPECT_TRUE(errori().empty()) << immagine.copia;
-    EXPECT_EQ(leggiTuttoIlFile(p.m->dati(immagine.copia)), jpeg) << immagine.copia;
+    EXPECT_EQ(leggiTuttoIlFile(p.copia(immagine.copia)), jpeg) << immagine.copia;
   }
   EXPECT_EQ(w->bottoneLogo->text().toStdString(), utf8(p.tr("IMP_VEDI_LOGO")));
   w->bottoneSalva->click();
@@ -339,7 +340,7 @@ TEST(Finestraimpostazioni, LogoAppenaAperto) {
   EXPECT_TRUE(p.dialoghi.domande.empty());
   EXPECT_TRUE(QTest::qWaitFor([&p] { return !p.dialoghi.domande.empty(); }, 5000));
   EXPECT_EQ(p.testiDomande(), std::vector<std::string>{p.tr("APERTURA_FILE_NON_RIUSCITA") + "\n" +
-                                                       p.m->dati("logo_tmp.jpg")});
+                                                       p.copia("logo_tmp.jpg")});
   EXPECT_TRUE(nessunFiglio());
 }
 
@@ -556,4 +557,131 @@ TEST(Finestraimpostazioni, MisuraFirma) {
   w->impostaNomeLegaleRappresentante(w->casellaNomeLegaleRappresentante);
   EXPECT_EQ(w->leggiValoreInSospeso("usaDataDE").valore, "1");
   EXPECT_EQ(w->leggiValoreInSospeso("nomeLegaleRappresentante").valore, "Mario Rossi\nTitolare");
+}
+
+// The working copies bear a name of this process's own: another copy of the
+// program on the same data folder keeps its own (here under the plain name
+// and under another mark), untouched by this window's loading and saving.
+// This process's copies stay after the window closes (a viewer may still be
+// opening one) and go when the program ends.
+TEST(Finestraimpostazioni, CopieDiLavoroDiQuestaCopia) {
+  const std::string nome = Finestraimpostazioni::nomeCopiaDiLavoro("logo_tmp.jpg");
+  EXPECT_NE(nome, "logo_tmp.jpg");
+  EXPECT_EQ(nome.rfind("logo_tmp_", 0), 0u);
+  EXPECT_EQ(nome.substr(nome.size() - 4), ".jpg");
+  EXPECT_EQ(Finestraimpostazioni::nomeCopiaDiLavoro("logo_tmp.jpg"), nome);
+  ImpostazioniProva p;
+  p.m->scriviDati("logo.jpg", "\xFF\xD8 logo");
+  const std::string altre[] = {p.m->scriviDati("logo_tmp.jpg", "\xFF\xD8 altra copia"),
+                               p.m->scriviDati("logo_tmp_0badcafe.jpg", "\xFF\xD8 terza copia")};
+  const std::string scelto = scriviJpeg(p.m->radice / "scelto/nuovo.jpg", 30, 10);
+  Finestraimpostazioni* w = p.apri();
+  EXPECT_EQ(leggiTuttoIlFile(p.copia("logo_tmp.jpg")), "\xFF\xD8 logo");
+  w->bottoneEliminaLogo->click();
+  p.dialoghi.rispondi(scelto);
+  w->bottoneLogo->click();
+  w->bottoneSalva->click();
+  ImpostazioniProva::eliminaChiuse();
+  EXPECT_EQ(leggiTuttoIlFile(p.m->dati("logo.jpg")), leggiTuttoIlFile(scelto));
+  EXPECT_EQ(leggiTuttoIlFile(p.copia("logo_tmp.jpg")), leggiTuttoIlFile(scelto));
+  Finestraimpostazioni::eliminaCopieDiLavoro();
+  for (const char* copia : {"logo_tmp.jpg", "firma_tmp.jpg", "manuale_tmp.doc"})
+    EXPECT_FALSE(std::filesystem::exists(p.copia(copia))) << copia;
+  EXPECT_EQ(leggiTuttoIlFile(altre[0]), "\xFF\xD8 altra copia");
+  EXPECT_EQ(leggiTuttoIlFile(altre[1]), "\xFF\xD8 terza copia");
+  EXPECT_EQ(leggiTuttoIlFile(p.m->dati("logo.jpg")), leggiTuttoIlFile(scelto));
+}
+
+namespace {
+
+// The settings file as another copy of the program saves it: this copy's
+// file with one more record.
+std::string conRecordInPiu(const std::string& file, const std::string& chiave, const std::string& valore) {
+  std::string testo = leggiTuttoIlFile(file);
+  const size_t fine = testo.find("</Impostazioni>");
+  EXPECT_NE(fine, std::string::npos);
+  if (fine != std::string::npos)
+    testo.insert(fine, "\t<impostazione nome=\"" + chiave + "\">" + valore + "</impostazione>\r\n");
+  return testo;
+}
+
+}  // namespace
+
+// Another copy of the program saves its settings, the header lines and the
+// woods while this copy's settings window is open; this copy changes only a
+// check box: Save keeps all the other copy saved and asks nothing.
+TEST(Finestraimpostazioni, SalvaNonDisfaQuelloDiUnAltraCopia) {
+  ImpostazioniProva p;
+  auto& imp = p.modello().impostazioni;
+  imp.erase(std::remove_if(imp.begin(), imp.end(), [](const classImpostazione& i) {
+    return i.nome == "usaNCommessa" || i.nome == "aggiornamentiAutomatici";
+  }), imp.end());
+  p.modello().salvaImpostazioni();
+  p.m->scriviDati("intestazione0.txt", "Falegnameria Rossi");
+  p.m->scriviDati("intestazione1.txt", "Via Roma 1");
+  const std::string legni = p.m->dati("legni/legniStandard.xtsl");
+  ASSERT_TRUE(std::filesystem::exists(legni));
+  Finestraimpostazioni* w = p.apri();
+
+  // The other copy: numbering on; the first line through a new file renamed
+  // into place, the second in place with the same size (within one tick);
+  // the woods list.
+  p.m->scriviDati("impostazioni.itsl", conRecordInPiu(p.m->dati("impostazioni.itsl"), "usaNCommessa", "1"));
+  std::filesystem::rename(p.m->scriviDati(".intestazione0.altra", "Falegnameria Rossi & Figli srl"),
+                          p.m->dati("intestazione0.txt"));
+  p.m->scriviDati("intestazione1.txt", "Via Roma 2");
+  const std::string legniB = leggiTuttoIlFile(legni) + "<!-- B -->\r\n";
+  p.m->scriviDati("legni/legniStandard.xtsl", legniB);
+
+  w->spuntaAggiornamentiAutomatici->click();
+  w->bottoneSalva->click();
+  EXPECT_EQ(p.testiDomande(), std::vector<std::string>{});
+  EXPECT_EQ(p.valoreNelFile("usaNCommessa"), "1");
+  EXPECT_EQ(p.valoreNelFile("aggiornamentiAutomatici"), "1");
+  EXPECT_EQ(p.modello().leggiImpostazione("usaNCommessa").valore, "1");
+  EXPECT_EQ(leggiTuttoIlFile(p.m->dati("intestazione0.txt")), "Falegnameria Rossi & Figli srl");
+  EXPECT_EQ(leggiTuttoIlFile(p.m->dati("intestazione1.txt")), "Via Roma 2");
+  EXPECT_EQ(leggiTuttoIlFile(legni), legniB);
+}
+
+// A file the window changed that the other copy changed too: Save names it
+// and asks; No leaves the other copy's file, Yes writes the window's.
+TEST(Finestraimpostazioni, FileCambiatiAncheDaUnAltraCopia) {
+  for (piattaforma::Risposta risposta : {piattaforma::Risposta::No, piattaforma::Risposta::Si}) {
+    const bool si = risposta == piattaforma::Risposta::Si;
+    ImpostazioniProva p;
+    p.m->scriviDati("intestazione0.txt", "Falegnameria Rossi");
+    p.m->scriviDati("intestazione1.txt", "Via Roma 1");
+    const std::string legni = p.m->dati("legni/legniStandard.xtsl");
+    Finestraimpostazioni* w = p.apri();
+    p.m->scriviDati("intestazione0.txt", "Falegnameria Rossi & Figli srl");
+    p.m->scriviDati("ulterioriControlli.txt", "Controllo B\r\n");
+    const std::string legniB = leggiTuttoIlFile(legni) + "<!-- B -->\r\n";
+    p.m->scriviDati("legni/legniStandard.xtsl", legniB);
+
+    w->casellaIntestazione0->setFocus();
+    QTest::keyClicks(w->casellaIntestazione0, " snc");
+    w->casellaUlterioriControlli->setPlainText("Controllo A");
+    w->impostaUlterioriControlli(w->casellaUlterioriControlli);
+    w->casellaNomeLegno->setText("Ciliegio");
+    w->sceltaTipoLegno->setCurrentIndex(3);
+    w->aggiungiTipoLegno();
+    for (int i = 0; i < 3; ++i) p.dialoghi.rispondi(risposta);
+    w->bottoneSalva->click();
+
+    std::vector<std::string> attese;
+    for (const std::string& file : {p.m->dati("intestazione0.txt"), p.m->dati("ulterioriControlli.txt"), legni})
+      attese.push_back(p.tr("IMP_FILE_CAMBIATO_SUL_DISCO") + "\n" + file + "\n\n" +
+                       p.tr("IMP_FILE_CAMBIATO_SOVRASCRIVERE"));
+    EXPECT_EQ(p.testiDomande(), attese);
+    for (const auto& d : p.dialoghi.domande) EXPECT_EQ(d.pulsanti, Pulsanti::SiNo);
+    EXPECT_EQ(leggiTuttoIlFile(p.m->dati("intestazione0.txt")),
+              si ? "Falegnameria Rossi snc" : "Falegnameria Rossi & Figli srl");
+    EXPECT_EQ(leggiTuttoIlFile(p.m->dati("intestazione1.txt")), "Via Roma 1");
+    EXPECT_EQ(leggiTuttoIlFile(p.m->dati("ulterioriControlli.txt")), si ? "Controllo A" : "Controllo B\r\n");
+    EXPECT_EQ(leggiTuttoIlFile(legni).find("Ciliegio") != std::string::npos, si);
+    if (!si) {
+      EXPECT_EQ(leggiTuttoIlFile(legni), legniB);
+    }
+  }
 }

@@ -303,13 +303,13 @@ TEST(ImpostazioniSenzaPagina, FirmaEManuale) {
   EXPECT_EQ(p.dialoghi.domande[1].filtri, (std::vector<piattaforma::FiltroFile>{{"immagini (*.jpg)", "*.jpg"}}));
   EXPECT_TRUE(w->firmaPresente());
   w->gestisciFirma();  // with a signature: the viewer, no notice
-  EXPECT_EQ(apritore.aperti, std::vector<std::string>{p.m->dati("firma_tmp.jpg")});
+  EXPECT_EQ(apritore.aperti, std::vector<std::string>{p.copia("firma_tmp.jpg")});
   EXPECT_EQ(p.dialoghi.domande.size(), 2u);
   // No program to view it: told at once, naming the picture.
   apritore.riesce = false;
   w->gestisciFirma();
   ASSERT_EQ(p.dialoghi.domande.size(), 3u);
-  EXPECT_EQ(p.dialoghi.domande[2].testo, p.tr("APERTURA_FILE_NON_RIUSCITA") + "\n" + p.m->dati("firma_tmp.jpg"));
+  EXPECT_EQ(p.dialoghi.domande[2].testo, p.tr("APERTURA_FILE_NON_RIUSCITA") + "\n" + p.copia("firma_tmp.jpg"));
   apritore.riesce = true;
 
   // Manual: load, then delete, then load again; Save writes the last one.
@@ -393,6 +393,25 @@ TEST(ImpostazioniSenzaPagina, Backup) {
   w->backupCartellaDati();
   w->restoreCartellaDati();
   EXPECT_EQ(p.dialoghi.domande.size(), 2u);  // the two pickers, nothing else
+}
+
+// A backup made from the open window stores its date; a Save afterwards
+// writes the window's own changes and keeps that date.
+TEST(ImpostazioniSenzaPagina, SalvaDopoIlBackupTieneLaSuaData) {
+  ImpostazioniProva p;
+  Finestraimpostazioni* w = p.apri();
+  w->spuntaNumeroCommessa->click();
+  const std::string destinazione = p.m->radice / "copie";
+  fs::create_directories(destinazione);
+  p.dialoghi.rispondi(destinazione);
+  w->backupCartellaDati();
+  const std::string data = p.modello().leggiImpostazione("ultimoBackup").valore;
+  ASSERT_FALSE(data.empty());
+  w->bottoneSalva->click();
+  EXPECT_EQ(p.valoreNelFile("ultimoBackup"), data);
+  EXPECT_EQ(p.modello().leggiImpostazione("ultimoBackup").valore, data);
+  EXPECT_EQ(p.valoreNelFile("usaNCommessa"), p.modello().leggiImpostazione("usaNCommessa").valore);
+  EXPECT_NE(p.valoreNelFile("usaNCommessa"), "-");
 }
 
 TEST(ImpostazioniSenzaPagina, DialoghiPartonoDallUltimaCartellaUsata) {
@@ -487,7 +506,9 @@ TEST(ImpostazioniSenzaPagina, SpostamentoESalvataggio) {
   EXPECT_EQ(leggiTuttoIlFile(nuova + "/logo.jpg"), "\xFF\xD8 logo");
   EXPECT_NE(leggiTuttoIlFile(nuova + "/legni/legniStandard.xtsl").find("Ciliegio"), std::string::npos);
   EXPECT_TRUE(fs::exists(nuova + "/intestazione0.txt"));
-  for (const char* nome : {"logo.jpg", "logo_tmp.jpg", "legni", "intestazione0.txt", "impostazioni.itsl"})
+  for (const std::string& nome : {std::string("logo.jpg"), Finestraimpostazioni::nomeCopiaDiLavoro("logo_tmp.jpg"),
+                                   std::string("legni"), std::string("intestazione0.txt"),
+                                   std::string("impostazioni.itsl")})
     EXPECT_FALSE(fs::exists(vecchia + "/" + nome)) << nome;
 
   // A move refused by the manager (the target exists) changes nothing.
