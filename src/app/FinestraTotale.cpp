@@ -360,7 +360,14 @@ void FinestraTotale::nuovaCommessa() {
 void FinestraTotale::apriCommessa() {
   const std::string percorso =
       piattaforma::scegliFileDaAprire(piattaforma::TipoDialogo::Commesse, {{"archivi TSL", "*.tsl"}});
-  if (percorso.empty()) return;
+  if (percorso.empty()) {
+    // A name with letters the code page cannot hold is refused: written with
+    // "?" in their place it would name another file.
+    if (!piattaforma::dialoghi().lettereNonTenute().empty())
+      piattaforma::dialoghi().messaggio(traduci("NOME_LETTERE_NON_TENUTE") + "\n" + piattaforma::dialoghi().lettereNonTenute(),
+                                        traduci("CF_ERR"), piattaforma::Pulsanti::Ok, piattaforma::Icona::Errore);
+    return;
+  }
   apriCommessaDaPercorso(percorso);
   mostraScheda(1);
 }

@@ -298,11 +298,15 @@ bool classTotale::scriviFileImpostazioniModulo(int indice) {
 void classTotale::salvaImpostazioni() {
   for (size_t i = 0; i < moduliAggiuntivi.size(); ++i)
     if (!scriviFileImpostazioniModulo(static_cast<int>(i)))
-      accoda(traduci("IMPOSTAZIONI_FILE_NON_SCRITTO") + "\n" +
-                 percorsoImpostazioniModulo(*this, moduliAggiuntivi[i]->getNome()),
+      accoda(traduci(fileSolaLettura(percorsoImpostazioniModulo(*this, moduliAggiuntivi[i]->getNome()))
+                         ? "FILE_SOLA_LETTURA"
+                         : "IMPOSTAZIONI_FILE_NON_SCRITTO") +
+                 "\n" + percorsoImpostazioniModulo(*this, moduliAggiuntivi[i]->getNome()),
              "CF_ERR", 0);
   if (!scriviFileImpostazioni())
-    accoda(traduci("IMPOSTAZIONI_FILE_NON_SCRITTO") + "\n" + percorsoImpostazioni(*this), "CF_ERR", 0);
+    accoda(traduci(fileSolaLettura(percorsoImpostazioni(*this)) ? "FILE_SOLA_LETTURA" : "IMPOSTAZIONI_FILE_NON_SCRITTO") +
+               "\n" + percorsoImpostazioni(*this),
+           "CF_ERR", 0);
 }
 
 void classTotale::creaNuoveImpostazioniVuote() {

@@ -46,7 +46,10 @@ elementoXml nuovaRadiceLista(const std::string& versione) {
 
 bool scriviFileLista(classTotale* totale, const std::string& percorso, const elementoXml& radice) {
   if (scriviFileXml(percorso, radice)) return true;
-  if (totale) totale->accoda(totale->traduci("ANAGR_FILE_LISTA_NON_SCRITTO") + "\n" + percorso, "CF_ERR", 0);
+  if (totale)
+    totale->accoda(totale->traduci(fileSolaLettura(percorso) ? "FILE_SOLA_LETTURA" : "ANAGR_FILE_LISTA_NON_SCRITTO") + "\n" +
+                       percorso,
+                   "CF_ERR", 0);
   return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -775,32 +776,23 @@ elementoXml apriFileXml(const std::string& percorso, const std::string& radice) 
 namespace {
 
 // Writes a file through a temporary file beside it, renamed into place when
-// everything was written; the temporary file never outlives a failure.
-// The temporary file a file is written through: ".<name>.tmp" beside it;
-// false for a path without a file name.
-bool temporaneoDi(const std::string& percorso, std::string& temporaneo) {
-  const size_t separatore = percorso.find_last_of(piattaforma::SEPARATORE);
-  const size_t inizioNome = separatore == std::string::npos ? 0 : separatore + 1;
-  if (inizioNome >= percorso.size()) return false;
-  temporaneo = percorso.substr(0, inizioNome) + "." + percorso.substr(inizioNome) + ".tmp";
-  return true;
-}
-
+// everything was written; the temporary file never outlives a failure. The
+// temporary file has a name of its own: another writer's, even one saving
+// the same file at the same moment, is never touched. A link is written
+// through (the file it leads to is replaced, the link stays); a read-only
+// file is not replaced.
 template <typename Scrittura>
 bool scriviSostituendo(const std::string& percorso, Scrittura scrivi) {
+  std::string destinazione;
+  if (!piattaforma::destinazioneDiScrittura(percorso, destinazione)) return false;
   std::string temporaneo;
-  if (!temporaneoDi(percorso, temporaneo)) return false;
-  const std::string temporaneoSistema = piattaforma::percorsoDiSistema(temporaneo);
-
-  // A leftover of an earlier attempt goes first; "x" never follows a link.
-  std::remove(temporaneoSistema.c_str());
-  std::FILE* f = std::fopen(temporaneoSistema.c_str(), "wbx");
+  std::FILE* f = piattaforma::creaTemporaneoPer(destinazione, temporaneo);
   if (!f) return false;
   bool ok = scrivi(f);
   if (std::fflush(f) != 0) ok = false;
   if (std::fclose(f) != 0) ok = false;
-  if (ok && !piattaforma::sostituisciFile(temporaneo, percorso)) ok = false;
-  if (!ok) std::remove(temporaneoSistema.c_str());
+  if (ok && !piattaforma::sostituisciFile(temporaneo, destinazione)) ok = false;
+  if (!ok) piattaforma::eliminaFile(temporaneo);
   return ok;
 }
 
@@ -1030,15 +1022,20 @@ bool scriviFileXml(const std::string& percorso, const elementoXml& radice) {
 }
 
 bool fileScrivibile(const std::string& percorso) {
+  std::string destinazione;
+  if (!piattaforma::destinazioneDiScrittura(percorso, destinazione)) return false;
   std::string temporaneo;
-  if (!temporaneoDi(percorso, temporaneo) || piattaforma::isCartella(percorso)) return false;
-  const std::string temporaneoSistema = piattaforma::percorsoDiSistema(temporaneo);
-  std::remove(temporaneoSistema.c_str());
-  std::FILE* f = std::fopen(temporaneoSistema.c_str(), "wbx");
+  std::FILE* f = piattaforma::creaTemporaneoPer(destinazione, temporaneo);
   if (!f) return false;
   std::fclose(f);
-  std::remove(temporaneoSistema.c_str());
+  piattaforma::eliminaFile(temporaneo);
   return true;
+}
+
+bool fileSolaLettura(const std::string& percorso) {
+  std::string destinazione;
+  int errore = 0;
+  return !piattaforma::destinazioneDiScrittura(percorso, destinazione, &errore) && errore == EACCES;
 }
 
 bool scriviFileSostituendo(const std::string& percorso, const std::string& contenuto) {

@@ -351,10 +351,16 @@ class scrittoreXml {
 bool scriviFileXml(const std::string& percorso, const std::function<void(scrittoreXml&)>& scrivi);
 
 // Writes bytes to a file the same way: a temporary file beside it (a hidden
-// name ending in ".tmp", which no loader lists), renamed into place; false,
-// with the previous file untouched, when anything fails.
+// name ending in ".tmp" that no other writer uses, and that no loader lists),
+// renamed into place; false, with the previous file untouched, when anything
+// fails. A symbolic link is written through: the file it leads to is
+// replaced and the link stays. A file read-only by its mode bits is never
+// replaced, whoever runs the program (see fileSolaLettura).
 bool scriviFileSostituendo(const std::string& percorso, const std::string& contenuto);
-// Whether a file can be written there that way: its temporary file can be
-// made beside it (and is removed at once), and no folder stands in its place.
-// The file itself is not touched.
+// Whether a file can be written there that way: it is not read-only, its
+// temporary file can be made beside it (and is removed at once), and no
+// folder stands in its place. The file itself is not touched.
 bool fileScrivibile(const std::string& percorso);
+// Whether the file a save would replace (a link's target) is there and
+// read-only: the reason a writer gives when it refuses it.
+bool fileSolaLettura(const std::string& percorso);

@@ -1,5 +1,7 @@
 #include "documents/documentoCommessa.h"
 
+#include "common/xmlFile.h"
+
 #include "addon/classTotale.h"
 #include "joborder/classCommessa.h"
 
@@ -55,7 +57,11 @@ bool iniziaDocumento(classCommessa& c, float margine, float dimensioneFont) {
 bool chiudiDocumento(classCommessa& c, const std::string& percorsoPdf) {
   chiudiTesto(c.pagina);
   const bool salvato = salvaDocumento(c.documento, percorsoPdf);
-  if (!salvato) accodaErrore(c, "DE_IMP_PDF");
+  // A read-only document is named; any other failure is told as before.
+  if (!salvato && c.totale && fileSolaLettura(percorsoPdf))
+    c.totale->accoda(c.totale->traduci("FILE_SOLA_LETTURA") + "\n" + percorsoPdf, "Errore", 0);
+  else if (!salvato)
+    accodaErrore(c, "DE_IMP_PDF");
   rilasciaDocumento(c);
   return salvato;
 }

@@ -236,6 +236,8 @@ inline constexpr const char* NOME_MODULO_ORDINI = "Zendrel";
 // A job-order path without its extension when that is ".tsl" (in any case);
 // any other path whole.
 std::string percorsoBaseCommessa(const std::string& percorso);
+// The supplier orders file of a job order's file.
+std::string percorsoOrdiniCommessa(const std::string& percorso);
 
 // Kept from the job-order module's interface; nothing calls it.
 double valoreCommessaNullo();

@@ -105,10 +105,21 @@ bool classCommessa::salvaCommessa() {
     x.chiudi();
   };
 
+  // A read-only job order or orders file stops the save before anything is
+  // written, so that the two never part; each one is named.
+  std::string solaLettura;
+  if (fileSolaLettura(percorso)) solaLettura += "\n" + percorso;
+  if (totale->moduloCaricato(NOME_MODULO_ORDINI) && fileSolaLettura(percorsoOrdiniCommessa(percorso)))
+    solaLettura += "\n" + percorsoOrdiniCommessa(percorso);
+  if (!solaLettura.empty()) {
+    totale->accoda(totale->traduci("FILE_SOLA_LETTURA") + solaLettura, "Errore", 0);
+    return false;
+  }
   // The previous file stays whole when the new one cannot be written, and
   // the job order stays unsaved.
   if (!scriviFileXml(percorso, scrivi)) {
-    totale->accoda(totale->traduci("COMM_FILE_NON_SCRITTO") + "\n" + percorso, "Errore", 0);
+    totale->accoda(totale->traduci(fileSolaLettura(percorso) ? "FILE_SOLA_LETTURA" : "COMM_FILE_NON_SCRITTO") + "\n" + percorso,
+                   "Errore", 0);
     return false;
   }
   firmaCommessa = firmaFile::di(percorso);

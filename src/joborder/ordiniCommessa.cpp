@@ -91,6 +91,10 @@ void classCommessa::aggiornaPropostaOrdine() {
   }
 }
 
+std::string percorsoOrdiniCommessa(const std::string& percorso) {
+  return percorsoBaseCommessa(percorso) + SUFFISSO_ORDINI;
+}
+
 bool classCommessa::salvaOrdini() {
   const std::string file = percorsoBase() + SUFFISSO_ORDINI;
   // A file that is there but cannot be read holds orders that nobody can
@@ -130,7 +134,8 @@ bool classCommessa::salvaOrdini() {
     ordine(totale->prodottiTevo[i].codice, i < scatoleOrdinate.size() ? scatoleOrdinate[i] : 0);
   for (const auto& [codice, scatole] : ordiniFuoriCatalogo) ordine(codice, scatole);
   if (!scriviFileXml(file, radice)) {
-    totale->accoda(totale->traduci("COMM_ORDINI_NON_SCRITTO") + "\n" + file, "Errore", 0);
+    totale->accoda(totale->traduci(fileSolaLettura(file) ? "FILE_SOLA_LETTURA" : "COMM_ORDINI_NON_SCRITTO") + "\n" + file,
+                   "Errore", 0);
     return false;
   }
   firmaOrdini = firmaFile::di(file);

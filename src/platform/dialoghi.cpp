@@ -4,6 +4,7 @@
 
 #include "platform/file.h"
 #include "platform/percorsi.h"
+#include "platform/testo.h"
 
 namespace piattaforma {
 
@@ -29,6 +30,11 @@ std::map<TipoDialogo, std::string>& cartelleUsate() {
   return cartelle;
 }
 }  // namespace
+
+std::string Dialoghi::percorsoScelto(const std::string& percorsoSistema) {
+  lettereNonTenute_ = lettereSenzaCp1252(percorsoSistema);
+  return lettereNonTenute_.empty() && !percorsoSistema.empty() ? percorsoDaSistema(percorsoSistema) : std::string();
+}
 
 Dialoghi& dialoghi() { return attuali ? *attuali : assenti; }
 

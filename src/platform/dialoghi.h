@@ -38,6 +38,22 @@ class Dialoghi {
                                 const std::string& estensionePredefinita) = 0;
   // The folder picker, showing `cartella` first.
   virtual std::string scegliCartella(const std::string& cartella) = 0;
+
+  // After a file dialog or the folder picker: the letters of the chosen path
+  // that the code page cannot hold, each once, by their Unicode numbers
+  // ("U+0141, U+017A"); empty when it holds every one. Such a choice comes
+  // back as the empty text: no path of the program names that file, and
+  // one with those letters made into "?" may name another.
+  const std::string& lettereNonTenute() const { return lettereNonTenute_; }
+
+ protected:
+  // For implementations: the program's path of a path the system gave
+  // (UTF-8); the empty text, with the letters recorded, when the code page
+  // cannot hold it.
+  std::string percorsoScelto(const std::string& percorsoSistema);
+
+ private:
+  std::string lettereNonTenute_;
 };
 
 // The installed implementation. Without one, every question is answered as

@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
+#include <cstdlib>
+#include <functional>
 #include <vector>
 
 #include "platform/percorsi.h"
@@ -71,19 +73,31 @@ timespec daIstante(IstanteFile i) {
   return t;
 }
 
+std::function<bool(const std::string&)>& temporaneiRifiutati() {
+  static std::function<bool(const std::string&)> rifiuta;
+  return rifiuta;
+}
+
 // A new, empty file beside the destination (system path), created with the
-// usual permissions; the descriptor is open for writing.
+// usual permissions under a name of its own: hidden, ending in ".tmp", and
+// made only where no file of that name stands (O_EXCL), so that it is never
+// another writer's, nor a link. The descriptor is open for writing.
 int creaTemporaneoAccanto(const std::string& destinazioneSistema, std::string& temporaneo) {
   static std::atomic<unsigned> contatore{0};
+  if (temporaneiRifiutati() && temporaneiRifiutati()(percorsoDaSistema(destinazioneSistema))) {
+    errno = EACCES;
+    return -1;
+  }
   const size_t barra = destinazioneSistema.find_last_of('/');
   const std::string cartella =
       barra == std::string::npos ? std::string() : destinazioneSistema.substr(0, barra + 1);
   for (int tentativo = 0; tentativo < 100; ++tentativo) {
-    char nome[64];
-    std::snprintf(nome, sizeof nome, ".veltaro-%ld-%u-%ld", static_cast<long>(::getpid()),
-                  contatore++, static_cast<long>(std::time(nullptr) % 100000));
+    char nome[80];
+    std::snprintf(nome, sizeof nome, ".veltaro-%ld-%u-%ld-%ld.tmp", static_cast<long>(::getpid()),
+                  contatore++, static_cast<long>(std::time(nullptr) % 100000),
+                  static_cast<long>(::random() % 100000));
     temporaneo = cartella + nome;
-    int fd = ::open(temporaneo.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    int fd = ::open(temporaneo.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   errno = EEXIST;
@@ -91,6 +105,57 @@ int creaTemporaneoAccanto(const std::string& destinazioneSistema, std::string& t
 }
 
 }  // namespace
+
+void impostaTemporaneiRifiutati(std::function<bool(const std::string&)> rifiuta) {
+  temporaneiRifiutati() = std::move(rifiuta);
+}
+
+bool destinazioneDiScrittura(const std::string& percorso, std::string& destinazione, int* errore) {
+  std::string sistema = percorsoDiSistema(percorso);
+  // As the system follows links: at most 40 of them in a row.
+  for (int passo = 0; passo < 40; ++passo) {
+    struct stat st;
+    if (lstat(sistema.c_str(), &st) != 0) {
+      if (errno != ENOENT) return fallito(errore, errno);
+      destinazione = percorsoDaSistema(sistema);
+      return true;
+    }
+    if (!S_ISLNK(st.st_mode)) {
+      if (S_ISDIR(st.st_mode)) return fallito(errore, EISDIR);
+      if (S_ISREG(st.st_mode) && !(st.st_mode & S_IWUSR)) return fallito(errore, EACCES);
+      destinazione = percorsoDaSistema(sistema);
+      return true;
+    }
+    std::vector<char> buf(static_cast<size_t>(st.st_size > 0 ? st.st_size : 255) + 1);
+    const ssize_t n = ::readlink(sistema.c_str(), buf.data(), buf.size());
+    if (n < 0) return fallito(errore, errno);
+    if (static_cast<size_t>(n) >= buf.size()) return fallito(errore, ENAMETOOLONG);
+    std::string collegato(buf.data(), static_cast<size_t>(n));
+    if (collegato.empty()) return fallito(errore, ENOENT);
+    if (collegato[0] != '/') {
+      const size_t barra = sistema.find_last_of('/');
+      if (barra != std::string::npos) collegato = sistema.substr(0, barra + 1) + collegato;
+    }
+    sistema = collegato;
+  }
+  return fallito(errore, ELOOP);
+}
+
+std::FILE* creaTemporaneoPer(const std::string& destinazione, std::string& temporaneo) {
+  std::string sistema;
+  const int fd = creaTemporaneoAccanto(percorsoDiSistema(destinazione), sistema);
+  if (fd < 0) return nullptr;
+  std::FILE* f = ::fdopen(fd, "wb");
+  if (!f) {
+    const int codice = errno;
+    ::close(fd);
+    ::unlink(sistema.c_str());
+    errno = codice;
+    return nullptr;
+  }
+  temporaneo = percorsoDaSistema(sistema);
+  return f;
+}
 
 bool esiste(const std::string& percorso) {
   struct stat st;

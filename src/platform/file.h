@@ -3,6 +3,8 @@
 // loaders. Paths are Windows-1252 texts (see percorsi.h). Where a function
 // takes `int* errore`, a failure stores the system error code (errno) there.
 #include <cstdint>
+#include <cstdio>
+#include <functional>
 #include <string>
 
 namespace piattaforma {
@@ -40,6 +42,26 @@ bool rinominaSenzaSovrascrivere(const std::string& da, const std::string& a,
 // on the destination's file system (best: in the same folder).
 bool sostituisciFile(const std::string& temporaneo, const std::string& destinazione,
                      int* errore = nullptr);
+
+// Where a file written by replacing it goes: the path itself, or, when it is
+// a symbolic link, the file the links lead to (which may not exist yet), so
+// that the link stays a link and what it leads to gets the new content.
+// False, with the reason, when that file may not be replaced: read-only by its
+// mode bits, whoever runs the program (EACCES), a folder (EISDIR), links that
+// never end (ELOOP).
+bool destinazioneDiScrittura(const std::string& percorso, std::string& destinazione,
+                             int* errore = nullptr);
+
+// Makes a new, empty temporary file beside the destination, under a name no
+// other writer uses (hidden, ending in ".tmp": no loader lists it), and
+// returns it open for binary writing, or null with errno. The caller closes
+// it, and removes it when its write fails.
+std::FILE* creaTemporaneoPer(const std::string& destinazione, std::string& temporaneo);
+
+// Tests only: a destination for which this returns true gets no temporary
+// file (EACCES), as in a folder that refuses new files; null restores the
+// normal working.
+void impostaTemporaneiRifiutati(std::function<bool(const std::string& destinazione)> rifiuta);
 
 // Copies a regular file (a link at the source is read through), replacing
 // the destination, and gives the copy the source's modification time. The

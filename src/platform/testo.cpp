@@ -1,5 +1,9 @@
 #include "platform/testo.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
 namespace piattaforma {
 
 namespace {
@@ -73,6 +77,28 @@ std::string utf8InCp1252(const std::string& testo) {
     i += static_cast<size_t>(l);
   }
   return out;
+}
+
+std::string lettereSenzaCp1252(const std::string& utf8) {
+  std::vector<char32_t> lettere;
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(utf8.data());
+  const size_t n = utf8.size();
+  for (size_t i = 0; i < n;) {
+    char32_t u;
+    const int l = sequenzaUtf8(p + i, n - i, u);
+    unsigned char b;
+    if (l <= 0) u = 0xFFFD;
+    i += l <= 0 ? 1 : static_cast<size_t>(l);
+    if ((l <= 0 || !cp1252DaUnicode(u, b)) && std::find(lettere.begin(), lettere.end(), u) == lettere.end())
+      lettere.push_back(u);
+  }
+  std::string testo;
+  for (char32_t u : lettere) {
+    char numero[16];
+    std::snprintf(numero, sizeof numero, "U+%04X", static_cast<unsigned>(u));
+    testo += (testo.empty() ? "" : ", ") + std::string(numero);
+  }
+  return testo;
 }
 
 int sequenzaUtf8(const unsigned char* p, size_t n, char32_t& cp) {

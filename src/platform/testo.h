@@ -21,6 +21,11 @@ std::string cp1252InUtf8(const std::string& testo);
 // that is not valid UTF-8, becomes "?".
 std::string utf8InCp1252(const std::string& testo);
 
+// The code points of a UTF-8 text that Windows-1252 cannot hold, each once in
+// the order they come, as "U+0141, U+017A"; empty when it holds them all (a
+// byte that is not valid UTF-8 counts as U+FFFD).
+std::string lettereSenzaCp1252(const std::string& utf8);
+
 // The UTF-8 sequence at p (n bytes available): its length with its code point
 // in cp; 0 when the bytes are not a valid sequence; -1 when a valid beginning
 // is cut by the end of the bytes.

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "catalogues/accessoriProva.h"
 #include "catalogues/catalogoProva.h"
 #include "common/funzioniTesto.h"
+#include "support/temporaneiRifiutati.h"
 #include "support/cartellaTemporanea.h"
 
 namespace fs = std::filesystem;
@@ -63,6 +65,7 @@ TEST(ConvertiLegniTxt, QuandoNonMigra) {
     std::string standard;  // what legniStandard.xtsl holds afterwards; empty: no file
     bool legniTxt;
   };
+  std::optional<TemporaneiRifiutati> rifiutati;
   const std::vector<Caso> casi = {
       {"lista con legni",
        [&](ModelloProva& m) {
@@ -87,8 +90,9 @@ TEST(ConvertiLegniTxt, QuandoNonMigra) {
        [&](ModelloProva& m) {
          m.scriviDati("legni/legniStandard.xtsl", kListaVuota);
          m.scriviDati("legni.txt", kLegniTxt);
-         // A folder stands where the temporary file must go.
-         fs::create_directories(m.dati("legni/.legniStandard.xtsl.tmp/x"));
+         // The temporary file cannot be made.
+         rifiutati.emplace();
+         rifiutati->aggiungi(m.dati("legni/legniStandard.xtsl"));
        },
        {"lista non scritta:\n"}, kListaVuota, true},
   };
@@ -106,5 +110,6 @@ TEST(ConvertiLegniTxt, QuandoNonMigra) {
     else
       EXPECT_EQ(leggiTuttoIlFile(standard), caso.standard) << caso.nome;
     EXPECT_EQ(fs::exists(c.m.dati("legni.txt")), caso.legniTxt) << caso.nome;
+    rifiutati.reset();
   }
 }

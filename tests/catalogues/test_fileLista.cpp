@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "catalogues/catalogoProva.h"
 #include "catalogues/fileLista.h"
+#include "support/temporaneiRifiutati.h"
 #include "support/cartellaTemporanea.h"
 
 namespace fs = std::filesystem;
@@ -51,9 +53,8 @@ TEST(FileLista, ScritturaNonRiuscitaSegnalata) {
   const std::string cartella = c.m.dati("allumini/alluminiCartella.xtsl");
   fs::create_directories(cartella + "/dentro");
   const std::string senzaCartella = c.m.dati("mancante/alluminiStandard.xtsl");
-  // The temporary file beside the old one cannot be made: a folder with
-  // something inside stands where it must go.
-  fs::create_directories(c.m.dati("allumini/.alluminiStandard.xtsl.tmp/x"));
+  // The temporary file beside the old one cannot be made.
+  auto rifiutati = std::make_unique<TemporaneiRifiutati>(std::initializer_list<std::string>{esistente});
 
   for (const std::string& percorso : {esistente, cartella, senzaCartella}) {
     c.t.messaggi->svuotaMessaggi();
@@ -68,10 +69,11 @@ TEST(FileLista, ScritturaNonRiuscitaSegnalata) {
   EXPECT_FALSE(fs::exists(c.m.dati("mancante")));
 
   // Once the way is free the file is replaced and nothing is left beside it.
-  fs::remove_all(c.m.dati("allumini/.alluminiStandard.xtsl.tmp"));
+  rifiutati.reset();
   EXPECT_TRUE(c.a->creaListaVuota(esistente));
   EXPECT_EQ(leggiTuttoIlFile(esistente), kDichiarazione + "<Lista versione=\"1.10\"/>\r\n");
-  EXPECT_FALSE(fs::exists(c.m.dati("allumini/.alluminiStandard.xtsl.tmp")));
+  for (const auto& voce : fs::directory_iterator(c.m.dati("allumini")))
+    EXPECT_NE(voce.path().filename().string()[0], '.') << voce.path();
 }
 
 TEST(FileLista, LetturaNonRiuscita) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/temporaneiRifiutati.h"
 #include "catalogues/catalogoProva.h"
 #include "catalogues/classAnagraficaOscuranti.h"
 #include "catalogues/classOscurante.h"
@@ -356,7 +357,7 @@ TEST(Oscuranti, ScritturaNonRiuscitaSegnalataFileIntatto) {
   p.scriviFile(fileProvaIntero("oscuranti.xtsl"));
   p.lista.leggiLista();
   p.nuovo();
-  fs::create_directories(p.c.m.dati(".oscuranti.xtsl.tmp/x"));
+  TemporaneiRifiutati rifiutati{p.file()};
   EXPECT_FALSE(p.lista.scriviLista());
   EXPECT_FALSE(p.lista.salvata);
   ASSERT_EQ(p.c.messaggi().testi.size(), 1u);

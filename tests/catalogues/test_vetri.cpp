@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/temporaneiRifiutati.h"
 #include "catalogues/catalogoProva.h"
 #include "catalogues/classAnagraficaVetri.h"
 #include "catalogues/classLegno.h"
@@ -340,7 +341,7 @@ TEST(Vetri, ScritturaNonRiuscitaSegnalataFileIntatto) {
   p.lista.leggiLista();
   p.lista.nuovoVetro();
   // The temporary file beside the list cannot be made.
-  fs::create_directories(p.c.m.dati(".vetri.xtsl.tmp/x"));
+  TemporaneiRifiutati rifiutati{p.file()};
   EXPECT_FALSE(p.lista.scriviLista());
   EXPECT_FALSE(p.lista.salvata);
   ASSERT_EQ(p.c.messaggi().testi.size(), 1u);

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <csignal>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "common/funzioniTesto.h"
 #include "common/xmlFile.h"
+#include "support/temporaneiRifiutati.h"
 #include "support/cartellaTemporanea.h"
 
 namespace {
@@ -298,24 +304,94 @@ TEST(FileXml, CostruzioneInCoda) {
 TEST(FileXml, ScritturaFallitaLasciaIlFileIntero) {
   CartellaTemporanea t;
   const std::string percorso = t.scrivi("dati.xml", "vecchio contenuto");
-  // The temporary file cannot be made: a folder with something in it stands
-  // at its place.
-  t.scrivi(".dati.xml.tmp/occupato", "x");
-  EXPECT_FALSE(scriviFileXml(percorso, alberoScritto()));
+  // The temporary file cannot be made.
+  {
+    TemporaneiRifiutati rifiutati{percorso};
+    EXPECT_FALSE(scriviFileXml(percorso, alberoScritto()));
+  }
   EXPECT_EQ(leggiTuttoIlFile(percorso), "vecchio contenuto");
 
   // The target is a folder: nothing is written over it.
   std::filesystem::create_directory(t / "cartella.xml");
   EXPECT_FALSE(scriviFileXml(t / "cartella.xml", alberoScritto()));
   EXPECT_TRUE(std::filesystem::is_directory(t / "cartella.xml"));
-  EXPECT_FALSE(std::filesystem::exists(t / ".cartella.xml.tmp"));
 
-  // A leftover temporary file from an earlier failure does not stop a write.
-  const std::string altro = t.scrivi("altro.xml", "vecchio");
-  t.scrivi(".altro.xml.tmp", "avanzo");
-  EXPECT_TRUE(scriviFileXml(altro, alberoScritto()));
-  EXPECT_EQ(leggiTuttoIlFile(altro), leggiTuttoIlFile(kDati + "scritto.xml"));
-  EXPECT_FALSE(std::filesystem::exists(t / ".altro.xml.tmp"));
+  // A write that fails part way (the system takes no file of more than 64
+  // bytes) leaves no temporary file of its own behind.
+  {
+    rlimit prima;
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &prima), 0);
+    rlimit piccolo = prima;
+    piccolo.rlim_cur = 64;
+    const auto segnale = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &piccolo), 0);
+    const bool scritto = scriviFileXml(percorso, alberoScritto());
+    setrlimit(RLIMIT_FSIZE, &prima);
+    std::signal(SIGXFSZ, segnale);
+    EXPECT_FALSE(scritto);
+  }
+  EXPECT_EQ(leggiTuttoIlFile(percorso), "vecchio contenuto");
+  std::vector<std::string> nomi;
+  for (const auto& voce : std::filesystem::directory_iterator(t.percorso())) nomi.push_back(voce.path().filename().string());
+  std::sort(nomi.begin(), nomi.end());
+  EXPECT_EQ(nomi, (std::vector<std::string>{"cartella.xml", "dati.xml"}));
+}
+
+// Both writers (the XML files and the plain ones: settings, lists, job
+// orders, documents, the text files of the settings window) refuse a file
+// read-only by its mode bits, whoever runs them, write through a symbolic
+// link, and leave any other temporary file beside the target as it is.
+TEST(FileXml, SolaLetturaCollegamentiETemporaneiAltrui) {
+  namespace fs = std::filesystem;
+  const std::vector<std::pair<const char*, std::function<bool(const std::string&)>>> scrittori = {
+      {"xml", [](const std::string& p) { return scriviFileXml(p, alberoScritto()); }},
+      {"testo", [](const std::string& p) { return scriviFileSostituendo(p, "nuovo\r\n"); }}};
+  const fs::perms lettura = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  for (const auto& [nome, scrivi] : scrittori) {
+    SCOPED_TRACE(nome);
+    CartellaTemporanea t;
+    const std::string protetto = t.scrivi("protetto.xml", "vecchio");
+    fs::permissions(protetto, lettura);
+    EXPECT_TRUE(fileSolaLettura(protetto));
+    EXPECT_FALSE(fileScrivibile(protetto));
+    EXPECT_FALSE(scrivi(protetto));
+    EXPECT_EQ(leggiTuttoIlFile(protetto), "vecchio");
+    EXPECT_EQ(fs::status(protetto).permissions() & fs::perms::all, lettura);
+    // Through a link the file it leads to is what is read-only.
+    fs::create_symlink("protetto.xml", t / "versoProtetto.xml");
+    EXPECT_TRUE(fileSolaLettura(t / "versoProtetto.xml"));
+    EXPECT_FALSE(scrivi(t / "versoProtetto.xml"));
+    EXPECT_EQ(leggiTuttoIlFile(protetto), "vecchio");
+
+    // A chain of links, relative and absolute, to a file in another folder,
+    // and a link to a file not there yet.
+    const std::string vero = t.scrivi("altrove/vero.xml", "vecchio");
+    fs::create_symlink(t / "altrove/vero.xml", t / "secondo.xml");
+    fs::create_symlink("secondo.xml", t / "primo.xml");
+    fs::create_symlink("altrove/nuovo.xml", t / "versoNuovo.xml");
+    const std::string altrui = t.scrivi("altrove/.vero.xml.tmp", "di un altro");
+    for (const char* l : {"primo.xml", "versoNuovo.xml"}) {
+      EXPECT_FALSE(fileSolaLettura(t / l));
+      EXPECT_TRUE(fileScrivibile(t / l));
+      EXPECT_TRUE(scrivi(t / l)) << l;
+      EXPECT_TRUE(fs::is_symlink(t / l)) << l;
+    }
+    EXPECT_EQ(fs::read_symlink(t / "primo.xml"), "secondo.xml");
+    EXPECT_TRUE(fs::is_symlink(t / "secondo.xml"));
+    EXPECT_EQ(leggiTuttoIlFile(vero), leggiTuttoIlFile(t / "altrove/nuovo.xml"));
+    EXPECT_NE(leggiTuttoIlFile(vero), "vecchio");
+    EXPECT_EQ(leggiTuttoIlFile(altrui), "di un altro");
+    std::vector<std::string> nascosti;
+    for (const auto& voce : fs::recursive_directory_iterator(t.percorso()))
+      if (voce.path().filename().string()[0] == '.') nascosti.push_back(voce.path().filename().string());
+    EXPECT_EQ(nascosti, std::vector<std::string>{".vero.xml.tmp"});
+
+    // Links that lead round in a circle are no file to write.
+    fs::create_symlink("giro2.xml", t / "giro1.xml");
+    fs::create_symlink("giro1.xml", t / "giro2.xml");
+    EXPECT_FALSE(scrivi(t / "giro1.xml"));
+    EXPECT_TRUE(fs::is_symlink(t / "giro1.xml"));
+  }
 }
 
 TEST(FileXml, FileGrandiEOstili) {
@@ -458,7 +534,7 @@ TEST(FileXml, ScritturaDirettaInUnFileGrande) {
   EXPECT_EQ(leggiTuttoIlFile(t / "albero.xml"), atteso);
 
   // A failed write leaves the old file as it was.
-  t.scrivi(".diretto.xml.tmp/occupato", "x");
+  TemporaneiRifiutati rifiutati{t / "diretto.xml"};
   EXPECT_FALSE(scriviFileXml(t / "diretto.xml", [](scrittoreXml& x) { x.apri("Lista"); }));
   EXPECT_EQ(leggiTuttoIlFile(t / "diretto.xml"), atteso);
 }

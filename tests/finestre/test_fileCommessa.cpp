@@ -18,6 +18,7 @@
 #include "finestre/paginaProva.h"
 #include "finestre/zendrelProva.h"
 #include "finestre/documentiRegistrati.h"
+#include "platform/percorsi.h"
 #include "support/apritoreRegistrato.h"
 #include "support/cartellaTemporanea.h"
 #include "support/casaProva.h"
@@ -786,4 +787,159 @@ TEST(FileCommessa, FileCambiatoDaUnAltraCopia) {
     EXPECT_NE(leggiTuttoIlFile(file).find("<quantita>3</quantita>"), std::string::npos);
     EXPECT_TRUE(t.commessa->salvata);
   }
+}
+
+namespace {
+
+// The files of a folder and their bytes.
+std::map<std::string, std::string> fileDellaCartella(const std::string& cartella) {
+  std::map<std::string, std::string> file;
+  for (const auto& e : fs::directory_iterator(cartella))
+    file[e.path().filename().string()] = leggiTuttoIlFile(e.path().string());
+  return file;
+}
+
+bool solaLettura(const std::string& percorso) {
+  return (fs::status(percorso).permissions() & fs::perms::all) ==
+         (fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+}
+
+}  // namespace
+
+// Files the user made read-only (the job order, its orders file, the summary
+// and a module's document) are never replaced, whoever runs the program:
+// Salva (which also writes the summary) and a document button name the file,
+// write nothing in its place, and a job order not written stays unsaved.
+TEST(FileCommessa, FileDiSolaLetturaRestanoComeSono) {
+  StradaProva t;
+  ZendrelProva::installa(t.modello());
+  ApritoreRegistrato apritore;
+  t.finestra->eseguiComando(FinestraTotale::MENU_NUOVA_COMMESSA);
+  t.aggiungi();
+  t.clicca(0);
+  t.scegli(t.scheda()->comboTipoInfisso, t.indiceOfferto("Finestra 68"));
+  t.scriviEEsci(t.scheda()->campoNome, "Cucina");
+  t.dialoghi.rispondi(t.cartella / "Rossi");
+  t.finestra->eseguiComando(FinestraTotale::MENU_SALVA);
+  ASSERT_TRUE(t.commessa->salvata);
+  FinestraCliente* p = t.pagina;
+  t.clicca(p->azione(FinestraCliente::SALVA));
+  ASSERT_FALSE(p->pulsantiDocumenti.empty());
+  QTest::mouseClick(p->pulsantiDocumenti[0], Qt::LeftButton);
+  QCoreApplication::processEvents();
+  const std::string commessa = t.cartella / "Rossi.tsl", ordini = t.cartella / "Rossi_zendrel.xml",
+                    riepilogo = t.cartella / "Rossi_Comm.pdf";
+  std::string documento;
+  for (const auto& [nome, byte] : fileDellaCartella(t.cartella.percorso()))
+    if (nome.rfind("RossiMA_", 0) == 0) documento = t.cartella / nome;
+  ASSERT_FALSE(documento.empty());
+  for (const std::string& f : {commessa, ordini, riepilogo, documento}) {
+    ASSERT_TRUE(fs::exists(f)) << f;
+    fs::permissions(f, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  }
+  const std::map<std::string, std::string> prima = fileDellaCartella(t.cartella.percorso());
+
+  // Each press names the read-only file that stopped it; the job order is
+  // not written while it or its orders file is read-only.
+  const auto errori = [&] {
+    std::vector<std::string> r;
+    for (const auto& d : t.dialoghi.domande)
+      if (d.testo.rfind(t.tr("FILE_SOLA_LETTURA") + "\n", 0) == 0) {
+        std::string resto = d.testo.substr(t.tr("FILE_SOLA_LETTURA").size() + 1);
+        for (size_t a; (a = resto.find('\n')) != std::string::npos; resto.erase(0, a + 1)) r.push_back(resto.substr(0, a));
+        r.push_back(resto);
+      }
+    t.dialoghi.domande.clear();
+    return r;
+  };
+  t.dialoghi.domande.clear();
+  t.clicca(0);
+  t.scriviEEsci(t.scheda()->campoNome, "Sala");
+  t.clicca(p->azione(FinestraCliente::SALVA));
+  EXPECT_FALSE(t.commessa->salvata);
+  EXPECT_EQ(errori(), (std::vector<std::string>{commessa, ordini, riepilogo}));
+  fs::permissions(commessa, fs::perms::owner_write, fs::perm_options::add);
+  t.clicca(p->azione(FinestraCliente::SALVA));
+  EXPECT_FALSE(t.commessa->salvata);
+  EXPECT_EQ(errori(), (std::vector<std::string>{ordini, riepilogo}));
+  EXPECT_EQ(fileDellaCartella(t.cartella.percorso()), prima);
+  for (const std::string& f : {ordini, riepilogo, documento}) EXPECT_TRUE(solaLettura(f)) << f;
+
+  // Once the job order and its orders file may be written, Salva writes them;
+  // the read-only summary stays as it was, and is named.
+  fs::permissions(ordini, fs::perms::owner_write, fs::perm_options::add);
+  t.clicca(p->azione(FinestraCliente::SALVA));
+  EXPECT_TRUE(t.commessa->salvata);
+  EXPECT_EQ(errori(), std::vector<std::string>{riepilogo});
+  EXPECT_NE(leggiTuttoIlFile(commessa).find("<serramento nome=\"Sala\""), std::string::npos);
+  EXPECT_EQ(leggiTuttoIlFile(riepilogo), prima.at("Rossi_Comm.pdf"));
+  EXPECT_TRUE(solaLettura(riepilogo));
+
+  // The saved job order's document button: the read-only document is named
+  // and kept.
+  t.clicca(-2);
+  ASSERT_TRUE(p->pulsantiDocumenti[0]->isEnabled());
+  QTest::mouseClick(p->pulsantiDocumenti[0], Qt::LeftButton);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(errori(), std::vector<std::string>{documento});
+  EXPECT_EQ(leggiTuttoIlFile(documento), prima.at(fs::path(documento).filename().string()));
+  EXPECT_TRUE(solaLettura(documento));
+}
+
+// A job order opened through a symbolic link is saved into the file the link
+// leads to; the link stays a link.
+TEST(FileCommessa, ApertaDaUnCollegamento) {
+  StradaProva t;
+  const std::string vera = t.cartella.scrivi("vere/Rossi.tsl", "");
+  fs::remove(vera);
+  t.finestra->eseguiComando(FinestraTotale::MENU_NUOVA_COMMESSA);
+  t.aggiungi();
+  t.clicca(0);
+  t.scegli(t.scheda()->comboTipoInfisso, t.indiceOfferto("Finestra 68"));
+  t.scriviEEsci(t.scheda()->campoNome, "Cucina");
+  t.dialoghi.rispondi(vera);
+  t.finestra->eseguiComando(FinestraTotale::MENU_SALVA);
+  ASSERT_TRUE(fs::exists(vera));
+  const std::string collegamento = t.cartella / "Rossi.tsl";
+  fs::create_symlink("vere/Rossi.tsl", collegamento);
+
+  t.finestra->eseguiComando(FinestraTotale::MENU_NUOVA_COMMESSA);
+  t.dialoghi.rispondi(collegamento);
+  t.finestra->eseguiComando(FinestraTotale::MENU_APRI_COMMESSA);
+  ASSERT_EQ(t.commessa->percorso, collegamento);
+  t.clicca(0);
+  t.scriviEEsci(t.scheda()->campoNome, "Sala");
+  t.clicca(t.pagina->azione(FinestraCliente::SALVA));
+  EXPECT_TRUE(t.commessa->salvata);
+  EXPECT_TRUE(fs::is_symlink(collegamento));
+  EXPECT_EQ(fs::read_symlink(collegamento), "vere/Rossi.tsl");
+  EXPECT_NE(leggiTuttoIlFile(vera).find("<serramento nome=\"Sala\""), std::string::npos);
+}
+
+// A name with letters the code page cannot hold ("Łódź") is refused in the
+// save dialog with a message naming them, and nothing is written: not
+// "?ód?.tsl", not its orders file, not a document.
+TEST(FileCommessa, NomeConLettereCheIlCodiceNonTiene) {
+  StradaProva t;
+  ZendrelProva::installa(t.modello());
+  t.finestra->eseguiComando(FinestraTotale::MENU_NUOVA_COMMESSA);
+  t.aggiungi();
+  t.clicca(0);
+  t.scegli(t.scheda()->comboTipoInfisso, t.indiceOfferto("Finestra 68"));
+  t.scriviEEsci(t.scheda()->campoNome, "Cucina");
+  const std::map<std::string, std::string> prima = fileDellaCartella(t.cartella.percorso());
+  t.dialoghi.domande.clear();
+  t.dialoghi.rispondiDiSistema(piattaforma::percorsoDiSistema(t.cartella.percorso()) + "/\xC5\x81\xC3\xB3""d\xC5\xBA");
+  t.finestra->eseguiComando(FinestraTotale::MENU_SALVA);
+  EXPECT_FALSE(t.commessa->salvata);
+  EXPECT_TRUE(t.commessa->percorso.empty());
+  EXPECT_EQ(fileDellaCartella(t.cartella.percorso()), prima);
+  ASSERT_EQ(t.dialoghi.domande.size(), 2u);
+  EXPECT_EQ(t.dialoghi.domande[1].testo, t.tr("NOME_LETTERE_NON_TENUTE") + "\nU+0141, U+017A");
+
+  // A name the code page holds ("Città") is saved under that name.
+  t.dialoghi.rispondi(t.cartella / "Citt\xE0");
+  t.finestra->eseguiComando(FinestraTotale::MENU_SALVA);
+  EXPECT_TRUE(t.commessa->salvata);
+  EXPECT_TRUE(fs::exists(piattaforma::percorsoDiSistema(t.cartella / "Citt\xE0.tsl")));
 }

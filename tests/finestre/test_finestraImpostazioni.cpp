@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -21,6 +22,7 @@
 #include "joborder_ui/FinestraCliente.h"
 #include "platform/file.h"
 #include "platform/testo.h"
+#include "support/temporaneiRifiutati.h"
 #include "support/apritoreRegistrato.h"
 #include "support/apritoreScript.h"
 #include "support/immaginiProva.h"
@@ -354,7 +356,7 @@ TEST(Finestraimpostazioni, ScritturaFallita) {
   p.m->scriviDati("intestazione0.txt", "Vecchia intestazione");
   Finestraimpostazioni* w = p.apri();
   piattaforma::impostaSolaLettura(p.m->dati("logo.jpg"), true);
-  p.m->scriviDati(".intestazione0.txt.tmp/occupato", "x");
+  TemporaneiRifiutati rifiutati{p.m->dati("intestazione0.txt")};
   w->bottoneEliminaLogo->click();
   w->casellaIntestazione0->setFocus();
   QTest::keyClicks(w->casellaIntestazione0, " nuova");
@@ -363,7 +365,7 @@ TEST(Finestraimpostazioni, ScritturaFallita) {
   std::vector<std::string> errori;
   for (const auto& d : p.dialoghi.domande)
     if (d.titolo == p.tr("CF_ERR")) errori.push_back(d.testo);
-  EXPECT_EQ(errori, (std::vector<std::string>{p.tr("IMP_FILE_NON_SALVATO") + "\n" + p.m->dati("logo.jpg"),
+  EXPECT_EQ(errori, (std::vector<std::string>{p.tr("FILE_SOLA_LETTURA") + "\n" + p.m->dati("logo.jpg"),
                                               p.tr("IMP_FILE_NON_SALVATO") + "\n" + p.m->dati("intestazione0.txt")}));
   EXPECT_EQ(leggiTuttoIlFile(p.m->dati("logo.jpg")), "\xFF\xD8 vecchio");
   EXPECT_EQ(leggiTuttoIlFile(p.m->dati("intestazione0.txt")), "Vecchia intestazione");
@@ -684,4 +686,44 @@ TEST(Finestraimpostazioni, FileCambiatiAncheDaUnAltraCopia) {
       EXPECT_EQ(leggiTuttoIlFile(legni), legniB);
     }
   }
+}
+
+// A file or folder chosen with letters the code page cannot hold ("Łódź") is
+// refused with a message naming them: the logo's working copy stays as it
+// was, and no backup goes into a folder with "?" in their place.
+TEST(Finestraimpostazioni, SceltaConLettereCheIlCodiceNonTiene) {
+  namespace fs = std::filesystem;
+  ImpostazioniProva p;
+  p.m->scriviDati("logo.jpg", "\xFF\xD8 vecchio");
+  const std::string lodz = piattaforma::percorsoDiSistema(p.m->radice.percorso()) + "/\xC5\x81\xC3\xB3""d\xC5\xBA";
+  scriviJpeg(lodz + ".jpg", 30, 10);
+  fs::create_directories(lodz);
+  Finestraimpostazioni* w = p.apri();
+  ASSERT_EQ(leggiTuttoIlFile(p.copia("logo_tmp.jpg")), "\xFF\xD8 vecchio");
+  const std::string messaggio = p.tr("NOME_LETTERE_NON_TENUTE") + "\nU+0141, U+017A";
+
+  w->bottoneEliminaLogo->click();
+  p.dialoghi.domande.clear();
+  p.dialoghi.rispondiDiSistema(lodz + ".jpg");
+  w->bottoneLogo->click();
+  ASSERT_EQ(p.dialoghi.domande.size(), 2u);
+  EXPECT_EQ(p.dialoghi.domande[1].testo, messaggio);
+  EXPECT_EQ(leggiTuttoIlFile(p.copia("logo_tmp.jpg")), "");
+
+  const auto prima = [&] {
+    std::vector<std::string> r;
+    for (const auto& e : fs::recursive_directory_iterator(p.m->radice.percorso())) r.push_back(e.path().string());
+    std::sort(r.begin(), r.end());
+    return r;
+  }();
+  p.dialoghi.domande.clear();
+  p.dialoghi.rispondiDiSistema(lodz);
+  w->backupCartellaDati();
+  ASSERT_EQ(p.dialoghi.domande.size(), 2u);
+  EXPECT_EQ(p.dialoghi.domande[1].testo, messaggio);
+  EXPECT_TRUE(fs::is_empty(lodz));
+  std::vector<std::string> dopo;
+  for (const auto& e : fs::recursive_directory_iterator(p.m->radice.percorso())) dopo.push_back(e.path().string());
+  std::sort(dopo.begin(), dopo.end());
+  EXPECT_EQ(dopo, prima);
 }

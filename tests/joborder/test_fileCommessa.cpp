@@ -2,6 +2,8 @@
 // format versions, damaged files and failed writes.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <linux/capability.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -14,6 +16,7 @@
 #include "common/funzioni.h"
 #include "joborder/ambienteCommessa.h"
 #include "joborder/moduloFinto.h"
+#include "support/temporaneiRifiutati.h"
 #include "support/tempoLocale.h"
 
 namespace fs = std::filesystem;
@@ -411,7 +414,7 @@ TEST(FileCommessa, ScritturaNonRiuscitaSegnalata) {
   const std::string prima = leggiTuttoIlFile(a.percorso());
   a.commessa->aggiungiSerramento();
   // The temporary file beside the job order cannot be made.
-  fs::create_directories(a.prova.radice / ".cliente.tsl.tmp/x");
+  TemporaneiRifiutati rifiutati{a.percorso()};
   EXPECT_FALSE(a.commessa->salvaCommessa());
   EXPECT_FALSE(a.commessa->salvata);
   EXPECT_EQ(a.testi(), V{"COMM_FILE_NON_SCRITTO\n" + a.percorso()});
@@ -419,10 +422,10 @@ TEST(FileCommessa, ScritturaNonRiuscitaSegnalata) {
   EXPECT_EQ(leggiTuttoIlFile(a.percorso()), prima);
 
   // The same for the supplier orders file.
-  fs::remove_all(a.prova.radice / ".cliente.tsl.tmp");
+  rifiutati.togli(a.percorso());
+  rifiutati.aggiungi(a.percorso("cliente_zendrel.xml"));
   a.svuota();
   a.modello->moduliAggiuntivi.push_back(new moduloFinto(a.modello, "Zendrel"));
-  fs::create_directories(a.prova.radice / ".cliente_zendrel.xml.tmp/x");
   EXPECT_FALSE(a.commessa->salvaCommessa());
   EXPECT_FALSE(a.commessa->salvata);
   EXPECT_EQ(a.testi(), V{"COMM_ORDINI_NON_SCRITTO\n" + a.percorso("cliente_zendrel.xml")});
@@ -445,8 +448,75 @@ TEST(FileCommessa, CartellaDiSolaLettura) {
   EXPECT_FALSE(a.commessa->salvata);
   EXPECT_EQ(a.testi(), V{"COMM_FILE_NON_SCRITTO\n" + cartella + "/c.tsl"});
   EXPECT_EQ(leggiTuttoIlFile(cartella + "/c.tsl"), prima);
-  EXPECT_FALSE(fs::exists(cartella + "/.c.tsl.tmp"));
+  for (const auto& voce : fs::directory_iterator(cartella)) EXPECT_EQ(voce.path().filename(), "c.tsl");
   fs::permissions(cartella, fs::perms::owner_all);
+}
+
+// A file made read-only is never replaced, whoever runs the program: the
+// save names it, writes nothing (also not the job order when only its orders
+// file is read-only) and leaves the job order unsaved.
+TEST(FileCommessa, FileDiSolaLetturaNonSostituiti) {
+  for (const char* nome : {"cliente.tsl", "cliente_zendrel.xml"}) {
+    AmbienteFile a;
+    a.modello->moduliAggiuntivi.push_back(new moduloFinto(a.modello, "Zendrel"));
+    riempi(a);
+    ASSERT_TRUE(a.commessa->salvaCommessa());
+    const std::string commessa = leggiTuttoIlFile(a.percorso()), ordini = leggiTuttoIlFile(a.percorso("cliente_zendrel.xml"));
+    fs::permissions(a.percorso(nome), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    a.svuota();
+    a.commessa->committente = "Bianchi";
+    a.commessa->salvata = false;
+    EXPECT_FALSE(a.commessa->salvaCommessa()) << nome;
+    EXPECT_FALSE(a.commessa->salvata) << nome;
+    EXPECT_EQ(a.testi(), V{"FILE_SOLA_LETTURA\n" + a.percorso(nome)});
+    EXPECT_EQ(leggiTuttoIlFile(a.percorso()), commessa) << nome;
+    EXPECT_EQ(leggiTuttoIlFile(a.percorso("cliente_zendrel.xml")), ordini) << nome;
+    EXPECT_EQ(fs::status(a.percorso(nome)).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read)
+        << nome;
+    for (const auto& voce : fs::directory_iterator(a.prova.radice.percorso()))
+      EXPECT_NE(voce.path().filename().string()[0], '.') << voce.path();
+  }
+}
+
+// A job order opened through a symbolic link is saved into the file the link
+// leads to, and the link stays a link.
+TEST(FileCommessa, CollegamentoScrittoAttraverso) {
+  AmbienteFile a;
+  fs::create_directories(a.prova.radice / "vere");
+  riempi(a);
+  a.commessa->reimposta("Cliente", a.prova.radice / "vere/cliente.tsl");
+  ASSERT_TRUE(a.commessa->salvaCommessa());
+  fs::create_symlink("vere/cliente.tsl", a.percorso("collegata.tsl"));
+  a.commessa->caricaCommessa(a.percorso("collegata.tsl"));
+  a.commessa->committente = "Bianchi";
+  ASSERT_TRUE(a.commessa->salvaCommessa());
+  EXPECT_TRUE(fs::is_symlink(a.percorso("collegata.tsl")));
+  EXPECT_EQ(fs::read_symlink(a.percorso("collegata.tsl")), "vere/cliente.tsl");
+  EXPECT_NE(leggiTuttoIlFile(a.prova.radice / "vere/cliente.tsl").find("<committente>Bianchi</committente>"),
+            std::string::npos);
+  for (const std::string& cartella : {a.prova.radice.percorso(), a.prova.radice / "vere"})
+    for (const auto& voce : fs::directory_iterator(cartella))
+      EXPECT_NE(voce.path().filename().string()[0], '.') << voce.path();
+}
+
+// Another writer's temporary file beside the job order (the name every save
+// once used, and a name of the kind used now) is neither removed nor moved
+// into place by a save.
+TEST(FileCommessa, TemporaneiAltruiIntatti) {
+  AmbienteFile a;
+  riempi(a);
+  const std::vector<std::string> altrui = {a.prova.radice.scrivi(".cliente.tsl.tmp", "<Commessa a metà"),
+                                           a.prova.radice.scrivi(".veltaro-4242-0-1-2.tmp", "<Commessa altrui")};
+  ASSERT_TRUE(a.commessa->salvaCommessa());
+  ASSERT_TRUE(a.commessa->salvaCommessa());
+  EXPECT_EQ(leggiTuttoIlFile(altrui[0]), "<Commessa a metà");
+  EXPECT_EQ(leggiTuttoIlFile(altrui[1]), "<Commessa altrui");
+  EXPECT_EQ(leggiTuttoIlFile(a.percorso()).rfind(PROLOGO, 0), 0u);
+  size_t nascosti = 0;
+  for (const auto& voce : fs::directory_iterator(a.prova.radice.percorso()))
+    nascosti += voce.path().filename().string()[0] == '.';
+  EXPECT_EQ(nascosti, 2u);
 }
 
 TEST(FileCommessa, DataDiFatturazioneIlleggibile) {

@@ -7,6 +7,7 @@
 
 #include "catalogues/fileLista.h"
 #include "nodes/famiglieProva.h"
+#include "support/temporaneiRifiutati.h"
 #include "support/cartellaTemporanea.h"
 
 using namespace famiglieProva;
@@ -494,7 +495,7 @@ TEST(FamiglieNodi, VecchiFileFinoAllaListaScritta) {
   p.famiglia("Nuova", false).vecchioNome = "Vecchia";
   p.nodo("Nuova");
   ASSERT_TRUE(p.nodi->salvaDescrittori());
-  fs::create_directories(cartella + "/.nodiNuova.xtsl.tmp/x");
+  TemporaneiRifiutati rifiutati{cartella + "/nodiNuova.xtsl"};
   EXPECT_FALSE(p.nodi->salvaListe());
   EXPECT_EQ(leggiTuttoIlFile(vecchioTtsl), "famiglia di prima");
   EXPECT_EQ(leggiTuttoIlFile(vecchioXtsl), "nodi di prima");
@@ -534,9 +535,8 @@ TEST(FamiglieNodi, ScritturaNonRiuscita) {
   p.famiglia("Aperta", false);
   p.famiglia("Rinominata", false).vecchioNome = "Prima";
   // The folder takes no new file: read-only, and (for a user who may write
-  // anyway) a folder where the temporary files must go.
-  fs::create_directories(cartella + "/.nodiAperta.ttsl.tmp/x");
-  fs::create_directories(cartella + "/.nodiRinominata.ttsl.tmp/x");
+  // anyway) the temporary files cannot be made.
+  TemporaneiRifiutati rifiutati{cartella + "/nodiAperta.ttsl", cartella + "/nodiRinominata.ttsl"};
   fs::permissions(cartella, fs::perms::owner_read | fs::perms::owner_exec);
 
   EXPECT_FALSE(p.nodi->salvaDescrittori());

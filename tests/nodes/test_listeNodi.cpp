@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "nodes/famiglieProva.h"
+#include "support/temporaneiRifiutati.h"
 #include "support/cartellaTemporanea.h"
 
 using namespace famiglieProva;
@@ -462,8 +463,7 @@ TEST(ListeNodi, ScritturaNonRiuscita) {
   const std::string esistente = p.m.scriviDati("nodi/nodiAperta.xtsl", "nodi di prima");
   p.famiglia("Aperta", false);
   p.famiglia("Nome?", false);
-  fs::create_directories(cartella + "/.nodi.xtsl.tmp/x");
-  fs::create_directories(cartella + "/.nodiAperta.xtsl.tmp/x");
+  TemporaneiRifiutati rifiutati{cartella + "/nodi.xtsl", cartella + "/nodiAperta.xtsl"};
   fs::permissions(cartella, fs::perms::owner_read | fs::perms::owner_exec);
   const bool scritte = p.nodi->salvaListe();
   fs::permissions(cartella, fs::perms::owner_all);

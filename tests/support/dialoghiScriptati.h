@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/dialoghi.h"
+#include "platform/percorsi.h"
 
 class DialoghiScriptati : public piattaforma::Dialoghi {
  public:
@@ -28,6 +29,12 @@ class DialoghiScriptati : public piattaforma::Dialoghi {
 
   void rispondi(piattaforma::Risposta r) { risposte.push_back({false, r, {}}); }
   void rispondi(const std::string& percorso) { risposte.push_back({true, piattaforma::Risposta::Ok, percorso}); }
+  // The path a file or folder dialog returns, as the system gives it (UTF-8):
+  // one the code page cannot hold ("Łódź.tsl") comes back as the real
+  // dialogs give it.
+  void rispondiDiSistema(const std::string& percorsoSistema) {
+    risposte.push_back({true, piattaforma::Risposta::Ok, percorsoSistema, true});
+  }
 
   piattaforma::Risposta messaggio(const std::string& testo, const std::string& titolo,
                                   piattaforma::Pulsanti pulsanti, piattaforma::Icona icona) override {
@@ -70,6 +77,7 @@ class DialoghiScriptati : public piattaforma::Dialoghi {
     bool percorso;
     piattaforma::Risposta risposta;
     std::string testo;
+    bool diSistema = false;
   };
   std::vector<Domanda> domande;
   std::deque<Attesa> risposte;
@@ -82,7 +90,9 @@ class DialoghiScriptati : public piattaforma::Dialoghi {
       return std::string();
     }
     auto p = risposte.front().testo;
+    const bool diSistema = risposte.front().diSistema;
     risposte.pop_front();
-    return p;
+    // A path given in the program's code page holds every letter.
+    return percorsoScelto(diSistema ? p : piattaforma::percorsoDiSistema(p));
   }
 };

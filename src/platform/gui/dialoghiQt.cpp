@@ -279,8 +279,8 @@ void DialoghiQt::avvisoSenzaFuoco(const std::string& testo, const std::string& t
 
 std::string DialoghiQt::apriFile(const std::vector<FiltroFile>& filtri, const std::string& cartella) {
   RitornoAlProprietario proprietario(proprietarioDelComando());
-  return percorsoDaQt(
-      QFileDialog::getOpenFileName(proprietario.get(), QString(), percorsoQt(cartella), filtroQt(filtri)));
+  return percorsoScelto(
+      QFileDialog::getOpenFileName(proprietario.get(), QString(), percorsoQt(cartella), filtroQt(filtri)).toStdString());
 }
 
 std::string DialoghiQt::salvaFile(const std::vector<FiltroFile>& filtri, const std::string& cartella,
@@ -293,12 +293,13 @@ std::string DialoghiQt::salvaFile(const std::vector<FiltroFile>& filtri, const s
   d.setOption(QFileDialog::DontConfirmOverwrite);
   if (!estensionePredefinita.empty()) d.setDefaultSuffix(qs(estensionePredefinita));
   if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::string();
-  return percorsoDaQt(d.selectedFiles().first());
+  return percorsoScelto(d.selectedFiles().first().toStdString());
 }
 
 std::string DialoghiQt::scegliCartella(const std::string& cartella) {
   RitornoAlProprietario proprietario(proprietarioDelComando());
-  return percorsoDaQt(QFileDialog::getExistingDirectory(proprietario.get(), QString(), percorsoQt(cartella)));
+  return percorsoScelto(
+      QFileDialog::getExistingDirectory(proprietario.get(), QString(), percorsoQt(cartella)).toStdString());
 }
 
 }  // namespace piattaforma
