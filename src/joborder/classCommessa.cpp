@@ -65,7 +65,13 @@ int classCommessa::normalizzaIndice(int indice) {
 std::vector<int> classCommessa::getScatoleOrdinate() { return scatoleOrdinate; }
 std::vector<int> classCommessa::getScatoleProposte() { return scatoleProposte; }
 std::vector<float> classCommessa::getQuantitaProposte() { return quantitaProposte; }
+void classCommessa::ordinaScatolePerCatalogo() {
+  if (totale && scatoleOrdinate.size() < totale->prodottiTevo.size())
+    scatoleOrdinate.resize(totale->prodottiTevo.size(), 0);
+}
+
 void classCommessa::ordinaScatole(size_t prodotto, int scatole) {
+  ordinaScatolePerCatalogo();
   if (prodotto >= scatoleOrdinate.size() || scatoleOrdinate[prodotto] == scatole) return;
   scatoleOrdinate[prodotto] = scatole;
   if (scatoleDigitate.size() <= prodotto) scatoleDigitate.resize(prodotto + 1, false);
@@ -73,7 +79,11 @@ void classCommessa::ordinaScatole(size_t prodotto, int scatole) {
 }
 
 void classCommessa::confermaProposta() {
+  // A proposal not computed yet (a new job order) or shorter than the
+  // catalogue proposes 0 boxes where it has no entry: every product keeps
+  // its entry of the order.
   scatoleOrdinate = scatoleProposte;
+  ordinaScatolePerCatalogo();
   scatoleDigitate.assign(scatoleOrdinate.size(), true);
 }
 
@@ -118,7 +128,7 @@ void classCommessa::duplicaSerramento(int indice) {
         i < sorgente->idVetriNonTrovati.size() ? sorgente->idVetriNonTrovati[i] : -1;
     idVetri.push_back(vetro ? vetro->id : nonTrovato);
   }
-  const int idInfisso = sorgente->tipoInfisso ? sorgente->tipoInfisso->id : -1;
+  const int idInfisso = sorgente->tipoInfisso ? sorgente->tipoInfisso->id : sorgente->idInfissoNonTrovato;
   const int idOscurante =
       sorgente->oscurante ? sorgente->oscurante->id : sorgente->idOscuranteNonTrovato;
   const float spessoreTelaio = sorgente->spessoreTelaio;

@@ -110,8 +110,12 @@ class classCommessa {
   // list changes nothing); an entry that changes the count is recorded as
   // typed, one that leaves it as it was (a field left unchanged) is not.
   void ordinaScatole(size_t prodotto, int scatole);
-  // The proposal becomes the order; every product it holds counts as typed.
+  // The proposal becomes the order, 0 for a product it has no entry for;
+  // every product counts as typed.
   void confermaProposta();
+  // The ordered boxes hold at least one entry per catalogue product (0 for
+  // the ones added).
+  void ordinaScatolePerCatalogo();
 
   // Area-weighted mean transmittance of all pieces (0 without area).
   float trasmittanzaMedia();
@@ -145,7 +149,8 @@ class classCommessa {
 
  private:
   bool zoneAttive() const;
-  // The job-order number is kept (setting "usaNCommessa" "1").
+  // The job-order number is shown and printed (setting "usaNCommessa" "1");
+  // a number is read and written back either way.
   bool usaNumeroCommessa() const;
   limiteTrasmittanza leggiLimite(const char* nomeFile, const char* normaPredefinita);
 

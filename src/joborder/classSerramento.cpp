@@ -62,13 +62,12 @@ void classSerramento::impostaTipoInfisso(int id) {
       }
     }
   }
-  if (!trovato || !trovato->tipoInfisso) {
-    vetri.clear();
-    misure.clear();
-    return;
-  }
+  // Nothing found: the window keeps what it has, values included.
+  if (!trovato || !trovato->tipoInfisso) return;
   tipoInfisso = trovato;
+  idInfissoNonTrovato = -1;
   vetri.resize(trovato->tipoInfisso->posizioniVetro().size(), nullptr);
+  idVetriNonTrovati.resize(vetri.size(), -1);
   const std::vector<classMisura> misureTipo = trovato->tipoInfisso->misureTipo();
   misure.resize(misureTipo.size(), classMisura("", 0, ""));
   // Matched by position: each entry takes the plug-in's name and unit and
@@ -94,9 +93,14 @@ bool classSerramento::impostaDati(std::string nome, float spessoreTelaio, std::v
   this->nomeLegnoAggiuntivo = std::move(nomeLegnoAggiuntivo);
 
   impostaTipoInfisso(idInfisso);
-  if (!tipoInfisso) return false;
+  // A fixture type that is not found loses nothing: the infills keep their
+  // positions as given, the measures their names and values, and shutter
+  // and wood are resolved as usual, so that a type chosen later takes them
+  // over by position.
+  idInfissoNonTrovato = tipoInfisso ? -1 : idInfisso;
+  if (!tipoInfisso) vetri.assign(idVetri.size(), nullptr);
 
-  bool risultato = idVetri.size() >= vetri.size();
+  bool risultato = tipoInfisso && idVetri.size() >= vetri.size();
   idVetriNonTrovati.assign(vetri.size(), -1);
   for (size_t i = 0; i < idVetri.size() && i < vetri.size(); ++i) {
     // -1: the position has no infill, as the window had it; nothing to find.

@@ -69,17 +69,23 @@ class classSerramento {
   // which could not be read would have resolved.
   std::vector<int> idVetriNonTrovati;
   int idOscuranteNonTrovato = -1;
+  // The fixture-type id impostaDati was given when it named no fixture type
+  // (-1 when it named one, or none was given): kept with the window's other
+  // values until a fixture type is chosen.
+  int idInfissoNonTrovato = -1;
 
   // New-item defaults: a free name, quantity 1, no fixture type.
   void impostaNuovoSerramento();
   // The first fixture type with this id whose nodes are complete; infills and
-  // measures are sized to its plug-in by position. None: both lists are
-  // emptied and the fixture type stays.
+  // measures are sized to its plug-in by position. None: the fixture type,
+  // the infills and the measures stay as they are.
   void impostaTipoInfisso(int id);
   // Sets everything and resolves fixture type, infills, shutter and wood;
   // false when something did not resolve: an infill id (-1: no infill at
   // that position) or a wood (empty: none chosen) that names nothing, fewer
-  // ids than infill positions, no fixture type.
+  // ids than infill positions, no fixture type. Without a fixture type the
+  // window keeps one infill position per id given and the measures as given,
+  // its shutter and its wood, until one is chosen.
   bool impostaDati(std::string nome, float spessoreTelaio, std::vector<int> idVetri,
                    int idInfisso, int idOscurante, std::string legno,
                    std::string nomeLegnoAggiuntivo, std::string apertura, bool ribalta,

@@ -50,7 +50,9 @@ bool classCommessa::salvaCommessa() {
   // Written as it is made, without a tree in between.
   const auto scrivi = [this](scrittoreXml& x) {
     x.apri("Commessa").attributo("versione", totale->versioneCommessa);
-    if (usaNumeroCommessa()) x.attributo("numero", numero);
+    // The number is the job order's whether the numbering shows it or not:
+    // a number read is written back.
+    if (usaNumeroCommessa() || !numero.empty()) x.attributo("numero", numero);
     x.attributo("archiviata", archiviata ? "true" : "false");
 
     x.apri("dataFatturazione").testo(formattaData(dataFatturazione, false, true)).chiudi();
@@ -87,7 +89,7 @@ bool classCommessa::salvaCommessa() {
           x.testo(nonTrovato);
         x.chiudi();
       }
-      x.apri("infisso").testo(s->tipoInfisso ? s->tipoInfisso->id : -1).chiudi();
+      x.apri("infisso").testo(s->tipoInfisso ? s->tipoInfisso->id : s->idInfissoNonTrovato).chiudi();
       if (s->oscurante && s->oscurante->id != 0)
         x.apri("oscurante").testo(s->oscurante->id).chiudi();
       else if (!s->oscurante && s->idOscuranteNonTrovato != -1 && s->idOscuranteNonTrovato != 0)
@@ -147,8 +149,9 @@ void classCommessa::caricaCommessa(std::string percorsoFile) {
 
   std::string versione = "1.0";
   radice.leggiAttributo("versione", versione);
-  std::string numeroLetto;
-  if (usaNumeroCommessa() && radice.leggiAttributo("numero", numeroLetto)) numero = numeroLetto;
+  // Read whatever the numbering setting: it decides only whether the number
+  // is shown and printed.
+  radice.leggiAttributo("numero", numero);
   archiviata = radice.attributo("archiviata") == "true";
   const elementoXml data = radice.figlio("dataFatturazione");
   if (conTesto(data)) {
@@ -185,6 +188,7 @@ void classCommessa::caricaCommessa(std::string percorsoFile) {
   const bool prima15 = piuVecchio(versione, "1.5");
   const bool prima19 = piuVecchio(versione, "1.9");
   const bool prima20 = piuVecchio(versione, "2.0");
+  std::string senzaTipo;
   for (const elementoXml e : radice.figli("serramento")) {
     std::vector<int> idVetri;
     std::vector<classMisura> misure;
@@ -268,7 +272,12 @@ void classCommessa::caricaCommessa(std::string percorsoFile) {
         quantitaDanneggiata)
       salvata = false;
     serramenti.push_back(serramento);
+    if (!serramento->tipoInfisso) senzaTipo += "\n" + serramento->nome;
   }
+  // Each window/door whose fixture type was not found keeps its values but
+  // cannot be saved until one is chosen: the user is told which.
+  if (!senzaTipo.empty())
+    totale->accoda(totale->traduci("COMM_TIPO_INFISSO_NON_TROVATO") + senzaTipo, "Errore", 0);
 
   if (totale->moduloCaricato(NOME_MODULO_ORDINI)) {
     caricaOrdini(percorsoFile);

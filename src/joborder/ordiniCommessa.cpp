@@ -124,7 +124,7 @@ bool classCommessa::salvaOrdini() {
   scatoleDigitate.clear();
 
   elementoXml radice = elementoXml::nuovaRadice("Zendrel");
-  if (usaNumeroCommessa()) radice.aggiungiAttributo("commessa", numero);
+  if (usaNumeroCommessa() || !numero.empty()) radice.aggiungiAttributo("commessa", numero);
   auto ordine = [&radice](const std::string& codice, int scatole) {
     elementoXml o = radice.aggiungiFiglio("ordine");
     o.aggiungiFiglio("codice").aggiungiTesto(codice);

@@ -380,6 +380,7 @@ void FinestraCliente::segnalaDataErrata() {
 }
 
 void FinestraCliente::impostaScatoleOrdinate(QLineEdit* campo) {
+  commessa->ordinaScatolePerCatalogo();
   const size_t limite = std::min({modello().prodottiTevo.size(), campiScatoleOrdinate.size(),
                                   commessa->scatoleOrdinate.size()});
   for (size_t i = 0; i < limite; ++i) {

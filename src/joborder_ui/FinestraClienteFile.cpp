@@ -24,22 +24,26 @@ bool FinestraCliente::eseguiSalvataggio(int comando) {
   bool vetri = true;
   bool tipoInfisso = true;
   bool legni = true;
+  // The windows/doors without a valid fixture type, each on its own line.
+  std::string senzaTipo;
   for (classSerramento* s : commessa->serramenti) {
     if (!s->vetriCompleti()) vetri = false;
     if (!s->tipoInfissoValido()) tipoInfisso = false;
+    if (!s->tipoInfissoValido()) senzaTipo += "\n" + s->nome;
     if (!s->legniCompleti()) legni = false;
   }
   const bool nome = !commessa->nome.empty();
 
   if (!(nome && vetri && tipoInfisso && legni)) {
     const std::string titolo = traduci("COMM_IMP_SALV");
-    auto rifiuto = [&](bool superato, const char* chiave) {
+    auto rifiuto = [&](bool superato, const char* chiave, const std::string& quali = std::string()) {
       if (!superato)
-        piattaforma::dialoghi().messaggio(titolo + "\n" + traduci(chiave), titolo, Pulsanti::Ok, Icona::Informazione);
+        piattaforma::dialoghi().messaggio(titolo + "\n" + traduci(chiave) + quali, titolo, Pulsanti::Ok,
+                                          Icona::Informazione);
     };
     rifiuto(nome, "COMM_IMP_SALV_NOME");
     rifiuto(vetri, "COMM_IMP_SALV_NO_VET");
-    rifiuto(tipoInfisso, "COMM_IMP_SALV_NO_INF");
+    rifiuto(tipoInfisso, "COMM_IMP_SALV_NO_INF", senzaTipo);
     rifiuto(legni, "COMM_IMP_SALV_NO_LEGNI");
     return commessa->salvata;
   }

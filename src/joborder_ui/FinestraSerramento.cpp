@@ -180,9 +180,10 @@ void FinestraSerramento::mostraDatiSerramento() {
       if (i->inUso && i->nodiCompleti()) comboTipoInfisso->addItem(qs(i->nome));
   }
   comboTipoInfisso->setCurrentIndex(-1);
-  if (!s->tipoInfisso) return;
+  // A window/door whose fixture type was not found shows no choice, and
+  // the measures it keeps.
   classInfisso* ultimo = nullptr;
-  if (modello.anagraficaInfissi)
+  if (s->tipoInfisso && modello.anagraficaInfissi)
     for (classInfisso* i : modello.anagraficaInfissi->infissi)
       if (i->id == s->tipoInfisso->id) ultimo = i;
   if (ultimo) {

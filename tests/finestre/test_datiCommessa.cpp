@@ -20,6 +20,7 @@
 
 #include "common/funzioniData.h"
 #include "common/funzioniTesto.h"
+#include "common/xmlFile.h"
 #include "documents/letturaPdf.h"
 #include "finestre/paginaProva.h"
 #include "finestre/zendrelProva.h"
@@ -301,6 +302,37 @@ TEST(DatiCommessa, RigheDellOrdineEConfermaProposta) {
   EXPECT_EQ(p->campiScatoleOrdinate[1]->text(), "1");
   EXPECT_FALSE(t.commessa->salvata);
   EXPECT_FALSE(p->pulsanteConferma->isEnabled());
+}
+
+// A new job order has no proposal until something computes it: "Conferma
+// proposta" then orders 0 of every product, and a count typed after it is
+// stored, shown and written to the orders file by the save.
+TEST(DatiCommessa, ConfermaPropostaSuNuovaCommessaTieneLeScatoleScritte) {
+  PaginaProva<> t;
+  ZendrelProva::installa(t.modello());
+  CartellaTemporanea cartella;
+  FinestraCliente* p = t.pagina;
+  t.finestra->eseguiComando(FinestraTotale::MENU_NUOVA_COMMESSA);
+  ASSERT_TRUE(t.commessa->scatoleProposte.empty());
+  cliccaScheda(p, 1);
+  ASSERT_TRUE(p->paginaOrdine->isVisible());
+  ASSERT_EQ(p->campiScatoleOrdinate.size(), 2u);
+  ASSERT_TRUE(p->pulsanteConferma->isEnabled());
+  QTest::mouseClick(p->pulsanteConferma, Qt::LeftButton);
+  EXPECT_EQ(t.commessa->scatoleOrdinate, (std::vector<int>{0, 0}));
+  EXPECT_EQ(righeOrdine(p), (std::vector<std::string>{"0/0/0", "0/0/0"}));
+
+  t.scriviETab(p->campiScatoleOrdinate[0], "4");
+  EXPECT_EQ(t.testo(p->campiScatoleOrdinate[0]), "4");
+  EXPECT_EQ(t.commessa->scatoleOrdinate, (std::vector<int>{4, 0}));
+  EXPECT_FALSE(t.commessa->salvata);
+  t.dialoghi.rispondi(cartella / "Nuova.tsl");
+  t.clicca(p->azione(FinestraCliente::SALVA));
+  EXPECT_TRUE(t.commessa->salvata);
+  std::string ordini;
+  for (const elementoXml o : apriFileXml(cartella / "Nuova_zendrel.xml", "Zendrel").figli("ordine"))
+    ordini += o.figlio("codice").testo() + "=" + o.figlio("scatole").testo() + " ";
+  EXPECT_EQ(ordini, "TV1=4 TV2=0 ");
 }
 
 // The order page shows the job order's proposal after every command that

@@ -12,6 +12,12 @@
 #include <optional>
 #include <variant>
 
+#include "catalogues/classAnagraficaAccessori.h"
+#include "catalogues/classAnagraficaOscuranti.h"
+#include "catalogues/classAnagraficaVetri.h"
+#include "catalogues/classLegno.h"
+#include "catalogues/classOscurante.h"
+#include "catalogues/classVetro.h"
 #include "common/funzioniData.h"
 #include "common/xmlFile.h"
 #include "documents/letturaPdf.h"
@@ -106,15 +112,18 @@ TEST(FileCommessa, Salvataggi) {
        [](FileProva& t) {
          t.commessa->nome.clear();
          t.commessa->aggiungiSerramento();
+         t.commessa->serramenti.back()->nome = "Cucina";
        },
-       1003, {}, {"!COMM_IMP_SALV_NOME", "!COMM_IMP_SALV_NO_INF"}, "", false, {}},
+       1003, {}, {"!COMM_IMP_SALV_NOME", "!COMM_IMP_SALV_NO_INF\nCucina"}, "", false, {}},
       {"tipo tolto dall'anagrafica",
        [](FileProva& t) {
-         t.serramentoConTipo(12);
+         t.serramentoConTipo(12)->nome = "Porta";
+         t.serramentoConTipo(11)->nome = "Sala";
+         t.serramentoConTipo(12)->nome = "Bagno";
          auto& infissi = t.modello().anagraficaInfissi->infissi;
          infissi.erase(std::find(infissi.begin(), infissi.end(), t.portaTipo));
        },
-       1003, {}, {"!COMM_IMP_SALV_NO_INF"}, "", false, {}},
+       1003, {}, {"!COMM_IMP_SALV_NO_INF\nPorta\nBagno"}, "", false, {}},
       {"con percorso",
        [](FileProva& t) {
          t.serramentoConTipo();
@@ -146,8 +155,13 @@ TEST(FileCommessa, Salvataggi) {
     const bool esito = t.pagina->eseguiSalvataggio(c.comando);
     EXPECT_EQ(esito, c.esito);
     std::vector<std::string> attese;
-    for (const std::string& d : c.domande)
-      attese.push_back(d == "salvaFile" ? d : d[0] == '!' ? t.rifiuto(d.c_str() + 1) : t.tr(d));
+    // A refusal: its key, then the lines that follow it ("!KEY\nname...").
+    for (const std::string& d : c.domande) {
+      const size_t righe = std::min(d.find('\n'), d.size());
+      attese.push_back(d == "salvaFile"  ? d
+                       : d[0] == '!' ? t.rifiuto(d.substr(1, righe - 1).c_str()) + d.substr(righe)
+                                     : t.tr(d));
+    }
     EXPECT_EQ(t.tipi(), attese);
     for (const auto& d : t.dialoghi.domande) {
       if (d.tipo == "salvaFile") {
@@ -806,6 +820,18 @@ bool solaLettura(const std::string& percorso) {
 
 }  // namespace
 
+namespace {
+
+// The root of a written job-order or orders file and its "serramento" of
+// that name (null when there is none).
+elementoXml serramentoNelFile(const elementoXml& radice, const std::string& nome) {
+  for (const elementoXml s : radice.figli("serramento"))
+    if (s.attributo("nome") == nome) return s;
+  return elementoXml();
+}
+
+}  // namespace
+
 // Files the user made read-only (the job order, its orders file, the summary
 // and a module's document) are never replaced, whoever runs the program:
 // Salva (which also writes the summary) and a document button name the file,
@@ -942,4 +968,116 @@ TEST(FileCommessa, NomeConLettereCheIlCodiceNonTiene) {
   t.finestra->eseguiComando(FinestraTotale::MENU_SALVA);
   EXPECT_TRUE(t.commessa->salvata);
   EXPECT_TRUE(fs::exists(piattaforma::percorsoDiSistema(t.cartella / "Citt\xE0.tsl")));
+}
+
+// "Cucina" of the fixture has the fixture type 99, which the master data does
+// not hold, with glass 1, shutter 2, wood LeSt2 and 1200 x 800: it opens with
+// all of them and a message naming it (not "Sala", whose type is there). The
+// save is refused naming it, and writes nothing; once "Finestra 68" is chosen
+// in its card, the save writes its values with the new type, the measures and
+// the glass taken over by position.
+TEST(FileCommessa, TipoInfissoNonTrovatoConservaIValori) {
+  FileProva t;
+  auto* vetro = new classVetro(t.modello().anagraficaVetri);
+  vetro->id = 1;
+  t.modello().anagraficaVetri->vetri.push_back(vetro);
+  auto* oscurante = new classOscurante(t.modello().anagraficaOscuranti);
+  oscurante->id = 2;
+  t.modello().anagraficaOscuranti->oscuranti.push_back(oscurante);
+  auto* legno = new classLegno(t.modello().anagraficaAccessori);
+  legno->id = "LeSt2";
+  t.modello().anagraficaAccessori->legni.push_back(legno);
+
+  const std::string letto = leggiTuttoIlFile(std::string(VELTARO_TEST_DATA) + "/finestre/Cucina.tsl");
+  const std::string percorso = t.cartella.scrivi("Cucina.tsl", letto);
+  t.dialoghi.rispondi(percorso);
+  t.finestra->eseguiComando(FinestraTotale::MENU_APRI_COMMESSA);
+  ASSERT_EQ(t.commessa->percorso, percorso);
+  EXPECT_EQ(t.tipi(), (std::vector<std::string>{"apriFile", t.tr("COMM_TIPO_INFISSO_NON_TROVATO") + "\nCucina"}));
+  ASSERT_EQ(t.commessa->serramenti.size(), 2u);
+  const classSerramento& cucina = *t.commessa->serramenti[0];
+  EXPECT_EQ(cucina.tipoInfisso, nullptr);
+  ASSERT_EQ(cucina.misure.size(), 2u);
+  EXPECT_EQ(cucina.misure[0].valore, 1200);
+  EXPECT_EQ(cucina.misure[1].valore, 800);
+  EXPECT_EQ(cucina.vetri, (std::vector<classVetro*>{vetro}));
+  EXPECT_EQ(cucina.oscurante, oscurante);
+  EXPECT_EQ(cucina.legno, "LeSt2");
+
+  // The card shows no fixture type and the measures kept.
+  t.clicca(0);
+  FinestraSerramento* scheda = t.scheda();
+  EXPECT_EQ(scheda->comboTipoInfisso->currentIndex(), -1);
+  ASSERT_EQ(scheda->campiMisure.size(), 2u);
+  EXPECT_EQ(t.testo(scheda->campiMisure[0]), "1200");
+  EXPECT_EQ(t.testo(scheda->campiMisure[1]), "800");
+
+  t.dialoghi.domande.clear();
+  t.clicca(t.pagina->azione(FinestraCliente::SALVA));
+  EXPECT_EQ(t.tipi(), (std::vector<std::string>{t.rifiuto("COMM_IMP_SALV_NO_INF") + "\nCucina"}));
+  EXPECT_EQ(leggiTuttoIlFile(percorso), letto);
+
+  t.clicca(0);
+  t.scegli(t.scheda()->comboTipoInfisso, t.indiceOfferto("Finestra 68"));
+  EXPECT_EQ(cucina.tipoInfisso, t.finestraTipo);
+  t.dialoghi.domande.clear();
+  t.clicca(t.pagina->azione(FinestraCliente::SALVA));
+  EXPECT_TRUE(t.dialoghi.domande.empty()) << t.tipi().front();
+  EXPECT_TRUE(t.commessa->salvata);
+  const elementoXml radice = apriFileXml(percorso, "Commessa");
+  const elementoXml scritto = serramentoNelFile(radice, "Cucina");
+  ASSERT_TRUE(scritto) << leggiTuttoIlFile(percorso);
+  EXPECT_EQ(scritto.figlio("infisso").testo(), "11");
+  EXPECT_EQ(scritto.figlio("quantita").testo(), "2");
+  EXPECT_EQ(scritto.figlio("vetro").testo(), "1");
+  EXPECT_EQ(scritto.figlio("oscurante").testo(), "2");
+  EXPECT_EQ(scritto.figlio("legno").testo(), "LeSt2");
+  std::vector<std::string> misure;
+  for (const elementoXml m : scritto.figli("misura")) misure.push_back(m.attributo("nome") + "=" + m.testo());
+  EXPECT_EQ(misure, (std::vector<std::string>{"altezza=1200", "larghezza=800"}));
+  EXPECT_EQ(serramentoNelFile(radice, "Sala").figlio("infisso").testo(), "11");
+}
+
+// The job order's number is the file's whatever the numbering setting: a
+// numbered job order opened and saved with numbering off (setting "0" or
+// missing) keeps its number in the job-order file and in the orders file,
+// though the page shows no number field; one without a number is written
+// without; with numbering on the number is written, also when empty.
+TEST(FileCommessa, NumeroConservatoConONumerazioneSpenta) {
+  struct Caso {
+    const char* impostazione;  // nullptr: no such setting
+    const char* numero;        // in the file opened, nullptr: none
+    const char* scritto;       // in both files written, nullptr: none
+  };
+  const Caso casi[] = {
+      {"0", "17", "17"}, {nullptr, "17", "17"}, {"0", nullptr, nullptr}, {"1", "17", "17"}, {"1", nullptr, ""},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(testing::Message() << (c.impostazione ? c.impostazione : "-") << " "
+                                    << (c.numero ? c.numero : "-"));
+    FileProva t;
+    ZendrelProva::installa(t.modello());
+    if (c.impostazione) t.modello().scriviImpostazione("usaNCommessa", c.impostazione);
+    const std::string numero = c.numero ? std::string(" numero=\"") + c.numero + "\"" : std::string();
+    const std::string percorso = t.cartella.scrivi(
+        "Numerata.tsl", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<Commessa versione=\"2.0\"" + numero +
+                            " archiviata=\"false\"><dataFatturazione>01/02/2010</dataFatturazione></Commessa>");
+    t.cartella.scrivi("Numerata_zendrel.xml",
+                      "<Zendrel" + (c.numero ? std::string(" commessa=\"") + c.numero + "\"" : std::string()) +
+                          "><ordine><codice>TV1</codice><scatole>3</scatole></ordine></Zendrel>");
+    t.dialoghi.rispondi(percorso);
+    t.finestra->eseguiComando(FinestraTotale::MENU_APRI_COMMESSA);
+    ASSERT_EQ(t.commessa->percorso, percorso);
+    EXPECT_EQ(t.pagina->campoNumero != nullptr, c.impostazione && std::string(c.impostazione) == "1");
+    t.clicca(t.pagina->azione(FinestraCliente::SALVA));
+    EXPECT_TRUE(t.commessa->salvata);
+    auto attributo = [](const std::string& file, const char* radice, const char* nome) {
+      std::string valore;
+      return apriFileXml(file, radice).leggiAttributo(nome, valore) ? valore : std::string("(nessuno)");
+    };
+    const std::string atteso = c.scritto ? c.scritto : "(nessuno)";
+    EXPECT_EQ(attributo(percorso, "Commessa", "numero"), atteso);
+    EXPECT_EQ(attributo(t.cartella / "Numerata_zendrel.xml", "Zendrel", "commessa"), atteso);
+    EXPECT_EQ(t.commessa->scatoleOrdinate, (std::vector<int>{3, 0}));
+  }
 }

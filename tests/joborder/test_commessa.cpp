@@ -235,15 +235,24 @@ TEST(Commessa, CopiaDiUnSerramento) {
   EXPECT_EQ(d->misure[1].valore, 800);
   EXPECT_NE(d->tenonatura1, 9);
 
-  // A fixture type that no longer resolves: a copy without it.
+  // A fixture type that no longer resolves: a copy without it, with every
+  // other value of the source and the source's fixture-type id; a copy of
+  // that copy keeps them too.
   a.nodi->nodi.clear();
-  a.commessa->duplicaSerramento(0);
-  const classSerramento* e = a.commessa->serramenti[2];
-  EXPECT_EQ(e->nome, "Cucina_2");
-  EXPECT_EQ(e->tipoInfisso, nullptr);
-  EXPECT_TRUE(e->vetri.empty() && e->misure.empty());
-  EXPECT_EQ(e->oscurante, nullptr);
-  EXPECT_EQ(e->legno, "");
+  for (int sorgente : {0, 2}) {
+    a.commessa->duplicaSerramento(sorgente);
+    const classSerramento* e = a.commessa->serramenti.back();
+    EXPECT_EQ(e->nome, sorgente == 0 ? "Cucina_2" : "Cucina_2_1");
+    EXPECT_EQ(e->tipoInfisso, nullptr);
+    EXPECT_EQ(e->idInfissoNonTrovato, 4);
+    EXPECT_EQ(e->vetri, s->vetri);
+    ASSERT_EQ(e->misure.size(), 2u);
+    EXPECT_EQ(e->misure[0].nome, "altezza");
+    EXPECT_EQ(e->misure[0].valore, 1200);
+    EXPECT_EQ(e->misure[1].valore, 800);
+    EXPECT_EQ(e->oscurante, s->oscurante);
+    EXPECT_EQ(e->legno, "L1");
+  }
 }
 
 TEST(Commessa, TipiInfissoNonPiuValidi) {

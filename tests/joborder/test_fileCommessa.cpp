@@ -255,7 +255,7 @@ TEST(FileCommessa, CasiParticolariDellaLettura) {
       "<apertura>sinistra</apertura></serramento>"
       "</Commessa>");
   const classCommessa& c = *a.commessa;
-  EXPECT_EQ(c.numero, "");  // "usaNCommessa" is not "1"
+  EXPECT_EQ(c.numero, "99");  // read also while "usaNCommessa" is not "1"
   EXPECT_FALSE(c.archiviata);
   EXPECT_EQ(a.testi(), V{"COMM_DATA_FATTURAZIONE_ILLEGGIBILE\n" + a.percorso("letta.tsl")});
   EXPECT_EQ(c.committente, "Bianchi\n Luigi");
@@ -313,7 +313,9 @@ TEST(FileCommessa, QuantitaOltreIlMassimoDanneggiata) {
   }
 }
 
-TEST(FileCommessa, NumeroEZoneSoloSeAttivi) {
+// The number is read and written back whatever the numbering setting; the
+// zone and the limits only with zone checks on.
+TEST(FileCommessa, NumeroSempreZoneSoloSeAttive) {
   for (bool attivi : {true, false}) {
     SCOPED_TRACE(attivi);
     AmbienteFile a;
@@ -322,7 +324,7 @@ TEST(FileCommessa, NumeroEZoneSoloSeAttivi) {
     a.leggi("<Commessa numero=\"N7\"><zonaClimatica comune=\"Castro\" zona=\"B\"/>"
             "<trasmittanzaLimite valore=\"9\" norma=\"x\"/></Commessa>");
     const classCommessa& c = *a.commessa;
-    EXPECT_EQ(c.numero, attivi ? "N7" : "");
+    EXPECT_EQ(c.numero, "N7");
     EXPECT_EQ(c.zona.comune, attivi ? "Castro" : "");
     EXPECT_EQ(c.zona.lettera, attivi ? 'B' : ' ');
     EXPECT_EQ(c.limite.valore, attivi ? "9" : "");
@@ -331,7 +333,7 @@ TEST(FileCommessa, NumeroEZoneSoloSeAttivi) {
     a.commessa->limite = {"9", "x", true};
     ASSERT_TRUE(a.commessa->salvaCommessa());
     const std::string scritto = leggiTuttoIlFile(a.commessa->percorso);
-    EXPECT_EQ(scritto.find("numero=") != std::string::npos, attivi);
+    EXPECT_NE(scritto.find("numero=\"N7\""), std::string::npos);
     EXPECT_EQ(scritto.find("zonaClimatica") != std::string::npos, attivi);
     EXPECT_EQ(scritto.find("trasmittanzaLimite") != std::string::npos, attivi);
   }
@@ -571,6 +573,53 @@ TEST(FileCommessa, RiferimentiNonTrovatiRiscrittiComeLetti) {
   EXPECT_TRUE(a.commessa->salvata);
   EXPECT_EQ(a.commessa->serramenti[0]->vetri[1]->id, 7);
   EXPECT_EQ(a.commessa->serramenti[0]->oscurante->id, 9);
+}
+
+TEST(FileCommessa, TipoInfissoNonTrovatoTieneIValori) {
+  // Fixture type 99 is in no list: "A" keeps its infills at their
+  // positions, its shutter, wood and measures; the opening names it (and
+  // "C", which has no fixture type at all), not "B"; the job order opens
+  // unsaved, and the writer gives every value back with the id 99.
+  AmbienteFile a;
+  a.leggi("<Commessa versione=\"2.0\"><serramento nome=\"A\"><quantita>2</quantita>"
+          "<vetro nome=\"alto\">3</vetro><vetro nome=\"centro\"/><vetro nome=\"basso\">5</vetro>"
+          "<infisso>99</infisso><oscurante>2</oscurante><legno>L1</legno>"
+          "<misura nome=\"altezza\">1200</misura><misura nome=\"larghezza\">800</misura></serramento>"
+          "<serramento nome=\"B\"><vetro nome=\"vetro\">3</vetro><infisso>1</infisso><legno>L1</legno>"
+          "</serramento><serramento nome=\"C\"><legno>L1</legno></serramento></Commessa>");
+  EXPECT_EQ(a.testi(), V{"COMM_TIPO_INFISSO_NON_TROVATO\nA\nC"});
+  EXPECT_FALSE(a.commessa->salvata);
+  const classSerramento& s = *a.commessa->serramenti[0];
+  EXPECT_EQ(s.tipoInfisso, nullptr);
+  ASSERT_EQ(s.vetri.size(), 3u);
+  EXPECT_EQ(s.vetri[0]->id, 3);
+  EXPECT_EQ(s.vetri[1], nullptr);
+  EXPECT_EQ(s.vetri[2]->id, 5);
+  ASSERT_NE(s.oscurante, nullptr);
+  EXPECT_EQ(s.oscurante->id, 2);
+  EXPECT_EQ(s.legno, "L1");
+  ASSERT_EQ(s.misure.size(), 2u);
+  EXPECT_EQ(s.misure[0].nome, "altezza");
+  EXPECT_EQ(s.misure[0].valore, 1200);
+  EXPECT_EQ(s.misure[1].valore, 800);
+
+  ASSERT_TRUE(a.commessa->salvaCommessa());
+  a.svuota();
+  a.commessa->caricaCommessa(a.commessa->percorso);
+  EXPECT_EQ(a.testi(), V{"COMM_TIPO_INFISSO_NON_TROVATO\nA\nC"});
+  const classSerramento& r = *a.commessa->serramenti[0];
+  EXPECT_EQ(r.idInfissoNonTrovato, 99);
+  EXPECT_EQ(r.quantita, 2);
+  ASSERT_EQ(r.vetri.size(), 3u);
+  EXPECT_EQ(r.vetri[0]->id, 3);
+  EXPECT_EQ(r.vetri[1], nullptr);
+  EXPECT_EQ(r.vetri[2]->id, 5);
+  EXPECT_EQ(r.oscurante->id, 2);
+  EXPECT_EQ(r.legno, "L1");
+  ASSERT_EQ(r.misure.size(), 2u);
+  EXPECT_EQ(r.misure[1].nome, "larghezza");
+  EXPECT_EQ(r.misure[1].valore, 800);
+  EXPECT_EQ(a.commessa->serramenti[2]->idInfissoNonTrovato, -1);
 }
 
 TEST(FileCommessa, CopiaConRiferimentiNonTrovati) {

@@ -55,16 +55,15 @@ TEST(Serramento, TipoInfissoMisureEVetriPerPosizione) {
   EXPECT_EQ(valori(*s), (std::vector<float>{1200, 800, 0}));
   EXPECT_EQ(s->vetri, (std::vector<classVetro*>{v0, v1, nullptr}));
 
-  // A fixture type whose nodes are incomplete, or an unknown id: infills and
-  // measures are emptied, the fixture type stays.
+  // A fixture type whose nodes are incomplete, or an unknown id: the fixture
+  // type, the infills and the measures stay as they are.
   f2->nodi = {{nullptr}};
   for (int id : {2, 99}) {
-    s->vetri = {v0};
-    s->misure = {{"x", 1, "mm"}};
     s->impostaTipoInfisso(id);
     EXPECT_EQ(s->tipoInfisso, f3);
-    EXPECT_TRUE(s->vetri.empty());
-    EXPECT_TRUE(s->misure.empty());
+    EXPECT_EQ(s->vetri, (std::vector<classVetro*>{v0, v1, nullptr}));
+    EXPECT_EQ(valori(*s), (std::vector<float>{1200, 800, 0}));
+    EXPECT_EQ(nomiMisure(*s), (std::vector<std::string>{"altezza/mm", "larghezza/mm", "profondita/cm"}));
   }
 }
 
@@ -121,15 +120,29 @@ TEST(Serramento, ImpostaDatiRisolveIRiferimenti) {
     EXPECT_EQ(valori(*s), (std::vector<float>{1000, 700, 3}));
   }
 
-  // No fixture type: false, and neither shutter nor wood is set.
+  // A fixture type not found: false, and the window keeps every value it
+  // was given, one infill position per id, until a fixture type is chosen;
+  // then the measures and the infills go to it by position.
   classSerramento* s = a.nuovo();
-  EXPECT_FALSE(s->impostaDati("X", 0, {10, 10, 10}, 42, 5, "ROV", "", "", false, false,
-                              {{"a", 1, ""}}, 1));
+  EXPECT_FALSE(s->impostaDati("X", 0, {10, -1, 11, 99}, 42, 5, "ROV", "", "", false, false,
+                              {{"a", 1200, ""}, {"b", 800, ""}}, 1));
   EXPECT_EQ(s->tipoInfisso, nullptr);
-  EXPECT_EQ(s->oscurante, nullptr);
-  EXPECT_EQ(s->legno, "");
-  EXPECT_TRUE(s->misure.empty() && s->vetri.empty());
+  EXPECT_EQ(s->idInfissoNonTrovato, 42);
+  EXPECT_EQ(s->vetri, (std::vector<classVetro*>{primo, nullptr, ultimo, nullptr}));
+  EXPECT_EQ(s->idVetriNonTrovati, (std::vector<int>{-1, -1, -1, 99}));
+  EXPECT_EQ(s->oscurante, o);
+  EXPECT_EQ(s->legno, "ROV");
+  EXPECT_EQ(nomiMisure(*s), (std::vector<std::string>{"a/", "b/"}));
+  EXPECT_EQ(valori(*s), (std::vector<float>{1200, 800}));
   EXPECT_EQ(s->nome, "X");
+  s->impostaTipoInfisso(3);
+  EXPECT_EQ(s->idInfissoNonTrovato, -1);
+  EXPECT_EQ(s->vetri, (std::vector<classVetro*>{primo, nullptr, ultimo}));
+  EXPECT_EQ(s->idVetriNonTrovati, (std::vector<int>{-1, -1, -1}));
+  EXPECT_EQ(nomiMisure(*s), (std::vector<std::string>{"altezza/mm", "larghezza/mm", "profondita/cm"}));
+  EXPECT_EQ(valori(*s), (std::vector<float>{1200, 800, 0}));
+  EXPECT_EQ(s->oscurante, o);
+  EXPECT_EQ(s->legno, "ROV");
 }
 
 TEST(Serramento, AreaEPerimetroDaiPluginCampione) {
