@@ -67,7 +67,9 @@ bool FinestraCliente::eseguiSalvataggio(int comando) {
     fileScritto_ = commessa->salvaCommessa();
     aggiornaPannelloDati();
     selezionaSerramento(-2);
-    documentiCommessa().generaRiepilogoCommessa(commessa, false);
+    // The summary is the document of the file: a job order not written
+    // leaves the summary of the file as it stands.
+    if (fileScritto_) documentiCommessa().generaRiepilogoCommessa(commessa, false);
     mostraMessaggi();
   } else if (comando == COMANDO_SALVA || comando == COMANDO_SALVA_CON_NOME) {
     std::string percorso = piattaforma::scegliFileDaSalvare(piattaforma::TipoDialogo::Commesse, {{"archivi TSL", "*.tsl"}}, std::string());

@@ -859,14 +859,16 @@ TEST(FileCommessa, FileDiSolaLetturaRestanoComeSono) {
   for (const auto& [nome, byte] : fileDellaCartella(t.cartella.percorso()))
     if (nome.rfind("RossiMA_", 0) == 0) documento = t.cartella / nome;
   ASSERT_FALSE(documento.empty());
-  for (const std::string& f : {commessa, ordini, riepilogo, documento}) {
-    ASSERT_TRUE(fs::exists(f)) << f;
+  const auto rendiSolaLettura = [](const std::string& f) {
     fs::permissions(f, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-  }
+  };
+  for (const std::string& f : {commessa, ordini, riepilogo, documento}) ASSERT_TRUE(fs::exists(f)) << f;
+  for (const std::string& f : {commessa, ordini, documento}) rendiSolaLettura(f);
   const std::map<std::string, std::string> prima = fileDellaCartella(t.cartella.percorso());
 
   // Each press names the read-only file that stopped it; the job order is
-  // not written while it or its orders file is read-only.
+  // not written while it or its orders file is read-only, and neither is its
+  // summary, which may be written: it stays the summary of the file.
   const auto errori = [&] {
     std::vector<std::string> r;
     for (const auto& d : t.dialoghi.domande)
@@ -883,16 +885,18 @@ TEST(FileCommessa, FileDiSolaLetturaRestanoComeSono) {
   t.scriviEEsci(t.scheda()->campoNome, "Sala");
   t.clicca(p->azione(FinestraCliente::SALVA));
   EXPECT_FALSE(t.commessa->salvata);
-  EXPECT_EQ(errori(), (std::vector<std::string>{commessa, ordini, riepilogo}));
+  EXPECT_EQ(errori(), (std::vector<std::string>{commessa, ordini}));
+  EXPECT_EQ(fileDellaCartella(t.cartella.percorso()), prima);
   fs::permissions(commessa, fs::perms::owner_write, fs::perm_options::add);
   t.clicca(p->azione(FinestraCliente::SALVA));
   EXPECT_FALSE(t.commessa->salvata);
-  EXPECT_EQ(errori(), (std::vector<std::string>{ordini, riepilogo}));
+  EXPECT_EQ(errori(), (std::vector<std::string>{ordini}));
   EXPECT_EQ(fileDellaCartella(t.cartella.percorso()), prima);
-  for (const std::string& f : {ordini, riepilogo, documento}) EXPECT_TRUE(solaLettura(f)) << f;
+  for (const std::string& f : {ordini, documento}) EXPECT_TRUE(solaLettura(f)) << f;
 
   // Once the job order and its orders file may be written, Salva writes them;
-  // the read-only summary stays as it was, and is named.
+  // a read-only summary stays as it was, and is named.
+  rendiSolaLettura(riepilogo);
   fs::permissions(ordini, fs::perms::owner_write, fs::perm_options::add);
   t.clicca(p->azione(FinestraCliente::SALVA));
   EXPECT_TRUE(t.commessa->salvata);
