@@ -820,7 +820,9 @@ void scrittoreXml::valore(std::string_view v) {
   for (;;) {
     const char* inizio = s;
     while (s != fine && !kSpeciali.speciale[static_cast<unsigned char>(*s)]) ++s;
-    std::memcpy(o, inizio, static_cast<size_t>(s - inizio));
+    // An empty value may have no bytes at all (a null pointer), which memcpy
+    // must not be given.
+    if (s != inizio) std::memcpy(o, inizio, static_cast<size_t>(s - inizio));
     o += s - inizio;
     if (s == fine || *s == 0) break;
     std::string_view sostituto = kSpeciali.sostituto[static_cast<unsigned char>(*s)];
