@@ -361,15 +361,18 @@ void FinestraTotale::apriCommessa() {
   const std::string percorso =
       piattaforma::scegliFileDaAprire(piattaforma::TipoDialogo::Commesse, {{"archivi TSL", "*.tsl"}});
   if (percorso.empty()) {
-    // A name with letters the code page cannot hold is refused: written with
-    // "?" in their place it would name another file.
-    if (!piattaforma::dialoghi().lettereNonTenute().empty())
-      piattaforma::dialoghi().messaggio(traduci("NOME_LETTERE_NON_TENUTE") + "\n" + piattaforma::dialoghi().lettereNonTenute(),
-                                        traduci("CF_ERR"), piattaforma::Pulsanti::Ok, piattaforma::Icona::Errore);
+    avvisaLettereNonTenute();
     return;
   }
   apriCommessaDaPercorso(percorso);
   mostraScheda(1);
+}
+
+void FinestraTotale::avvisaLettereNonTenute() {
+  const std::string& lettere = piattaforma::dialoghi().lettereNonTenute();
+  if (!lettere.empty())
+    piattaforma::dialoghi().messaggio(traduci("NOME_LETTERE_NON_TENUTE") + "\n" + lettere, traduci("CF_ERR"),
+                                      piattaforma::Pulsanti::Ok, piattaforma::Icona::Errore);
 }
 
 void FinestraTotale::apriCommessaDaPercorso(const std::string& percorso) {

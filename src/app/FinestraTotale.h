@@ -104,6 +104,10 @@ class FinestraTotale : public QMainWindow {
   QPixmap caricaBitmap(const std::string& nome) const;
   // The translation of a key.
   std::string traduci(const std::string& chiave) const;
+  // After a file dialog or the folder picker that gave nothing: tells the
+  // letters of a chosen name that the code page cannot hold, when that is
+  // why (written with "?" in their place the name would name another file).
+  void avvisaLettereNonTenute();
 
   classTotale* modello = nullptr;
   FinestraCliente* finestraCommessa = nullptr;

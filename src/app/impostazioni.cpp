@@ -296,17 +296,13 @@ bool classTotale::scriviFileImpostazioniModulo(int indice) {
 }
 
 void classTotale::salvaImpostazioni() {
+  const auto nonScritto = [this](const std::string& percorso) {
+    accoda(traduci(chiaveScritturaNonRiuscita(percorso, "IMPOSTAZIONI_FILE_NON_SCRITTO")) + "\n" + percorso, "CF_ERR", 0);
+  };
   for (size_t i = 0; i < moduliAggiuntivi.size(); ++i)
     if (!scriviFileImpostazioniModulo(static_cast<int>(i)))
-      accoda(traduci(fileSolaLettura(percorsoImpostazioniModulo(*this, moduliAggiuntivi[i]->getNome()))
-                         ? "FILE_SOLA_LETTURA"
-                         : "IMPOSTAZIONI_FILE_NON_SCRITTO") +
-                 "\n" + percorsoImpostazioniModulo(*this, moduliAggiuntivi[i]->getNome()),
-             "CF_ERR", 0);
-  if (!scriviFileImpostazioni())
-    accoda(traduci(fileSolaLettura(percorsoImpostazioni(*this)) ? "FILE_SOLA_LETTURA" : "IMPOSTAZIONI_FILE_NON_SCRITTO") +
-               "\n" + percorsoImpostazioni(*this),
-           "CF_ERR", 0);
+      nonScritto(percorsoImpostazioniModulo(*this, moduliAggiuntivi[i]->getNome()));
+  if (!scriviFileImpostazioni()) nonScritto(percorsoImpostazioni(*this));
 }
 
 void classTotale::creaNuoveImpostazioniVuote() {

@@ -1040,6 +1040,10 @@ bool fileSolaLettura(const std::string& percorso) {
   return !piattaforma::destinazioneDiScrittura(percorso, destinazione, &errore) && errore == EACCES;
 }
 
+const char* chiaveScritturaNonRiuscita(const std::string& percorso, const char* chiave) {
+  return fileSolaLettura(percorso) ? "FILE_SOLA_LETTURA" : chiave;
+}
+
 bool scriviFileSostituendo(const std::string& percorso, const std::string& contenuto) {
   return scriviSostituendo(percorso, [&contenuto](std::FILE* f) {
     return std::fwrite(contenuto.data(), 1, contenuto.size(), f) == contenuto.size();

@@ -364,3 +364,6 @@ bool fileScrivibile(const std::string& percorso);
 // Whether the file a save would replace (a link's target) is there and
 // read-only: the reason a writer gives when it refuses it.
 bool fileSolaLettura(const std::string& percorso);
+// The message key of a write to the file that failed: "FILE_SOLA_LETTURA"
+// for a read-only file, the writer's own key otherwise.
+const char* chiaveScritturaNonRiuscita(const std::string& percorso, const char* chiave);

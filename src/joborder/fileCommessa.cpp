@@ -111,8 +111,8 @@ bool classCommessa::salvaCommessa() {
   // written, so that the two never part; each one is named.
   std::string solaLettura;
   if (fileSolaLettura(percorso)) solaLettura += "\n" + percorso;
-  if (totale->moduloCaricato(NOME_MODULO_ORDINI) && fileSolaLettura(percorsoOrdiniCommessa(percorso)))
-    solaLettura += "\n" + percorsoOrdiniCommessa(percorso);
+  const std::string ordini = percorsoOrdiniCommessa(percorso);
+  if (totale->moduloCaricato(NOME_MODULO_ORDINI) && fileSolaLettura(ordini)) solaLettura += "\n" + ordini;
   if (!solaLettura.empty()) {
     totale->accoda(totale->traduci("FILE_SOLA_LETTURA") + solaLettura, "Errore", 0);
     return false;
@@ -120,7 +120,7 @@ bool classCommessa::salvaCommessa() {
   // The previous file stays whole when the new one cannot be written, and
   // the job order stays unsaved.
   if (!scriviFileXml(percorso, scrivi)) {
-    totale->accoda(totale->traduci(fileSolaLettura(percorso) ? "FILE_SOLA_LETTURA" : "COMM_FILE_NON_SCRITTO") + "\n" + percorso,
+    totale->accoda(totale->traduci(chiaveScritturaNonRiuscita(percorso, "COMM_FILE_NON_SCRITTO")) + "\n" + percorso,
                    "Errore", 0);
     return false;
   }

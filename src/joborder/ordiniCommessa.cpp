@@ -96,7 +96,7 @@ std::string percorsoOrdiniCommessa(const std::string& percorso) {
 }
 
 bool classCommessa::salvaOrdini() {
-  const std::string file = percorsoBase() + SUFFISSO_ORDINI;
+  const std::string file = percorsoOrdiniCommessa(percorso);
   // A file that is there but cannot be read holds orders that nobody can
   // see any more: it is never written over. One found damaged at opening
   // and repaired since is read first, so that its orders stay, also in a
@@ -134,8 +134,7 @@ bool classCommessa::salvaOrdini() {
     ordine(totale->prodottiTevo[i].codice, i < scatoleOrdinate.size() ? scatoleOrdinate[i] : 0);
   for (const auto& [codice, scatole] : ordiniFuoriCatalogo) ordine(codice, scatole);
   if (!scriviFileXml(file, radice)) {
-    totale->accoda(totale->traduci(fileSolaLettura(file) ? "FILE_SOLA_LETTURA" : "COMM_ORDINI_NON_SCRITTO") + "\n" + file,
-                   "Errore", 0);
+    totale->accoda(totale->traduci(chiaveScritturaNonRiuscita(file, "COMM_ORDINI_NON_SCRITTO")) + "\n" + file, "Errore", 0);
     return false;
   }
   firmaOrdini = firmaFile::di(file);
@@ -146,7 +145,7 @@ void classCommessa::caricaOrdini(std::string percorsoCommessa) {
   ordiniFuoriCatalogo.clear();
   fileOrdiniDanneggiato.clear();
   scatoleDigitate.clear();
-  const std::string file = percorsoBaseCommessa(percorsoCommessa) + SUFFISSO_ORDINI;
+  const std::string file = percorsoOrdiniCommessa(percorsoCommessa);
   firmaOrdini = firmaFile::di(file);
   elementoXml radice;
   if (leggiFileOrdini(file, radice)) {
@@ -166,7 +165,7 @@ std::vector<std::string> classCommessa::fileCambiatiSulDisco() {
   if (!totale->moduloCaricato(NOME_MODULO_ORDINI)) return cambiati;
   // An orders file found damaged is read again by the save, which keeps what
   // another writer repaired it with.
-  const std::string ordini = percorsoBase() + SUFFISSO_ORDINI;
+  const std::string ordini = percorsoOrdiniCommessa(percorso);
   if (ordini != fileOrdiniDanneggiato && firmaOrdini.cambiatoSulDisco(ordini)) cambiati.push_back(ordini);
   return cambiati;
 }

@@ -74,11 +74,7 @@ bool FinestraCliente::eseguiSalvataggio(int comando) {
   } else if (comando == COMANDO_SALVA || comando == COMANDO_SALVA_CON_NOME) {
     std::string percorso = piattaforma::scegliFileDaSalvare(piattaforma::TipoDialogo::Commesse, {{"archivi TSL", "*.tsl"}}, std::string());
     if (percorso.empty()) {
-      // A name with letters the code page cannot hold is refused: written with
-      // "?" in their place it would name another file.
-      if (!piattaforma::dialoghi().lettereNonTenute().empty())
-        piattaforma::dialoghi().messaggio(traduci("NOME_LETTERE_NON_TENUTE") + "\n" + piattaforma::dialoghi().lettereNonTenute(),
-                                          traduci("CF_ERR"), piattaforma::Pulsanti::Ok, piattaforma::Icona::Errore);
+      finestraTotale->avvisaLettereNonTenute();
       return commessa->salvata;
     }
     // Case-sensitive, as the program always was: "ROSSI.TSL" becomes

@@ -445,7 +445,7 @@ bool Finestraimpostazioni::confermaFileTemporanei() {
     const std::string destinazione = percorsoFileDati(reale);
     if (!scrivibili({destinazione}, true)) continue;
     if (!piattaforma::copiaFile(percorsoFileDati(copia), destinazione)) {
-      m.accoda(traduci(fileSolaLettura(destinazione) ? "FILE_SOLA_LETTURA" : "IMP_FILE_NON_SALVATO") + "\n" + destinazione,
+      m.accoda(traduci(chiaveScritturaNonRiuscita(destinazione, "IMP_FILE_NON_SALVATO")) + "\n" + destinazione,
                "CF_ERR", 0);
       ok = false;
     }
@@ -465,7 +465,7 @@ bool Finestraimpostazioni::confermaFileTemporanei() {
 bool Finestraimpostazioni::scriviFileDati(const std::string& nome, const std::string& contenuto) {
   const std::string percorso = percorsoFileDati(nome);
   if (scriviFileSostituendo(percorso, contenuto)) return true;
-  modello()->accoda(traduci(fileSolaLettura(percorso) ? "FILE_SOLA_LETTURA" : "IMP_FILE_NON_SALVATO") + "\n" + percorso,
+  modello()->accoda(traduci(chiaveScritturaNonRiuscita(percorso, "IMP_FILE_NON_SALVATO")) + "\n" + percorso,
                     "CF_ERR", 0);
   return false;
 }
@@ -655,7 +655,7 @@ void Finestraimpostazioni::gestisciCopia(const std::string& copia, const char* d
                                       Pulsanti::Ok, Icona::Informazione);
   const std::string scelto = piattaforma::scegliFileDaAprire(tipo, {{descrizioneFiltro, modelloFiltro}});
   if (scelto.empty()) {
-    avvisaLettereNonTenute();
+    finestraTotale->avvisaLettereNonTenute();
     return;
   }
   // A picture goes into the documents only when it reads as a JPEG, as the
@@ -671,14 +671,6 @@ void Finestraimpostazioni::gestisciCopia(const std::string& copia, const char* d
   if (!piattaforma::copiaFile(scelto, percorsoCopia)) scriviFileSostituendo(percorsoCopia, std::string());
   copieModificate_.push_back(copia);
   caricaValoriImpostazioni();
-}
-
-void Finestraimpostazioni::avvisaLettereNonTenute() {
-  // A name with letters the code page cannot hold is refused: written with
-  // "?" in their place it would name another file.
-  if (!piattaforma::dialoghi().lettereNonTenute().empty())
-    piattaforma::dialoghi().messaggio(traduci("NOME_LETTERE_NON_TENUTE") + "\n" + piattaforma::dialoghi().lettereNonTenute(),
-                                      traduci("CF_ERR"), piattaforma::Pulsanti::Ok, piattaforma::Icona::Errore);
 }
 
 void Finestraimpostazioni::svuotaCopia(const std::string& copia) {
@@ -1135,7 +1127,7 @@ void Finestraimpostazioni::seguiCartellaDati(const std::string& vecchia) {
 void Finestraimpostazioni::spostaCartellaDati() {
   classTotale& m = *modello();
   const std::string cartella = piattaforma::scegliCartellaPer(piattaforma::TipoDialogo::CartellaDati);
-  if (cartella.empty()) avvisaLettereNonTenute();
+  if (cartella.empty()) finestraTotale->avvisaLettereNonTenute();
   if (!cartella.empty()) {
     const std::string vecchia = percorsoDati();
     if (m.gestoreCartellaDati->cambiaCartellaDati(cartella)) {
@@ -1150,7 +1142,7 @@ void Finestraimpostazioni::spostaCartellaDati() {
 void Finestraimpostazioni::backupCartellaDati() {
   classTotale& m = *modello();
   const std::string cartella = piattaforma::scegliCartellaPer(piattaforma::TipoDialogo::CartellaDati);
-  if (cartella.empty()) avvisaLettereNonTenute();
+  if (cartella.empty()) finestraTotale->avvisaLettereNonTenute();
   if (!cartella.empty() && m.gestoreCartellaDati->eseguiBackup(cartella))
     m.accoda(traduci("BACKUP_SUCCESSO"), "CF_INFO", 2);
   mostraMessaggi();
@@ -1159,7 +1151,7 @@ void Finestraimpostazioni::backupCartellaDati() {
 void Finestraimpostazioni::restoreCartellaDati() {
   classTotale& m = *modello();
   const std::string cartella = piattaforma::scegliCartellaPer(piattaforma::TipoDialogo::CartellaDati);
-  if (cartella.empty()) avvisaLettereNonTenute();
+  if (cartella.empty()) finestraTotale->avvisaLettereNonTenute();
   const bool ripristinato = !cartella.empty() && m.gestoreCartellaDati->eseguiRestore(cartella);
   if (ripristinato) {
     m.accoda(traduci("RESTORE_SUCCESSO"), "CF_INFO", 2);

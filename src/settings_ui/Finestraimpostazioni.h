@@ -262,9 +262,6 @@ class Finestraimpostazioni : public QWidget {
   void gestisciCopia(const std::string& copia, const char* descrizioneFiltro, const char* modello,
                      bool avviso, piattaforma::TipoDialogo tipo);
   void svuotaCopia(const std::string& copia);
-  // After a file dialog or the folder picker that gave nothing: the letters
-  // of a chosen name that the code page cannot hold, when that is why.
-  void avvisaLettereNonTenute();
   // Writes a text file of the data folder through a temporary file; a
   // failure is queued.
   bool scriviFileDati(const std::string& nome, const std::string& contenuto);
