@@ -8,4 +8,4 @@ bash "$RADICE/scripts/compila.sh"
 CARTELLA="${VELTARO_BUILD_DIR:-$RADICE/build}"
 export QT_QPA_PLATFORM=offscreen
 cd "$CARTELLA"
-ctest --output-on-failure -j "$(nproc)"
+ctest --output-on-failure --timeout 300 -j "$(nproc)"

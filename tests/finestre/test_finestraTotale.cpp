@@ -21,6 +21,7 @@
 #include "catalogues/classAnagraficaAccessori.h"
 #include "common/gestoreMessaggi.h"
 #include "finestre/ambienteFinestre.h"
+#include "finestre/dialoghiQtProva.h"
 #include "platform/gui/dialoghiQt.h"
 #include "platform/testo.h"
 #include "support/cartellaTemporanea.h"
@@ -384,20 +385,21 @@ TEST(FinestraTotale, BoxQtModaliAllaFinestraPrincipale) {
     QString testo;
     bool bloccaLaFinestra = false;
     bool trovato = false;
-    QTimer::singleShot(0, [&] {
-      if (auto* box = f.findChild<QMessageBox*>()) {
-        trovato = true;
-        bloccaLaFinestra = QApplication::activeModalWidget() == box;
-        proprietario = box->parentWidget();
-        modalita = box->windowModality();
-        testo = box->text();
-        if (c.premuto == QMessageBox::NoButton)
-          box->reject();
-        else if (QAbstractButton* pulsante = box->button(c.premuto))
-          pulsante->click();
-      }
-      chiudiDialoghiAperti();
-    });
+    RispostaAiDialoghi risposte({[&](QWidget* d) {
+      auto* box = qobject_cast<QMessageBox*>(d);
+      if (!box) return chiudiDialogo(d);
+      trovato = true;
+      bloccaLaFinestra = QApplication::activeModalWidget() == box;
+      proprietario = box->parentWidget();
+      modalita = box->windowModality();
+      testo = box->text();
+      if (c.premuto == QMessageBox::NoButton)
+        box->reject();
+      else if (QAbstractButton* pulsante = box->button(c.premuto))
+        pulsante->click();
+      else
+        chiudiDialogo(box);
+    }});
     EXPECT_EQ(qt.messaggio("Citt\xE0 \x80", "titolo", c.pulsanti, Icona::Domanda), c.risposta);
     ASSERT_TRUE(trovato);
     EXPECT_EQ(proprietario, &f);
@@ -422,13 +424,13 @@ TEST(FinestraTotale, DialoghiQtPartonoDallaCartellaData) {
   for (const auto& dialogo : dialoghi) {
     QString mostrata;
     bool trovato = false;
-    QTimer::singleShot(0, [&] {
-      if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+    RispostaAiDialoghi risposte({[&](QWidget* d) {
+      if (auto* fd = qobject_cast<QFileDialog*>(d)) {
         trovato = true;
-        mostrata = d->directory().absolutePath();
+        mostrata = fd->directory().absolutePath();
       }
-      chiudiDialoghiAperti();
-    });
+      chiudiDialogo(d);
+    }});
     EXPECT_EQ(dialogo(), "");
     ASSERT_TRUE(trovato);
     EXPECT_EQ(mostrata, QString::fromStdString(t.percorso() + "/Citt\xC3\xA0"));

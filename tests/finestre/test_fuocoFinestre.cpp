@@ -18,6 +18,7 @@
 #include "app/FinestraHelp.h"
 #include "app/Finestracopertina.h"
 #include "finestre/ambienteFinestre.h"
+#include "finestre/dialoghiQtProva.h"
 #include "finestre/paginaProva.h"
 #include "finestre/zendrelProva.h"
 #include "joborder/classCommessa.h"
@@ -234,31 +235,6 @@ struct DialoghiQtDellaFinestra {
   ~DialoghiQtDellaFinestra() { piattaforma::impostaDialoghi(&prima); }
 };
 
-// Answers the modal dialogs that come up, one action each in order, and
-// records the window that owns each.
-struct RispostaAiDialoghi {
-  std::vector<std::function<void(QWidget*)>> azioni;
-  std::vector<QPointer<QWidget>> proprietari;
-  std::vector<std::string> classi;
-  QTimer timer;
-  explicit RispostaAiDialoghi(std::vector<std::function<void(QWidget*)>> a) : azioni(std::move(a)) {
-    timer.setInterval(20);
-    QObject::connect(&timer, &QTimer::timeout, [this] {
-      QWidget* modale = QApplication::activeModalWidget();
-      if (!modale || !modale->isVisible() || modale->property("risposto").toBool() ||
-          proprietari.size() >= azioni.size())
-        return;
-      modale->setProperty("risposto", true);
-      proprietari.emplace_back(modale->parentWidget() ? modale->parentWidget()->window() : nullptr);
-      classi.emplace_back(modale->metaObject()->className());
-      azioni[proprietari.size() - 1](modale);
-    });
-    timer.start();
-  }
-};
-
-void chiudi(QWidget* dialogo) { dialogo->close(); }
-
 }  // namespace
 
 // The settings window's logo dialog and the notice that refuses the file
@@ -279,13 +255,7 @@ TEST(FuocoFinestre, DialogoDiUnaFinestraLeRendeITasti) {
   auto* logo = impostazioni->findChild<QPushButton*>("bottoneLogo");
   ASSERT_NE(logo, nullptr);
   {
-    RispostaAiDialoghi risposte({[&](QWidget* d) {
-                                   auto* fd = qobject_cast<QFileDialog*>(d);
-                                   ASSERT_NE(fd, nullptr);
-                                   fd->selectFile(piattaforma::percorsoQt(nonJpeg));
-                                   static_cast<QDialog*>(fd)->accept();
-                                 },
-                                 chiudi});
+    RispostaAiDialoghi risposte({[&](QWidget* d) { scegliNelDialogoFile(d, nonJpeg); }, chiudiDialogo});
     logo->setFocus();
     QTest::keyClick(logo, Qt::Key_Space);
     ASSERT_EQ(risposte.proprietari.size(), 2u);
@@ -302,7 +272,7 @@ TEST(FuocoFinestre, DialogoDiUnaFinestraLeRendeITasti) {
   ASSERT_FALSE(help.isNull());
   ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == help.data(); }, 2000));
   {
-    RispostaAiDialoghi risposte({chiudi});
+    RispostaAiDialoghi risposte({chiudiDialogo});
     QTest::mouseClick(help->findChild<QPushButton*>("pulsanteSupporto"), Qt::LeftButton);
     ASSERT_EQ(risposte.proprietari.size(), 1u);
     EXPECT_EQ(risposte.proprietari[0].data(), help.data());
@@ -315,7 +285,7 @@ TEST(FuocoFinestre, DialogoDiUnaFinestraLeRendeITasti) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == f; }, 2000));
   p.aggiungi();
   {
-    RispostaAiDialoghi risposte({chiudi});
+    RispostaAiDialoghi risposte({chiudiDialogo});
     p.pagina->azione(FinestraCliente::ELIMINA)->trigger();
     ASSERT_EQ(risposte.proprietari.size(), 1u);
     EXPECT_EQ(risposte.proprietari[0].data(), f);
