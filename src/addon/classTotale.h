@@ -127,6 +127,10 @@ class classTotale {
   bool scriviFileImpostazioni();
   bool scriviFileImpostazioniModulo(int indice);
   bool mettiDaParteFileDanneggiato(const std::string& percorso);
+  // Before a settings file is written: one that is there but cannot be read
+  // is set aside and told with the message of that key; false when it could
+  // not be set aside (then it must not be written over).
+  bool mettiDaParteSeDanneggiato(const std::string& percorso, const char* chiave);
 
  public:
 

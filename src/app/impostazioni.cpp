@@ -80,28 +80,38 @@ bool stessiRecord(const std::vector<const classImpostazione*>& a, const std::vec
   return true;
 }
 
+// The number of rows a module's field has by its rule.
+int righeDi(const CampoAnagrafica& campo, const elementoXml& radice, const std::vector<std::string>& nodi,
+            const std::vector<std::string>& infissi) {
+  switch (campo.tipoAnagrafica) {
+    case -3: return radice ? radice.numeroFigli(campo.nome) : 0;
+    case -2: return static_cast<int>(infissi.size());
+    case -1: return static_cast<int>(nodi.size());
+    default: return std::max(0, campo.tipoAnagrafica);
+  }
+}
+
+// The row the j-th element of a field's key fills: the row of the list it
+// names, or its position; -1 for a list this copy does not have.
+int rigaDi(const CampoAnagrafica& campo, const elementoXml& e, int j, const std::vector<std::string>& nodi,
+           const std::vector<std::string>& infissi) {
+  std::string lista;
+  if (campo.tipoAnagrafica == -1 && e.leggiAttributo("anagrafica", lista)) return indiceTesto(lista, nodi);
+  if (campo.tipoAnagrafica == -2 && e.leggiAttributo("anagrafica", lista)) return indiceTesto(lista, infissi);
+  return j;
+}
+
 // Fills the value tables of a module's fields: the rows each field's rule
 // gives, then the values of the file's elements (none without a file).
 void valoriDalFile(std::vector<CampoAnagrafica>& campi, const elementoXml& radice,
                    const std::vector<std::string>& nodi, const std::vector<std::string>& infissi) {
   for (CampoAnagrafica& campo : campi) {
-    campo.valori.clear();
-    int righe = 0;
-    switch (campo.tipoAnagrafica) {
-      case -3: righe = radice ? radice.numeroFigli(campo.nome) : 0; break;
-      case -2: righe = static_cast<int>(infissi.size()); break;
-      case -1: righe = static_cast<int>(nodi.size()); break;
-      default: righe = std::max(0, campo.tipoAnagrafica); break;
-    }
+    const int righe = righeDi(campo, radice, nodi, infissi);
     campo.valori.assign(static_cast<size_t>(righe), campo.valoriDefault);
     if (!radice) continue;
     int j = 0;
     for (elementoXml e : radice.figli(campo.nome)) {
-      int riga = j++;
-      std::string lista;
-      if (campo.tipoAnagrafica == -1 && e.leggiAttributo("anagrafica", lista)) riga = indiceTesto(lista, nodi);
-      if (campo.tipoAnagrafica == -2 && e.leggiAttributo("anagrafica", lista))
-        riga = indiceTesto(lista, infissi);
+      const int riga = rigaDi(campo, e, j++, nodi, infissi);
       if (riga < 0 || riga >= righe) continue;
       std::vector<std::string>& valori = campo.valori[static_cast<size_t>(riga)];
       for (size_t k = 0; k < valori.size(); ++k) {
@@ -111,6 +121,36 @@ void valoriDalFile(std::vector<CampoAnagrafica>& campi, const elementoXml& radic
       }
     }
   }
+}
+
+// What a module's settings file holds that this copy's fields do not read:
+// the rows of a list this copy does not have (another copy's), rows past
+// those a field's rule gives here, and the elements of keys no field has.
+// They are written back as they are on disk.
+struct ElementiNonLetti {
+  std::vector<std::vector<elementoXml>> delCampo;  // after that field's rows
+  std::vector<elementoXml> altri;                  // last
+};
+
+ElementiNonLetti elementiNonLetti(const std::vector<CampoAnagrafica>& campi, const elementoXml& radice,
+                                  const std::vector<std::string>& nodi, const std::vector<std::string>& infissi) {
+  ElementiNonLetti r;
+  r.delCampo.resize(campi.size());
+  if (!radice) return r;
+  for (size_t f = 0; f < campi.size(); ++f) {
+    const int righe = righeDi(campi[f], radice, nodi, infissi);
+    int j = 0;
+    for (elementoXml e : radice.figli(campi[f].nome)) {
+      const int riga = rigaDi(campi[f], e, j++, nodi, infissi);
+      if (riga < 0 || riga >= righe) r.delCampo[f].push_back(e);
+    }
+  }
+  for (elementoXml e : radice.figli()) {
+    const std::string nome = e.nome();
+    if (std::none_of(campi.begin(), campi.end(), [&](const CampoAnagrafica& c) { return c.nome == nome; }))
+      r.altri.push_back(e);
+  }
+  return r;
 }
 
 }  // namespace
@@ -216,6 +256,16 @@ void classTotale::caricaImpostazioni() {
   impostazioniLette = impostazioni;
 }
 
+bool classTotale::mettiDaParteSeDanneggiato(const std::string& percorso, const char* chiave) {
+  // A file there that cannot be read was damaged after this copy read it:
+  // kept beside the new one, as the start keeps it, and told. Anything else
+  // in its place (a folder) is the writer's to refuse.
+  if (!piattaforma::isFile(percorso)) return true;
+  if (!mettiDaParteFileDanneggiato(percorso)) return false;
+  accoda(traduci(chiave) + "\n" + percorso, "CF_ATTENZIONE", 1);
+  return true;
+}
+
 bool classTotale::scriviFileImpostazioni() {
   // Another copy of the program may have saved the file since this one read
   // or wrote it: only what this copy changed since goes over what is there
@@ -223,10 +273,12 @@ bool classTotale::scriviFileImpostazioni() {
   // written whole.
   const std::string percorso = percorsoImpostazioni(*this);
   std::vector<classImpostazione> elenco;
-  if (leggiFileImpostazioni(percorso, elenco))
+  if (leggiFileImpostazioni(percorso, elenco)) {
     elenco = applicaModificheImpostazioni(elenco, impostazioniLette, impostazioni);
-  else
+  } else {
+    if (!mettiDaParteSeDanneggiato(percorso, "IMPOSTAZIONI_FILE_DANN_SOSTITUITO")) return false;
     elenco = impostazioni;
+  }
   elementoXml radice = elementoXml::nuovaRadice(kRadice);
   for (const auto& i : elenco) {
     elementoXml e = radice.aggiungiFiglio("impostazione");
@@ -251,43 +303,46 @@ bool classTotale::scriviFileImpostazioniModulo(int indice) {
   const std::vector<std::string> nodi = nomiListeNodi();
   const std::vector<std::string> infissi = nomiListeInfissi();
   const std::string percorso = percorsoImpostazioniModulo(*this, moduliAggiuntivi[indice]->getNome());
+  elementoXml suDisco;
+  try {
+    suDisco = apriFileXml(percorso, kRadice);
+  } catch (const erroreFileXml&) {
+    if (!mettiDaParteSeDanneggiato(percorso, "IMPOSTAZIONI_MODULO_FILE_DANN_SOSTITUITO")) return false;
+    suDisco = elementoXml();
+  }
   // As the settings file: a table this copy left as it read it takes what
   // the file holds now, a row this copy changed goes over the file's.
   std::vector<CampoAnagrafica> campi = campiModuli[indice];
   const std::vector<CampoAnagrafica>* letti =
       indice < static_cast<int>(campiModuliLetti.size()) ? &campiModuliLetti[indice] : nullptr;
-  if (letti && letti->size() == campi.size()) {
-    elementoXml suDisco;
-    try {
-      suDisco = apriFileXml(percorso, kRadice);
-    } catch (const erroreFileXml&) {
-      suDisco = elementoXml();
-    }
-    if (suDisco) {
-      std::vector<CampoAnagrafica> delFile = campi;
-      valoriDalFile(delFile, suDisco, nodi, infissi);
-      for (size_t f = 0; f < campi.size(); ++f) {
-        const auto& prima = (*letti)[f].valori;
-        auto& dopo = campi[f].valori;
-        const auto& ora = delFile[f].valori;
-        if (prima == dopo) {
-          dopo = ora;
-        } else if (prima.size() == dopo.size() && ora.size() == dopo.size()) {
-          for (size_t r = 0; r < dopo.size(); ++r)
-            if (prima[r] == dopo[r]) dopo[r] = ora[r];
-        }
+  if (suDisco && letti && letti->size() == campi.size()) {
+    std::vector<CampoAnagrafica> delFile = campi;
+    valoriDalFile(delFile, suDisco, nodi, infissi);
+    for (size_t f = 0; f < campi.size(); ++f) {
+      const auto& prima = (*letti)[f].valori;
+      auto& dopo = campi[f].valori;
+      const auto& ora = delFile[f].valori;
+      if (prima == dopo) {
+        dopo = ora;
+      } else if (prima.size() == dopo.size() && ora.size() == dopo.size()) {
+        for (size_t r = 0; r < dopo.size(); ++r)
+          if (prima[r] == dopo[r]) dopo[r] = ora[r];
       }
     }
   }
+  const ElementiNonLetti nonLetti = elementiNonLetti(campi, suDisco, nodi, infissi);
   elementoXml radice = elementoXml::nuovaRadice(kRadice);
-  for (const CampoAnagrafica& campo : campi) {
+  for (size_t f = 0; f < campi.size(); ++f) {
+    const CampoAnagrafica& campo = campi[f];
     for (size_t k = 0; k < campo.valori.size(); ++k) {
       elementoXml e = radice.aggiungiFiglio(campo.nome);
       if (campo.ambito == 1 && k < nodi.size()) e.aggiungiAttributo("anagrafica", nodi[k]);
       if (campo.ambito == 2 && k < infissi.size()) e.aggiungiAttributo("anagrafica", infissi[k]);
       for (const std::string& v : campo.valori[k]) e.aggiungiFiglio("valore").aggiungiTesto(v);
     }
+    for (const elementoXml& e : nonLetti.delCampo[f]) radice.aggiungiCopia(e);
   }
+  for (const elementoXml& e : nonLetti.altri) radice.aggiungiCopia(e);
   if (!scriviFileXml(percorso, radice)) return false;
   campiModuli[indice] = campi;
   if (campiModuliLetti.size() <= static_cast<size_t>(indice)) campiModuliLetti.resize(static_cast<size_t>(indice) + 1);

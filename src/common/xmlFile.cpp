@@ -675,6 +675,11 @@ elementoXml& elementoXml::aggiungiAttributo(const std::string& nome, const std::
   return *this;
 }
 
+elementoXml elementoXml::aggiungiCopia(const elementoXml& elemento) {
+  if (!nodo_ || !elemento.nodo_) return elementoXml();
+  return elementoXml(albero_, nodo_.append_copy(elemento.nodo_));
+}
+
 elementoXml& elementoXml::aggiungiTesto(const std::string& testo) {
   if (nodo_) nodo_.append_child(pugi::node_pcdata).set_value(testo.c_str(), testo.size());
   return *this;

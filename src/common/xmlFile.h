@@ -113,6 +113,8 @@ class elementoXml {
   elementoXml aggiungiFiglio(const std::string& nome);
   elementoXml& aggiungiAttributo(const std::string& nome, const std::string& valore);
   elementoXml& aggiungiTesto(const std::string& testo);
+  // A copy of an element of any tree, with all it holds, as the last child.
+  elementoXml aggiungiCopia(const elementoXml& elemento);
 
  private:
   friend elementoXml apriFileXml(const std::string&, const std::string&);

@@ -4,6 +4,9 @@
 
 #include "addon/classTotale.h"
 #include "addon/moduloAggiuntivo.h"
+#include "common/gestoreMessaggi.h"
+#include "fixtures/classAnagraficaInfissi.h"
+#include "nodes/classAnagraficaNodi.h"
 #include "support/modelloProva.h"
 
 namespace fs = std::filesystem;
@@ -29,9 +32,10 @@ class ModuloProva : public moduloAggiuntivo {
   }
 };
 
-CampoAnagrafica campo(const std::string& nome, int regola, std::vector<std::string> predefiniti) {
+CampoAnagrafica campo(const std::string& nome, int regola, std::vector<std::string> predefiniti, int ambito = 0) {
   CampoAnagrafica c;
   c.nome = nome;
+  c.ambito = ambito;
   c.tipoAnagrafica = regola;
   c.valoriDefault = std::move(predefiniti);
   return c;
@@ -282,4 +286,93 @@ TEST(Impostazioni, RigheDelModuloDiUnAltraCopiaRestano) {
   t.caricaImpostazioniModulo(0);
   EXPECT_EQ(t.campiModuli[0][0].valori, (std::vector<std::vector<std::string>>{{"assente"}, {"nessuno"}}));
   EXPECT_EQ(t.campiModuli[0][1].valori, (std::vector<std::vector<std::string>>{{"4"}}));
+}
+
+// A module's settings file holds rows this copy does not read: the rows of a
+// list another copy has and this one has not, rows past those this copy's
+// rule gives, keys of no field here. This copy's save writes them back as
+// they are on disk, and only its own rows as it holds them.
+TEST(Impostazioni, RigheCheQuestaCopiaNonLeggeRestano) {
+  ModelloProva m;
+  classTotale& t = *m.modello;
+  t.anagraficaNodi = new classAnagraficaNodi(&t);
+  t.anagraficaInfissi = new classAnagraficaInfissi(&t);
+  classDescrittoreLista standard;
+  standard.nome = standard.vecchioNome = "Standard";
+  t.anagraficaNodi->famiglie.push_back(standard);
+  t.anagraficaInfissi->descrittori.push_back(standard);
+  t.moduliAggiuntivi.push_back(new ModuloProva(&t));
+  t.campiModuli.push_back({campo("perInfisso", -2, {"0"}, 2), campo("perNodo", -1, {"1"}, 1),
+                           campo("perPosizione", -1, {"5"}), campo("fisso", 1, {"f"})});
+  // Written by a copy that has the lists "Standard" and "Estesa", and a
+  // field more.
+  m.scriviDati("impostazioniProva.itsl",
+               kProlog +
+                   "<Impostazioni>"
+                   "<perInfisso anagrafica=\"Estesa\"><valore>7</valore></perInfisso>"
+                   "<perInfisso anagrafica=\"Standard\"><valore>2</valore></perInfisso>"
+                   "<perNodo anagrafica=\"Standard\"><valore>3</valore></perNodo>"
+                   "<perNodo anagrafica=\"Estesa\"><valore>4</valore></perNodo>"
+                   "<perPosizione><valore>6</valore></perPosizione>"
+                   "<perPosizione><valore>8</valore></perPosizione>"
+                   "<fisso><valore>g</valore></fisso>"
+                   "<fisso><valore>h</valore></fisso>"
+                   "<nuovoCampo versione=\"2\"><valore>x</valore><valore/></nuovoCampo>"
+                   "</Impostazioni>");
+  t.caricaImpostazioniModulo(0);
+  auto& campi = t.campiModuli[0];
+  ASSERT_EQ(campi[0].valori, (std::vector<std::vector<std::string>>{{"2"}}));
+  campi[0].valori[0] = {"9"};
+  t.salvaImpostazioni();
+  EXPECT_EQ(leggiTuttoIlFile(m.dati("impostazioniProva.itsl")),
+            kProlog +
+                "<Impostazioni>\r\n"
+                "\t<perInfisso anagrafica=\"Standard\">\r\n\t\t<valore>9</valore>\r\n\t</perInfisso>\r\n"
+                "\t<perInfisso anagrafica=\"Estesa\">\r\n\t\t<valore>7</valore>\r\n\t</perInfisso>\r\n"
+                "\t<perNodo anagrafica=\"Standard\">\r\n\t\t<valore>3</valore>\r\n\t</perNodo>\r\n"
+                "\t<perNodo anagrafica=\"Estesa\">\r\n\t\t<valore>4</valore>\r\n\t</perNodo>\r\n"
+                "\t<perPosizione>\r\n\t\t<valore>6</valore>\r\n\t</perPosizione>\r\n"
+                "\t<perPosizione>\r\n\t\t<valore>8</valore>\r\n\t</perPosizione>\r\n"
+                "\t<fisso>\r\n\t\t<valore>g</valore>\r\n\t</fisso>\r\n"
+                "\t<fisso>\r\n\t\t<valore>h</valore>\r\n\t</fisso>\r\n"
+                "\t<nuovoCampo versione=\"2\">\r\n\t\t<valore>x</valore>\r\n\t\t<valore/>\r\n\t</nuovoCampo>\r\n"
+                "</Impostazioni>\r\n");
+  EXPECT_TRUE(m.messaggi().testi.empty());
+}
+
+// A settings file damaged on disk after this copy read it (by another
+// program, or a disk that failed) is set aside at the next save, as the
+// start sets one aside, and the save says so; what this copy holds is
+// written in its place.
+TEST(Impostazioni, FileDanneggiatoDopoLaLetturaMessoDaParteAlSalvataggio) {
+  const struct {
+    const char* file;
+    const char* chiave;
+  } casi[] = {{"impostazioni.itsl", "IMPOSTAZIONI_FILE_DANN_SOSTITUITO"},
+              {"impostazioniProva.itsl", "IMPOSTAZIONI_MODULO_FILE_DANN_SOSTITUITO"}};
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.file);
+    ModelloProva m;
+    classTotale& t = *m.modello;
+    t.moduliAggiuntivi.push_back(new ModuloProva(&t));
+    t.campiModuli.push_back({campo("taglio", 1, {"3"})});
+    m.scriviDati("impostazioni.itsl",
+                 kProlog + "<Impostazioni><impostazione nome=\"lingua\">IT</impostazione></Impostazioni>");
+    m.scriviDati("impostazioniProva.itsl", kProlog + "<Impostazioni><taglio><valore>4</valore></taglio></Impostazioni>");
+    t.caricaImpostazioni();
+    t.caricaImpostazioniModulo(0);
+    ASSERT_TRUE(m.messaggi().testi.empty());
+    const std::string danneggiato = kProlog + "<Impostazioni><impostazione nome=\"usaNCommessa\">1</imp";
+    m.scriviDati(c.file, danneggiato);
+    t.scriviImpostazione("usaNCommessa", "0");
+    t.salvaImpostazioni();
+    const std::string percorso = m.dati(c.file);
+    EXPECT_EQ(leggiTuttoIlFile(percorso + "_deleted1.itsl"), danneggiato);
+    ASSERT_EQ(m.messaggi().testi.size(), 1u);
+    EXPECT_EQ(m.messaggi().testi[0], t.traduci(c.chiave) + "\n" + percorso);
+    EXPECT_EQ(m.messaggi().tipi[0], 1);
+    EXPECT_NE(leggiTuttoIlFile(m.dati("impostazioni.itsl")).find("<impostazione nome=\"usaNCommessa\">0<"),
+              std::string::npos);
+    EXPECT_NE(leggiTuttoIlFile(m.dati("impostazioniProva.itsl")).find("<valore>4</valore>"), std::string::npos);
+  }
 }

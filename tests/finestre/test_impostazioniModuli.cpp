@@ -391,3 +391,39 @@ TEST(ImpostazioniModuli, FinestraModuloAggiuntivo) {
     EXPECT_EQ(p.testiDomande(), attese);
   }
 }
+
+// Another copy with one list more saved the module's settings after this
+// copy read them: the settings window's Save writes this copy's change and
+// keeps the other copy's row as it is on disk. The settings file damaged on
+// disk meanwhile is set aside, and the Save says so.
+TEST(ImpostazioniModuli, SalvaTieneCioCheQuestaCopiaNonLegge) {
+  ProvaModuli p;
+  const std::string moduli = p.m->dati("impostazioniModuloCampi.itsl");
+  std::string file = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<Impostazioni>\r\n";
+  for (const std::string lista : {"Standard", "Alluminio", "Lamellare", "Antico", "Sagomato", "Sesta"})
+    file += "\t<SP anagrafica=\"" + lista + "\">\r\n\t\t<valore>" + (lista == "Sesta" ? "90" : "68") +
+            "</valore>\r\n\t</SP>\r\n";
+  p.m->scriviDati("impostazioniModuloCampi.itsl", file + "</Impostazioni>\r\n");
+  const std::string danneggiato = "<?xml version=\"1.0\"?><Impostazioni><impostazione nome=\"lingua\">IT</imp";
+
+  p.apriPagina();
+  auto* lista = p.controllo<QComboBox>("comboLista");
+  auto* sp = p.controllo<QLineEdit>("campoTesto_SP");
+  ASSERT_TRUE(lista && sp);
+  scegli(lista, 1);
+  scrivi(sp, "72");
+  scegli(lista, 2);
+  p.m->scriviDati("impostazioni.itsl", danneggiato);
+  p.dialoghi.domande.clear();
+  p.w->bottoneSalva->click();
+
+  EXPECT_EQ(p.valoriNelFile("ModuloCampi", "SP"), (std::vector<std::string>{"68", "72", "68", "68", "68", "90"}));
+  elementoXml radice = apriFileXml(moduli, "Impostazioni");
+  EXPECT_EQ(radice.figlio("SP", 5).attributo("anagrafica"), "Sesta");
+  // The damaged settings file is kept, and told; the new one is whole.
+  const std::string impostazioni = p.m->dati("impostazioni.itsl");
+  EXPECT_EQ(leggiTuttoIlFile(impostazioni + "_deleted1.itsl"), danneggiato);
+  EXPECT_NO_THROW(apriFileXml(impostazioni, "Impostazioni"));
+  ASSERT_EQ(p.dialoghi.domande.size(), 1u);
+  EXPECT_EQ(p.dialoghi.domande[0].testo, p.tr("IMPOSTAZIONI_FILE_DANN_SOSTITUITO") + "\n" + impostazioni);
+}
