@@ -12,6 +12,7 @@
 #include "joborder_ui/FinestraSerramento.h"
 #include "joborder_ui/documentiCommessa.h"
 #include "platform/dialoghi.h"
+#include "platform/file.h"
 #include "platform/gui/cartelleDialoghi.h"
 #include "platform/percorsi.h"
 
@@ -49,20 +50,29 @@ bool FinestraCliente::eseguiSalvataggio(int comando) {
   }
 
   if (modello().linguaItaliana) commessa->verificaTrasmittanza();
+  // Another copy of the program may have saved the job order since this one
+  // opened or saved it: its files are overwritten only when the user says so.
+  auto sovrascrivereCambiati = [this](const std::vector<std::string>& cambiati) {
+    std::string testo = traduci("COMM_FILE_CAMBIATO_SUL_DISCO");
+    for (const std::string& file : cambiati) testo += "\n" + file;
+    testo += "\n\n" + traduci("COMM_FILE_CAMBIATO_SOVRASCRIVERE");
+    return piattaforma::dialoghi().messaggio(testo, traduci("COMM_SALV_COMM"), Pulsanti::SiNo, Icona::Domanda) ==
+           Risposta::Si;
+  };
   if (comando == COMANDO_SALVA && !commessa->percorso.empty()) {
-    // Another copy of the program may have saved the job order since this
-    // one opened or saved it: its file is overwritten only when the user says
-    // so; otherwise it stays as it is and the job order stays unsaved.
+    // Nor is a file another copy archived meanwhile written over by a job
+    // order that is not archived: it stays as it is, and so does the job
+    // order, unsaved, for Save as.
+    if (!commessa->archiviata && fileArchiviato(commessa->percorso)) {
+      piattaforma::dialoghi().messaggio(traduci("COMM_ARCHIVIATA_DA_ALTRO") + "\n" + commessa->percorso,
+                                        traduci("COMM_SALV_COMM"), Pulsanti::Ok, Icona::Informazione);
+      commessa->salvata = false;
+      return false;
+    }
     const std::vector<std::string> cambiati = commessa->fileCambiatiSulDisco();
-    if (!cambiati.empty()) {
-      std::string testo = traduci("COMM_FILE_CAMBIATO_SUL_DISCO");
-      for (const std::string& file : cambiati) testo += "\n" + file;
-      testo += "\n\n" + traduci("COMM_FILE_CAMBIATO_SOVRASCRIVERE");
-      if (piattaforma::dialoghi().messaggio(testo, traduci("COMM_SALV_COMM"), Pulsanti::SiNo, Icona::Domanda) !=
-          Risposta::Si) {
-        commessa->salvata = false;
-        return false;
-      }
+    if (!cambiati.empty() && !sovrascrivereCambiati(cambiati)) {
+      commessa->salvata = false;
+      return false;
     }
     fileScritto_ = commessa->salvaCommessa();
     aggiornaPannelloDati();
@@ -86,8 +96,15 @@ bool FinestraCliente::eseguiSalvataggio(int comando) {
                                           Icona::Informazione);
         return false;
       }
-      if (piattaforma::dialoghi().messaggio(traduci("COMM_SOVRASCR_COMM"), traduci("COMM_SALV_COMM"), Pulsanti::SiNo,
-                                            Icona::Domanda) != Risposta::Si)
+      // Over this job order's own file, changed on disk since: the question
+      // of Salva, naming the files; otherwise whether to overwrite it.
+      const std::vector<std::string> cambiati =
+          !commessa->percorso.empty() && piattaforma::stessoFile(percorso, commessa->percorso)
+              ? commessa->fileCambiatiSulDisco()
+              : std::vector<std::string>();
+      if (!cambiati.empty() ? !sovrascrivereCambiati(cambiati)
+                            : piattaforma::dialoghi().messaggio(traduci("COMM_SOVRASCR_COMM"), traduci("COMM_SALV_COMM"),
+                                                                Pulsanti::SiNo, Icona::Domanda) != Risposta::Si)
         return false;
     }
     commessa->archiviata = false;

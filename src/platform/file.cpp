@@ -182,6 +182,12 @@ bool portaACartella(const std::string& percorso) {
   return stat(percorsoDiSistema(percorso).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+bool stessoFile(const std::string& a, const std::string& b) {
+  struct stat sa, sb;
+  return stat(percorsoDiSistema(a).c_str(), &sa) == 0 && stat(percorsoDiSistema(b).c_str(), &sb) == 0 &&
+         sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
 std::int64_t dimensioneFile(const std::string& percorso) {
   struct stat st;
   if (stat(percorsoDiSistema(percorso).c_str(), &st) != 0) return -1;

@@ -19,6 +19,9 @@ bool isFile(const std::string& percorso);
 bool isCollegamento(const std::string& percorso);
 // True when the path is a folder or a link that leads to one.
 bool portaACartella(const std::string& percorso);
+// True when the two paths lead to one existing file (links followed, the
+// same file under two names included).
+bool stessoFile(const std::string& a, const std::string& b);
 
 // Size in bytes of what the path leads to; -1 when nothing is there.
 std::int64_t dimensioneFile(const std::string& percorso);

@@ -803,6 +803,93 @@ TEST(FileCommessa, FileCambiatoDaUnAltraCopia) {
   }
 }
 
+// Another copy archives the job order, or saves it, between this copy's
+// opening and its save. Salva never writes over the archived file: it says
+// so, naming the file, and the job order stays unsaved. Save as onto the job
+// order's own file asks what Salva asks when a file changed on disk, naming
+// the files; No leaves them as the other copy wrote them.
+TEST(FileCommessa, SalvataggioDopoUnAltraCopia) {
+  const std::string rossi = leggiTuttoIlFile(std::string(VELTARO_TEST_DATA) + "/finestre/Rossi.tsl");
+  const std::string ordiniB =
+      "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<Zendrel>\r\n\t<ordine>\r\n\t\t<codice>TV1</codice>\r\n"
+      "\t\t<scatole>3</scatole>\r\n\t</ordine>\r\n</Zendrel>\r\n";
+  std::string archiviata = rossi;
+  archiviata.replace(archiviata.find("archiviata=\"false\""), 18, "archiviata=\"true\"");
+  std::string cambiata = rossi;
+  cambiata.replace(cambiata.find("Rossi Mario"), 11, "Rossi Maria");
+  enum class Altro { nessuno, archivia, cambiaCommessa, cambiaOrdini };
+  const struct Caso {
+    const char* nome;
+    Altro altro;
+    int comando;
+    std::optional<Risposta> risposta;
+  } casi[] = {
+      {"archiviata, salva", Altro::archivia, FinestraCliente::COMANDO_SALVA, std::nullopt},
+      {"commessa cambiata, salva con nome, no", Altro::cambiaCommessa, FinestraCliente::COMANDO_SALVA_CON_NOME,
+       Risposta::No},
+      {"ordini cambiati, salva con nome, no", Altro::cambiaOrdini, FinestraCliente::COMANDO_SALVA_CON_NOME,
+       Risposta::No},
+      {"commessa cambiata, salva con nome, sì", Altro::cambiaCommessa, FinestraCliente::COMANDO_SALVA_CON_NOME,
+       Risposta::Si},
+      {"nessuno, salva con nome, sì", Altro::nessuno, FinestraCliente::COMANDO_SALVA_CON_NOME, Risposta::Si},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    FileProva t;
+    ZendrelProva::installa(t.modello());
+    const std::string file = t.cartella.scrivi("Rossi.tsl", rossi);
+    const std::string ordini = t.cartella / "Rossi_zendrel.xml";
+    t.pagina->apriCommessa(file);
+    ASSERT_EQ(t.commessa->percorso, file);
+    t.serramentoConTipo();
+    t.commessa->salvata = false;
+    std::vector<std::string> cambiati;
+    if (c.altro == Altro::archivia) t.cartella.scrivi("Rossi.tsl", archiviata);
+    if (c.altro == Altro::cambiaCommessa) {
+      t.cartella.scrivi("Rossi.tsl", cambiata);
+      cambiati.push_back(file);
+    }
+    if (c.altro == Altro::cambiaOrdini) {
+      t.cartella.scrivi("Rossi_zendrel.xml", ordiniB);
+      cambiati.push_back(ordini);
+    }
+    const std::string suDisco = leggiTuttoIlFile(file);
+    const bool ordiniPrima = fs::exists(ordini);
+    const std::string ordiniSuDisco = ordiniPrima ? leggiTuttoIlFile(ordini) : std::string();
+    t.dialoghi.domande.clear();
+    if (c.comando == FinestraCliente::COMANDO_SALVA_CON_NOME) t.dialoghi.rispondi(file);
+    if (c.risposta) t.dialoghi.rispondi(*c.risposta);
+    const bool salvata = t.pagina->eseguiSalvataggio(c.comando);
+
+    std::vector<std::string> attese;
+    if (c.comando == FinestraCliente::COMANDO_SALVA_CON_NOME) attese.push_back("salvaFile");
+    if (c.altro == Altro::archivia) attese.push_back(t.tr("COMM_ARCHIVIATA_DA_ALTRO") + "\n" + file);
+    if (!cambiati.empty()) {
+      std::string testo = t.tr("COMM_FILE_CAMBIATO_SUL_DISCO");
+      for (const std::string& f : cambiati) testo += "\n" + f;
+      attese.push_back(testo + "\n\n" + t.tr("COMM_FILE_CAMBIATO_SOVRASCRIVERE"));
+    }
+    if (c.altro == Altro::nessuno) attese.push_back(t.tr("COMM_SOVRASCR_COMM"));
+    EXPECT_EQ(t.tipi(), attese);
+    EXPECT_EQ(t.commessa->percorso, file);
+    if (c.risposta != Risposta::Si) {
+      EXPECT_FALSE(salvata);
+      EXPECT_FALSE(t.commessa->salvata);
+      EXPECT_EQ(leggiTuttoIlFile(file), suDisco);
+      EXPECT_EQ(fs::exists(ordini), ordiniPrima);
+      if (ordiniPrima) {
+        EXPECT_EQ(leggiTuttoIlFile(ordini), ordiniSuDisco);
+      }
+      EXPECT_TRUE(t.documenti.chiamate.empty());
+      continue;
+    }
+    EXPECT_TRUE(salvata);
+    EXPECT_NE(leggiTuttoIlFile(file).find("<serramento"), std::string::npos);
+    EXPECT_NE(leggiTuttoIlFile(file).find("archiviata=\"false\""), std::string::npos);
+    EXPECT_TRUE(fs::exists(ordini));
+  }
+}
+
 namespace {
 
 // The files of a folder and their bytes.
