@@ -22,6 +22,13 @@ std::string cp(const QString& testo) {
   return r;
 }
 
+bool cpSenzaPerdite(const QString& testo, std::string& risultato, std::string& lettere) {
+  lettere = lettereSenzaCp1252(testo.toStdString());
+  if (!lettere.empty()) return false;
+  risultato = cp(testo);
+  return true;
+}
+
 QString percorsoQt(const std::string& percorso) {
   return QString::fromStdString(percorsoDiSistema(percorso));
 }
