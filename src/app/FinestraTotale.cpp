@@ -375,6 +375,16 @@ void FinestraTotale::avvisaLettereNonTenute() {
                                       piattaforma::Pulsanti::Ok, piattaforma::Icona::Errore);
 }
 
+bool FinestraTotale::testoDelCampo(const QString& testo, std::string& risultato, const std::function<void()>& rimetti,
+                                   const std::string& titolo) {
+  std::string lettere;
+  if (piattaforma::cpSenzaPerdite(testo, risultato, lettere)) return true;
+  rimetti();
+  piattaforma::dialoghi().messaggio(traduci("TESTO_LETTERE_NON_TENUTE") + "\n" + lettere, traduci(titolo),
+                                    piattaforma::Pulsanti::Ok, piattaforma::Icona::Informazione);
+  return false;
+}
+
 void FinestraTotale::apriCommessaDaPercorso(const std::string& percorso) {
   // The load, not this window, sets the job order's path.
   if (finestraCommessa) finestraCommessa->apriCommessa(percorso);

@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QMainWindow>
 #include <QPixmap>
+#include <functional>
 #include <string>
 
 class QApplication;
@@ -108,6 +109,12 @@ class FinestraTotale : public QMainWindow {
   // letters of a chosen name that the code page cannot hold, when that is
   // why (written with "?" in their place the name would name another file).
   void avvisaLettereNonTenute();
+  // The text of a field in the code page. A text with letters the code page
+  // cannot hold is not taken: rimetti puts the value held back in the field,
+  // the user is told which letters, in a message under the caption's key, and
+  // false comes back.
+  bool testoDelCampo(const QString& testo, std::string& risultato, const std::function<void()>& rimetti,
+                     const std::string& titolo = "CF_ERR");
 
   classTotale* modello = nullptr;
   FinestraCliente* finestraCommessa = nullptr;

@@ -333,7 +333,10 @@ void FinestraCliente::cambioSchedaDati() {
 void FinestraCliente::impostaCommittente(QTextEdit* campo) {
   // An archived job order is not changed: its customer data is only shown.
   if (commessa->archiviata) return;
-  const std::string testo = cp(campo->toPlainText());
+  std::string testo;
+  if (!finestraTotale->testoDelCampo(campo->toPlainText(), testo,
+                                     [&] { piattaforma::mostraNelCampo(campo, qs(commessa->committente)); }))
+    return;
   if (testo == commessa->committente) return;
   commessa->committente = testo;
   commessa->salvata = false;
@@ -342,8 +345,10 @@ void FinestraCliente::impostaCommittente(QTextEdit* campo) {
 }
 
 void FinestraCliente::impostaNumero(QLineEdit* campo) {
-  const std::string testo = cp(campo->text());
-  if (testo != commessa->numero) {
+  std::string testo;
+  if (finestraTotale->testoDelCampo(campo->text(), testo,
+                                    [&] { piattaforma::mostraNelCampo(campo, qs(commessa->numero)); }) &&
+      testo != commessa->numero) {
     commessa->numero = testo;
     commessa->salvata = false;
     aggiornaPulsantiDocumenti();
@@ -503,7 +508,9 @@ void FinestraCliente::impostaLimite55(QLineEdit* campo) { impostaLimiteDa(*this,
 
 void FinestraCliente::impostaComune(QLineEdit* campo) {
   if (!modello().linguaItaliana || !campo) return;
-  const std::string testo = cp(campo->text());
+  std::string testo;
+  if (!finestraTotale->testoDelCampo(campo->text(), testo, [&] { campo->setText(qs(commessa->zona.comune)); }))
+    return;
   if (testo == commessa->zona.comune) return;
   commessa->zona.comune = testo;
   commessa->zona.regione.clear();

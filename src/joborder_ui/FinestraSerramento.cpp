@@ -209,8 +209,10 @@ void FinestraSerramento::rifiuta(QLineEdit* campo, const std::string& valore, co
 
 void FinestraSerramento::modificaNome() {
   classSerramento* s = serramentoCorrente();
-  if (s && campoNome) {
-    const std::string testo = cp(campoNome->text());
+  std::string testo;
+  if (s && campoNome &&
+      finestraCliente->finestraTotale->testoDelCampo(
+          campoNome->text(), testo, [&] { piattaforma::mostraNelCampo(campoNome, qs(s->nome)); }, "SCH_SERR_ERR")) {
     if (testo != s->nome) {
       bool doppio = false;
       for (classSerramento* altro : finestraCliente->commessa->serramenti)

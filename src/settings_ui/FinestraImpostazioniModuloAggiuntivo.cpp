@@ -298,7 +298,8 @@ void FinestraImpostazioniModuloAggiuntivo::memorizzaTesto(QLineEdit* campo) {
   const int i = indiciCampi_[p];
   std::string* v = valore(i, rigaDelCampo(i));
   if (!v) return;
-  const std::string testo = piattaforma::cp(campo->text());
+  std::string testo;
+  if (!finestraTotale()->testoDelCampo(campo->text(), testo, [&] { campo->setText(piattaforma::qs(*v)); })) return;
   if (testoAmmessoNelCampo(campi[i], testo)) {
     *v = testo;
     return;

@@ -95,7 +95,10 @@ void FinestraModuloAggiuntivo::modificaTesto(QLineEdit* campo) {
   for (size_t p = 0; p < campiTesto.size(); ++p) {
     if (campiTesto[p] != campo) continue;
     const CampoAnagrafica& c = campi[indiciCampi_[p]];
-    const std::string testoScritto = piattaforma::cp(campo->text());
+    std::string testoScritto;
+    if (!finestraTotale->testoDelCampo(campo->text(), testoScritto,
+                                       [&] { campo->setText(piattaforma::qs(testiPresi_[p])); }))
+      continue;
     if (testoAmmessoNelCampo(c, testoScritto)) {
       testiPresi_[p] = testoScritto;
     } else {

@@ -426,6 +426,20 @@ classImpostazione Finestraimpostazioni::leggiValoreInSospeso(const std::string& 
   return leggiImpostazioneIn(impostazioniInSospeso, chiave);
 }
 
+std::string Finestraimpostazioni::valoreInSospeso(const char* chiave) const {
+  return esisteValoreInSospeso(chiave) ? leggiValoreInSospeso(chiave).valore : std::string();
+}
+
+bool Finestraimpostazioni::testoDellaCasella(QWidget* casella, const std::string& tenuto, std::string& risultato) {
+  auto* riga = qobject_cast<QLineEdit*>(casella);
+  auto* area = qobject_cast<QPlainTextEdit*>(casella);
+  const QString testo = riga ? riga->text() : area ? area->toPlainText() : QString();
+  return finestraTotale->testoDelCampo(testo, risultato, [&] {
+    if (riga) riga->setText(piattaforma::qs(tenuto));
+    if (area) area->setPlainText(piattaforma::qs(tenuto));
+  });
+}
+
 bool Finestraimpostazioni::impostaValoreInSospeso(const std::string& chiave, const std::string& valore) {
   scriviImpostazioneIn(impostazioniInSospeso, chiave, valore);
   return true;
@@ -544,7 +558,9 @@ void Finestraimpostazioni::impostaUsaDataDC(QCheckBox* casella) {
 }
 
 void Finestraimpostazioni::impostaNomeLegaleRappresentante(QPlainTextEdit* casella) {
-  impostaValoreInSospeso("nomeLegaleRappresentante", piattaforma::cp(casella->toPlainText()));
+  std::string testo;
+  if (testoDellaCasella(casella, valoreInSospeso("nomeLegaleRappresentante"), testo))
+    impostaValoreInSospeso("nomeLegaleRappresentante", testo);
 }
 
 void Finestraimpostazioni::impostaMisuraFirma(QLineEdit* casella) {
@@ -689,18 +705,14 @@ void Finestraimpostazioni::eliminaLogo() {
   mostraMessaggi();
 }
 
-void Finestraimpostazioni::impostaIntestazione0(QLineEdit* casella) {
-  testoIntestazione0 = piattaforma::cp(casella->text());
+void Finestraimpostazioni::impostaIntestazione(QLineEdit* casella, std::string& testo) {
+  std::string scritto;
+  if (testoDellaCasella(casella, testo, scritto)) testo = scritto;
   mostraMessaggi();
 }
-void Finestraimpostazioni::impostaIntestazione1(QLineEdit* casella) {
-  testoIntestazione1 = piattaforma::cp(casella->text());
-  mostraMessaggi();
-}
-void Finestraimpostazioni::impostaIntestazione2(QLineEdit* casella) {
-  testoIntestazione2 = piattaforma::cp(casella->text());
-  mostraMessaggi();
-}
+void Finestraimpostazioni::impostaIntestazione0(QLineEdit* casella) { impostaIntestazione(casella, testoIntestazione0); }
+void Finestraimpostazioni::impostaIntestazione1(QLineEdit* casella) { impostaIntestazione(casella, testoIntestazione1); }
+void Finestraimpostazioni::impostaIntestazione2(QLineEdit* casella) { impostaIntestazione(casella, testoIntestazione2); }
 
 // ---------------------------------------------------------------------------
 // Controls on no page
@@ -820,7 +832,9 @@ void Finestraimpostazioni::aggiungiTipoLegno() {
   classTotale& m = *modello();
   if (!m.anagraficaAccessori) return;
   const bool preventivi = m.moduloCaricato("Preventivi");
-  const std::string nome = piattaforma::cp(casellaNomeLegno->text());
+  // The box keeps a name refused for its letters, so that it can be mended.
+  std::string nome;
+  if (!finestraTotale->testoDelCampo(casellaNomeLegno->text(), nome, [] {})) return;
   const int indice = sceltaTipoLegno->currentIndex();
   const int tipo = indice >= 0 && indice < 4 ? kTipiLegno[indice] : 0;
   const std::string costo = preventivi ? piattaforma::cp(casellaCostoLegno->text()) : std::string("0");
@@ -947,13 +961,19 @@ void Finestraimpostazioni::impostaCostoOraLavorazione(QLineEdit* c) {
   impostaNumero(c, "PREVENTIVI_costoOraLavorazione", true);
 }
 void Finestraimpostazioni::impostaGiorniConsegna(QLineEdit* c) {
-  impostaSceltaOSpunta("PREVENTIVI_giorniConsegna", piattaforma::cp(c->text()), true);
+  std::string testo;
+  if (testoDellaCasella(c, valoreInSospeso("PREVENTIVI_giorniConsegna"), testo))
+    impostaSceltaOSpunta("PREVENTIVI_giorniConsegna", testo, true);
 }
 void Finestraimpostazioni::impostaValiditaPreventivo(QLineEdit* c) {
-  impostaSceltaOSpunta("PREVENTIVI_validitaPreventivo", piattaforma::cp(c->text()), true);
+  std::string testo;
+  if (testoDellaCasella(c, valoreInSospeso("PREVENTIVI_validitaPreventivo"), testo))
+    impostaSceltaOSpunta("PREVENTIVI_validitaPreventivo", testo, true);
 }
 void Finestraimpostazioni::impostaCondizioniVendita(QPlainTextEdit* c) {
-  condizioniVendita = piattaforma::cp(c->toPlainText());
+  std::string testo;
+  if (!testoDellaCasella(c, valoreInSospeso("PREVENTIVI_condizioniVendita"), testo)) return;
+  condizioniVendita = testo;
   impostaSceltaOSpunta("PREVENTIVI_condizioniVendita", condizioniVendita, true);
 }
 
@@ -1003,6 +1023,10 @@ void Finestraimpostazioni::infoLunghezzaMinimaLegno() {
 void Finestraimpostazioni::aggiungiVerniciatura() {
   const QString nome = casellaNomeVerniciatura->text();
   const QString costo = casellaCostoVerniciatura->text();
+  // The list's names are written as the list shows them: a name refused for
+  // its letters stays in its box, to be mended.
+  std::string nomeTenuto;
+  if (!finestraTotale->testoDelCampo(nome, nomeTenuto, [] {})) return;
   if (nome.isEmpty() || costo.isEmpty() || !isNumeroInIntervallo(piattaforma::cp(costo))) {
     piattaforma::dialoghi().messaggio(traduci("Il nome non può essere vuoto e il costo deve essere un numero"),
                                       traduci("CF_ERR"), Pulsanti::Ok, Icona::Errore);
@@ -1092,7 +1116,9 @@ void Finestraimpostazioni::impostaPrelevaManuale(QCheckBox* casella) {
 }
 
 void Finestraimpostazioni::impostaUlterioriControlli(QPlainTextEdit* casella) {
-  testoUlterioriControlli = piattaforma::cp(casella->toPlainText());
+  std::string testo;
+  if (!testoDellaCasella(casella, testoUlterioriControlli, testo)) return;
+  testoUlterioriControlli = testo;
   ulterioriControlliImpostati = true;
   mostraMessaggi();
 }

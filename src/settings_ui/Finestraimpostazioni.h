@@ -268,6 +268,14 @@ class Finestraimpostazioni : public QWidget {
   // Number and money checks of the quote options.
   void impostaNumero(QLineEdit* casella, const char* chiave, bool importo);
   void impostaSceltaOSpunta(const char* chiave, const std::string& valore, bool mostra);
+  // The text of a box (a line or a text area) in the code page. A text with
+  // letters the code page cannot hold is refused with a message naming them,
+  // and the box shows the value held (tenuto) again.
+  bool testoDellaCasella(QWidget* casella, const std::string& tenuto, std::string& risultato);
+  // A header line typed into its box; a refused one keeps the line held.
+  void impostaIntestazione(QLineEdit* casella, std::string& testo);
+  // The value pending for a setting; empty when there is none.
+  std::string valoreInSospeso(const char* chiave) const;
   // The header line typed into the box that has the focus, as its loss of
   // focus would take it.
   void prendiTestoInModifica();

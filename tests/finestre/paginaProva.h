@@ -70,7 +70,11 @@ struct PaginaProva : FinestraProva<T> {
       if (auto* testoRicco = qobject_cast<QTextEdit*>(campo)) testoRicco->selectAll();
       if (testo.empty()) QTest::keyClick(campo, Qt::Key_Delete);
     }
-    for (QChar c : piattaforma::qs(testo)) {
+    digita(campo, piattaforma::qs(testo));
+  }
+  // Typed at the cursor, letter by letter, whatever the code page holds.
+  static void digita(QWidget* campo, const QString& testo) {
+    for (QChar c : testo) {
       if (c.unicode() < 128) {
         QTest::keyClick(campo, c.toLatin1());
       } else {

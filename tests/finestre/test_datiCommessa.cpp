@@ -711,9 +711,9 @@ TEST(DatiCommessa, CampoLasciatoComeEraNonTogliLaCommessaSalvata) {
       }
     }
   }
-  // A text changed to one that stores the value held is no change either: a
-  // sign the code page lacks is stored as "?", so "ł" typed over the "?" of
-  // the number or of the customer text changes neither.
+  // A text refused is no change either: "ł", which the code page lacks,
+  // typed over the "?" of the number or of the customer text is refused with
+  // a message naming it, and the field shows the value held again.
   t.commessa->numero = "2024/1?";
   t.commessa->committente = "Rossi ?";
   p->aggiornaTutto();
@@ -730,10 +730,15 @@ TEST(DatiCommessa, CampoLasciatoComeEraNonTogliLaCommessaSalvata) {
     QTest::keyClick(campo, Qt::Key_Tab);
     QCoreApplication::processEvents();
     EXPECT_TRUE(t.commessa->salvata);
+    EXPECT_EQ(campo == p->campoNumero ? p->campoNumero->text() : p->campoCommittente->toPlainText(),
+              campo == p->campoNumero ? QString("2024/1?") : QString("Rossi ?"));
   }
   EXPECT_EQ(t.commessa->numero, "2024/1?");
   EXPECT_EQ(t.commessa->committente, "Rossi ?");
-  EXPECT_TRUE(t.dialoghi.domande.empty());
+  const std::string rifiuto = t.tr("TESTO_LETTERE_NON_TENUTE") + "\nU+0142";
+  ASSERT_EQ(t.dialoghi.domande.size(), 2u);
+  EXPECT_EQ(t.dialoghi.domande[0].testo, rifiuto);
+  EXPECT_EQ(t.dialoghi.domande[1].testo, rifiuto);
 }
 
 // The card's fields visited and left as they were store nothing: a measure
@@ -840,10 +845,18 @@ TEST(DatiCommessa, OperazioniNonRaggiunte) {
   p->impostaLimite55(&campo);
   EXPECT_EQ(t.commessa->limite55.valore, "2");
 
-  campo.setText("Forlì");
+  campo.setText(qs("Forlì"));
   p->impostaComune(&campo);
-  EXPECT_EQ(t.commessa->zona.comune.substr(0, 4), "Forl");
+  EXPECT_EQ(t.commessa->zona.comune, "Forlì");
   EXPECT_FALSE(t.commessa->limite55.impostato);
+  // A commune with letters the code page lacks is refused, the one held shown.
+  t.dialoghi.domande.clear();
+  campo.setText(QString::fromUtf16(u"Łódź"));
+  p->impostaComune(&campo);
+  EXPECT_EQ(t.commessa->zona.comune, "Forlì");
+  EXPECT_EQ(campo.text(), qs("Forlì"));
+  ASSERT_EQ(t.dialoghi.domande.size(), 1u);
+  EXPECT_EQ(t.dialoghi.domande[0].testo, t.tr("TESTO_LETTERE_NON_TENUTE") + "\nU+0141, U+017A");
 
   // The customer window: its text stored on leaving, its OK rebuilding the
   // data panel whole.
