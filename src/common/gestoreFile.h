@@ -30,6 +30,8 @@ class gestoreFile {
   bool esisteFile(const std::string& percorso);
   // A folder, or a link leading to one.
   bool esisteCartella(const std::string& percorso);
+  // The read-only attribute (see piattaforma::isSolaLettura), which a delete
+  // clears; not whether this user may write the file.
   bool isSolaLettura(const std::string& percorso);
 
   // Appends the full paths of the folder's files whose extension (after the
@@ -60,7 +62,10 @@ class gestoreFile {
   bool fileIdentici(const std::string& a, const std::string& b);
 
   // Copies one file over the destination, keeping the source's modification
-  // time (or setting it to now with tocca), and checks the copy's digest.
+  // time (or setting it to now with tocca), and checks the copy's digest. The
+  // destination is written as every writer writes (piattaforma::copiaFile):
+  // through a link, never over a file this user may not write, keeping the
+  // mode of the file replaced.
   bool copiaFile(const std::string& sorgente, const std::string& destinazione, bool tocca,
                  bool log);
   // As copiaFile, only when the destination is missing or strictly older;

@@ -781,24 +781,13 @@ elementoXml apriFileXml(const std::string& percorso, const std::string& radice) 
 namespace {
 
 // Writes a file through a temporary file beside it, renamed into place when
-// everything was written; the temporary file never outlives a failure. The
-// temporary file has a name of its own: another writer's, even one saving
-// the same file at the same moment, is never touched. A link is written
-// through (the file it leads to is replaced, the link stays); a read-only
-// file is not replaced.
+// everything was written (see piattaforma::sostituisciScrivendo): another
+// writer's temporary file is never touched, a link is written through, a
+// file this user may not write is not replaced, and a file replaced keeps its
+// mode and owner.
 template <typename Scrittura>
 bool scriviSostituendo(const std::string& percorso, Scrittura scrivi) {
-  std::string destinazione;
-  if (!piattaforma::destinazioneDiScrittura(percorso, destinazione)) return false;
-  std::string temporaneo;
-  std::FILE* f = piattaforma::creaTemporaneoPer(destinazione, temporaneo);
-  if (!f) return false;
-  bool ok = scrivi(f);
-  if (std::fflush(f) != 0) ok = false;
-  if (std::fclose(f) != 0) ok = false;
-  if (ok && !piattaforma::sostituisciFile(temporaneo, destinazione)) ok = false;
-  if (!ok) piattaforma::eliminaFile(temporaneo);
-  return ok;
+  return piattaforma::sostituisciScrivendo(percorso, [&scrivi](std::FILE* f) { return scrivi(f); });
 }
 
 }  // namespace
@@ -1028,16 +1017,7 @@ bool scriviFileXml(const std::string& percorso, const elementoXml& radice) {
   return scriviFileXml(percorso, [nodo](scrittoreXml& x) { scriviAlbero(x, nodo); });
 }
 
-bool fileScrivibile(const std::string& percorso) {
-  std::string destinazione;
-  if (!piattaforma::destinazioneDiScrittura(percorso, destinazione)) return false;
-  std::string temporaneo;
-  std::FILE* f = piattaforma::creaTemporaneoPer(destinazione, temporaneo);
-  if (!f) return false;
-  std::fclose(f);
-  piattaforma::eliminaFile(temporaneo);
-  return true;
-}
+bool fileScrivibile(const std::string& percorso) { return piattaforma::provaScrittura(percorso); }
 
 bool fileSolaLettura(const std::string& percorso) {
   std::string destinazione;

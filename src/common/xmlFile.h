@@ -356,15 +356,16 @@ bool scriviFileXml(const std::string& percorso, const std::function<void(scritto
 // name ending in ".tmp" that no other writer uses, and that no loader lists),
 // renamed into place; false, with the previous file untouched, when anything
 // fails. A symbolic link is written through: the file it leads to is
-// replaced and the link stays. A file read-only by its mode bits is never
-// replaced, whoever runs the program (see fileSolaLettura).
+// replaced and the link stays. A file this user may not write, or one with
+// no write permission at all, is never replaced, whoever runs the program
+// (see fileSolaLettura). A file replaced keeps its mode and owner.
 bool scriviFileSostituendo(const std::string& percorso, const std::string& contenuto);
 // Whether a file can be written there that way: it is not read-only, its
 // temporary file can be made beside it (and is removed at once), and no
 // folder stands in its place. The file itself is not touched.
 bool fileScrivibile(const std::string& percorso);
 // Whether the file a save would replace (a link's target) is there and
-// read-only: the reason a writer gives when it refuses it.
+// read-only for this user: the reason a writer gives when it refuses it.
 bool fileSolaLettura(const std::string& percorso);
 // The message key of a write to the file that failed: "FILE_SOLA_LETTURA"
 // for a read-only file, the writer's own key otherwise.

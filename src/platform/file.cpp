@@ -104,26 +104,37 @@ int creaTemporaneoAccanto(const std::string& destinazioneSistema, std::string& t
   return -1;
 }
 
-}  // namespace
-
-void impostaTemporaneiRifiutati(std::function<bool(const std::string&)> rifiuta) {
-  temporaneiRifiutati() = std::move(rifiuta);
+// True when this user may not replace the regular file: it has no write
+// permission at all (so not even root replaces it), or this user, as the
+// system judges access, may not write it.
+bool negataScrittura(const std::string& sistema, const struct stat& st) {
+  if (!S_ISREG(st.st_mode)) return false;
+  if (!(st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH))) return true;
+  if (::geteuid() == 0) return false;
+  return ::faccessat(AT_FDCWD, sistema.c_str(), W_OK, AT_EACCESS) != 0 &&
+         (errno == EACCES || errno == EPERM);
 }
 
-bool destinazioneDiScrittura(const std::string& percorso, std::string& destinazione, int* errore) {
-  std::string sistema = percorsoDiSistema(percorso);
+// Where a write to the path (system bytes) goes, in system bytes, links
+// followed as the system follows them; with what stands there now, when
+// something does.
+bool risolviDestinazione(std::string sistema, std::string& destinazione, bool& esistente,
+                         struct stat& attuale, int* errore) {
   // As the system follows links: at most 40 of them in a row.
   for (int passo = 0; passo < 40; ++passo) {
     struct stat st;
     if (lstat(sistema.c_str(), &st) != 0) {
       if (errno != ENOENT) return fallito(errore, errno);
-      destinazione = percorsoDaSistema(sistema);
+      destinazione = sistema;
+      esistente = false;
       return true;
     }
     if (!S_ISLNK(st.st_mode)) {
       if (S_ISDIR(st.st_mode)) return fallito(errore, EISDIR);
-      if (S_ISREG(st.st_mode) && !(st.st_mode & S_IWUSR)) return fallito(errore, EACCES);
-      destinazione = percorsoDaSistema(sistema);
+      if (negataScrittura(sistema, st)) return fallito(errore, EACCES);
+      destinazione = sistema;
+      esistente = true;
+      attuale = st;
       return true;
     }
     std::vector<char> buf(static_cast<size_t>(st.st_size > 0 ? st.st_size : 255) + 1);
@@ -141,20 +152,108 @@ bool destinazioneDiScrittura(const std::string& percorso, std::string& destinazi
   return fallito(errore, ELOOP);
 }
 
-std::FILE* creaTemporaneoPer(const std::string& destinazione, std::string& temporaneo) {
+// Gives the new file (open as fd) what the file it replaces had: its
+// permission bits, and its owner and group when root runs the program; any
+// other user keeps the group where the system lets it (a failure there is
+// not one of the save). The owner goes first, since a change of owner clears
+// the set-id bits. Fails only when the mode cannot be made the old one.
+bool riportaProprieta(int fd, const struct stat& vecchio) {
+  if (::geteuid() == 0) {
+    if (::fchown(fd, vecchio.st_uid, vecchio.st_gid) != 0) {
+      // A file system without owners: nothing to keep.
+    }
+  } else if (::fchown(fd, static_cast<uid_t>(-1), vecchio.st_gid) != 0) {
+    // Not a group of this user: the file gets the user's own.
+  }
+  if (::fchmod(fd, vecchio.st_mode & 07777) == 0) return true;
+  const int codice = errno;
+  // A file system that has no modes of its own gives every file the same.
+  struct stat nuovo;
+  if (fstat(fd, &nuovo) == 0 && (nuovo.st_mode & 0777) == (vecchio.st_mode & 0777)) return true;
+  errno = codice;
+  return false;
+}
+
+// A file being replaced: the temporary file beside the final destination
+// (both in system bytes) and what the destination held when it began.
+struct Sostituzione {
+  std::string destinazione;
+  std::string temporaneo;
+  bool esistente = false;
+  struct stat vecchio {};
+};
+
+// Resolves the path (Windows-1252) and makes the temporary file; the
+// descriptor, open for writing, or -1 with the reason.
+int iniziaSostituzione(const std::string& percorso, Sostituzione& s, int* errore) {
+  if (!risolviDestinazione(percorsoDiSistema(percorso), s.destinazione, s.esistente, s.vecchio, errore))
+    return -1;
+  const int fd = creaTemporaneoAccanto(s.destinazione, s.temporaneo);
+  if (fd < 0) fallito(errore, errno);
+  return fd;
+}
+
+// With everything written to fd: the old file's mode and owner, and, when
+// asked, the bytes on disk. 0, or the error.
+int preparaSostituzione(int fd, const Sostituzione& s, bool suDisco) {
+  if (s.esistente && !riportaProprieta(fd, s.vecchio)) return errno;
+  if (suDisco && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) return errno;
+  return 0;
+}
+
+}  // namespace
+
+void impostaTemporaneiRifiutati(std::function<bool(const std::string&)> rifiuta) {
+  temporaneiRifiutati() = std::move(rifiuta);
+}
+
+bool destinazioneDiScritturaDiSistema(const std::string& percorsoSistema,
+                                      std::string& destinazioneSistema, int* errore) {
+  bool esistente = false;
+  struct stat attuale;
+  return risolviDestinazione(percorsoSistema, destinazioneSistema, esistente, attuale, errore);
+}
+
+bool destinazioneDiScrittura(const std::string& percorso, std::string& destinazione, int* errore) {
   std::string sistema;
-  const int fd = creaTemporaneoAccanto(percorsoDiSistema(destinazione), sistema);
-  if (fd < 0) return nullptr;
+  if (!destinazioneDiScritturaDiSistema(percorsoDiSistema(percorso), sistema, errore)) return false;
+  destinazione = percorsoDaSistema(sistema);
+  return true;
+}
+
+bool sostituisciScrivendo(const std::string& percorso, const std::function<bool(std::FILE*)>& scrivi,
+                          int* errore) {
+  Sostituzione s;
+  const int fd = iniziaSostituzione(percorso, s, errore);
+  if (fd < 0) return false;
   std::FILE* f = ::fdopen(fd, "wb");
   if (!f) {
     const int codice = errno;
     ::close(fd);
-    ::unlink(sistema.c_str());
-    errno = codice;
-    return nullptr;
+    ::unlink(s.temporaneo.c_str());
+    return fallito(errore, codice);
   }
-  temporaneo = percorsoDaSistema(sistema);
-  return f;
+  int codice = 0;
+  errno = 0;
+  if (!scrivi(f)) codice = errno ? errno : EIO;
+  if (std::fflush(f) != 0 && codice == 0) codice = errno;
+  if (codice == 0) codice = preparaSostituzione(::fileno(f), s, true);
+  if (std::fclose(f) != 0 && codice == 0) codice = errno;
+  if (codice == 0 && ::rename(s.temporaneo.c_str(), s.destinazione.c_str()) != 0) codice = errno;
+  if (codice != 0) {
+    ::unlink(s.temporaneo.c_str());
+    return fallito(errore, codice);
+  }
+  return true;
+}
+
+bool provaScrittura(const std::string& percorso, int* errore) {
+  Sostituzione s;
+  const int fd = iniziaSostituzione(percorso, s, errore);
+  if (fd < 0) return false;
+  ::close(fd);
+  ::unlink(s.temporaneo.c_str());
+  return true;
 }
 
 bool esiste(const std::string& percorso) {
@@ -248,7 +347,6 @@ bool sostituisciFile(const std::string& temporaneo, const std::string& destinazi
 }
 
 bool copiaFile(const std::string& sorgente, const std::string& destinazione, int* errore) {
-  const std::string sDest = percorsoDiSistema(destinazione);
   Descrittore in(::open(percorsoDiSistema(sorgente).c_str(),
                         O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
   if (in.get() < 0) return fallito(errore, errno);
@@ -257,15 +355,9 @@ bool copiaFile(const std::string& sorgente, const std::string& destinazione, int
   if (S_ISDIR(stSorgente.st_mode)) return fallito(errore, EISDIR);
   if (!S_ISREG(stSorgente.st_mode)) return fallito(errore, EINVAL);
 
-  struct stat stDest;
-  if (lstat(sDest.c_str(), &stDest) == 0) {
-    if (S_ISDIR(stDest.st_mode)) return fallito(errore, EISDIR);
-    if (S_ISREG(stDest.st_mode) && !(stDest.st_mode & S_IWUSR)) return fallito(errore, EACCES);
-  }
-
-  std::string temporaneo;
-  Descrittore out(creaTemporaneoAccanto(sDest, temporaneo));
-  if (out.get() < 0) return fallito(errore, errno);
+  Sostituzione s;
+  Descrittore out(iniziaSostituzione(destinazione, s, errore));
+  if (out.get() < 0) return false;
   int codice = 0;
   std::vector<char> blocco(1 << 17);
   for (;;) {
@@ -288,11 +380,12 @@ bool copiaFile(const std::string& sorgente, const std::string& destinazione, int
     tempi[1] = stSorgente.st_mtim;
     if (::futimens(out.get(), tempi) != 0) codice = errno;
   }
+  if (codice == 0) codice = preparaSostituzione(out.get(), s, false);
   const int chiusura = out.chiudi();
   if (codice == 0) codice = chiusura;
-  if (codice == 0 && ::rename(temporaneo.c_str(), sDest.c_str()) != 0) codice = errno;
+  if (codice == 0 && ::rename(s.temporaneo.c_str(), s.destinazione.c_str()) != 0) codice = errno;
   if (codice != 0) {
-    ::unlink(temporaneo.c_str());
+    ::unlink(s.temporaneo.c_str());
     return fallito(errore, codice);
   }
   return true;

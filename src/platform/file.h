@@ -42,24 +42,45 @@ bool rinominaSenzaSovrascrivere(const std::string& da, const std::string& a,
 // Puts a finished temporary file in place of the destination in one step,
 // replacing it when it exists: a reader finds the old file or the new one,
 // never a part of either. The temporary is flushed to disk first; it must lie
-// on the destination's file system (best: in the same folder).
+// on the destination's file system (best: in the same folder). The bare
+// step: a link at the destination is replaced, and the temporary keeps its
+// own mode. Writers use sostituisciScrivendo or copiaFile.
 bool sostituisciFile(const std::string& temporaneo, const std::string& destinazione,
                      int* errore = nullptr);
 
 // Where a file written by replacing it goes: the path itself, or, when it is
 // a symbolic link, the file the links lead to (which may not exist yet), so
 // that the link stays a link and what it leads to gets the new content.
-// False, with the reason, when that file may not be replaced: read-only by its
-// mode bits, whoever runs the program (EACCES), a folder (EISDIR), links that
-// never end (ELOOP).
+// False, with the reason, when that file may not be replaced: a regular file
+// this user may not write, or one with no write permission at all, even for
+// root (EACCES); a folder (EISDIR); links that never end (ELOOP).
+// The path given back is in the code page, so it is only good for the answer
+// and its reason: a name of letters the code page lacks comes back with "?"
+// in their place. Where the file must be found, use the next one.
 bool destinazioneDiScrittura(const std::string& percorso, std::string& destinazione,
                              int* errore = nullptr);
+// The same, with both paths in the system's own bytes (UTF-8, as the file
+// system holds them): links are followed byte for byte, whatever letters
+// their targets' names hold.
+bool destinazioneDiScritturaDiSistema(const std::string& percorsoSistema,
+                                      std::string& destinazioneSistema, int* errore = nullptr);
 
-// Makes a new, empty temporary file beside the destination, under a name no
-// other writer uses (hidden, ending in ".tmp": no loader lists it), and
-// returns it open for binary writing, or null with errno. The caller closes
-// it, and removes it when its write fails.
-std::FILE* creaTemporaneoPer(const std::string& destinazione, std::string& temporaneo);
+// Writes a file by replacing it, as every writer of the program does. The
+// path is followed as destinazioneDiScrittura follows it (and refused where
+// it refuses); the new content goes to a temporary file beside the file the
+// links lead to (hidden, ending in ".tmp", a name no other writer uses; no
+// loader lists it), which `scrivi` fills (false: its write failed) and which
+// then takes that file's place in one step. A file replaced keeps its
+// permission bits, and, when root runs the program, its owner and group (any
+// other user keeps the group where the system allows it); a new file gets
+// the usual mode (0666 under the umask). On any failure the old file stays as
+// it was and no temporary file is left.
+bool sostituisciScrivendo(const std::string& percorso, const std::function<bool(std::FILE*)>& scrivi,
+                          int* errore = nullptr);
+// True when sostituisciScrivendo could write the path now (its target may
+// be written and a temporary file can be made beside it); nothing is
+// written.
+bool provaScrittura(const std::string& percorso, int* errore = nullptr);
 
 // Tests only: a destination for which this returns true gets no temporary
 // file (EACCES), as in a folder that refuses new files; null restores the
@@ -67,12 +88,13 @@ std::FILE* creaTemporaneoPer(const std::string& destinazione, std::string& tempo
 void impostaTemporaneiRifiutati(std::function<bool(const std::string& destinazione)> rifiuta);
 
 // Copies a regular file (a link at the source is read through), replacing
-// the destination, and gives the copy the source's modification time. The
-// bytes go to a temporary file beside the destination that then takes its
-// place, so a failed copy leaves an existing destination as it was, and a
-// link at the destination is replaced, never written through. A read-only
-// destination is not replaced (EACCES); a source that is a folder gives
-// EISDIR, any other non-regular source EINVAL.
+// the destination as every writer does (see sostituisciScrivendo): a link at
+// the destination is written through (it stays a link, the file it leads to
+// gets the copy), a file that may not be written (also through a link) is
+// not replaced (EACCES), a file replaced keeps its mode (and owner), and a
+// failed copy leaves an existing destination as it was. The copy gets the
+// source's modification time. A source that is a folder gives EISDIR, any
+// other non-regular source EINVAL.
 bool copiaFile(const std::string& sorgente, const std::string& destinazione,
                int* errore = nullptr);
 
@@ -91,7 +113,8 @@ enum class EsitoDataModifica {
 EsitoDataModifica aggiornaDataModifica(const std::string& percorso);
 
 // The read-only attribute is the owner's write permission. A link is never
-// read-only and is never changed (what it leads to lies elsewhere).
+// read-only and is never changed (what it leads to lies elsewhere). Whether
+// this user may replace a file is another question: destinazioneDiScrittura.
 bool isSolaLettura(const std::string& percorso);
 // Setting it takes every write permission away; clearing it gives the owner
 // write permission back, and for a folder also the permission to list and

@@ -178,13 +178,25 @@ TEST(File, CopiaFallitaLasciaLaDestinazioneIntatta) {
   EXPECT_EQ(leggiTuttoIlFile(t / "d.txt"), "vecchio");
   EXPECT_TRUE(nascosti(t.percorso()).empty());
 
-  // A destination that is a link is replaced; what it led to is untouched.
+  // A destination that is a link is written through: the link stays, what
+  // it leads to gets the copy and keeps its mode; through a link, a
+  // read-only file stays as it is.
   const std::string bersaglio = fuori.scrivi("altrove.txt", "intatto");
+  ASSERT_EQ(chmod(bersaglio.c_str(), 0640), 0);
   ASSERT_EQ(symlink(bersaglio.c_str(), (t / "l.txt").c_str()), 0);
   EXPECT_TRUE(copiaFile(t / "s.txt", t / "l.txt"));
-  EXPECT_FALSE(isCollegamento(t / "l.txt"));
-  EXPECT_EQ(leggiTuttoIlFile(t / "l.txt"), "nuovo");
-  EXPECT_EQ(leggiTuttoIlFile(bersaglio), "intatto");
+  EXPECT_TRUE(isCollegamento(t / "l.txt"));
+  EXPECT_EQ(leggiTuttoIlFile(bersaglio), "nuovo");
+  struct stat st;
+  ASSERT_EQ(stat(bersaglio.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  ASSERT_EQ(chmod(bersaglio.c_str(), 0444), 0);
+  fuori.scrivi("s2.txt", "altro");
+  EXPECT_FALSE(copiaFile(fuori / "s2.txt", t / "l.txt", &errore));
+  EXPECT_EQ(errore, EACCES);
+  EXPECT_EQ(leggiTuttoIlFile(bersaglio), "nuovo");
+  EXPECT_TRUE(isCollegamento(t / "l.txt"));
+  EXPECT_TRUE(nascosti(fuori.percorso()).empty());
 }
 
 TEST(File, DateDiModifica) {
