@@ -85,6 +85,11 @@ class classTotale {
   // another copy of the program saved in between stays.
   std::vector<classImpostazione> impostazioniLette;
   std::vector<std::vector<CampoAnagrafica>> campiModuliLetti;
+  // The local application-data folder when the code page cannot hold its
+  // path, as the user may read it, and those letters; the data root is then
+  // the program folder, and start-up says so.
+  std::string cartellaLocaleNonUsata;
+  std::string lettereCartellaLocale;
 
   // Start-up
   bool inizializza(std::string rigaComando);

@@ -370,9 +370,12 @@ void FinestraTotale::apriCommessa() {
 
 void FinestraTotale::avvisaLettereNonTenute() {
   const std::string& lettere = piattaforma::dialoghi().lettereNonTenute();
-  if (!lettere.empty())
-    piattaforma::dialoghi().messaggio(traduci("NOME_LETTERE_NON_TENUTE") + "\n" + lettere, traduci("CF_ERR"),
-                                      piattaforma::Pulsanti::Ok, piattaforma::Icona::Errore);
+  if (lettere.empty()) return;
+  // Letters in the folder's part are no fault of the name the user typed.
+  const std::string& cartella = piattaforma::dialoghi().cartellaNonTenuta();
+  const std::string testo = cartella.empty() ? traduci("NOME_LETTERE_NON_TENUTE") + "\n" + lettere
+                                             : traduci("CARTELLA_LETTERE_NON_TENUTE") + "\n" + cartella + "\n" + lettere;
+  piattaforma::dialoghi().messaggio(testo, traduci("CF_ERR"), piattaforma::Pulsanti::Ok, piattaforma::Icona::Errore);
 }
 
 bool FinestraTotale::testoDelCampo(const QString& testo, std::string& risultato, const std::function<void()>& rimetti,

@@ -54,6 +54,13 @@ bool classTotale::inizializza(std::string /*rigaComando*/) {
 
   // 3. The data folder in use; pending update packages are applied here.
   gestoreCartellaDati = new GestoreCartellaDati(this, "dati");
+  // The folder the user's data should lie in, when it cannot be used, and the
+  // one used instead.
+  if (!cartellaLocaleNonUsata.empty())
+    messaggi->aggiungiMessaggio("CARTELLA_DATI_LETTERE_NON_TENUTE\n" + cartellaLocaleNonUsata + "\n" +
+                                    lettereCartellaLocale + "\nCARTELLA_DATI_USATA\n" +
+                                    gestoreCartellaDati->percorsoDati,
+                                "GESTORE_CARTELLE_MESS", 0);
 
   // 4. The model's own file utility keeps no log.
   gestioneFile = new gestoreFile();

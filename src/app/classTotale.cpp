@@ -8,6 +8,7 @@
 #include "common/languageManager.h"
 #include "common/funzioniTesto.h"
 #include "platform/percorsi.h"
+#include "platform/testo.h"
 
 classTotale* totaleGlobale = nullptr;
 
@@ -47,6 +48,10 @@ std::string classTotale::trovaCartellaDati() {
   if (versioneWindows() > 5) {
     const std::string locale = piattaforma::cartellaDatiLocali();
     if (!locale.empty()) return piattaforma::unisciPercorso(locale, "Veltaro");
+    // A folder the program cannot name is not used under another name.
+    const std::string sistema = piattaforma::cartellaDatiLocaliDiSistema();
+    lettereCartellaLocale = piattaforma::lettereSenzaCp1252(sistema);
+    if (!lettereCartellaLocale.empty()) cartellaLocaleNonUsata = piattaforma::leggibileInCp1252(sistema);
   }
   return trovaCartellaProgramma();
 }

@@ -33,6 +33,8 @@ std::map<TipoDialogo, std::string>& cartelleUsate() {
 
 std::string Dialoghi::percorsoScelto(const std::string& percorsoSistema) {
   lettereNonTenute_ = lettereSenzaCp1252(percorsoSistema);
+  const std::string cartella = cartellaDi(percorsoSistema);
+  cartellaNonTenuta_ = lettereSenzaCp1252(cartella).empty() ? std::string() : leggibileInCp1252(cartella);
   return lettereNonTenute_.empty() && !percorsoSistema.empty() ? percorsoDaSistema(percorsoSistema) : std::string();
 }
 

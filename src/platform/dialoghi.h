@@ -45,6 +45,10 @@ class Dialoghi {
   // back as the empty text: no path of the program names that file, and
   // one with those letters made into "?" may name another.
   const std::string& lettereNonTenute() const { return lettereNonTenute_; }
+  // When some of those letters are in the folder of the chosen path, not in
+  // its last name: that folder as the user may read it, each such letter as
+  // its Unicode number ("/tmp/[U+0141]ód[U+017A]"); empty otherwise.
+  const std::string& cartellaNonTenuta() const { return cartellaNonTenuta_; }
 
  protected:
   // For implementations: the program's path of a path the system gave
@@ -54,6 +58,7 @@ class Dialoghi {
 
  private:
   std::string lettereNonTenute_;
+  std::string cartellaNonTenuta_;
 };
 
 // The installed implementation. Without one, every question is answered as

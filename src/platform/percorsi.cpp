@@ -82,9 +82,16 @@ std::string cartellaDatiLocali() {
 }
 
 std::string cartellaDatiLocaliSenzaCrearla() {
+  const std::string sistema = cartellaDatiLocaliDiSistema();
+  // Those letters made "?" would name another folder.
+  if (!lettereSenzaCp1252(sistema).empty()) return std::string();
+  return percorsoDaSistema(sistema);
+}
+
+std::string cartellaDatiLocaliDiSistema() {
   const char* xdg = std::getenv("XDG_DATA_HOME");
   // The XDG rules ignore a relative value.
-  if (xdg && xdg[0] == '/') return percorsoDaSistema(xdg);
+  if (xdg && xdg[0] == '/') return xdg;
   const char* home = std::getenv("HOME");
   std::string casa;
   if (home && home[0]) {
@@ -92,7 +99,7 @@ std::string cartellaDatiLocaliSenzaCrearla() {
   } else if (const passwd* pw = getpwuid(getuid())) {
     if (pw->pw_dir) casa = pw->pw_dir;
   }
-  return unisciPercorso(percorsoDaSistema(casa), ".local/share");
+  return unisciPercorso(casa, ".local/share");
 }
 
 int versioneWindowsMaggiore() { return 6; }

@@ -36,9 +36,13 @@ std::string percorsoEseguibile();
 std::string cartellaEseguibile();
 
 // The user's local application-data folder: $XDG_DATA_HOME, otherwise
-// $HOME/.local/share; created with its parents when missing.
+// $HOME/.local/share; created with its parents when missing. The empty text,
+// and nothing created, when its path holds letters the code page cannot hold:
+// no path of the program names that folder.
 std::string cartellaDatiLocali();
 std::string cartellaDatiLocaliSenzaCrearla();
+// The same folder as the system names it (UTF-8), whatever letters it holds.
+std::string cartellaDatiLocaliDiSistema();
 
 // The Windows major version the program reasons with: bitmaps are read from
 // img/<this value> and the data root lies under the application-data folder.

@@ -79,8 +79,12 @@ std::string utf8InCp1252(const std::string& testo) {
   return out;
 }
 
-std::string lettereSenzaCp1252(const std::string& utf8) {
-  std::vector<char32_t> lettere;
+namespace {
+// Calls f(code point, byte) for each letter of a UTF-8 text: the byte is the
+// letter's in the code page, or -1 when the code page has none (a byte that
+// is not valid UTF-8 counts as U+FFFD).
+template <typename F>
+void perOgniLettera(const std::string& utf8, F f) {
   const unsigned char* p = reinterpret_cast<const unsigned char*>(utf8.data());
   const size_t n = utf8.size();
   for (size_t i = 0; i < n;) {
@@ -89,15 +93,32 @@ std::string lettereSenzaCp1252(const std::string& utf8) {
     unsigned char b;
     if (l <= 0) u = 0xFFFD;
     i += l <= 0 ? 1 : static_cast<size_t>(l);
-    if ((l <= 0 || !cp1252DaUnicode(u, b)) && std::find(lettere.begin(), lettere.end(), u) == lettere.end())
-      lettere.push_back(u);
+    f(u, l > 0 && cp1252DaUnicode(u, b) ? int{b} : -1);
   }
+}
+
+std::string numeroUnicode(char32_t u) {
+  char numero[16];
+  std::snprintf(numero, sizeof numero, "U+%04X", static_cast<unsigned>(u));
+  return numero;
+}
+}  // namespace
+
+std::string leggibileInCp1252(const std::string& utf8) {
+  std::string out;
+  perOgniLettera(utf8, [&out](char32_t u, int b) {
+    out += b >= 0 ? std::string(1, static_cast<char>(b)) : "[" + numeroUnicode(u) + "]";
+  });
+  return out;
+}
+
+std::string lettereSenzaCp1252(const std::string& utf8) {
+  std::vector<char32_t> lettere;
+  perOgniLettera(utf8, [&lettere](char32_t u, int b) {
+    if (b < 0 && std::find(lettere.begin(), lettere.end(), u) == lettere.end()) lettere.push_back(u);
+  });
   std::string testo;
-  for (char32_t u : lettere) {
-    char numero[16];
-    std::snprintf(numero, sizeof numero, "U+%04X", static_cast<unsigned>(u));
-    testo += (testo.empty() ? "" : ", ") + std::string(numero);
-  }
+  for (char32_t u : lettere) testo += (testo.empty() ? "" : ", ") + numeroUnicode(u);
   return testo;
 }
 

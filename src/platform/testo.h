@@ -26,6 +26,12 @@ std::string utf8InCp1252(const std::string& testo);
 // byte that is not valid UTF-8 counts as U+FFFD).
 std::string lettereSenzaCp1252(const std::string& utf8);
 
+// UTF-8 text -> Windows-1252 for the user to read, each letter the code page
+// lacks written as its Unicode number in brackets ("[U+0141]ód[U+017A]"): a
+// name of the system that the program cannot use, named without changing it
+// into another.
+std::string leggibileInCp1252(const std::string& utf8);
+
 // The UTF-8 sequence at p (n bytes available): its length with its code point
 // in cp; 0 when the bytes are not a valid sequence; -1 when a valid beginning
 // is cut by the end of the bytes.

@@ -122,6 +122,36 @@ TEST(Avvio, PassiNellOrdine) {
   EXPECT_EQ(q.tipi, (std::vector<int>{0, 1, 0}));
 }
 
+// A local application-data folder whose path holds letters the code page
+// cannot hold ("Łódź") is not used under another name: nothing is made there
+// or under a name with those letters made "?". The data root is the program
+// folder, and start-up says which folder it could not use, with the letters,
+// and which data folder it uses.
+TEST(Avvio, CartellaLocaleConLettereCheIlCodiceNonTiene) {
+  CartellaTemporanea r;
+  const std::string programma = r / "programma";
+  r.scrivi("programma/lingue/IT/a.ltsl",
+           kProlog + "<Traduzione><voce codice=\"GESTORE_CARTELLE_MESS\">Cartella dati</voce>"
+                     "<voce codice=\"CARTELLA_DATI_LETTERE_NON_TENUTE\">Non usata:</voce>"
+                     "<voce codice=\"CARTELLA_DATI_USATA\">Usata:</voce></Traduzione>");
+  setenv("XDG_DATA_HOME", (r.percorso() + "/\xC5\x81\xC3\xB3""d\xC5\xBA/x").c_str(), 1);
+  classTotale* t = new classTotale(programma);
+  const bool avviato = t->inizializza("");
+  unsetenv("XDG_DATA_HOME");
+  ASSERT_TRUE(avviato);
+  EXPECT_EQ(t->cartellaDati, programma);
+  EXPECT_EQ(t->gestoreCartellaDati->percorsoDati, programma + "/dati");
+  EXPECT_TRUE(fs::exists(programma + "/dati/vetri.xtsl"));
+  std::vector<std::string> nomi;
+  for (const auto& e : fs::directory_iterator(r.percorso())) nomi.push_back(e.path().filename().string());
+  EXPECT_EQ(nomi, std::vector<std::string>{"programma"});
+  const gestoreMessaggi& q = *t->messaggi;
+  ASSERT_EQ(q.testi.size(), 1u);
+  EXPECT_EQ(q.testi[0], "Non usata:\n" + r.percorso() + "/[U+0141]\xF3""d[U+017A]/x\nU+0141, U+017A\nUsata:\n" +
+                            programma + "/dati");
+  EXPECT_EQ(q.titoli[0], "Cartella dati");
+}
+
 TEST(Avvio, LinguaDalleImpostazioni) {
   const struct {
     const char* impostazione;  // nullptr: no setting "lingua"

@@ -62,3 +62,18 @@ TEST(FirmaFile, FileMancanteEPercorsoMaiLetto) {
   EXPECT_TRUE(firmaFile::di(c / "Bianchi.tsl").cambiatoSulDisco(file));
   EXPECT_FALSE(firmaFile::di(file).cambiatoSulDisco(file));
 }
+
+// A file of several read blocks changed in place, one byte, the size kept:
+// in the first block, in one in the middle, in the last.
+TEST(FirmaFile, CambiamentoInOgniBlocco) {
+  const std::string contenuto(3 * 65536 + 100, 'x');
+  for (const size_t posizione : {size_t{0}, size_t{65536 + 7}, contenuto.size() - 1}) {
+    CartellaTemporanea c;
+    const std::string file = c.scrivi("Rossi.tsl", contenuto);
+    const firmaFile firma = firmaFile::di(file);
+    std::string cambiato = contenuto;
+    cambiato[posizione] = 'y';
+    std::ofstream(file, std::ios::binary) << cambiato;
+    EXPECT_TRUE(firma.cambiatoSulDisco(file)) << posizione;
+  }
+}

@@ -232,8 +232,11 @@ TEST(CampiInModifica, SalvaDelleImpostazioniMemorizzaIlCampoInModifica) {
       EXPECT_TRUE(impostazioni.isNull() || !impostazioni->isVisible());
       EXPECT_EQ(k.valore(*t.commessa), c.digitato);
       EXPECT_FALSE(t.commessa->salvata);
-      // The page shows it, and quitting would ask.
-      EXPECT_EQ(k.valore(*t.commessa), c.digitato);
+      // The page, rebuilt, shows it, and quitting would ask.
+      QWidget* w = mostra(t, k);
+      ASSERT_NE(w, nullptr);
+      auto* riga = qobject_cast<QLineEdit*>(w);
+      EXPECT_EQ(piattaforma::cp(riga ? riga->text() : qobject_cast<QTextEdit*>(w)->toPlainText()), c.digitato);
       EXPECT_NE(f->elencoNonSalvati().find(t.tr("CHIUS_PR_COMM_NO_SALV")), std::string::npos);
       ASSERT_TRUE(attiva(f));
       auto letta = t.salvaERileggi();

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QTest>
 #include <filesystem>
+#include <fstream>
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -1059,6 +1060,49 @@ TEST(FileCommessa, NomeConLettereCheIlCodiceNonTiene) {
   t.finestra->eseguiComando(FinestraTotale::MENU_SALVA);
   EXPECT_TRUE(t.commessa->salvata);
   EXPECT_TRUE(fs::exists(piattaforma::percorsoDiSistema(t.cartella / "Citt\xE0.tsl")));
+}
+
+// A file chosen in a folder whose name holds letters the code page cannot
+// hold ("Łódź") is refused with a message that names the folder and the
+// letters, not the name typed; nothing is written or read, there or in a
+// folder named with those letters made "?".
+TEST(FileCommessa, CartellaConLettereCheIlCodiceNonTiene) {
+  StradaProva t;
+  ZendrelProva::installa(t.modello());
+  CartellaTemporanea altrove;
+  const std::string lodz = "\xC5\x81\xC3\xB3""d\xC5\xBA";
+  const std::string cartella = altrove / lodz;
+  fs::create_directories(cartella);
+  std::ofstream(cartella + "/Rossi.tsl") << "<Commessa archiviata=\"false\"/>";
+  t.finestra->eseguiComando(FinestraTotale::MENU_NUOVA_COMMESSA);
+  t.aggiungi();
+  t.clicca(0);
+  t.scegli(t.scheda()->comboTipoInfisso, t.indiceOfferto("Finestra 68"));
+  t.scriviEEsci(t.scheda()->campoNome, "Cucina");
+  const std::map<std::string, std::string> prima = fileDellaCartella(t.cartella.percorso()),
+                                           primaLodz = fileDellaCartella(cartella);
+  const std::string messaggio = t.tr("CARTELLA_LETTERE_NON_TENUTE") + "\n" + altrove.percorso() +
+                                "/[U+0141]\xF3""d[U+017A]\nU+0141, U+017A";
+  struct caso {
+    int comando;
+    const char* nome;
+  };
+  for (const caso& c :
+       {caso{FinestraTotale::MENU_SALVA, "Cucina"}, caso{FinestraTotale::MENU_APRI_COMMESSA, "Rossi.tsl"}}) {
+    SCOPED_TRACE(c.nome);
+    t.dialoghi.domande.clear();
+    t.dialoghi.rispondiDiSistema(cartella + "/" + c.nome);
+    t.finestra->eseguiComando(c.comando);
+    EXPECT_FALSE(t.commessa->salvata);
+    EXPECT_TRUE(t.commessa->percorso.empty());
+    ASSERT_EQ(t.dialoghi.domande.size(), 2u);
+    EXPECT_EQ(t.dialoghi.domande[1].testo, messaggio);
+    EXPECT_EQ(fileDellaCartella(t.cartella.percorso()), prima);
+    EXPECT_EQ(fileDellaCartella(cartella), primaLodz);
+    std::vector<std::string> voci;
+    for (const auto& e : fs::directory_iterator(altrove.percorso())) voci.push_back(e.path().filename());
+    EXPECT_EQ(voci, std::vector<std::string>{lodz});
+  }
 }
 
 // "Cucina" of the fixture has the fixture type 99, which the master data does

@@ -204,6 +204,17 @@ TEST(ListeNodi, ListaVecchiaNonRiscrittaFinoAlRitornoDelTipoDiNodo) {
   EXPECT_EQ(p.m.messaggi().testi,
             (std::vector<std::string>{"ANAGR_NODI_LISTA_DA_CONVERTIRE\nBloccata\n" + lista}));
   EXPECT_NE(leggiTuttoIlFile(standard), lettaStandard);
+  // A copy of the node waits as the node does: with the node itself gone,
+  // the save still keeps the file as it is.
+  for (size_t i = 0; i < p.nodi->nodi.size(); ++i)
+    if (p.nodi->nodi[i]->nome == "Dodici") {
+      p.nodi->duplicaNodo(static_cast<int>(i));
+      p.nodi->eliminaNodo(static_cast<unsigned>(i));
+      break;
+    }
+  p.m.modello->messaggi->svuotaMessaggi();
+  EXPECT_FALSE(p.nodi->salvaAnagrafica());
+  EXPECT_EQ(leggiTuttoIlFile(lista), letta);
 
   fs::rename(via, estensione);
   EXPECT_EQ(misure(), "70 0");

@@ -143,6 +143,15 @@ TEST(Cartelle, EseguibileDatiLocaliVersione) {
   setenv("XDG_DATA_HOME", (t / "nuova/share").c_str(), 1);
   EXPECT_EQ(cartellaDatiLocali(), t / "nuova/share");
   EXPECT_TRUE(std::filesystem::is_directory(t / "nuova/share"));
+  // A folder the code page cannot name ("Łódź") is neither given nor made,
+  // under its name or with those letters made "?".
+  const std::string lodz = t / "\xC5\x81\xC3\xB3""d\xC5\xBA/x";
+  setenv("XDG_DATA_HOME", lodz.c_str(), 1);
+  EXPECT_EQ(cartellaDatiLocali(), "");
+  EXPECT_EQ(cartellaDatiLocaliDiSistema(), lodz);
+  size_t voci = 0;
+  for (const auto& e : std::filesystem::directory_iterator(t.percorso())) voci += e.path().filename() != "nuova";
+  EXPECT_EQ(voci, 0u);
   unsetenv("XDG_DATA_HOME");
   const char* home = std::getenv("HOME");
   if (home) {
