@@ -216,6 +216,14 @@ void classTotale::caricaImpostazioni() {
   impostazioniLette = impostazioni;
 }
 
+bool classTotale::rileggiImpostazioni() {
+  std::vector<classImpostazione> suDisco;
+  if (!leggiFileImpostazioni(percorsoImpostazioni(*this), suDisco)) return false;
+  impostazioni = applicaModificheImpostazioni(suDisco, impostazioniLette, impostazioni);
+  impostazioniLette = std::move(suDisco);
+  return true;
+}
+
 bool classTotale::scriviFileImpostazioni() {
   // Another copy of the program may have saved the file since this one read
   // or wrote it: only what this copy changed since goes over what is there
