@@ -836,6 +836,27 @@ TEST(Finestraimpostazioni, LegniDiUnAltraCopia) {
   }
 }
 
+// A wood added in the window goes into its list's file alone: the file of
+// another woods list keeps its bytes and its time.
+TEST(Finestraimpostazioni, LegnoAggiuntoScriveSoloLaSuaLista) {
+  ImpostazioniProva p;
+  const std::string esotici = p.m->dati("legni/legniEsotici.xtsl");
+  std::filesystem::copy_file(std::string(VELTARO_TEST_DATA) + "/impostazioni/legniEsotici.xtsl", esotici);
+  std::filesystem::last_write_time(esotici, dataDi(esotici) - std::chrono::hours(1));
+  p.modello().anagraficaAccessori->caricaAnagraficaAccessori();
+  const std::string contenuto = leggiTuttoIlFile(esotici);
+  const auto data = dataDi(esotici);
+  Finestraimpostazioni* w = p.apri();
+  w->casellaNomeLegno->setText("Ciliegio");
+  w->sceltaTipoLegno->setCurrentIndex(3);
+  w->aggiungiTipoLegno();
+  w->bottoneSalva->click();
+  EXPECT_NE(leggiTuttoIlFile(p.m->dati("legni/legniStandard.xtsl")).find("Ciliegio"), std::string::npos);
+  EXPECT_EQ(leggiTuttoIlFile(esotici), contenuto);
+  EXPECT_EQ(dataDi(esotici), data);
+  EXPECT_TRUE(p.dialoghi.domande.empty());
+}
+
 namespace {
 
 // Runs what another copy of the program does in a process of its own: a
