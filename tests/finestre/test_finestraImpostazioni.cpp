@@ -857,6 +857,23 @@ TEST(Finestraimpostazioni, LegnoAggiuntoScriveSoloLaSuaLista) {
   EXPECT_TRUE(p.dialoghi.domande.empty());
 }
 
+// Another copy of the program moved the standard woods list into a file of
+// another name before this copy's settings window opened: a wood added in the
+// window goes into that file, and the old name stays free.
+TEST(Finestraimpostazioni, ListaDiLegniSpostataDaUnAltraCopia) {
+  ImpostazioniProva p;
+  const std::string vecchio = p.m->dati("legni/legniStandard.xtsl");
+  const std::string nuovo = p.m->dati("legni/Standard di B.xtsl");
+  std::filesystem::rename(vecchio, nuovo);
+  Finestraimpostazioni* w = p.apri();
+  w->casellaNomeLegno->setText("Ciliegio");
+  w->sceltaTipoLegno->setCurrentIndex(3);
+  w->aggiungiTipoLegno();
+  w->bottoneSalva->click();
+  EXPECT_NE(leggiTuttoIlFile(nuovo).find("Ciliegio"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(vecchio));
+}
+
 namespace {
 
 // Runs what another copy of the program does in a process of its own: a
