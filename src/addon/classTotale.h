@@ -102,6 +102,10 @@ class classTotale {
   // Settings store
   bool scriviImpostazione(std::string nome, std::string valore);
   void caricaImpostazioni();
+  // Takes what impostazioni.itsl holds now for every key this copy has not
+  // changed since it last read or wrote the file; false, with the store left
+  // as it is, when the file is missing or damaged.
+  bool rileggiImpostazioni();
   void salvaImpostazioni();
   void applicaNuoveImpostazioni();
   void creaNuoveImpostazioniVuote();

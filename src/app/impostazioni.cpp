@@ -266,11 +266,19 @@ bool classTotale::mettiDaParteSeDanneggiato(const std::string& percorso, const c
   return true;
 }
 
+bool classTotale::rileggiImpostazioni() {
+  std::vector<classImpostazione> suDisco;
+  if (!leggiFileImpostazioni(percorsoImpostazioni(*this), suDisco)) return false;
+  impostazioni = applicaModificheImpostazioni(suDisco, impostazioniLette, impostazioni);
+  impostazioniLette = std::move(suDisco);
+  return true;
+}
+
 bool classTotale::scriviFileImpostazioni() {
   // Another copy of the program may have saved the file since this one read
   // or wrote it: only what this copy changed since goes over what is there
-  // now. A file missing or damaged holds nothing to keep: the store is
-  // written whole.
+  // now. A file missing holds nothing to keep, one damaged is set aside: the
+  // store is then written whole.
   const std::string percorso = percorsoImpostazioni(*this);
   std::vector<classImpostazione> elenco;
   if (leggiFileImpostazioni(percorso, elenco)) {

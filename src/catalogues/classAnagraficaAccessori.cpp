@@ -148,7 +148,16 @@ void classAnagraficaAccessori::caricaAnagraficaAccessori() {
   caricaListeTtsl(cartellaGuarnizioni);
   caricaListeXtsl(cartellaGuarnizioni);
   caricaListeXtsl(cartellaLegni);
+  legniSenzaTipoDuri();
+  firmeLegni_ = firmeFileLegni();
 
+  caricaListeXtsl(cartellaFerramenta);
+  caricaListeXtsl(cartellaMartelline);
+  caricaListeXtsl(cartellaCoprifili);
+  caricaListeXtsl(cartellaAltriAccessori);
+}
+
+void classAnagraficaAccessori::legniSenzaTipoDuri() {
   // Woods without a hardness class are hard woods, named in one message.
   std::vector<std::string> senzaTipo;
   for (classLegno* legno : legni)
@@ -164,11 +173,35 @@ void classAnagraficaAccessori::caricaAnagraficaAccessori() {
                      "CF_ERR", 0);
     legniSalvati = false;
   }
+}
 
-  caricaListeXtsl(cartellaFerramenta);
-  caricaListeXtsl(cartellaMartelline);
-  caricaListeXtsl(cartellaCoprifili);
-  caricaListeXtsl(cartellaAltriAccessori);
+std::map<std::string, firmaFile> classAnagraficaAccessori::firmeFileLegni() const {
+  std::map<std::string, firmaFile> firme;
+  if (cartellaLegni.empty()) return firme;
+  std::vector<std::string> file;
+  elencaFile(file, cartellaLegni, "*", true);
+  for (const std::string& percorso : file) firme[percorso] = firmaFile::di(percorso);
+  return firme;
+}
+
+bool classAnagraficaAccessori::legniCambiatiSulDisco() const { return firmeFileLegni() != firmeLegni_; }
+
+void classAnagraficaAccessori::ricaricaLegni() {
+  for (classLegno* legno : legni)
+    if (legno) staccati_.push_back(std::shared_ptr<classLegno>(legno));
+  legni.clear();
+  listeLegni.clear();
+  fileXtsl_.dimenticaCartella(nomeCartella(tipoAccessorio::legno));
+  fileDanneggiati_.erase(std::remove_if(fileDanneggiati_.begin(), fileDanneggiati_.end(),
+                                        [this](const std::string& percorso) {
+                                          std::string relativo;
+                                          return fileDelleListe::relativoA(cartellaLegni, percorso, relativo);
+                                        }),
+                         fileDanneggiati_.end());
+  legniSalvati = true;
+  caricaListeXtsl(cartellaLegni);
+  legniSenzaTipoDuri();
+  firmeLegni_ = firmeFileLegni();
 }
 
 void classAnagraficaAccessori::caricaListeTtsl(const std::string& cartella) { caricaListe(cartella, "ttsl", true); }
@@ -238,12 +271,23 @@ bool classAnagraficaAccessori::accessoriSalvati() const {
 
 bool classAnagraficaAccessori::salvaLegni() { return salvaAccessori(tipoAccessorio::legno); }
 
-bool classAnagraficaAccessori::salvaAccessori(tipoAccessorio tipo) {
+bool classAnagraficaAccessori::salvaLegni(const std::vector<std::string>& nomiListe) {
+  return salvaAccessori(tipoAccessorio::legno, nomiListe);
+}
+
+bool classAnagraficaAccessori::salvaAccessori(tipoAccessorio tipo) { return salvaListe(tipo, nullptr); }
+
+bool classAnagraficaAccessori::salvaAccessori(tipoAccessorio tipo, const std::vector<std::string>& nomiListe) {
+  return salvaListe(tipo, &nomiListe);
+}
+
+bool classAnagraficaAccessori::salvaListe(tipoAccessorio tipo, const std::vector<std::string>* nomiListe) {
   const bool soloCosti = tipo == tipoAccessorio::alluminio || tipo == tipoAccessorio::guarnizione;
   bool tutteScritte = true;
   // A copy: the writers look lists up while they repair codes.
   const std::vector<classListaAccessori> daScrivere = liste(tipo);
   for (const classListaAccessori& lista : daScrivere) {
+    if (nomiListe && std::find(nomiListe->begin(), nomiListe->end(), lista.nome) == nomiListe->end()) continue;
     std::string percorso;
     if (!fileDaScrivereLista(tipo, lista, percorso)) {
       tutteScritte = false;
@@ -255,6 +299,8 @@ bool classAnagraficaAccessori::salvaAccessori(tipoAccessorio tipo) {
     const bool scritta = soloCosti && lista.bloccata && daTtsl(tipo, lista) ? scriviCostiLista(percorso, lista)
                                                                              : scriviListaAccessori(percorso, lista);
     if (!scritta) tutteScritte = false;
+    // What this copy wrote is what it knows of the file.
+    if (tipo == tipoAccessorio::legno) firmeLegni_[percorso] = firmaFile::di(percorso);
   }
   salvati(tipo) = tutteScritte;
   return tutteScritte;

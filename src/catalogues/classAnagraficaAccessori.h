@@ -3,6 +3,7 @@
 // with its item list, its list descriptors, its folder and its saved flag.
 // Held by the model for the whole run; other parts read and change the public
 // members directly.
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "catalogues/classLegno.h"
 #include "catalogues/classListaAccessori.h"
 #include "catalogues/fileDelleListe.h"
+#include "common/firmaFile.h"
 
 class classTotale;
 class elementoXml;
@@ -136,6 +138,16 @@ class classAnagraficaAccessori {
   // Writes every wood list (in full, blocked or not) to its file in the woods
   // folder; legniSalvati becomes true when every list was written.
   bool salvaLegni();
+  // Writes only the wood lists of those names.
+  bool salvaLegni(const std::vector<std::string>& nomiListe);
+  // The files of the woods folder are no longer those this catalogue last
+  // read or wrote: one changed, appeared or went (another copy of the
+  // program saved, deleted or restored them).
+  bool legniCambiatiSulDisco() const;
+  // Reads the woods again from their folder. The woods read before leave
+  // the list but stay valid: windows of the job order may still point at
+  // them.
+  void ricaricaLegni();
   // Writes every list of a kind back to the ".xtsl" file it was read from (a
   // list without one to its own file); blocked aluminium and gasket lists
   // that were read from a ".ttsl" file get the cost-only file. A list with
@@ -143,6 +155,8 @@ class classAnagraficaAccessori {
   // named and not written. The kind's saved flag becomes true when every
   // list was written.
   bool salvaAccessori(tipoAccessorio tipo);
+  // The same for the lists of the kind whose names are given.
+  bool salvaAccessori(tipoAccessorio tipo, const std::vector<std::string>& nomiListe);
 
   // ---- List files
 
@@ -215,4 +229,12 @@ class classAnagraficaAccessori {
   // beside it would be taken for the list's own file, and hide it.
   static bool standardInAltroFile(const std::string& cartella);
   void svuotaVoci();
+  // Woods read without a hardness class become "duro", named in one
+  // message, and count as unsaved.
+  void legniSenzaTipoDuri();
+  // The files of the woods folder as they are now, by full path.
+  std::map<std::string, firmaFile> firmeFileLegni() const;
+  // The woods folder's files as this catalogue last read or wrote them.
+  std::map<std::string, firmaFile> firmeLegni_;
+  bool salvaListe(tipoAccessorio tipo, const std::vector<std::string>* nomiListe);
 };

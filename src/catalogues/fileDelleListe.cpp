@@ -150,6 +150,17 @@ void fileDelleListe::dimentica(const std::string& lista) {
                liste_.end());
 }
 
+void fileDelleListe::dimenticaCartella(const std::string& nomeCartella) {
+  const std::string lista = nomeCartella + "/";
+  const std::string file = nomeCartella + piattaforma::SEPARATORE;
+  liste_.erase(std::remove_if(liste_.begin(), liste_.end(),
+                              [&](const auto& l) { return l.first.rfind(lista, 0) == 0 || l.second.rfind(file, 0) == 0; }),
+               liste_.end());
+  lasciati_.erase(std::remove_if(lasciati_.begin(), lasciati_.end(),
+                                 [&](const auto& l) { return l.first.rfind(file, 0) == 0; }),
+                  lasciati_.end());
+}
+
 bool fileDelleListe::fileDaScrivere(const std::string& cartella, const std::string& lista,
                                     const std::string& propria, std::string& percorso, stato& lasciato,
                                     bool nomeLasciato) const {

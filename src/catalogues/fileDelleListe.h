@@ -109,6 +109,9 @@ class fileDelleListe {
   stato statoDi(const std::string& rel) const;
   // The list will live in its own file (after a change of its name).
   void dimentica(const std::string& lista);
+  // Forgets the lists of one kind folder (named by its folder name) and its
+  // files, before that folder is read again.
+  void dimenticaCartella(const std::string& nomeCartella);
 
   // Where a list is written, as a full path under cartella (the folder in
   // use): the file it was read from, otherwise its own (propria, relative;

@@ -64,6 +64,18 @@ const std::pair<std::string, const char*> kCopieDiLavoro[] = {
 
 const char* const kIntestazioni[] = {"intestazione0.txt", "intestazione1.txt", "intestazione2.txt"};
 
+// The keys the window's check boxes set, "1" ticked and "0" clear.
+const char* const kChiaviSpunte[] = {"usaNCommessa",
+                                     "aggiornamentiAutomatici",
+                                     "alberiAnagraficheAperte",
+                                     "usaDataDE",
+                                     "usaDataDC",
+                                     "prelevaManuale",
+                                     "PREVENTIVI_visualizzaRiassunto",
+                                     "PREVENTIVI_visualizzaPrestSerr",
+                                     "PREVENTIVI_usaFirmaLegale",
+                                     "PREVENTIVI_visualizzaCondVend"};
+
 // The first line of a text file: the text before the first line feed, its
 // carriage return dropped; empty when the file is missing or empty.
 std::string primaRiga(const std::string& percorso) {
@@ -124,11 +136,15 @@ Finestraimpostazioni::Finestraimpostazioni(FinestraTotale* finestra)
   setAttribute(Qt::WA_DeleteOnClose);
   classTotale& m = *modello();
 
+  // The window shows the settings and the woods as they are on disk now:
+  // another copy of the program may have saved them since this one read them.
+  m.rileggiImpostazioni();
   impostazioniInSospeso = m.impostazioni;
   impostazioniAllApertura_ = m.impostazioni;
   // The window's own copies of the woods: code, name, hardness and cost; each
   // remembers the catalogue wood it came from.
   if (classAnagraficaAccessori* catalogo = m.anagraficaAccessori) {
+    if (!m.moduloCaricato("ListaMaterialiAccessori") && catalogo->legniCambiatiSulDisco()) catalogo->ricaricaLegni();
     for (classLegno* legno : catalogo->legni) {
       auto* copia = new classLegno(catalogo, perLettura{});
       copia->id = legno->id;
@@ -503,7 +519,7 @@ void Finestraimpostazioni::applicaImpostazioni() {
       m.campiModuli[i] = pagineModuli[i]->getCampi();
   // Only what this window changed goes into the store (and, through it, over
   // the settings file as it is on disk now).
-  m.impostazioni = applicaModificheImpostazioni(m.impostazioni, impostazioniAllApertura_, impostazioniInSospeso);
+  m.impostazioni = applicaModificheImpostazioni(m.impostazioni, impostazioniAllApertura_, impostazioniCambiate());
   m.salvaImpostazioni();
   FinestraCliente* pagina = finestraTotale->finestraCommessa;
   // A field of the job-order page typed into and not left (this window took
@@ -519,6 +535,21 @@ void Finestraimpostazioni::applicaImpostazioni() {
   }
   mostraMessaggi();
   chiudi();
+}
+
+std::vector<classImpostazione> Finestraimpostazioni::impostazioniCambiate() const {
+  std::vector<classImpostazione> cambiate = impostazioniInSospeso;
+  for (const char* chiave : kChiaviSpunte) {
+    const auto spuntata = [chiave](const std::vector<classImpostazione>& elenco) {
+      return esisteImpostazioneIn(elenco, chiave) && leggiImpostazioneIn(elenco, chiave).valore == "1";
+    };
+    if (spuntata(cambiate) != spuntata(impostazioniAllApertura_)) continue;
+    const auto diChiave = [chiave](const classImpostazione& i) { return i.nome == chiave; };
+    cambiate.erase(std::remove_if(cambiate.begin(), cambiate.end(), diChiave), cambiate.end());
+    std::copy_if(impostazioniAllApertura_.begin(), impostazioniAllApertura_.end(), std::back_inserter(cambiate),
+                 diChiave);
+  }
+  return cambiate;
 }
 
 void Finestraimpostazioni::annullaImpostazioni() {
@@ -597,22 +628,33 @@ void Finestraimpostazioni::scriviVerniciature() {
 void Finestraimpostazioni::confermaLegni() {
   classAnagraficaAccessori* catalogo = modello()->anagraficaAccessori;
   if (!catalogo) return;
-  // Woods lists another copy of the program saved meanwhile stay, unless
-  // this window changed the woods too and the user says so.
-  bool cambiati = std::find(originiLegni.begin(), originiLegni.end(), nullptr) != originiLegni.end();
+  // The lists whose woods this window changed, added or removed: only their
+  // files are written. Woods lists another copy of the program saved
+  // meanwhile stay, unless this window changed the woods too and the user
+  // says so.
+  std::vector<std::string> listeCambiate;
+  const auto cambiata = [&listeCambiate](const std::string& lista) {
+    if (std::find(listeCambiate.begin(), listeCambiate.end(), lista) == listeCambiate.end())
+      listeCambiate.push_back(lista);
+  };
+  bool aggiunti = false;
   for (classLegno* legno : catalogo->legni)
-    if (std::find(originiLegni.begin(), originiLegni.end(), legno) == originiLegni.end()) cambiati = true;
-  for (size_t j = 0; j < legniInSospeso.size() && !cambiati; ++j) {
+    if (std::find(originiLegni.begin(), originiLegni.end(), legno) == originiLegni.end()) cambiata(legno->lista);
+  for (size_t j = 0; j < legniInSospeso.size(); ++j) {
     const classLegno& copia = *legniInSospeso[j];
-    const classLegno& origine = *originiLegni[j];
-    if (copia.nome != origine.nome || copia.tipo != origine.tipo || copia.costo != origine.costo) cambiati = true;
+    const classLegno* origine = originiLegni[j];
+    if (!origine)
+      aggiunti = true;
+    else if (copia.nome != origine->nome || copia.tipo != origine->tipo || copia.costo != origine->costo)
+      cambiata(origine->lista);
   }
+  if (listeCambiate.empty() && !aggiunti) return;
   std::vector<std::string> file = fileLegni();
   for (const auto& [percorso, firma] : firmeLette_)
     if (percorso.rfind(catalogo->cartella(tipoAccessorio::legno), 0) == 0 &&
         std::find(file.begin(), file.end(), percorso) == file.end())
       file.push_back(percorso);
-  if (!scrivibili(file, cambiati)) return;
+  if (!scrivibili(file, true)) return;
   // Each catalogue wood takes the values of its own copy; a wood whose copy
   // is gone leaves the catalogue.
   for (size_t i = 0; i < catalogo->legni.size();) {
@@ -631,10 +673,11 @@ void Finestraimpostazioni::confermaLegni() {
     catalogo->nuovoLegno();
     classLegno* nuovo = catalogo->legni.back();
     copiaValoriLegno(*legniInSospeso[j], *nuovo);
+    cambiata(nuovo->lista);
     // A second Save of the same copies must not add it again.
     originiLegni[j] = nuovo;
   }
-  catalogo->salvaLegni();
+  catalogo->salvaLegni(listeCambiate);
   mostraMessaggi();
 }
 

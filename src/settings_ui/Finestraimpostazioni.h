@@ -312,4 +312,8 @@ class Finestraimpostazioni : public QWidget {
   bool scrivibili(const std::vector<std::string>& percorsi, bool cambiatiQui);
   // The files of the woods lists now.
   std::vector<std::string> fileLegni() const;
+  // The pending settings, where the key of every check box that ends as it
+  // began keeps the records the window found: a box shows "1" ticked, and
+  // any other value or no entry clear.
+  std::vector<classImpostazione> impostazioniCambiate() const;
 };

@@ -12,8 +12,14 @@
 #include <QTabWidget>
 #include <QTest>
 #include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <functional>
+#include <thread>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "app/Finestracopertina.h"
 #include "catalogues/classAnagraficaAccessori.h"
@@ -419,23 +425,15 @@ TEST(Finestraimpostazioni, LegniInvariatiDopoIlSalvataggio) {
   p.modello().anagraficaAccessori->caricaAnagraficaAccessori();
   const std::vector<Legno> prima = legniDelCatalogo(p.modello());
   ASSERT_EQ(prima.size(), 4u);
+  const std::string file = leggiTuttoIlFile(p.m->dati("legni/legniStandard.xtsl"));
   p.apri()->bottoneSalva->click();
   p.apri()->bottoneSalva->click();
 
-  std::vector<Legno> dopo = legniDelCatalogo(p.modello());
-  ASSERT_EQ(dopo.size(), prima.size());
-  for (size_t i = 0; i < prima.size(); ++i) {
-    EXPECT_EQ(dopo[i].nome, prima[i].nome);
-    EXPECT_EQ(dopo[i].tipo, prima[i].tipo);
-    EXPECT_EQ(dopo[i].costo, prima[i].costo);
-  }
-  // The woods that had no code get one when the list is written.
-  EXPECT_FALSE(dopo[0].id.empty());
-  EXPECT_NE(dopo[0].id, dopo[1].id);
+  // Nothing changed, nothing written: the woods without a code keep none.
+  EXPECT_EQ(legniDelCatalogo(p.modello()), prima);
+  EXPECT_EQ(leggiTuttoIlFile(p.m->dati("legni/legniStandard.xtsl")), file);
   EXPECT_TRUE(p.modello().anagraficaAccessori->legniSalvati);
-  // What the file holds is read back the same.
-  p.modello().anagraficaAccessori->caricaAnagraficaAccessori();
-  EXPECT_EQ(legniDelCatalogo(p.modello()), dopo);
+  EXPECT_TRUE(p.dialoghi.domande.empty());
 }
 
 // With the accessory materials module the woods and their files are left
@@ -726,4 +724,216 @@ TEST(Finestraimpostazioni, SceltaConLettereCheIlCodiceNonTiene) {
   for (const auto& e : fs::recursive_directory_iterator(p.m->radice.percorso())) dopo.push_back(e.path().string());
   std::sort(dopo.begin(), dopo.end());
   EXPECT_EQ(dopo, prima);
+}
+
+namespace {
+
+// What another copy of the program saves: numbering on, through a settings
+// file with one more record.
+void numerazioneDiUnAltraCopia(ImpostazioniProva& p) {
+  p.m->scriviDati("impostazioni.itsl", conRecordInPiu(p.m->dati("impostazioni.itsl"), "usaNCommessa", "1"));
+}
+
+}  // namespace
+
+// Numbering, which the shipped settings file leaves out, saved on by another
+// copy of the program before this copy's settings window opens or while it
+// is open, or by nobody; the user ticks and unticks the box and saves. The
+// box shows the file as it was at opening; the box left as it began changes
+// nothing: the file keeps what the other copy saved, nothing is asked, and
+// the job-order page numbers as the file says.
+TEST(Finestraimpostazioni, NumerazioneDiUnAltraCopia) {
+  enum class altraCopia { nessuna, primaDellApertura, aFinestraAperta };
+  for (altraCopia quando : {altraCopia::nessuna, altraCopia::primaDellApertura, altraCopia::aFinestraAperta}) {
+    SCOPED_TRACE(static_cast<int>(quando));
+    ImpostazioniProva p;
+    ASSERT_EQ(p.valoreNelFile("usaNCommessa"), "-");
+    FinestraCliente* pagina = p.finestra->finestraCommessa;
+    ASSERT_NE(pagina, nullptr);
+    if (quando == altraCopia::primaDellApertura) numerazioneDiUnAltraCopia(p);
+    Finestraimpostazioni* w = p.apri();
+    EXPECT_EQ(w->spuntaNumeroCommessa->isChecked(), quando == altraCopia::primaDellApertura);
+    if (quando == altraCopia::aFinestraAperta) numerazioneDiUnAltraCopia(p);
+
+    w->spuntaNumeroCommessa->click();
+    w->spuntaNumeroCommessa->click();
+    w->bottoneSalva->click();
+    EXPECT_EQ(p.testiDomande(), std::vector<std::string>{});
+    const bool numerata = quando != altraCopia::nessuna;
+    EXPECT_EQ(p.valoreNelFile("usaNCommessa"), numerata ? "1" : "-");
+    EXPECT_EQ(p.modello().leggiImpostazione("usaNCommessa").valore, numerata ? "1" : "");
+    EXPECT_EQ(pagina->campoNumero != nullptr, numerata);
+  }
+}
+
+namespace {
+
+std::filesystem::file_time_type dataDi(const std::string& file) { return std::filesystem::last_write_time(file); }
+
+// The cost of a wood of the settings window's copies; -1 when it has none of
+// that name.
+int costoInSospeso(const Finestraimpostazioni& w, const std::string& nome) {
+  for (const classLegno* l : w.legniInSospeso)
+    if (l->nome == nome) return l->costo;
+  return -1;
+}
+
+}  // namespace
+
+// Another copy of the program changes a woods list (Abete from 1850 to 1999)
+// or deletes one, before this copy's settings window opens or while it is
+// open. The window's woods are those on disk at opening; a Save that changed
+// no wood writes no woods file: each keeps its bytes and its time, and a
+// deleted one stays deleted.
+TEST(Finestraimpostazioni, LegniDiUnAltraCopia) {
+  const struct {
+    const char* caso;
+    bool cancella, primaDellApertura;
+  } casi[] = {{"Abete cambiato prima", false, true},
+              {"Abete cambiato a finestra aperta", false, false},
+              {"lista cancellata prima", true, true},
+              {"lista cancellata a finestra aperta", true, false}};
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.caso);
+    ImpostazioniProva p;
+    const std::string standard = p.m->dati("legni/legniStandard.xtsl");
+    const std::string esotici = p.m->dati("legni/legniEsotici.xtsl");
+    std::filesystem::copy_file(std::string(VELTARO_TEST_DATA) + "/impostazioni/legniEsotici.xtsl", esotici);
+    p.modello().anagraficaAccessori->caricaAnagraficaAccessori();
+    ASSERT_EQ(p.modello().anagraficaAccessori->legni.size(), 8u);
+    const auto altraCopia = [&] {
+      if (c.cancella) {
+        std::filesystem::remove(esotici);
+      } else {
+        std::string testo = leggiTuttoIlFile(standard);
+        const size_t costo = testo.find("<costo>1850</costo>");
+        ASSERT_NE(costo, std::string::npos);
+        testo.replace(costo, 19, "<costo>1999</costo>");
+        p.m->scriviDati("legni/legniStandard.xtsl", testo);
+      }
+      // An hour back, so that a rewrite within the same second shows.
+      for (const std::string& file : {standard, esotici})
+        if (std::filesystem::exists(file)) std::filesystem::last_write_time(file, dataDi(file) - std::chrono::hours(1));
+    };
+    if (c.primaDellApertura) altraCopia();
+    Finestraimpostazioni* w = p.apri();
+    if (!c.primaDellApertura) altraCopia();
+    const bool cambiatoPrima = c.primaDellApertura && !c.cancella;
+    EXPECT_EQ(costoInSospeso(*w, "Abete"), cambiatoPrima ? 1999 : 1850);
+    EXPECT_EQ(costoInSospeso(*w, "Teak"), c.cancella && c.primaDellApertura ? -1 : 3900);
+    const std::string contenuto = leggiTuttoIlFile(standard);
+    const auto data = dataDi(standard);
+    const std::string contenutoEsotici = c.cancella ? std::string() : leggiTuttoIlFile(esotici);
+
+    w->bottoneSalva->click();
+    EXPECT_EQ(p.testiDomande(), std::vector<std::string>{});
+    EXPECT_EQ(leggiTuttoIlFile(standard), contenuto);
+    EXPECT_EQ(dataDi(standard), data);
+    EXPECT_EQ(std::filesystem::exists(esotici), !c.cancella);
+    if (!c.cancella) {
+      EXPECT_EQ(leggiTuttoIlFile(esotici), contenutoEsotici);
+    }
+  }
+}
+
+// A wood added in the window goes into its list's file alone: the file of
+// another woods list keeps its bytes and its time.
+TEST(Finestraimpostazioni, LegnoAggiuntoScriveSoloLaSuaLista) {
+  ImpostazioniProva p;
+  const std::string esotici = p.m->dati("legni/legniEsotici.xtsl");
+  std::filesystem::copy_file(std::string(VELTARO_TEST_DATA) + "/impostazioni/legniEsotici.xtsl", esotici);
+  std::filesystem::last_write_time(esotici, dataDi(esotici) - std::chrono::hours(1));
+  p.modello().anagraficaAccessori->caricaAnagraficaAccessori();
+  const std::string contenuto = leggiTuttoIlFile(esotici);
+  const auto data = dataDi(esotici);
+  Finestraimpostazioni* w = p.apri();
+  w->casellaNomeLegno->setText("Ciliegio");
+  w->sceltaTipoLegno->setCurrentIndex(3);
+  w->aggiungiTipoLegno();
+  w->bottoneSalva->click();
+  EXPECT_NE(leggiTuttoIlFile(p.m->dati("legni/legniStandard.xtsl")).find("Ciliegio"), std::string::npos);
+  EXPECT_EQ(leggiTuttoIlFile(esotici), contenuto);
+  EXPECT_EQ(dataDi(esotici), data);
+  EXPECT_TRUE(p.dialoghi.domande.empty());
+}
+
+// Another copy of the program moved the standard woods list into a file of
+// another name before this copy's settings window opened: a wood added in the
+// window goes into that file, and the old name stays free.
+TEST(Finestraimpostazioni, ListaDiLegniSpostataDaUnAltraCopia) {
+  ImpostazioniProva p;
+  const std::string vecchio = p.m->dati("legni/legniStandard.xtsl");
+  const std::string nuovo = p.m->dati("legni/Standard di B.xtsl");
+  std::filesystem::rename(vecchio, nuovo);
+  Finestraimpostazioni* w = p.apri();
+  w->casellaNomeLegno->setText("Ciliegio");
+  w->sceltaTipoLegno->setCurrentIndex(3);
+  w->aggiungiTipoLegno();
+  w->bottoneSalva->click();
+  EXPECT_NE(leggiTuttoIlFile(nuovo).find("Ciliegio"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(vecchio));
+}
+
+namespace {
+
+// Runs what another copy of the program does in a process of its own: a
+// child forked from this one, on the same data folder. False when the child
+// failed, or had not ended after a minute (it is then killed).
+bool inUnAltroProcesso(const std::function<bool()>& fai) {
+  const pid_t figlio = fork();
+  if (figlio == 0) _exit(fai() ? 0 : 1);
+  if (figlio < 0) return false;
+  int stato = 0;
+  for (int i = 0; i < 600; ++i) {
+    const pid_t finito = waitpid(figlio, &stato, WNOHANG);
+    if (finito == figlio) return WIFEXITED(stato) && WEXITSTATUS(stato) == 0;
+    if (finito < 0) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  kill(figlio, SIGKILL);
+  waitpid(figlio, &stato, 0);
+  return false;
+}
+
+}  // namespace
+
+// The same with a second process: a copy of the program forked from this one
+// saves numbering on and Abete at 1999 with the model's own writers, before
+// this copy's settings window opens or while it is open. Ticking and
+// unticking the box and saving keeps both, asks nothing, and the page
+// numbers.
+TEST(Finestraimpostazioni, DueProcessi) {
+  for (bool primaDellApertura : {true, false}) {
+    SCOPED_TRACE(primaDellApertura ? "prima dell'apertura" : "a finestra aperta");
+    ImpostazioniProva p;
+    const std::string legni = p.m->dati("legni/legniStandard.xtsl");
+    ASSERT_EQ(p.valoreNelFile("usaNCommessa"), "-");
+    const auto altraCopia = [&p] {
+      classTotale& b = p.modello();
+      b.scriviImpostazione("usaNCommessa", "1");
+      b.salvaImpostazioni();
+      for (classLegno* l : b.anagraficaAccessori->legni)
+        if (l->nome == "Abete") l->costo = 1999;
+      return b.anagraficaAccessori->salvaLegni();
+    };
+    if (primaDellApertura) {
+      ASSERT_TRUE(inUnAltroProcesso(altraCopia));
+    }
+    Finestraimpostazioni* w = p.apri();
+    EXPECT_EQ(w->spuntaNumeroCommessa->isChecked(), primaDellApertura);
+    EXPECT_EQ(costoInSospeso(*w, "Abete"), primaDellApertura ? 1999 : 1850);
+    if (!primaDellApertura) {
+      ASSERT_TRUE(inUnAltroProcesso(altraCopia));
+    }
+    ASSERT_NE(leggiTuttoIlFile(legni).find("<costo>1999</costo>"), std::string::npos);
+    const std::string contenuto = leggiTuttoIlFile(legni);
+
+    w->spuntaNumeroCommessa->click();
+    w->spuntaNumeroCommessa->click();
+    w->bottoneSalva->click();
+    EXPECT_EQ(p.testiDomande(), std::vector<std::string>{});
+    EXPECT_EQ(p.valoreNelFile("usaNCommessa"), "1");
+    EXPECT_EQ(leggiTuttoIlFile(legni), contenuto);
+    EXPECT_NE(p.finestra->finestraCommessa->campoNumero, nullptr);
+  }
 }
