@@ -17,6 +17,7 @@ class classAnagraficaVetri;
 class classAnagraficaOscuranti;
 class classCommessa;
 class moduloAggiuntivo;
+class elementoXml;
 class languageManager;
 class gestoreMessaggi;
 class gestoreFile;
@@ -106,6 +107,9 @@ class classTotale {
   // changed since it last read or wrote the file; false, with the store left
   // as it is, when the file is missing or damaged.
   bool rileggiImpostazioni();
+  // The same for the settings file of module i: each row this copy has not
+  // changed since it last read or wrote the file takes what the file holds.
+  bool rileggiImpostazioniModulo(int indice);
   void salvaImpostazioni();
   void applicaNuoveImpostazioni();
   void creaNuoveImpostazioniVuote();
@@ -135,6 +139,8 @@ class classTotale {
  private:
   bool scriviFileImpostazioni();
   bool scriviFileImpostazioniModulo(int indice);
+  void unisciRigheDelDisco(int indice, std::vector<CampoAnagrafica>& campi, const elementoXml& suDisco,
+                           const std::vector<std::string>& nodi, const std::vector<std::string>& infissi) const;
   bool mettiDaParteFileDanneggiato(const std::string& percorso);
   // Before a settings file is written: one that is there but cannot be read
   // is set aside and told with the message of that key; false when it could

@@ -304,6 +304,48 @@ bool classTotale::scriviFileImpostazioni() {
   return true;
 }
 
+void classTotale::unisciRigheDelDisco(int indice, std::vector<CampoAnagrafica>& campi, const elementoXml& suDisco,
+                                      const std::vector<std::string>& nodi,
+                                      const std::vector<std::string>& infissi) const {
+  // As the settings file: a table this copy left as it read it takes what
+  // the file holds now, a row this copy changed goes over the file's.
+  const std::vector<CampoAnagrafica>* letti =
+      indice < static_cast<int>(campiModuliLetti.size()) ? &campiModuliLetti[indice] : nullptr;
+  if (!letti || letti->size() != campi.size()) return;
+  std::vector<CampoAnagrafica> delFile = campi;
+  valoriDalFile(delFile, suDisco, nodi, infissi);
+  for (size_t f = 0; f < campi.size(); ++f) {
+    const auto& prima = (*letti)[f].valori;
+    auto& dopo = campi[f].valori;
+    const auto& ora = delFile[f].valori;
+    if (prima == dopo) {
+      dopo = ora;
+    } else if (prima.size() == dopo.size() && ora.size() == dopo.size()) {
+      for (size_t r = 0; r < dopo.size(); ++r)
+        if (prima[r] == dopo[r]) dopo[r] = ora[r];
+    }
+  }
+}
+
+bool classTotale::rileggiImpostazioniModulo(int indice) {
+  if (indice < 0 || indice >= static_cast<int>(moduliAggiuntivi.size()) ||
+      indice >= static_cast<int>(campiModuli.size()) || indice >= static_cast<int>(campiModuliLetti.size()))
+    return false;
+  elementoXml suDisco;
+  try {
+    suDisco = apriFileXml(percorsoImpostazioniModulo(*this, moduliAggiuntivi[indice]->getNome()), kRadice);
+  } catch (const erroreFileXml&) {
+    return false;
+  }
+  const std::vector<std::string> nodi = nomiListeNodi();
+  const std::vector<std::string> infissi = nomiListeInfissi();
+  std::vector<CampoAnagrafica> delFile = campiModuli[indice];
+  valoriDalFile(delFile, suDisco, nodi, infissi);
+  unisciRigheDelDisco(indice, campiModuli[indice], suDisco, nodi, infissi);
+  campiModuliLetti[indice] = std::move(delFile);
+  return true;
+}
+
 bool classTotale::scriviFileImpostazioniModulo(int indice) {
   if (indice < 0 || indice >= static_cast<int>(moduliAggiuntivi.size()) ||
       indice >= static_cast<int>(campiModuli.size()))
@@ -318,26 +360,8 @@ bool classTotale::scriviFileImpostazioniModulo(int indice) {
     if (!mettiDaParteSeDanneggiato(percorso, "IMPOSTAZIONI_MODULO_FILE_DANN_SOSTITUITO")) return false;
     suDisco = elementoXml();
   }
-  // As the settings file: a table this copy left as it read it takes what
-  // the file holds now, a row this copy changed goes over the file's.
   std::vector<CampoAnagrafica> campi = campiModuli[indice];
-  const std::vector<CampoAnagrafica>* letti =
-      indice < static_cast<int>(campiModuliLetti.size()) ? &campiModuliLetti[indice] : nullptr;
-  if (suDisco && letti && letti->size() == campi.size()) {
-    std::vector<CampoAnagrafica> delFile = campi;
-    valoriDalFile(delFile, suDisco, nodi, infissi);
-    for (size_t f = 0; f < campi.size(); ++f) {
-      const auto& prima = (*letti)[f].valori;
-      auto& dopo = campi[f].valori;
-      const auto& ora = delFile[f].valori;
-      if (prima == dopo) {
-        dopo = ora;
-      } else if (prima.size() == dopo.size() && ora.size() == dopo.size()) {
-        for (size_t r = 0; r < dopo.size(); ++r)
-          if (prima[r] == dopo[r]) dopo[r] = ora[r];
-      }
-    }
-  }
+  if (suDisco) unisciRigheDelDisco(indice, campi, suDisco, nodi, infissi);
   const ElementiNonLetti nonLetti = elementiNonLetti(campi, suDisco, nodi, infissi);
   elementoXml radice = elementoXml::nuovaRadice(kRadice);
   for (size_t f = 0; f < campi.size(); ++f) {

@@ -139,6 +139,7 @@ Finestraimpostazioni::Finestraimpostazioni(FinestraTotale* finestra)
   // The window shows the settings and the woods as they are on disk now:
   // another copy of the program may have saved them since this one read them.
   m.rileggiImpostazioni();
+  for (size_t i = 0; i < m.moduliAggiuntivi.size(); ++i) m.rileggiImpostazioniModulo(static_cast<int>(i));
   impostazioniInSospeso = m.impostazioni;
   impostazioniAllApertura_ = m.impostazioni;
   // The window's own copies of the woods: code, name, hardness and cost; each

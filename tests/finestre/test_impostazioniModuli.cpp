@@ -427,3 +427,28 @@ TEST(ImpostazioniModuli, SalvaTieneCioCheQuestaCopiaNonLegge) {
   ASSERT_EQ(p.dialoghi.domande.size(), 1u);
   EXPECT_EQ(p.dialoghi.domande[0].testo, p.tr("IMPOSTAZIONI_FILE_DANN_SOSTITUITO") + "\n" + impostazioni);
 }
+
+// Another copy saved a module's settings after this copy read them: the
+// module's page shows them as they are on disk when the window opens, and a
+// Save that changes another row keeps them.
+TEST(ImpostazioniModuli, PaginaMostraIlFileDelDisco) {
+  ProvaModuli p;
+  std::string file = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<Impostazioni>\r\n";
+  for (const std::string& lista : kListe)
+    file += "\t<SP anagrafica=\"" + lista + "\">\r\n\t\t<valore>" + (lista == "Lamellare" ? "90" : "68") +
+            "</valore>\r\n\t</SP>\r\n";
+  p.m->scriviDati("impostazioniModuloCampi.itsl", file + "</Impostazioni>\r\n");
+
+  p.apriPagina();
+  auto* lista = p.controllo<QComboBox>("comboLista");
+  auto* sp = p.controllo<QLineEdit>("campoTesto_SP");
+  ASSERT_TRUE(lista && sp);
+  scegli(lista, 2);
+  EXPECT_EQ(sp->text(), "90");
+  scegli(lista, 1);
+  scrivi(sp, "72");
+  scegli(lista, 3);
+  p.w->bottoneSalva->click();
+  EXPECT_EQ(p.valoriNelFile("ModuloCampi", "SP"), (std::vector<std::string>{"68", "72", "90", "68", "68"}));
+  EXPECT_EQ(p.campoNelModello(0, "SP").valori[2][0], "90");
+}
