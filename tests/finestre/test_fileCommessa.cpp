@@ -1052,6 +1052,16 @@ TEST(FileCommessa, CollegamentoAUnNomeCheIlCodiceNonTiene) {
   ASSERT_TRUE(t.apriConGliOrdini(collegamento));
   EXPECT_EQ(t.tipi(), (std::vector<std::string>{"apriFile", rifiuto}));
   t.dialoghi.domande.clear();
+  // A document button writes and opens nothing.
+  ApritoreRegistrato apritore;
+  ASSERT_FALSE(t.pagina->pulsantiDocumenti.empty());
+  ASSERT_TRUE(t.pagina->pulsantiDocumenti[0]->isEnabled());
+  QTest::mouseClick(t.pagina->pulsantiDocumenti[0], Qt::LeftButton);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(t.tipi(), std::vector<std::string>{rifiuto});
+  EXPECT_TRUE(t.documenti.chiamate.empty());
+  EXPECT_TRUE(apritore.aperti.empty());
+  t.dialoghi.domande.clear();
   t.scriviEEsci(t.pagina->campiScatoleOrdinate[0], "3");
   t.clicca(t.pagina->azione(FinestraCliente::SALVA));
   EXPECT_FALSE(t.commessa->salvata);
