@@ -22,6 +22,8 @@ bool iniziaDocumento(classCommessa& c, float margine, float dimensioneFont) {
     accodaErrore(c, "DE_IMP_PDF");
     return false;
   }
+  std::string base;
+  if (!c.baseFileAccanto(base)) return false;
   c.documento = nuovoDocumento();
   if (!c.documento && c.totale)
     c.totale->accoda(c.totale->traduci("CF_IM_GEN_OGG") + " HPDF.", "Errore", 0);

@@ -12,9 +12,10 @@ namespace pdf {
 
 Stato statoDi(classCommessa& commessa);
 
-// Queues "DE_IMP_PDF" and gives false for a job order without a path;
-// otherwise creates the document (queuing "CF_IM_GEN_OGG" + " HPDF." when it
-// cannot be), sets the writing state up for A4 with both margins, the font
+// Queues "DE_IMP_PDF" and gives false for a job order without a path, and
+// the refusal of classCommessa::baseFileAccanto for files beside it that
+// cannot be named; otherwise creates the document (queuing "CF_IM_GEN_OGG"
+// + " HPDF." when it cannot be), sets the writing state up for A4 with both margins, the font
 // size and leading 6, opens page 1 through a line break and sets the font.
 // Without a document, its font or page 1 it queues "DE_IMP_PDF", releases
 // what there is and gives false.

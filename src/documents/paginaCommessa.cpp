@@ -340,7 +340,9 @@ std::string classCommessa::nomeFilePdf(std::string tipo) {
       {"prevCompl", "_PrevCompl.pdf"}, {"coFin", "_CO_FIN.pdf"},
       {"modOrdAll", "_MOD_ORD_ALL.pdf"}, {"pdfZizaraduzo", "_MOD_PROGETTO.pdf"},
   };
-  const std::string base = percorsoBase();
+  // Files that cannot be named have no name: the writers refuse them first.
+  std::string base;
+  if (!baseDeiFileAccanto(percorso, base)) return std::string();
   for (const auto& t : tipi)
     if (tipo == t[0]) return base + t[1];
   return base + tipo + ".pdf";

@@ -12,6 +12,9 @@
 #include "common/nomiLiberi.h"
 #include "fixtures/classInfisso.h"
 #include "joborder/classSerramento.h"
+#include "platform/file.h"
+#include "platform/percorsi.h"
+#include "platform/testo.h"
 
 classCommessa::classCommessa(classTotale* totale) : totale(totale) {
   salvata = true;
@@ -93,7 +96,20 @@ std::string percorsoBaseCommessa(const std::string& percorso) {
                                                                     : percorso;
 }
 
-std::string classCommessa::percorsoBase() const { return percorsoBaseCommessa(percorso); }
+bool baseDeiFileAccanto(const std::string& percorso, std::string& base, std::string* lettere) {
+  std::string fine;
+  if (!piattaforma::fineDeiCollegamenti(percorso, fine)) {
+    base = percorsoBaseCommessa(percorso);
+    return true;
+  }
+  const std::string nonTenute = piattaforma::lettereSenzaCp1252(fine);
+  if (!nonTenute.empty()) {
+    if (lettere) *lettere = nonTenute;
+    return false;
+  }
+  base = percorsoBaseCommessa(piattaforma::percorsoDaSistema(fine));
+  return true;
+}
 
 double valoreCommessaNullo() { return 0.0; }
 

@@ -131,9 +131,10 @@ class classCommessa {
   // disk since this copy read or wrote them (another copy of the program
   // saved them), or that appeared where this copy wrote none.
   std::vector<std::string> fileCambiatiSulDisco();
-  // The job-order path without its ".tsl" extension: the base of the files
-  // beside it.
-  std::string percorsoBase() const;
+  // The base of the files that go with the job-order file (baseDeiFileAccanto
+  // of percorso). When they cannot be named, the refusal naming the
+  // job-order file and the letters is queued and the result is false.
+  bool baseFileAccanto(std::string& base);
 
   // Supplier orders file and order proposal.
   void aggiornaPropostaOrdine();
@@ -218,7 +219,8 @@ class classCommessa {
   void adattaImmagineSerramento(float& altezza, float altezzaMassima, float& larghezza,
                                 HPDF_Image immagine, int indiceSerramento);
 
-  // The PDF file of a document kind beside the job-order file.
+  // The PDF file of a document kind beside the job-order file (see
+  // baseDeiFileAccanto); empty when it cannot be named.
   std::string nomeFilePdf(std::string tipo);
 
   // Documents: the job-order summary ("_Comm.pdf"; the quote "_Prev.pdf") and
@@ -241,8 +243,15 @@ inline constexpr const char* NOME_MODULO_ORDINI = "Zendrel";
 // A job-order path without its extension when that is ".tsl" (in any case);
 // any other path whole.
 std::string percorsoBaseCommessa(const std::string& percorso);
-// The supplier orders file of a job order's file.
-std::string percorsoOrdiniCommessa(const std::string& percorso);
+// The base of the files that go with a job-order file (its orders file, its
+// summary, the modules' documents): they lie beside the file the path leads
+// to through the symbolic links at its end, and bear its name without
+// ".tsl". False when that file's name holds letters the code page cannot
+// hold, which go to `lettere` ("U+0141, U+017A"): no such file can be named.
+// Links that never end lead to no file: the path itself names them.
+bool baseDeiFileAccanto(const std::string& percorso, std::string& base, std::string* lettere = nullptr);
+// The supplier orders file of a job order's file; false as above.
+bool percorsoOrdiniCommessa(const std::string& percorso, std::string& ordini);
 
 // Kept from the job-order module's interface; nothing calls it.
 double valoreCommessaNullo();

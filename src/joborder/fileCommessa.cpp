@@ -107,11 +107,13 @@ bool classCommessa::salvaCommessa() {
     x.chiudi();
   };
 
-  // A read-only job order or orders file stops the save before anything is
-  // written, so that the two never part; each one is named.
+  // Files beside the job-order file that cannot be named, or a read-only
+  // job order or orders file, stop the save before anything is written, so
+  // that the two never part; each one is named.
+  std::string ordini;
+  if (!baseFileAccanto(ordini) || !percorsoOrdiniCommessa(percorso, ordini)) return false;
   std::string solaLettura;
   if (fileSolaLettura(percorso)) solaLettura += "\n" + percorso;
-  const std::string ordini = percorsoOrdiniCommessa(percorso);
   if (totale->moduloCaricato(NOME_MODULO_ORDINI) && fileSolaLettura(ordini)) solaLettura += "\n" + ordini;
   if (!solaLettura.empty()) {
     totale->accoda(totale->traduci("FILE_SOLA_LETTURA") + solaLettura, "Errore", 0);

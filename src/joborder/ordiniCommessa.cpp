@@ -50,7 +50,19 @@ void ordiniDalFile(classCommessa& commessa, const elementoXml& radice) {
   }
 }
 
+// The base of the files beside a job-order file; when they cannot be named,
+// the refusal naming the job-order file and the letters is queued.
+bool baseORifiuto(classTotale* totale, const std::string& percorso, std::string& base) {
+  std::string lettere;
+  if (baseDeiFileAccanto(percorso, base, &lettere)) return true;
+  if (totale)
+    totale->accoda(totale->traduci("COMM_FILE_ACCANTO_SENZA_NOME") + "\n" + percorso + "\n" + lettere, "Errore", 0);
+  return false;
+}
+
 }  // namespace
+
+bool classCommessa::baseFileAccanto(std::string& base) { return baseORifiuto(totale, percorso, base); }
 
 void classCommessa::aggiornaPropostaOrdine() {
   quantitaProposte.clear();
@@ -91,12 +103,16 @@ void classCommessa::aggiornaPropostaOrdine() {
   }
 }
 
-std::string percorsoOrdiniCommessa(const std::string& percorso) {
-  return percorsoBaseCommessa(percorso) + SUFFISSO_ORDINI;
+bool percorsoOrdiniCommessa(const std::string& percorso, std::string& ordini) {
+  if (!baseDeiFileAccanto(percorso, ordini)) return false;
+  ordini += SUFFISSO_ORDINI;
+  return true;
 }
 
 bool classCommessa::salvaOrdini() {
-  const std::string file = percorsoOrdiniCommessa(percorso);
+  std::string file;
+  if (!baseFileAccanto(file)) return false;
+  file += SUFFISSO_ORDINI;
   // A file that is there but cannot be read holds orders that nobody can
   // see any more: it is never written over. One found damaged at opening
   // and repaired since is read first, so that its orders stay, also in a
@@ -145,7 +161,12 @@ void classCommessa::caricaOrdini(std::string percorsoCommessa) {
   ordiniFuoriCatalogo.clear();
   fileOrdiniDanneggiato.clear();
   scatoleDigitate.clear();
-  const std::string file = percorsoOrdiniCommessa(percorsoCommessa);
+  std::string file;
+  if (!baseORifiuto(totale, percorsoCommessa, file)) {
+    firmaOrdini = firmaFile();
+    return;
+  }
+  file += SUFFISSO_ORDINI;
   firmaOrdini = firmaFile::di(file);
   elementoXml radice;
   if (leggiFileOrdini(file, radice)) {
@@ -165,7 +186,10 @@ std::vector<std::string> classCommessa::fileCambiatiSulDisco() {
   if (!totale->moduloCaricato(NOME_MODULO_ORDINI)) return cambiati;
   // An orders file found damaged is read again by the save, which keeps what
   // another writer repaired it with.
-  const std::string ordini = percorsoOrdiniCommessa(percorso);
-  if (ordini != fileOrdiniDanneggiato && firmaOrdini.cambiatoSulDisco(ordini)) cambiati.push_back(ordini);
+  // Orders that cannot be named are refused by the save itself.
+  std::string ordini;
+  if (percorsoOrdiniCommessa(percorso, ordini) && ordini != fileOrdiniDanneggiato &&
+      firmaOrdini.cambiatoSulDisco(ordini))
+    cambiati.push_back(ordini);
   return cambiati;
 }

@@ -416,8 +416,14 @@ void FinestraCliente::confermaPropostaOrdine() {
 // Documents
 
 void FinestraCliente::apriDocumento(QPushButton* pulsante) {
-  // A job order never saved has no documents beside it.
+  // A job order never saved has no documents beside it; one whose documents
+  // cannot be named is told so, also when archived (nothing is written).
   if (commessa->percorso.empty()) return;
+  std::string base;
+  if (!commessa->baseFileAccanto(base)) {
+    mostraMessaggi();
+    return;
+  }
   const auto trovato = std::find(pulsantiDocumenti.begin(), pulsantiDocumenti.end(), pulsante);
   if (trovato == pulsantiDocumenti.end()) return;
   size_t p = static_cast<size_t>(trovato - pulsantiDocumenti.begin());
@@ -449,6 +455,11 @@ void FinestraCliente::apriDocumento(QPushButton* pulsante) {
 }
 
 void FinestraCliente::apriRiepilogo() {
+  std::string base;
+  if (!commessa->baseFileAccanto(base)) {
+    mostraMessaggi();
+    return;
+  }
   DocumentiCommessa& documenti = documentiCommessa();
   if (!commessa->archiviata) documenti.generaRiepilogoCommessa(commessa, false);
   const std::string percorso = documenti.nomeFilePdf(commessa, "riass");

@@ -90,26 +90,47 @@ bool FinestraCliente::eseguiSalvataggio(int comando) {
     // Case-sensitive, as the program always was: "ROSSI.TSL" becomes
     // "ROSSI.TSL.tsl".
     if (percorso.size() < 4 || percorso.compare(percorso.size() - 4, 4, ".tsl") != 0) percorso += ".tsl";
-    if (isFileLeggibile(percorso)) {
-      if (fileArchiviato(percorso)) {
-        piattaforma::dialoghi().messaggio(traduci("NON_POSSIBILE_SOVRASCR_ARCHIVIATA"), traduci("COMM_SALV_COMM"), Pulsanti::Ok,
-                                          Icona::Informazione);
-        return false;
+    const bool commessaEsiste = isFileLeggibile(percorso);
+    if (commessaEsiste && fileArchiviato(percorso)) {
+      piattaforma::dialoghi().messaggio(traduci("NON_POSSIBILE_SOVRASCR_ARCHIVIATA"), traduci("COMM_SALV_COMM"), Pulsanti::Ok,
+                                        Icona::Informazione);
+      return false;
+    }
+    // The orders file under the new name is replaced as the job-order file
+    // is: only when the user says so. The question then names the files.
+    std::string ordini;
+    const bool ordiniEsistono = modello().moduloCaricato(NOME_MODULO_ORDINI) &&
+                                percorsoOrdiniCommessa(percorso, ordini) && piattaforma::esiste(ordini);
+    if (commessaEsiste || ordiniEsistono) {
+      std::string domanda = traduci("COMM_SOVRASCR_COMM");
+      if (ordiniEsistono) {
+        domanda = traduci("COMM_SOVRASCR_FILE");
+        if (commessaEsiste) domanda += "\n" + percorso;
+        domanda += "\n" + ordini;
       }
-      // Over this job order's own file, changed on disk since: the question
-      // of Salva, naming the files; otherwise whether to overwrite it.
-      const std::vector<std::string> cambiati =
-          !commessa->percorso.empty() && piattaforma::stessoFile(percorso, commessa->percorso)
-              ? commessa->fileCambiatiSulDisco()
-              : std::vector<std::string>();
+      // Over this job order's own files, changed on disk since: the question
+      // of Salva, naming the files that changed; otherwise whether to
+      // overwrite them.
+      const bool propri = !commessa->percorso.empty() &&
+                          (percorso == commessa->percorso || piattaforma::stessoFile(percorso, commessa->percorso));
+      const std::vector<std::string> cambiati = propri ? commessa->fileCambiatiSulDisco() : std::vector<std::string>();
       if (!cambiati.empty() ? !sovrascrivereCambiati(cambiati)
-                            : piattaforma::dialoghi().messaggio(traduci("COMM_SOVRASCR_COMM"), traduci("COMM_SALV_COMM"),
-                                                                Pulsanti::SiNo, Icona::Domanda) != Risposta::Si)
+                            : piattaforma::dialoghi().messaggio(domanda, traduci("COMM_SALV_COMM"), Pulsanti::SiNo,
+                                                                Icona::Domanda) != Risposta::Si)
         return false;
     }
+    // A save refused before the job-order file was written (its signature
+    // is then the old one) leaves the job order where it was, with its mark.
+    const std::string percorsoPrima = commessa->percorso;
+    const bool archiviataPrima = commessa->archiviata;
+    const firmaFile firmaPrima = commessa->firmaCommessa;
     commessa->archiviata = false;
     commessa->percorso = percorso;
     fileScritto_ = commessa->salvaCommessa();
+    if (!fileScritto_ && commessa->firmaCommessa == firmaPrima) {
+      commessa->percorso = percorsoPrima;
+      commessa->archiviata = archiviataPrima;
+    }
     aggiornaTutto();
     selezionaSerramento(-2);
     mostraMessaggi();

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <ctime>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -445,6 +446,27 @@ bool accodaAFile(const std::string& percorso, const std::string& testo) {
   if (fd.get() < 0) return false;
   const bool scritto = scriviTutto(fd.get(), testo.data(), testo.size());
   return fd.chiudi() == 0 && scritto;
+}
+
+bool fineDeiCollegamenti(const std::string& percorso, std::string& fineSistema, int* errore) {
+  namespace fs = std::filesystem;
+  fs::path sistema(percorsoDiSistema(percorso));
+  // As the system follows links: at most 40 of them in a row.
+  for (int passo = 0; passo < 40; ++passo) {
+    std::error_code codice;
+    if (!fs::is_symlink(fs::symlink_status(sistema, codice))) {
+      // A target reached through links lies in its folder's own path, not
+      // in the steps the links took ("a/../b/..").
+      const fs::path cartella = passo > 0 ? fs::canonical(sistema.parent_path(), codice) : fs::path();
+      if (passo > 0 && !codice) sistema = cartella / sistema.filename();
+      fineSistema = sistema.string();
+      return true;
+    }
+    const fs::path collegato = fs::read_symlink(sistema, codice);
+    if (codice) return fallito(errore, codice.value());
+    sistema = collegato.is_absolute() ? collegato : sistema.parent_path() / collegato;
+  }
+  return fallito(errore, ELOOP);
 }
 
 }  // namespace piattaforma

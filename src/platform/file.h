@@ -124,4 +124,12 @@ bool impostaSolaLettura(const std::string& percorso, bool solaLettura);
 // Appends bytes to a file, creating it when missing.
 bool accodaAFile(const std::string& percorso, const std::string& testo);
 
+// The file a path leads to through the symbolic links at its end (a chain,
+// each link absolute or relative to its own folder), in the system's own
+// bytes, which the code page may not hold: the path itself when it is no
+// link; otherwise the file at the end (which may be missing) in the full path
+// of its folder, when that folder exists. False, with the reason, when the
+// links never end (ELOOP) or one cannot be read.
+bool fineDeiCollegamenti(const std::string& percorso, std::string& fineSistema, int* errore = nullptr);
+
 }  // namespace piattaforma

@@ -20,11 +20,13 @@
 #include "catalogues/classOscurante.h"
 #include "catalogues/classVetro.h"
 #include "common/funzioniData.h"
+#include "common/funzioniTesto.h"
 #include "common/xmlFile.h"
 #include "documents/letturaPdf.h"
 #include "finestre/paginaProva.h"
 #include "finestre/zendrelProva.h"
 #include "finestre/documentiRegistrati.h"
+#include "platform/file.h"
 #include "platform/percorsi.h"
 #include "support/apritoreRegistrato.h"
 #include "support/cartellaTemporanea.h"
@@ -37,6 +39,13 @@ using piattaforma::Risposta;
 
 namespace {
 
+// The orders of an orders file, as "CODE=boxes " each.
+std::string ordiniNelFile(const std::string& percorso) {
+  std::string codici;
+  for (const elementoXml o : apriFileXml(percorso, "Zendrel").figli("ordine"))
+    codici += o.figlio("codice").testo() + "=" + o.figlio("scatole").testo() + " ";
+  return codici;
+}
 
 // The page with two fixture types bound to the sample plug-ins; the
 // documents are the real ones.
@@ -51,6 +60,14 @@ struct StradaProva : PaginaProva<> {
   }
   int indiceOfferto(const std::string& nome) {
     return scheda()->comboTipoInfisso->findText(piattaforma::qs(nome));
+  }
+  // Opens the job order with the menu's open command and shows the supplier
+  // order tab; false unless it holds the path and one field per product.
+  bool apriConGliOrdini(const std::string& percorso) {
+    dialoghi.rispondi(percorso);
+    finestra->eseguiComando(FinestraTotale::MENU_APRI_COMMESSA);
+    pagina->schedeDati->setCurrentIndex(1);
+    return commessa->percorso == percorso && pagina->campiScatoleOrdinate.size() == 2;
   }
 };
 
@@ -684,12 +701,8 @@ TEST(FileCommessa, ScatoleDigitateSulFileDegliOrdiniRiparato) {
   const std::string prologo = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n";
   const std::string percorso = t.cartella.scrivi("Rossi.tsl", prologo + "<Commessa versione=\"2.0\"/>");
   const std::string ordini = t.cartella.scrivi("Rossi_zendrel.xml", "<Zendrel><ordine>");
-  t.dialoghi.rispondi(percorso);
-  t.finestra->eseguiComando(FinestraTotale::MENU_APRI_COMMESSA);
-  ASSERT_EQ(t.commessa->percorso, percorso);
+  ASSERT_TRUE(t.apriConGliOrdini(percorso));
   FinestraCliente* p = t.pagina;
-  p->schedeDati->setCurrentIndex(1);
-  ASSERT_EQ(p->campiScatoleOrdinate.size(), 2u);
   t.scriviEEsci(p->campiScatoleOrdinate[0], "4");
   t.clicca(p->azione(FinestraCliente::SALVA));
   EXPECT_EQ(leggiTuttoIlFile(ordini), "<Zendrel><ordine>");
@@ -703,10 +716,7 @@ TEST(FileCommessa, ScatoleDigitateSulFileDegliOrdiniRiparato) {
   EXPECT_TRUE(t.commessa->salvata);
   EXPECT_TRUE(t.dialoghi.domande.empty());
   EXPECT_EQ(t.commessa->scatoleOrdinate, (std::vector<int>{0, 7}));
-  std::string codici;
-  for (const elementoXml o : apriFileXml(ordini, "Zendrel").figli("ordine"))
-    codici += o.figlio("codice").testo() + "=" + o.figlio("scatole").testo() + " ";
-  EXPECT_EQ(codici, "TV1=0 TV2=7 ");
+  EXPECT_EQ(ordiniNelFile(ordini), "TV1=0 TV2=7 ");
 }
 
 // Another copy of the program on the same data saves the job order (or its
@@ -1032,6 +1042,260 @@ TEST(FileCommessa, ApertaDaUnCollegamento) {
   EXPECT_TRUE(fs::is_symlink(collegamento));
   EXPECT_EQ(fs::read_symlink(collegamento), "vere/Rossi.tsl");
   EXPECT_NE(leggiTuttoIlFile(vera).find("<serramento nome=\"Sala\""), std::string::npos);
+}
+
+namespace {
+
+// Every file under a folder (links as "-> target"), by path inside it.
+std::map<std::string, std::string> alberoDellaCartella(const std::string& cartella) {
+  std::map<std::string, std::string> file;
+  for (const auto& e : fs::recursive_directory_iterator(cartella)) {
+    const std::string nome = fs::relative(e.path(), cartella).string();
+    file[nome] = e.is_symlink() ? "-> " + fs::read_symlink(e.path()).string()
+                                : (e.is_regular_file() ? leggiTuttoIlFile(e.path().string()) : std::string("/"));
+  }
+  return file;
+}
+
+}  // namespace
+
+// A job order opened through a symbolic link (in another folder, through a
+// chain of relative links, or an absolute one) reads and writes the orders
+// file beside the file the links lead to, and its summary goes there too;
+// nothing named after the link is made. The job order keeps the link's
+// path.
+TEST(FileCommessa, FileAccantoAlFileACuiPortaIlCollegamento) {
+  const std::string rossi = leggiTuttoIlFile(std::string(VELTARO_TEST_DATA) + "/finestre/Rossi.tsl");
+  const std::string ordini4 =
+      "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<Zendrel><ordine><codice>TV1</codice><scatole>4</scatole>"
+      "</ordine></Zendrel>\r\n";
+  const struct Caso {
+    const char* nome;
+    // Links made in order: path inside the folder, target ("#" the folder).
+    std::vector<std::pair<std::string, std::string>> collegamenti;
+  } casi[] = {
+      {"in un'altra cartella", {{"link.tsl", "sub/L.tsl"}}},
+      {"catena relativa", {{"b/c/mezzo.tsl", "../../sub/L.tsl"}, {"a/link.tsl", "../b/c/mezzo.tsl"}}},
+      {"assoluto", {{"link.tsl", "#/sub/L.tsl"}}},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    StradaProva t;
+    ZendrelProva::installa(t.modello());
+    t.pagina->aggiornaTutto();
+    const std::string vera = t.cartella.scrivi("sub/L.tsl", rossi);
+    const std::string ordini = t.cartella.scrivi("sub/L_zendrel.xml", ordini4);
+    std::string collegamento;
+    for (const auto& [percorso, destinazione] : c.collegamenti) {
+      collegamento = t.cartella / percorso;
+      fs::create_directories(fs::path(collegamento).parent_path());
+      fs::create_symlink(destinazione[0] == '#' ? t.cartella.percorso() + destinazione.substr(1) : destinazione,
+                         collegamento);
+    }
+    ASSERT_TRUE(t.apriConGliOrdini(collegamento));
+    FinestraCliente* p = t.pagina;
+    EXPECT_EQ(t.testo(p->campiScatoleOrdinate[0]), "4");
+    EXPECT_EQ(t.dialoghi.domande.size(), 1u);  // the open dialog
+    t.dialoghi.domande.clear();
+    t.scriviEEsci(p->campiScatoleOrdinate[1], "6");
+    t.clicca(p->azione(FinestraCliente::SALVA));
+    EXPECT_TRUE(t.commessa->salvata);
+    EXPECT_TRUE(t.dialoghi.domande.empty());
+    EXPECT_EQ(ordiniNelFile(ordini), "TV1=4 TV2=6 ");
+    EXPECT_TRUE(fs::exists(t.cartella / "sub/L_Comm.pdf"));
+    EXPECT_TRUE(fs::is_symlink(collegamento));
+    // Nothing beside a link but the link.
+    for (const auto& [nome, byte] : alberoDellaCartella(t.cartella.percorso()))
+      EXPECT_TRUE(nome.rfind("sub", 0) == 0 || byte.rfind("-> ", 0) == 0 || byte == "/") << nome;
+
+    // The orders file another copy saves meanwhile is the one Salva asks
+    // about; No leaves it as that copy wrote it.
+    t.cartella.scrivi("sub/L_zendrel.xml", ordini4);
+    t.dialoghi.rispondi(Risposta::No);
+    t.clicca(p->azione(FinestraCliente::SALVA));
+    ASSERT_EQ(t.dialoghi.domande.size(), 1u);
+    EXPECT_NE(t.dialoghi.domande[0].testo.find("\n" + fs::canonical(ordini).string() + "\n"), std::string::npos)
+        << t.dialoghi.domande[0].testo;
+    EXPECT_EQ(leggiTuttoIlFile(ordini), ordini4);
+  }
+}
+
+// A link to a file whose name holds letters the code page cannot hold
+// ("Łódź.tsl"): the files beside it cannot be named. Opening and saving name
+// the link and the letters; the save writes nothing, neither there nor
+// beside the link.
+TEST(FileCommessa, CollegamentoAUnNomeCheIlCodiceNonTiene) {
+  FileProva t;
+  ZendrelProva::installa(t.modello());
+  t.pagina->aggiornaTutto();
+  const std::string lodz = "\xC5\x81\xC3\xB3" "d\xC5\xBA";
+  const std::string cartellaSistema = piattaforma::percorsoDiSistema(t.cartella.percorso());
+  t.cartella.scrivi("sub/" + lodz + ".tsl", leggiTuttoIlFile(std::string(VELTARO_TEST_DATA) + "/finestre/Rossi.tsl"));
+  t.cartella.scrivi("sub/" + lodz + "_zendrel.xml", "<Zendrel/>");
+  const std::string collegamento = t.cartella / "link.tsl";
+  fs::create_symlink("sub/" + lodz + ".tsl", collegamento);
+  const std::map<std::string, std::string> prima = alberoDellaCartella(cartellaSistema);
+  const std::string rifiuto = t.tr("COMM_FILE_ACCANTO_SENZA_NOME") + "\n" + collegamento + "\nU+0141, U+017A";
+
+  ASSERT_TRUE(t.apriConGliOrdini(collegamento));
+  EXPECT_EQ(t.tipi(), (std::vector<std::string>{"apriFile", rifiuto}));
+  t.dialoghi.domande.clear();
+  // A document button writes and opens nothing.
+  ApritoreRegistrato apritore;
+  ASSERT_FALSE(t.pagina->pulsantiDocumenti.empty());
+  ASSERT_TRUE(t.pagina->pulsantiDocumenti[0]->isEnabled());
+  QTest::mouseClick(t.pagina->pulsantiDocumenti[0], Qt::LeftButton);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(t.tipi(), std::vector<std::string>{rifiuto});
+  EXPECT_TRUE(t.documenti.chiamate.empty());
+  EXPECT_TRUE(apritore.aperti.empty());
+  t.dialoghi.domande.clear();
+  t.scriviEEsci(t.pagina->campiScatoleOrdinate[0], "3");
+  t.clicca(t.pagina->azione(FinestraCliente::SALVA));
+  EXPECT_FALSE(t.commessa->salvata);
+  EXPECT_EQ(t.tipi(), std::vector<std::string>{rifiuto});
+  EXPECT_EQ(alberoDellaCartella(cartellaSistema), prima);
+}
+
+// A Save as that writes nothing, whatever stops it, leaves the job order
+// where it was: its path, its archived mark and its saved flag. The next
+// Salva writes its own file and asks nothing about the file refused.
+TEST(FileCommessa, SalvaConNomeCheNonScriveLasciaLaCommessaDovEra) {
+  std::string archiviata = leggiTuttoIlFile(std::string(VELTARO_TEST_DATA) + "/finestre/Rossi.tsl");
+  archiviata.replace(archiviata.find("archiviata=\"false\""), 18, "archiviata=\"true\"");
+  // Line ends the writer does not write: a file written again differs.
+  archiviata = sostituisciTutto("\n", "\r\n", archiviata);
+  const auto sola = [](const std::string& f) {
+    fs::permissions(f, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  };
+  const struct Caso {
+    const char* nome;
+    std::function<void(FileProva&)> prepara;
+    std::vector<std::variant<Risposta, std::string>> risposte;  // "#" stands for the folder
+    std::vector<std::string> domande;  // the translated key each text begins with, or dialog kinds
+    std::string nominato;              // a file the last text names
+  } casi[] = {
+      {"commessa di sola lettura",
+       [&](FileProva& t) { sola(t.cartella.scrivi("Bianchi.tsl", "<Commessa archiviata=\"false\"/>")); },
+       {std::string("#/Bianchi"), Risposta::Si},
+       {"salvaFile", "COMM_SOVRASCR_COMM", "FILE_SOLA_LETTURA"},
+       "Bianchi.tsl"},
+      {"cartella che rifiuta",
+       [](FileProva&) {
+         piattaforma::impostaTemporaneiRifiutati(
+             [](const std::string& d) { return d.find("Bianchi") != std::string::npos; });
+       },
+       {std::string("#/Bianchi")},
+       {"salvaFile", "COMM_FILE_NON_SCRITTO"},
+       "Bianchi.tsl"},
+      {"ordini di sola lettura", [&](FileProva& t) { sola(t.cartella.scrivi("Bianchi_zendrel.xml", "<Zendrel/>")); },
+       {std::string("#/Bianchi"), Risposta::Si},
+       {"salvaFile", "COMM_SOVRASCR_FILE", "FILE_SOLA_LETTURA"},
+       "Bianchi_zendrel.xml"},
+      {"sovrascrittura negata", [](FileProva& t) { t.cartella.scrivi("Bianchi.tsl", "<Commessa/>"); },
+       {std::string("#/Bianchi"), Risposta::No},
+       {"salvaFile", "COMM_SOVRASCR_COMM"},
+       ""},
+      {"archiviata", [&](FileProva& t) { t.cartella.scrivi("Bianchi.tsl", archiviata); },
+       {std::string("#/Bianchi")},
+       {"salvaFile", "NON_POSSIBILE_SOVRASCR_ARCHIVIATA"},
+       ""},
+      {"lettere che il codice non tiene", nullptr, {}, {"salvaFile", "NOME_LETTERE_NON_TENUTE"}, ""},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    FileProva t;
+    ZendrelProva::installa(t.modello());
+    const std::string rossi = t.cartella.scrivi("Rossi.tsl", archiviata);
+    t.dialoghi.rispondi(rossi);
+    t.finestra->eseguiComando(FinestraTotale::MENU_APRI_COMMESSA);
+    ASSERT_EQ(t.commessa->percorso, rossi);
+    ASSERT_TRUE(t.commessa->archiviata);
+    const bool salvata = t.commessa->salvata;
+    if (c.prepara) c.prepara(t);
+    const std::map<std::string, std::string> prima = alberoDellaCartella(t.cartella.percorso());
+    t.dialoghi.domande.clear();
+    if (c.risposte.empty())
+      t.dialoghi.rispondiDiSistema(piattaforma::percorsoDiSistema(t.cartella.percorso()) + "/\xC5\x81\xC3\xB3""d\xC5\xBA");
+    t.rispondi(c.risposte);
+    t.finestra->eseguiComando(FinestraTotale::MENU_SALVA_CON_NOME);
+    piattaforma::impostaTemporaneiRifiutati(nullptr);
+
+    std::vector<std::string> chiesto;
+    for (const auto& d : t.dialoghi.domande) {
+      std::string chiave = d.tipo;
+      for (const std::string& k : c.domande)
+        if (d.tipo == "messaggio" && d.testo.rfind(t.tr(k), 0) == 0) chiave = k;
+      chiesto.push_back(chiave);
+    }
+    EXPECT_EQ(chiesto, c.domande);
+    if (!c.nominato.empty()) {
+      EXPECT_NE(t.dialoghi.domande.back().testo.find(t.cartella / c.nominato), std::string::npos)
+          << t.dialoghi.domande.back().testo;
+    }
+    EXPECT_EQ(alberoDellaCartella(t.cartella.percorso()), prima);
+    EXPECT_EQ(t.commessa->percorso, rossi);
+    EXPECT_TRUE(t.commessa->archiviata);
+    EXPECT_EQ(t.commessa->salvata, salvata);
+
+    t.dialoghi.domande.clear();
+    t.finestra->eseguiComando(FinestraTotale::MENU_SALVA);
+    EXPECT_TRUE(t.dialoghi.domande.empty());
+    EXPECT_NE(leggiTuttoIlFile(rossi), archiviata);
+    EXPECT_EQ(apriFileXml(rossi, "Commessa").attributo("archiviata"), "true");
+    EXPECT_EQ(t.documenti.chiamate, std::vector<std::string>{"riepilogo"});
+  }
+}
+
+// Save as onto a name whose orders file is there asks before replacing it,
+// naming it (and the job-order file too, when that is there): No keeps the
+// orders file byte for byte and the job order where it was; Yes writes both.
+TEST(FileCommessa, SalvaConNomeSuUnFileDegliOrdiniEsistente) {
+  const std::string ordini3 =
+      "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<Zendrel><ordine><codice>TV1</codice><scatole>3</scatole>"
+      "</ordine></Zendrel>\r\n";
+  const struct Caso {
+    const char* nome;
+    bool commessaEsiste;
+    Risposta risposta;
+  } casi[] = {
+      {"solo gli ordini, no", false, Risposta::No},
+      {"solo gli ordini, sì", false, Risposta::Si},
+      {"tutti e due, no", true, Risposta::No},
+      {"tutti e due, sì", true, Risposta::Si},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    FileProva t;
+    ZendrelProva::installa(t.modello());
+    t.salvataESelezionata();
+    t.commessa->ordinaScatole(0, 2);
+    t.commessa->salvata = false;
+    const std::string rossi = t.commessa->percorso;
+    const std::string verdi = t.cartella / "Verdi.tsl";
+    const std::string ordini = t.cartella.scrivi("Verdi_zendrel.xml", ordini3);
+    if (c.commessaEsiste) t.cartella.scrivi("Verdi.tsl", "<Commessa/>");
+    const std::map<std::string, std::string> prima = alberoDellaCartella(t.cartella.percorso());
+    t.dialoghi.domande.clear();
+    t.rispondi({std::string("#/Verdi.tsl"), c.risposta});
+    t.finestra->eseguiComando(FinestraTotale::MENU_SALVA_CON_NOME);
+    ASSERT_EQ(t.dialoghi.domande.size(), 2u);
+    const auto& domanda = t.dialoghi.domande[1];
+    EXPECT_EQ(domanda.testo, t.tr("COMM_SOVRASCR_FILE") + (c.commessaEsiste ? "\n" + verdi : "") + "\n" + ordini);
+    EXPECT_EQ(domanda.titolo, t.tr("COMM_SALV_COMM"));
+    EXPECT_EQ(domanda.pulsanti, Pulsanti::SiNo);
+    EXPECT_EQ(domanda.icona, Icona::Domanda);
+    if (c.risposta == Risposta::No) {
+      EXPECT_EQ(alberoDellaCartella(t.cartella.percorso()), prima);
+      EXPECT_EQ(t.commessa->percorso, rossi);
+      EXPECT_FALSE(t.commessa->salvata);
+      continue;
+    }
+    EXPECT_EQ(t.commessa->percorso, verdi);
+    EXPECT_TRUE(t.commessa->salvata);
+    EXPECT_NE(leggiTuttoIlFile(verdi).find("<serramento"), std::string::npos);
+    EXPECT_EQ(ordiniNelFile(ordini), "TV1=2 TV2=0 ");
+  }
 }
 
 // A name with letters the code page cannot hold ("Łódź") is refused in the

@@ -698,5 +698,7 @@ TEST(FileCommessa, PercorsoBase) {
   for (const auto& caso : casi) EXPECT_EQ(percorsoBaseCommessa(caso.percorso), caso.base);
   CommessaProva p;
   p.commessa->percorso = "/x/y.Tsl";
-  EXPECT_EQ(p.commessa->percorsoBase(), "/x/y");
+  std::string base;
+  ASSERT_TRUE(p.commessa->baseFileAccanto(base));
+  EXPECT_EQ(base, "/x/y");
 }

@@ -54,7 +54,12 @@ struct scrittore {
 
 const std::vector<scrittore>& scrittori() {
   static const std::vector<scrittore> tutti = {
-      {"job order", "cliente.tsl", [](AmbienteStati&) {}, [](AmbienteStati& a) { a.commessa->salvaCommessa(); }},
+      // The files beside a job order are named from the file its links lead
+      // to: one whose name the code page cannot hold leaves them without a
+      // name, and the save is refused, naming the link, before anything is
+      // written.
+      {"job order", "cliente.tsl", [](AmbienteStati&) {}, [](AmbienteStati& a) { a.commessa->salvaCommessa(); },
+       false, "link to a name the code page lacks"},
       {"orders file", "cliente_zendrel.xml",
        [](AmbienteStati& a) { a.modello->moduliAggiuntivi.push_back(new moduloFinto(a.modello, "Zendrel")); },
        // The orders are read before they are written: a link that leads to

@@ -307,6 +307,8 @@ TEST(Documenti, FileDegliOrdiniComeLoScriveIlProgramma) {
     c.commessa->percorso = percorso;
     EXPECT_EQ(c.zendrel->creaOrdine().back().celle, Celle{atteso}) << percorso;
     // The same name the program gives the file when it saves the job order.
-    EXPECT_EQ(atteso, c.commessa->percorsoBase() + "_zendrel.xml") << percorso;
+    std::string ordini;
+    ASSERT_TRUE(percorsoOrdiniCommessa(c.commessa->percorso, ordini)) << percorso;
+    EXPECT_EQ(atteso, ordini) << percorso;
   }
 }
