@@ -97,6 +97,14 @@ struct FileProva : StradaProva {
         dialoghi.rispondi(std::get<Risposta>(r));
     }
   }
+  // With the module Zendrel, the job order of those bytes opened from
+  // "Rossi.tsl" of the folder; its path.
+  std::string apriRossiConZendrel(const std::string& byte) {
+    ZendrelProva::installa(modello());
+    const std::string file = cartella.scrivi("Rossi.tsl", byte);
+    pagina->apriCommessa(file);
+    return file;
+  }
   // One window/door with a fixture type, saved in "Rossi.tsl", selected.
   void salvataESelezionata() {
     serramentoConTipo();
@@ -745,10 +753,8 @@ TEST(FileCommessa, FileCambiatoDaUnAltraCopia) {
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
     FileProva t;
-    ZendrelProva::installa(t.modello());
-    const std::string file = t.cartella.scrivi("Rossi.tsl", rossi);
+    const std::string file = t.apriRossiConZendrel(rossi);
     const std::string ordini = t.cartella / "Rossi_zendrel.xml";
-    t.pagina->apriCommessa(file);
     ASSERT_EQ(t.commessa->percorso, file);
     ASSERT_TRUE(t.dialoghi.domande.empty());
 
@@ -847,10 +853,8 @@ TEST(FileCommessa, SalvataggioDopoUnAltraCopia) {
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
     FileProva t;
-    ZendrelProva::installa(t.modello());
-    const std::string file = t.cartella.scrivi("Rossi.tsl", rossi);
+    const std::string file = t.apriRossiConZendrel(rossi);
     const std::string ordini = t.cartella / "Rossi_zendrel.xml";
-    t.pagina->apriCommessa(file);
     ASSERT_EQ(t.commessa->percorso, file);
     t.serramentoConTipo();
     t.commessa->salvata = false;
