@@ -10,6 +10,9 @@
 #include "fixtures/classInfisso.h"
 #include "joborder/classCommessa.h"
 #include "joborder/classSerramento.h"
+#include "platform/file.h"
+#include "platform/percorsi.h"
+#include "platform/testo.h"
 #include "zendrel/maZendrel.h"
 #include "zendrel/regolePezzi.h"
 
@@ -120,9 +123,14 @@ void allargaColonna(std::vector<rigaReport>& righe, size_t colonna) {
 }
 
 // The supplier orders file beside the job-order file: the job-order path
-// without its ".tsl" extension (any case), followed by "_zendrel.xml".
+// without its ".tsl" extension (any case), followed by "_zendrel.xml". For a
+// job order opened through a symbolic link, beside the file the link leads
+// to, where the program writes it.
 std::string fileOrdini(const std::string& percorso) {
   std::string base = percorso;
+  std::string fine;
+  if (piattaforma::fineDeiCollegamenti(percorso, fine) && piattaforma::lettereSenzaCp1252(fine).empty())
+    base = piattaforma::percorsoDaSistema(fine);
   if (base.size() >= 4) {
     const std::string coda = maiuscolo(base.substr(base.size() - 4));
     if (coda == ".TSL") base.resize(base.size() - 4);

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <filesystem>
 #include <memory>
 
+#include "support/cartellaTemporanea.h"
 #include "zendrel/commessaProva.h"
 
 namespace {
@@ -302,7 +304,15 @@ TEST(Documenti, FileDegliOrdiniComeLoScriveIlProgramma) {
       {"tsl", "tsl_zendrel.xml"},
       {"", "_zendrel.xml"},
   };
-  for (const auto& [percorso, atteso] : casi) {
+  // A job order opened through a link: its orders file lies beside the file
+  // the link leads to.
+  CartellaTemporanea t;
+  std::filesystem::create_directories(t / "sub");
+  t.scrivi("sub/L.tsl", "");
+  std::filesystem::create_symlink("sub/L.tsl", t / "link.tsl");
+  std::vector<std::pair<std::string, std::string>> tutti(std::begin(casi), std::end(casi));
+  tutti.emplace_back(t / "link.tsl", t / "sub/L_zendrel.xml");
+  for (const auto& [percorso, atteso] : tutti) {
     CommessaProva c;
     c.commessa->percorso = percorso;
     EXPECT_EQ(c.zendrel->creaOrdine().back().celle, Celle{atteso}) << percorso;
