@@ -116,26 +116,24 @@ bool negataScrittura(const std::string& sistema, const struct stat& st) {
          (errno == EACCES || errno == EPERM);
 }
 
-// Where a write to the path (system bytes) goes, in system bytes, links
-// followed as the system follows them; with what stands there now, when
-// something does.
-bool risolviDestinazione(std::string sistema, std::string& destinazione, bool& esistente,
-                         struct stat& attuale, int* errore) {
-  // As the system follows links: at most 40 of them in a row.
-  for (int passo = 0; passo < 40; ++passo) {
-    struct stat st;
+// Follows the symbolic links at the end of a path (system bytes) as the
+// system follows them, at most 40 in a row, each relative link taken from its
+// own folder. Gives the path of what stands at the end (system bytes) and,
+// when something stands there, its status; false, with the reason, when a
+// link cannot be read or the links never end. `trovato` is false when
+// nothing can be looked at there, with lstat's error in `perche`.
+bool seguiCollegamenti(std::string sistema, std::string& fine, bool& trovato, int& perche, struct stat& st,
+                       int& passi, int* errore) {
+  for (passi = 0; passi < 40; ++passi) {
     if (lstat(sistema.c_str(), &st) != 0) {
-      if (errno != ENOENT) return fallito(errore, errno);
-      destinazione = sistema;
-      esistente = false;
+      perche = errno;
+      trovato = false;
+      fine = sistema;
       return true;
     }
     if (!S_ISLNK(st.st_mode)) {
-      if (S_ISDIR(st.st_mode)) return fallito(errore, EISDIR);
-      if (negataScrittura(sistema, st)) return fallito(errore, EACCES);
-      destinazione = sistema;
-      esistente = true;
-      attuale = st;
+      trovato = true;
+      fine = sistema;
       return true;
     }
     std::vector<char> buf(static_cast<size_t>(st.st_size > 0 ? st.st_size : 255) + 1);
@@ -151,6 +149,20 @@ bool risolviDestinazione(std::string sistema, std::string& destinazione, bool& e
     sistema = collegato;
   }
   return fallito(errore, ELOOP);
+}
+
+// Where a write to the path (system bytes) goes, in system bytes, links
+// followed as the system follows them; with what stands there now, when
+// something does.
+bool risolviDestinazione(const std::string& sistema, std::string& destinazione, bool& esistente,
+                         struct stat& attuale, int* errore) {
+  int perche = 0;
+  int passi = 0;
+  if (!seguiCollegamenti(sistema, destinazione, esistente, perche, attuale, passi, errore)) return false;
+  if (!esistente) return perche == ENOENT || fallito(errore, perche);
+  if (S_ISDIR(attuale.st_mode)) return fallito(errore, EISDIR);
+  if (negataScrittura(destinazione, attuale)) return fallito(errore, EACCES);
+  return true;
 }
 
 // Gives the new file (open as fd) what the file it replaces had: its
@@ -449,24 +461,20 @@ bool accodaAFile(const std::string& percorso, const std::string& testo) {
 }
 
 bool fineDeiCollegamenti(const std::string& percorso, std::string& fineSistema, int* errore) {
-  namespace fs = std::filesystem;
-  fs::path sistema(percorsoDiSistema(percorso));
-  // As the system follows links: at most 40 of them in a row.
-  for (int passo = 0; passo < 40; ++passo) {
+  bool trovato = false;
+  int perche = 0;
+  int passi = 0;
+  struct stat st;
+  if (!seguiCollegamenti(percorsoDiSistema(percorso), fineSistema, trovato, perche, st, passi, errore)) return false;
+  // A target reached through links lies in its folder's own path, not in the
+  // steps the links took ("a/../b/..").
+  if (passi > 0) {
     std::error_code codice;
-    if (!fs::is_symlink(fs::symlink_status(sistema, codice))) {
-      // A target reached through links lies in its folder's own path, not
-      // in the steps the links took ("a/../b/..").
-      const fs::path cartella = passo > 0 ? fs::canonical(sistema.parent_path(), codice) : fs::path();
-      if (passo > 0 && !codice) sistema = cartella / sistema.filename();
-      fineSistema = sistema.string();
-      return true;
-    }
-    const fs::path collegato = fs::read_symlink(sistema, codice);
-    if (codice) return fallito(errore, codice.value());
-    sistema = collegato.is_absolute() ? collegato : sistema.parent_path() / collegato;
+    const std::filesystem::path fine(fineSistema);
+    const std::filesystem::path cartella = std::filesystem::canonical(fine.parent_path(), codice);
+    if (!codice) fineSistema = (cartella / fine.filename()).string();
   }
-  return fallito(errore, ELOOP);
+  return true;
 }
 
 }  // namespace piattaforma
