@@ -17,7 +17,6 @@ class classAnagraficaVetri;
 class classAnagraficaOscuranti;
 class classCommessa;
 class moduloAggiuntivo;
-class elementoXml;
 class languageManager;
 class gestoreMessaggi;
 class gestoreFile;
@@ -139,8 +138,6 @@ class classTotale {
  private:
   bool scriviFileImpostazioni();
   bool scriviFileImpostazioniModulo(int indice);
-  void unisciRigheDelDisco(int indice, std::vector<CampoAnagrafica>& campi, const elementoXml& suDisco,
-                           const std::vector<std::string>& nodi, const std::vector<std::string>& infissi) const;
   bool mettiDaParteFileDanneggiato(const std::string& percorso);
   // Before a settings file is written: one that is there but cannot be read
   // is set aside and told with the message of that key; false when it could

@@ -123,6 +123,25 @@ void valoriDalFile(std::vector<CampoAnagrafica>& campi, const elementoXml& radic
   }
 }
 
+// As the settings file: a table this copy left as it read it (letti) takes
+// what the file holds now (delFile, the same fields filled from the file), a
+// row this copy changed goes over the file's.
+void unisciRigheDelDisco(std::vector<CampoAnagrafica>& campi, const std::vector<CampoAnagrafica>* letti,
+                         const std::vector<CampoAnagrafica>& delFile) {
+  if (!letti || letti->size() != campi.size()) return;
+  for (size_t f = 0; f < campi.size(); ++f) {
+    const auto& prima = (*letti)[f].valori;
+    auto& dopo = campi[f].valori;
+    const auto& ora = delFile[f].valori;
+    if (prima == dopo) {
+      dopo = ora;
+    } else if (prima.size() == dopo.size() && ora.size() == dopo.size()) {
+      for (size_t r = 0; r < dopo.size(); ++r)
+        if (prima[r] == dopo[r]) dopo[r] = ora[r];
+    }
+  }
+}
+
 // What a module's settings file holds that this copy's fields do not read:
 // the rows of a list this copy does not have (another copy's), rows past
 // those a field's rule gives here, and the elements of keys no field has.
@@ -304,29 +323,6 @@ bool classTotale::scriviFileImpostazioni() {
   return true;
 }
 
-void classTotale::unisciRigheDelDisco(int indice, std::vector<CampoAnagrafica>& campi, const elementoXml& suDisco,
-                                      const std::vector<std::string>& nodi,
-                                      const std::vector<std::string>& infissi) const {
-  // As the settings file: a table this copy left as it read it takes what
-  // the file holds now, a row this copy changed goes over the file's.
-  const std::vector<CampoAnagrafica>* letti =
-      indice < static_cast<int>(campiModuliLetti.size()) ? &campiModuliLetti[indice] : nullptr;
-  if (!letti || letti->size() != campi.size()) return;
-  std::vector<CampoAnagrafica> delFile = campi;
-  valoriDalFile(delFile, suDisco, nodi, infissi);
-  for (size_t f = 0; f < campi.size(); ++f) {
-    const auto& prima = (*letti)[f].valori;
-    auto& dopo = campi[f].valori;
-    const auto& ora = delFile[f].valori;
-    if (prima == dopo) {
-      dopo = ora;
-    } else if (prima.size() == dopo.size() && ora.size() == dopo.size()) {
-      for (size_t r = 0; r < dopo.size(); ++r)
-        if (prima[r] == dopo[r]) dopo[r] = ora[r];
-    }
-  }
-}
-
 bool classTotale::rileggiImpostazioniModulo(int indice) {
   if (indice < 0 || indice >= static_cast<int>(moduliAggiuntivi.size()) ||
       indice >= static_cast<int>(campiModuli.size()) || indice >= static_cast<int>(campiModuliLetti.size()))
@@ -341,7 +337,7 @@ bool classTotale::rileggiImpostazioniModulo(int indice) {
   const std::vector<std::string> infissi = nomiListeInfissi();
   std::vector<CampoAnagrafica> delFile = campiModuli[indice];
   valoriDalFile(delFile, suDisco, nodi, infissi);
-  unisciRigheDelDisco(indice, campiModuli[indice], suDisco, nodi, infissi);
+  unisciRigheDelDisco(campiModuli[indice], &campiModuliLetti[indice], delFile);
   campiModuliLetti[indice] = std::move(delFile);
   return true;
 }
@@ -361,7 +357,12 @@ bool classTotale::scriviFileImpostazioniModulo(int indice) {
     suDisco = elementoXml();
   }
   std::vector<CampoAnagrafica> campi = campiModuli[indice];
-  if (suDisco) unisciRigheDelDisco(indice, campi, suDisco, nodi, infissi);
+  if (suDisco) {
+    std::vector<CampoAnagrafica> delFile = campi;
+    valoriDalFile(delFile, suDisco, nodi, infissi);
+    unisciRigheDelDisco(campi, indice < static_cast<int>(campiModuliLetti.size()) ? &campiModuliLetti[indice] : nullptr,
+                        delFile);
+  }
   const ElementiNonLetti nonLetti = elementiNonLetti(campi, suDisco, nodi, infissi);
   elementoXml radice = elementoXml::nuovaRadice(kRadice);
   for (size_t f = 0; f < campi.size(); ++f) {
