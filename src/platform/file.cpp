@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <ctime>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <vector>
@@ -55,6 +56,41 @@ bool scriviTutto(int fd, const char* dati, size_t n) {
     n -= static_cast<size_t>(s);
   }
   return true;
+}
+
+// Reads up to n bytes, fewer only at the end of the file; -1 on an error.
+ssize_t leggiBlocco(int fd, char* dati, size_t n) {
+  size_t letti = 0;
+  while (letti < n) {
+    const ssize_t r = ::read(fd, dati + letti, n - letti);
+    if (r < 0) {
+      if (errno == EINTR) continue;
+      return -1;
+    }
+    if (r == 0) break;
+    letti += static_cast<size_t>(r);
+  }
+  return static_cast<ssize_t>(letti);
+}
+
+// True when the file a writer is about to replace (system path, the end of
+// its links) is a regular file that already holds exactly the bytes of the
+// finished temporary file: replacing it would change nothing but its time.
+bool stessiByte(const std::string& temporaneo, const std::string& destinazione) {
+  Descrittore nuovo(::open(temporaneo.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+  Descrittore vecchio(::open(destinazione.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW));
+  if (nuovo.get() < 0 || vecchio.get() < 0) return false;
+  struct stat stNuovo, stVecchio;
+  if (fstat(nuovo.get(), &stNuovo) != 0 || fstat(vecchio.get(), &stVecchio) != 0) return false;
+  if (!S_ISREG(stVecchio.st_mode) || stNuovo.st_size != stVecchio.st_size) return false;
+  std::vector<char> a(1 << 16), b(1 << 16);
+  for (;;) {
+    const ssize_t na = leggiBlocco(nuovo.get(), a.data(), a.size());
+    const ssize_t nb = leggiBlocco(vecchio.get(), b.data(), b.size());
+    if (na < 0 || nb < 0 || na != nb) return false;
+    if (na == 0) return true;
+    if (std::memcmp(a.data(), b.data(), static_cast<size_t>(na)) != 0) return false;
+  }
 }
 
 IstanteFile inIstante(const timespec& t) {
@@ -250,6 +286,12 @@ bool sostituisciScrivendo(const std::string& percorso, const std::function<bool(
   errno = 0;
   if (!scrivi(f)) codice = errno ? errno : EIO;
   if (std::fflush(f) != 0 && codice == 0) codice = errno;
+  // A file whose bytes would not change is not written: it keeps its time.
+  if (codice == 0 && s.esistente && stessiByte(s.temporaneo, s.destinazione)) {
+    std::fclose(f);
+    ::unlink(s.temporaneo.c_str());
+    return true;
+  }
   if (codice == 0) codice = preparaSostituzione(::fileno(f), s, true);
   if (std::fclose(f) != 0 && codice == 0) codice = errno;
   if (codice == 0 && ::rename(s.temporaneo.c_str(), s.destinazione.c_str()) != 0) codice = errno;
@@ -385,6 +427,11 @@ bool copiaFile(const std::string& sorgente, const std::string& destinazione, int
       codice = errno;
       break;
     }
+  }
+  if (codice == 0 && s.esistente && stessiByte(s.temporaneo, s.destinazione)) {
+    out.chiudi();
+    ::unlink(s.temporaneo.c_str());
+    return true;
   }
   if (codice == 0) {
     timespec tempi[2];

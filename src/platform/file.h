@@ -73,8 +73,10 @@ bool destinazioneDiScritturaDiSistema(const std::string& percorsoSistema,
 // then takes that file's place in one step. A file replaced keeps its
 // permission bits, and, when root runs the program, its owner and group (any
 // other user keeps the group where the system allows it); a new file gets
-// the usual mode (0666 under the umask). On any failure the old file stays as
-// it was and no temporary file is left.
+// the usual mode (0666 under the umask). A regular file that already holds
+// exactly the new bytes is not replaced: it keeps its time, and the write
+// succeeds. On any failure the old file stays as it was and no temporary file
+// is left.
 bool sostituisciScrivendo(const std::string& percorso, const std::function<bool(std::FILE*)>& scrivi,
                           int* errore = nullptr);
 // True when sostituisciScrivendo could write the path now (its target may
@@ -93,7 +95,8 @@ void impostaTemporaneiRifiutati(std::function<bool(const std::string& destinazio
 // gets the copy), a file that may not be written (also through a link) is
 // not replaced (EACCES), a file replaced keeps its mode (and owner), and a
 // failed copy leaves an existing destination as it was. The copy gets the
-// source's modification time. A source that is a folder gives EISDIR, any
+// source's modification time; a destination that already holds the
+// source's bytes is left as it is, with its own time. A source that is a folder gives EISDIR, any
 // other non-regular source EINVAL.
 bool copiaFile(const std::string& sorgente, const std::string& destinazione,
                int* errore = nullptr);

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 
 #include "platform/cartelle.h"
 #include "platform/file.h"
@@ -148,6 +149,71 @@ TEST(File, CopiaTieneLaDataDiModificaESostituisceLaDestinazione) {
   EXPECT_TRUE(copiaFile(t / "s.bin", t / "s.bin"));
   EXPECT_EQ(leggiTuttoIlFile(t / "s.bin"), grande);
   EXPECT_TRUE(nascosti(t.percorso()).empty());
+}
+
+// A writer whose bytes are those the file already holds writes nothing: the
+// file keeps its time and its inode (its other names stay its names), and the
+// write succeeds; reached through a link, the link and what it leads to stay
+// as they are. One byte of difference, at the same size, is written. The
+// same for a copy, whose destination then keeps its own time.
+TEST(File, ByteUgualiNonRiscritti) {
+  CartellaTemporanea t;
+  struct Scrittore {
+    const char* nome;
+    std::function<bool(const std::string& percorso, const std::string& contenuto)> scrivi;
+  };
+  const Scrittore scrittori[] = {
+      {"sostituisciScrivendo",
+       [](const std::string& percorso, const std::string& contenuto) {
+         return sostituisciScrivendo(percorso, [&contenuto](std::FILE* f) {
+           return std::fwrite(contenuto.data(), 1, contenuto.size(), f) == contenuto.size();
+         });
+       }},
+      {"copiaFile",
+       [&t](const std::string& percorso, const std::string& contenuto) {
+         const std::string sorgente = t.scrivi("sorgente.bin", contenuto);
+         return impostaDataModifica(sorgente, UN_GIORNO_DEL_2020 + 1000000000) && copiaFile(sorgente, percorso);
+       }},
+  };
+  std::string grande(200000, '\0');
+  for (size_t i = 0; i < grande.size(); ++i) grande[i] = static_cast<char>(i * 13);
+  for (const Scrittore& scrittore : scrittori) {
+    SCOPED_TRACE(scrittore.nome);
+    for (bool perCollegamento : {false, true}) {
+      SCOPED_TRACE(perCollegamento ? "per collegamento" : "diretto");
+      const std::string file = t.scrivi("dati/file.bin", grande);
+      ASSERT_EQ(::link(file.c_str(), (t / "dati/altro nome.bin").c_str()), 0);
+      ASSERT_TRUE(impostaDataModifica(file, UN_GIORNO_DEL_2020));
+      std::string percorso = file;
+      if (perCollegamento) {
+        percorso = t / "collegamento.bin";
+        ASSERT_EQ(symlink(file.c_str(), percorso.c_str()), 0);
+      }
+      struct stat prima;
+      ASSERT_EQ(stat(file.c_str(), &prima), 0);
+
+      EXPECT_TRUE(scrittore.scrivi(percorso, grande));
+      struct stat dopo;
+      ASSERT_EQ(stat(file.c_str(), &dopo), 0);
+      EXPECT_EQ(dopo.st_ino, prima.st_ino);
+      EXPECT_EQ(dopo.st_nlink, 2u);
+      IstanteFile istante = 0;
+      ASSERT_TRUE(leggiDataModifica(file, istante));
+      EXPECT_EQ(istante, UN_GIORNO_DEL_2020);
+      EXPECT_EQ(isCollegamento(percorso), perCollegamento);
+      EXPECT_TRUE(nascosti(t / "dati").empty());
+
+      std::string diverso = grande;
+      diverso[150000] = static_cast<char>(diverso[150000] + 1);
+      EXPECT_TRUE(scrittore.scrivi(percorso, diverso));
+      EXPECT_EQ(leggiTuttoIlFile(file), diverso);
+      ASSERT_TRUE(leggiDataModifica(file, istante));
+      EXPECT_NE(istante, UN_GIORNO_DEL_2020);
+      EXPECT_EQ(isCollegamento(percorso), perCollegamento);
+      std::filesystem::remove_all(t / "dati");
+      std::filesystem::remove(t / "collegamento.bin");
+    }
+  }
 }
 
 TEST(File, CopiaFallitaLasciaLaDestinazioneIntatta) {
