@@ -136,6 +136,7 @@ void classAnagraficaAccessori::caricaAnagraficaAccessori() {
     liste(t).clear();
     salvati(t) = true;
   }
+  listeNonSalvate_.clear();
   fileDanneggiati_.clear();
   listeTtsl_.clear();
   fileXtsl_.svuota(piattaforma::cartellaDi(cartellaLegni));
@@ -164,6 +165,7 @@ void classAnagraficaAccessori::legniSenzaTipoDuri() {
     if (legno && legno->tipo == tipoLegnoNonDefinito) {
       legno->tipo = tipoLegnoDuro;
       senzaTipo.push_back(legno->nome);
+      listaNonSalvata(tipoAccessorio::legno, legno->lista);
     }
   if (!senzaTipo.empty()) {
     std::string elenco;
@@ -171,7 +173,6 @@ void classAnagraficaAccessori::legniSenzaTipoDuri() {
     if (totale)
       totale->accoda(totale->traduci("I_LEGNI_NON_HANNO_TIPO_DEFINITO_DEFAULT_DURO") + ": \n" + elenco,
                      "CF_ERR", 0);
-    legniSalvati = false;
   }
 }
 
@@ -199,6 +200,7 @@ void classAnagraficaAccessori::ricaricaLegni() {
                                         }),
                          fileDanneggiati_.end());
   legniSalvati = true;
+  listeNonSalvate_.erase(tipoAccessorio::legno);
   caricaListeXtsl(cartellaLegni);
   legniSenzaTipoDuri();
   firmeLegni_ = firmeFileLegni();
@@ -298,12 +300,31 @@ bool classAnagraficaAccessori::salvaListe(tipoAccessorio tipo, const std::vector
     // so no item loses its fields.
     const bool scritta = soloCosti && lista.bloccata && daTtsl(tipo, lista) ? scriviCostiLista(percorso, lista)
                                                                              : scriviListaAccessori(percorso, lista);
-    if (!scritta) tutteScritte = false;
+    if (!scritta) {
+      tutteScritte = false;
+      continue;
+    }
     // What this copy wrote is what it knows of the file.
     if (tipo == tipoAccessorio::legno) firmeLegni_[percorso] = firmaFile::di(percorso);
+    std::vector<std::string>& nonSalvate = listeNonSalvate_[tipo];
+    nonSalvate.erase(std::remove(nonSalvate.begin(), nonSalvate.end(), lista.nome), nonSalvate.end());
   }
-  salvati(tipo) = tutteScritte;
+  // Every list written: nothing of the kind is left that its files lack.
+  if (!nomiListe && tutteScritte) listeNonSalvate_.erase(tipo);
+  salvati(tipo) = tutteScritte && listeNonSalvate(tipo).empty();
   return tutteScritte;
+}
+
+void classAnagraficaAccessori::listaNonSalvata(tipoAccessorio tipo, const std::string& nomeLista) {
+  std::vector<std::string>& nonSalvate = listeNonSalvate_[tipo];
+  if (std::find(nonSalvate.begin(), nonSalvate.end(), nomeLista) == nonSalvate.end()) nonSalvate.push_back(nomeLista);
+  salvati(tipo) = false;
+}
+
+const std::vector<std::string>& classAnagraficaAccessori::listeNonSalvate(tipoAccessorio tipo) const {
+  static const std::vector<std::string> nessuna;
+  const auto trovate = listeNonSalvate_.find(tipo);
+  return trovate == listeNonSalvate_.end() ? nessuna : trovate->second;
 }
 
 bool classAnagraficaAccessori::fileDanneggiato(const std::string& percorso) const {
@@ -396,27 +417,28 @@ int classAnagraficaAccessori::cercaListaAccessori(tipoAccessorio tipo, const std
 }
 
 void classAnagraficaAccessori::nuovoAccessorio(tipoAccessorio tipo) {
-  conVoci(*this, tipo, [this](auto& voci) {
+  conVoci(*this, tipo, [this, tipo](auto& voci) {
     using T = std::remove_pointer_t<typename std::decay_t<decltype(voci)>::value_type>;
     // The new item is built before it joins the list, so its default name
     // never collides with itself.
     T* nuovo = new T(this);
     voci.push_back(nuovo);
+    listaNonSalvata(tipo, nuovo->lista);
   });
-  salvati(tipo) = false;
 }
 
 void classAnagraficaAccessori::eliminaAccessorio(tipoAccessorio tipo, int indice) {
-  const bool tolto = conVoci(*this, tipo, [this, indice](auto& voci) {
+  conVoci(*this, tipo, [this, tipo, indice](auto& voci) {
     using T = std::remove_pointer_t<typename std::decay_t<decltype(voci)>::value_type>;
-    if (indice < 0 || indice >= static_cast<int>(voci.size())) return false;
+    if (indice < 0 || indice >= static_cast<int>(voci.size())) return;
     T* voce = voci[static_cast<size_t>(indice)];
     voci.erase(voci.begin() + indice);
+    salvati(tipo) = false;
+    if (!voce) return;
+    listaNonSalvata(tipo, voce->lista);
     // Windows of the job order may still point at it: it lives on, set aside.
-    if (voce) staccati_.push_back(std::shared_ptr<T>(voce));
-    return true;
+    staccati_.push_back(std::shared_ptr<T>(voce));
   });
-  if (tolto) salvati(tipo) = false;
 }
 
 void classAnagraficaAccessori::duplicaAccessorio(tipoAccessorio tipo, int indice, bool dallaAnagraficaGenerale) {
@@ -437,6 +459,7 @@ void classAnagraficaAccessori::duplicaAccessorio(tipoAccessorio tipo, int indice
     const std::string id = dallaAnagraficaGenerale ? sorgente.id : std::string();
     nuovoAccessorio(tipo);
     copiaCampi(*voci.back(), sorgente, nome, id);
+    listaNonSalvata(tipo, voci.back()->lista);
   });
 }
 

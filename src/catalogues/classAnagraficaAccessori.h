@@ -45,7 +45,9 @@ class classAnagraficaAccessori {
   std::vector<classCoprifilo*> coprifili;
   std::vector<classAltroAccessorio*> altriAccessori;
 
-  // Per kind: the items in memory equal what the list files hold.
+  // Per kind: the items in memory equal what the list files hold. A list
+  // whose items changed (an item added or removed, a wood the load made hard)
+  // is named among the lists not saved until it is written.
   bool alluminiSalvati = true;
   bool guarnizioniSalvate = true;
   bool ferramentaSalvata = true;
@@ -78,6 +80,12 @@ class classAnagraficaAccessori {
   // Index of the kind's list descriptor with exactly that name (the last of
   // several), -1 when none.
   int cercaListaAccessori(tipoAccessorio tipo, const std::string& nome) const;
+  // A list of the kind whose items no longer equal its file: the kind's
+  // saved flag goes false until the list is written.
+  void listaNonSalvata(tipoAccessorio tipo, const std::string& nomeLista);
+  // The lists of the kind whose items changed since they were read or
+  // written, in the order they changed.
+  const std::vector<std::string>& listeNonSalvate(tipoAccessorio tipo) const;
   // Appends a new item with the kind's defaults and clears the kind's saved
   // flag; the new item is the last of the list.
   void nuovoAccessorio(tipoAccessorio tipo);
@@ -138,7 +146,8 @@ class classAnagraficaAccessori {
   // Writes every wood list (in full, blocked or not) to its file in the woods
   // folder; legniSalvati becomes true when every list was written.
   bool salvaLegni();
-  // Writes only the wood lists of those names.
+  // Writes only the wood lists of those names; legniSalvati becomes true
+  // when they were written and no other list is left not saved.
   bool salvaLegni(const std::vector<std::string>& nomiListe);
   // The files of the woods folder are no longer those this catalogue last
   // read or wrote: one changed, appeared or went (another copy of the
@@ -155,7 +164,8 @@ class classAnagraficaAccessori {
   // named and not written. The kind's saved flag becomes true when every
   // list was written.
   bool salvaAccessori(tipoAccessorio tipo);
-  // The same for the lists of the kind whose names are given.
+  // The same for the lists of the kind whose names are given; the saved flag
+  // becomes true only when no list of the kind is left not saved.
   bool salvaAccessori(tipoAccessorio tipo, const std::vector<std::string>& nomiListe);
 
   // ---- List files
@@ -236,5 +246,7 @@ class classAnagraficaAccessori {
   std::map<std::string, firmaFile> firmeFileLegni() const;
   // The woods folder's files as this catalogue last read or wrote them.
   std::map<std::string, firmaFile> firmeLegni_;
+  // Per kind, the lists whose items no longer equal their files.
+  std::map<tipoAccessorio, std::vector<std::string>> listeNonSalvate_;
   bool salvaListe(tipoAccessorio tipo, const std::vector<std::string>* nomiListe);
 };

@@ -306,6 +306,44 @@ TEST(AnagraficaAccessori, LegniSenzaTipoDiventanoDuri) {
   EXPECT_TRUE(c.a->accessoriSalvati());
 }
 
+// The woods count as saved only when every list the load or an edit changed
+// was written: writing one list of two the load changed leaves them unsaved,
+// writing the other saves them; a list written that nothing changed saves
+// nothing else. An added or removed wood makes its list one to write.
+TEST(AnagraficaAccessori, LegniSalvatiSoloConOgniListaCambiataScritta) {
+  CatalogoProva c([](ModelloProva& m) {
+    m.scriviDati("legni/legniStandard.xtsl", listaXml("versione=\"1.10\" nome=\"Standard\" cod=\"St\"",
+                                                      "<accessorio nome=\"Noce\" id=\"LeSt1\"/>"));
+    m.scriviDati("legni/legniEsotici.xtsl", listaXml("versione=\"1.10\" nome=\"Esotici\" cod=\"Es\"",
+                                                     "<accessorio nome=\"Teak\"/>"));
+    m.scriviDati("legni/legniAlpini.xtsl", listaXml("versione=\"1.10\" nome=\"Alpini\" cod=\"Al\"",
+                                                    "<accessorio nome=\"Larice\" id=\"LeAl1\"><tipo>-5</tipo></accessorio>"));
+  });
+  c.a->caricaAnagraficaAccessori();
+  using V = std::vector<std::string>;
+  EXPECT_EQ(c.a->listeNonSalvate(tipoAccessorio::legno), (V{"Esotici", "Standard"}));
+  EXPECT_FALSE(c.a->legniSalvati);
+  EXPECT_TRUE(c.a->salvaLegni({"Alpini"}));
+  EXPECT_FALSE(c.a->legniSalvati);
+  EXPECT_TRUE(c.a->salvaLegni({"Standard"}));
+  EXPECT_FALSE(c.a->legniSalvati);
+  EXPECT_EQ(c.a->listeNonSalvate(tipoAccessorio::legno), V{"Esotici"});
+  EXPECT_TRUE(c.a->salvaLegni({"Esotici"}));
+  EXPECT_TRUE(c.a->legniSalvati);
+  // The wood without a code got its code in the file written.
+  EXPECT_EQ(c.a->legni[1]->id, "LeEs1");
+
+  c.a->eliminaLegno(0);
+  EXPECT_EQ(c.a->listeNonSalvate(tipoAccessorio::legno), V{"Alpini"});
+  c.a->nuovoLegno();
+  EXPECT_EQ(c.a->listeNonSalvate(tipoAccessorio::legno), (V{"Alpini", "Standard"}));
+  EXPECT_TRUE(c.a->salvaLegni({"Standard"}));
+  EXPECT_FALSE(c.a->legniSalvati);
+  EXPECT_TRUE(c.a->salvaLegni());
+  EXPECT_TRUE(c.a->legniSalvati);
+  EXPECT_TRUE(c.a->listeNonSalvate(tipoAccessorio::legno).empty());
+}
+
 TEST(AnagraficaAccessori, FileMessiDaParteESottocartelleNonSiLeggono) {
   const std::string legni = listaXml("versione=\"1.10\" nome=\"Vecchi\"", "<accessorio nome=\"Teak\"><tipo>-5</tipo></accessorio>");
   const std::string profili = listaXml("versione=\"1.10\" nome=\"Altri\"", "<accessorio nome=\"Clip\"/>");
