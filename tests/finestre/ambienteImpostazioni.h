@@ -33,8 +33,9 @@ struct ImpostazioniProva : FinestraProva<> {
   // The test modules of the named libraries loaded as start-up loads modules:
   // the libraries in the program folder's dll/moduliAggiuntivi, each module's
   // fields sized and read from its settings file. The master-data lists are
-  // the given ones (in place of the shipped list); per-list fields get one
-  // row per list from their default.
+  // the given ones (in place of the shipped list), node lists and
+  // fixture-type lists under the same names, as the node families register
+  // them; per-list fields get one row per list from their default.
   void caricaModuli(const std::vector<std::string>& librerie, const std::vector<std::string>& liste) {
     const std::string cartella = m->programma + "/dll/moduliAggiuntivi";
     std::filesystem::create_directories(cartella);
@@ -44,11 +45,13 @@ struct ImpostazioniProva : FinestraProva<> {
     classTotale& t = modello();
     if (!t.anagraficaInfissi) t.anagraficaInfissi = new classAnagraficaInfissi(&t);
     t.anagraficaInfissi->descrittori.clear();
-    if (t.anagraficaNodi) t.anagraficaNodi->famiglie.clear();
+    if (!t.anagraficaNodi) t.anagraficaNodi = new classAnagraficaNodi(&t);
+    t.anagraficaNodi->famiglie.clear();
     for (const std::string& nome : liste) {
       classDescrittoreLista d;
       d.nome = nome;
       t.anagraficaInfissi->descrittori.push_back(d);
+      t.anagraficaNodi->famiglie.push_back(d);
     }
     const size_t primo = t.moduliAggiuntivi.size();
     t.caricaModuliAggiuntivi();

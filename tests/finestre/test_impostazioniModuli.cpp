@@ -452,3 +452,50 @@ TEST(ImpostazioniModuli, PaginaMostraIlFileDelDisco) {
   EXPECT_EQ(p.valoriNelFile("ModuloCampi", "SP"), (std::vector<std::string>{"68", "72", "90", "68", "68"}));
   EXPECT_EQ(p.campoNelModello(0, "SP").valori[2][0], "90");
 }
+
+// Rows named by a node list: the file holds them in another order than the
+// lists, and a row of a list this copy does not have. Each list shows its own
+// row, the global field the first list's; Save writes each per-list row under
+// its list's name and keeps the other copy's row.
+TEST(ImpostazioniModuli, RigheNominateDaUnaListaDiNodi) {
+  ProvaModuli p({"campi_e_nodi"});
+  std::string file = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<Impostazioni>\r\n";
+  const auto riga = [&file](const std::string& chiave, const std::string& lista, const std::string& valore) {
+    file += "\t<" + chiave + " anagrafica=\"" + lista + "\">\r\n\t\t<valore>" + valore + "</valore>\r\n\t</" + chiave +
+            ">\r\n";
+  };
+  riga("NS", "Lamellare", "55");
+  riga("NS", "Sesta", "99");
+  riga("NS", "Standard", "45");
+  riga("NG", "Alluminio", "7");
+  riga("NG", "Standard", "5");
+  p.m->scriviDati("impostazioniModuloNodi.itsl", file + "</Impostazioni>\r\n");
+
+  p.apriPagina();
+  auto* lista = p.controllo<QComboBox>("comboLista");
+  auto* ns = p.controllo<QLineEdit>("campoTesto_NS");
+  auto* ng = p.controllo<QLineEdit>("campoTesto_NG");
+  ASSERT_TRUE(lista && ns && ng);
+  EXPECT_EQ(ng->text(), "5");
+  const char* mostrati[] = {"45", "40", "55", "40", "40"};
+  for (int r = 0; r < static_cast<int>(kListe.size()); ++r) {
+    scegli(lista, r);
+    EXPECT_EQ(ns->text().toStdString(), mostrati[r]) << kListe[static_cast<size_t>(r)];
+  }
+  scegli(lista, 1);
+  scrivi(ns, "47");
+  scegli(lista, 3);
+  p.w->bottoneSalva->click();
+
+  const auto righe = [&p](const std::string& chiave) {
+    std::vector<std::string> r;
+    elementoXml radice = apriFileXml(p.m->dati("impostazioniModuloNodi.itsl"), "Impostazioni");
+    for (elementoXml e : radice.figli(chiave)) r.push_back(e.attributo("anagrafica") + "=" + e.figlio("valore").testo(0));
+    return r;
+  };
+  EXPECT_EQ(righe("NS"), (std::vector<std::string>{"Standard=45", "Alluminio=47", "Lamellare=55", "Antico=40",
+                                                   "Sagomato=40", "Sesta=99"}));
+  // A global field's rows carry no list name: they lie in the lists' order.
+  EXPECT_EQ(righe("NG"), (std::vector<std::string>{"=5", "=7", "=3", "=3", "=3"}));
+  EXPECT_EQ(p.campoNelModello(0, "NS").valori[1][0], "47");
+}

@@ -1,6 +1,7 @@
 // Add-on modules with settings fields, for the settings-window tests.
 // CAMPI_VARIANTE chooses the module: 0 fields of every kind and scope, 1 no
-// fields, 2 fields that the module says it does not have, 3 one global text.
+// fields, 2 fields that the module says it does not have, 3 one global text,
+// 4 fields with one row per node list.
 #include <string>
 
 #include "addon/classTotale.h"
@@ -51,6 +52,11 @@ class moduloCampi : public moduloAggiuntivo {
     campi0.push_back(campo("LP", "Larghezza minima dei pezzi da ordinare per lista", 1, -2, "textfield", {"0"}));
 #elif CAMPI_VARIANTE == 2 || CAMPI_VARIANTE == 3
     campi0.push_back(campo("NT", "Note", 0, 1, "textfield", {"nessuna"}));
+#elif CAMPI_VARIANTE == 4
+    // One row per node list: shown per list, and shown as a global field
+    // (row 0), as the supplier order module shows its fields.
+    campi0.push_back(campo("NS", "Sezione", 1, -1, "textfield", {"40"}));
+    campi0.push_back(campo("NG", "Gioco", 0, -1, "textfield", {"3"}));
 #endif
   }
 
