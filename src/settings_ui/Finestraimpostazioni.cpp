@@ -64,17 +64,9 @@ const std::pair<std::string, const char*> kCopieDiLavoro[] = {
 
 const char* const kIntestazioni[] = {"intestazione0.txt", "intestazione1.txt", "intestazione2.txt"};
 
-// The keys the window's check boxes set, "1" ticked and "0" clear.
-const char* const kChiaviSpunte[] = {"usaNCommessa",
-                                     "aggiornamentiAutomatici",
-                                     "alberiAnagraficheAperte",
-                                     "usaDataDE",
-                                     "usaDataDC",
-                                     "prelevaManuale",
-                                     "PREVENTIVI_visualizzaRiassunto",
-                                     "PREVENTIVI_visualizzaPrestSerr",
-                                     "PREVENTIVI_usaFirmaLegale",
-                                     "PREVENTIVI_visualizzaCondVend"};
+// The property of each check box of the window that names the setting it
+// sets, "1" ticked and "0" clear.
+const char* const kChiaveSpunta = "chiaveImpostazione";
 
 // The first line of a text file: the text before the first line feed, its
 // carriage return dropped; empty when the file is missing or empty.
@@ -92,6 +84,21 @@ std::string primaRiga(const std::string& percorso) {
 std::string testoConFineRigaWindows(const std::string& testo) {
   return sostituisciTutto("\r\n", "\n", sostituisciTutto("", "\r", testo));
 }
+
+// What the job-order page and the documents read of the settings: every
+// record of the store and every value of the modules' fields.
+struct ImpostazioniLette {
+  std::vector<std::vector<std::string>> record;
+  std::vector<std::vector<std::vector<std::string>>> campi;
+
+  explicit ImpostazioniLette(const classTotale& m) {
+    for (const classImpostazione& i : m.impostazioni)
+      record.push_back({i.nome, i.nomeParametro, i.valore, i.valoreParametro});
+    for (const std::vector<CampoAnagrafica>& modulo : m.campiModuli)
+      for (const CampoAnagrafica& campo : modulo) campi.push_back(campo.valori);
+  }
+  bool operator==(const ImpostazioniLette& altre) const { return record == altre.record && campi == altre.campi; }
+};
 
 // The values of a wood that the window edits: name, hardness and cost.
 void copiaValoriLegno(const classLegno& da, classLegno& a) {
@@ -138,14 +145,19 @@ Finestraimpostazioni::Finestraimpostazioni(FinestraTotale* finestra)
 
   // The window shows the settings and the woods as they are on disk now:
   // another copy of the program may have saved them since this one read them.
+  const ImpostazioniLette prima(m);
   m.rileggiImpostazioni();
   for (size_t i = 0; i < m.moduliAggiuntivi.size(); ++i) m.rileggiImpostazioniModulo(static_cast<int>(i));
+  bool cambiateSulDisco = !(ImpostazioniLette(m) == prima);
   impostazioniInSospeso = m.impostazioni;
   impostazioniAllApertura_ = m.impostazioni;
   // The window's own copies of the woods: code, name, hardness and cost; each
   // remembers the catalogue wood it came from.
   if (classAnagraficaAccessori* catalogo = m.anagraficaAccessori) {
-    if (!m.moduloCaricato("ListaMaterialiAccessori") && catalogo->legniCambiatiSulDisco()) catalogo->ricaricaLegni();
+    if (!m.moduloCaricato("ListaMaterialiAccessori") && catalogo->legniCambiatiSulDisco()) {
+      catalogo->ricaricaLegni();
+      cambiateSulDisco = true;
+    }
     for (classLegno* legno : catalogo->legni) {
       auto* copia = new classLegno(catalogo, perLettura{});
       copia->id = legno->id;
@@ -157,6 +169,9 @@ Finestraimpostazioni::Finestraimpostazioni(FinestraTotale* finestra)
   }
   ricordaFirma(percorsoFileDati("ulterioriControlli.txt"));
   ricordaFirma(percorsoFileDati("verniciature.txt"));
+  // What the model took from the disk reaches the job-order page at once,
+  // whether this window then saves or not.
+  if (cambiateSulDisco) aggiornaPaginaCommessa();
 
   // Over the main window's client area.
   const QSize client = finestra->dimensioniClient();
@@ -278,14 +293,12 @@ void Finestraimpostazioni::creaControlliImpostazioni() {
     membro->setObjectName(nome);
     membro->setFont(caratteri[3]);
   };
-  auto spunta = [&](QCheckBox*& membro, const char* nome, const char* chiave,
+  auto spunta = [&](QCheckBox*& membro, const char* nome, const char* didascalia, const char* impostazione,
                     void (Finestraimpostazioni::*gestore)(QCheckBox*)) {
-    membro = new QCheckBox(testo(chiave), paginaGenerale);
+    membro = new QCheckBox(testo(didascalia), paginaGenerale);
     membro->setObjectName(nome);
     membro->setFont(caratteri[4]);
-    QCheckBox* casella = membro;
-    // clicked comes from the user only: filling the box runs no handler.
-    connect(casella, &QCheckBox::clicked, this, [this, casella, gestore] { (this->*gestore)(casella); });
+    collegaSpunta(membro, impostazione, gestore);
   };
   auto pulsante = [&](QPushButton*& membro, QWidget* genitore, const char* nome, const char* chiave,
                       void (Finestraimpostazioni::*comando)()) {
@@ -308,9 +321,10 @@ void Finestraimpostazioni::creaControlliImpostazioni() {
   };
 
   gruppo(gruppoProgramma, "gruppoProgramma", "IMP_PROGRAMMA");
-  spunta(spuntaNumeroCommessa, "spuntaNumeroCommessa", "IMP_NR_COMMESSA", &Finestraimpostazioni::impostaUsaNCommessa);
+  spunta(spuntaNumeroCommessa, "spuntaNumeroCommessa", "IMP_NR_COMMESSA", "usaNCommessa",
+         &Finestraimpostazioni::impostaUsaNCommessa);
   spunta(spuntaAggiornamentiAutomatici, "spuntaAggiornamentiAutomatici", "PERMESSO_AGG_AUTOM",
-         &Finestraimpostazioni::impostaAggiornamentiAutomatici);
+         "aggiornamentiAutomatici", &Finestraimpostazioni::impostaAggiornamentiAutomatici);
   gruppo(gruppoIntestazione, "gruppoIntestazione", "IMP_INTEST_DOCUM");
   pulsante(bottoneLogo, paginaGenerale, "bottoneLogo", "IMP_VEDI_LOGO", &Finestraimpostazioni::gestisciLogo);
   pulsante(bottoneEliminaLogo, paginaGenerale, "bottoneEliminaLogo", "IMP_ELIMINA_LOGO",
@@ -468,11 +482,11 @@ bool Finestraimpostazioni::impostaValoreInSospeso(const std::string& chiave, con
 bool Finestraimpostazioni::confermaFileTemporanei() {
   classTotale& m = *modello();
   bool ok = true;
-  // Only the working copies changed during this opening are copied: an
-  // untouched real file stays as it is, also when its working copy could not
-  // be made or is gone.
+  // Only the working copies changed during this opening, in the window or
+  // in the viewer it opened, are copied: an untouched real file stays as it
+  // is, also when its working copy could not be made or is gone.
   for (const auto& [copia, reale] : kCopieDiLavoro) {
-    if (std::find(copieModificate_.begin(), copieModificate_.end(), copia) == copieModificate_.end()) continue;
+    if (!copiaCambiata(copia)) continue;
     const std::string destinazione = percorsoFileDati(reale);
     if (!scrivibili({destinazione}, true)) continue;
     if (!piattaforma::copiaFile(percorsoFileDati(copia), destinazione)) {
@@ -491,6 +505,13 @@ bool Finestraimpostazioni::confermaFileTemporanei() {
   }
   mostraMessaggi();
   return ok;
+}
+
+bool Finestraimpostazioni::copiaCambiata(const std::string& copia) const {
+  if (std::find(copieModificate_.begin(), copieModificate_.end(), copia) != copieModificate_.end()) return true;
+  const std::string percorso = percorsoFileDati(copia);
+  const auto fatta = firmeCopie_.find(copia);
+  return fatta != firmeCopie_.end() && piattaforma::isFile(percorso) && fatta->second.cambiatoSulDisco(percorso);
 }
 
 bool Finestraimpostazioni::scriviFileDati(const std::string& nome, const std::string& contenuto) {
@@ -522,30 +543,53 @@ void Finestraimpostazioni::applicaImpostazioni() {
   // the settings file as it is on disk now).
   m.impostazioni = applicaModificheImpostazioni(m.impostazioni, impostazioniAllApertura_, impostazioniCambiate());
   m.salvaImpostazioni();
+  aggiornaPaginaCommessa();
+  mostraMessaggi();
+  chiudi();
+}
+
+void Finestraimpostazioni::aggiornaPaginaCommessa() {
+  classTotale& m = *modello();
   FinestraCliente* pagina = finestraTotale->finestraCommessa;
   // A field of the job-order page typed into and not left (this window took
   // the keys) stores its text before the job order is read and the page
   // rebuilt.
   if (pagina) pagina->prendiFuoco();
-  // The supplier order proposal follows the module's new settings.
+  // The supplier order proposal follows the module's settings.
   if (m.moduloCaricato("Zendrel") && m.commessa) m.commessa->aggiornaPropostaOrdine();
-  // The job-order page shows the new settings.
+  // The job-order page shows the settings.
   if (pagina) {
     pagina->aggiornaTutto();
     pagina->aggiornaSchedaSerramento();
   }
-  mostraMessaggi();
-  chiudi();
+}
+
+void Finestraimpostazioni::collegaSpunta(QCheckBox* casella, const char* impostazione,
+                                        void (Finestraimpostazioni::*gestore)(QCheckBox*)) {
+  casella->setProperty(kChiaveSpunta, piattaforma::qs(impostazione));
+  // clicked comes from the user only: filling the box runs no handler.
+  connect(casella, &QCheckBox::clicked, this, [this, casella, gestore] { (this->*gestore)(casella); });
+}
+
+std::string Finestraimpostazioni::chiaveDellaSpunta(const QCheckBox* casella) {
+  return piattaforma::cp(casella->property(kChiaveSpunta).toString());
 }
 
 std::vector<classImpostazione> Finestraimpostazioni::impostazioniCambiate() const {
   std::vector<classImpostazione> cambiate = impostazioniInSospeso;
-  for (const char* chiave : kChiaviSpunte) {
-    const auto spuntata = [chiave](const std::vector<classImpostazione>& elenco) {
+  // The settings of the window's own check boxes; the module pages' boxes
+  // set fields of their modules, not settings.
+  std::vector<std::string> chiavi;
+  for (const QCheckBox* casella : findChildren<QCheckBox*>()) {
+    const std::string chiave = chiaveDellaSpunta(casella);
+    if (!chiave.empty() && std::find(chiavi.begin(), chiavi.end(), chiave) == chiavi.end()) chiavi.push_back(chiave);
+  }
+  for (const std::string& chiave : chiavi) {
+    const auto spuntata = [&chiave](const std::vector<classImpostazione>& elenco) {
       return esisteImpostazioneIn(elenco, chiave) && leggiImpostazioneIn(elenco, chiave).valore == "1";
     };
     if (spuntata(cambiate) != spuntata(impostazioniAllApertura_)) continue;
-    const auto diChiave = [chiave](const classImpostazione& i) { return i.nome == chiave; };
+    const auto diChiave = [&chiave](const classImpostazione& i) { return i.nome == chiave; };
     cambiate.erase(std::remove_if(cambiate.begin(), cambiate.end(), diChiave), cambiate.end());
     std::copy_if(impostazioniAllApertura_.begin(), impostazioniAllApertura_.end(), std::back_inserter(cambiate),
                  diChiave);
@@ -629,11 +673,12 @@ void Finestraimpostazioni::scriviVerniciature() {
 void Finestraimpostazioni::confermaLegni() {
   classAnagraficaAccessori* catalogo = modello()->anagraficaAccessori;
   if (!catalogo) return;
-  // The lists whose woods this window changed, added or removed: only their
-  // files are written. Woods lists another copy of the program saved
-  // meanwhile stay, unless this window changed the woods too and the user
-  // says so.
-  std::vector<std::string> listeCambiate;
+  // The lists whose woods this window changed, added or removed, and those
+  // whose woods the load changed (a wood of an older release without a
+  // hardness class): only their files are written, and a wood without a code
+  // gets its code there. Woods lists another copy of the program saved
+  // meanwhile stay, unless the user, asked, says otherwise.
+  std::vector<std::string> listeCambiate = catalogo->listeNonSalvate(tipoAccessorio::legno);
   const auto cambiata = [&listeCambiate](const std::string& lista) {
     if (std::find(listeCambiate.begin(), listeCambiate.end(), lista) == listeCambiate.end())
       listeCambiate.push_back(lista);
@@ -690,8 +735,9 @@ void Finestraimpostazioni::preparaCopiaDiLavoro(const std::string& reale, const 
   const std::string destinazione = percorsoFileDati(copia);
   ricordaFirma(sorgente);
   copieFatte.insert(destinazione);
-  if (piattaforma::isFile(sorgente) && piattaforma::copiaFile(sorgente, destinazione)) return;
-  scriviFileSostituendo(destinazione, std::string());
+  if (!piattaforma::isFile(sorgente) || !piattaforma::copiaFile(sorgente, destinazione))
+    scriviFileSostituendo(destinazione, std::string());
+  firmeCopie_[copia] = firmaFile::di(destinazione);
 }
 
 bool Finestraimpostazioni::copiaPresente(const std::string& copia) const {
@@ -774,8 +820,10 @@ void Finestraimpostazioni::creaControlliSenzaPagina() {
     membro = static_cast<QComboBox*>(nomina(new QComboBox(c), nome));
     for (const char* v : voci) membro->addItem(piattaforma::qs(v));
   };
-  auto spunta = [&](QCheckBox*& membro, const char* nome) {
+  auto spunta = [&](QCheckBox*& membro, const char* nome, const char* impostazione,
+                    void (Finestraimpostazioni::*gestore)(QCheckBox*)) {
     membro = static_cast<QCheckBox*>(nomina(new QCheckBox(c), nome));
+    collegaSpunta(membro, impostazione, gestore);
   };
   auto casella = [&](QLineEdit*& membro, const char* nome) {
     membro = static_cast<QLineEdit*>(nomina(new QLineEdit(c), nome));
@@ -803,10 +851,14 @@ void Finestraimpostazioni::creaControlliSenzaPagina() {
   scelta(sceltaVisualizzaDescrizione, "sceltaVisualizzaDescrizione", {"No", "Sì"});
   scelta(sceltaTipoCostoVerniciatura, "sceltaTipoCostoVerniciatura", {"Nessuno", "Al metro quadro", "Al pezzo"});
   scelta(sceltaModoCalcoloSconto, "sceltaModoCalcoloSconto", {"Sul totale", "Per voce"});
-  spunta(spuntaVisualizzaRiassunto, "spuntaVisualizzaRiassunto");
-  spunta(spuntaVisualizzaCondVend, "spuntaVisualizzaCondVend");
-  spunta(spuntaVisualizzaPrestSerr, "spuntaVisualizzaPrestSerr");
-  spunta(spuntaUsaFirmaLegale, "spuntaUsaFirmaLegale");
+  spunta(spuntaVisualizzaRiassunto, "spuntaVisualizzaRiassunto", "PREVENTIVI_visualizzaRiassunto",
+         &Finestraimpostazioni::impostaVisualizzaRiassunto);
+  spunta(spuntaVisualizzaCondVend, "spuntaVisualizzaCondVend", "PREVENTIVI_visualizzaCondVend",
+         &Finestraimpostazioni::impostaVisualizzaCondVend);
+  spunta(spuntaVisualizzaPrestSerr, "spuntaVisualizzaPrestSerr", "PREVENTIVI_visualizzaPrestSerr",
+         &Finestraimpostazioni::impostaVisualizzaPrestSerr);
+  spunta(spuntaUsaFirmaLegale, "spuntaUsaFirmaLegale", "PREVENTIVI_usaFirmaLegale",
+         &Finestraimpostazioni::impostaUsaFirmaLegale);
   casella(casellaSuperMinimaVerniciatura, "casellaSuperMinimaVerniciatura");
   casella(casellaLunghezzaMinimaLegno, "casellaLunghezzaMinimaLegno");
   casella(casellaPercentualePosa, "casellaPercentualePosa");
@@ -839,13 +891,14 @@ void Finestraimpostazioni::creaControlliSenzaPagina() {
   pannelloPreventivi2 = nomina(new QWidget(c), "pannelloPreventivi2");
 
   // Signature, manual, further checks and the options no page shows.
-  spunta(spuntaPrelevaManuale, "spuntaPrelevaManuale");
+  spunta(spuntaPrelevaManuale, "spuntaPrelevaManuale", "prelevaManuale", &Finestraimpostazioni::impostaPrelevaManuale);
   testo(casellaUlterioriControlli, "casellaUlterioriControlli");
   testo(casellaNomeLegaleRappresentante, "casellaNomeLegaleRappresentante");
   casella(casellaMisuraFirma, "casellaMisuraFirma");
-  spunta(spuntaAlberiAnagraficheAperte, "spuntaAlberiAnagraficheAperte");
-  spunta(spuntaUsaDataDE, "spuntaUsaDataDE");
-  spunta(spuntaUsaDataDC, "spuntaUsaDataDC");
+  spunta(spuntaAlberiAnagraficheAperte, "spuntaAlberiAnagraficheAperte", "alberiAnagraficheAperte",
+         &Finestraimpostazioni::impostaAlberiAnagraficheAperte);
+  spunta(spuntaUsaDataDE, "spuntaUsaDataDE", "usaDataDE", &Finestraimpostazioni::impostaUsaDataDE);
+  spunta(spuntaUsaDataDC, "spuntaUsaDataDC", "usaDataDC", &Finestraimpostazioni::impostaUsaDataDC);
 }
 
 int Finestraimpostazioni::testoInImporto(const std::string& testo) const {
@@ -1175,10 +1228,15 @@ void Finestraimpostazioni::seguiCartellaDati(const std::string& vecchia) {
   // The working copies were made in the old folder; a Save copies them from
   // the new one.
   for (const auto& copiaEReale : kCopieDiLavoro) {
-    const std::string da = piattaforma::unisciPercorso(vecchia, copiaEReale.first);
+    const std::string& copia = copiaEReale.first;
+    const std::string da = piattaforma::unisciPercorso(vecchia, copia);
     if (!piattaforma::isFile(da)) continue;
-    if (piattaforma::copiaFile(da, percorsoFileDati(copiaEReale.first))) piattaforma::eliminaFile(da);
-    copieFatte.insert(percorsoFileDati(copiaEReale.first));
+    // A copy changed in the viewer stays changed in its new place.
+    const auto fatta = firmeCopie_.find(copia);
+    if (fatta != firmeCopie_.end() && fatta->second.cambiatoSulDisco(da)) copieModificate_.push_back(copia);
+    if (piattaforma::copiaFile(da, percorsoFileDati(copia))) piattaforma::eliminaFile(da);
+    copieFatte.insert(percorsoFileDati(copia));
+    firmeCopie_[copia] = firmaFile::di(percorsoFileDati(copia));
   }
   // Every later write of a list goes to the new folder.
   if (m.anagraficaAccessori) m.anagraficaAccessori->seguiCartellaDati();

@@ -288,12 +288,21 @@ class Finestraimpostazioni : public QWidget {
   int testoInImporto(const std::string& testo) const;
   std::string importoInTesto(int importo) const;
   void chiudi();
+  // The job-order page and the supplier order proposal follow the model's
+  // settings and woods.
+  void aggiornaPaginaCommessa();
   // Where the general page and the module pages lie, in window coordinates.
   QRect rettangoloPagina() const;
 
   bool intestazioniLette_ = false;
   // The working copies loaded or emptied during this opening.
   std::vector<std::string> copieModificate_;
+  // Each working copy as the window made it at opening, by its name: one
+  // that differs at Save (a picture the user cropped and saved in the
+  // viewer) is copied over its real file like one changed in the window.
+  std::map<std::string, firmaFile> firmeCopie_;
+  // The working copy differs from what the window made or was changed in it.
+  bool copiaCambiata(const std::string& copia) const;
 
   // The settings as the window took them, and the header lines as read.
   std::vector<classImpostazione> impostazioniAllApertura_;
@@ -316,4 +325,14 @@ class Finestraimpostazioni : public QWidget {
   // began keeps the records the window found: a box shows "1" ticked, and
   // any other value or no entry clear.
   std::vector<classImpostazione> impostazioniCambiate() const;
+  // A check box of the window names the setting it sets, and its click runs
+  // the setter; each box is made through this, so that the check above
+  // knows every box.
+  void collegaSpunta(QCheckBox* casella, const char* impostazione, void (Finestraimpostazioni::*gestore)(QCheckBox*));
+
+ public:
+  // The setting a check box of the window sets; empty for any other box.
+  static std::string chiaveDellaSpunta(const QCheckBox* casella);
+
+ private:
 };

@@ -16,6 +16,7 @@
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <thread>
 
 #include <sys/wait.h>
@@ -935,5 +936,211 @@ TEST(Finestraimpostazioni, DueProcessi) {
     EXPECT_EQ(p.valoreNelFile("usaNCommessa"), "1");
     EXPECT_EQ(leggiTuttoIlFile(legni), contenuto);
     EXPECT_NE(p.finestra->finestraCommessa->campoNumero, nullptr);
+  }
+}
+
+// A woods list of an older release: Castagno without a hardness class,
+// Noce without a code, Faggio with Castagno's code. The load makes Castagno
+// hard and counts the woods unsaved, so that leaving the program names them.
+// An untouched Salva writes that list alone (Castagno hard, a code for Noce,
+// Faggio's code kept), and leaving names nothing; the other list keeps its
+// bytes and its time. When another copy changed the list's file while the
+// window was open, Salva asks first: No leaves that file and the woods
+// unsaved, Yes writes it.
+TEST(Finestraimpostazioni, LegniDiUnaVersionePrecedente) {
+  enum class altraCopia { nessuna, rispostaNo, rispostaSi };
+  for (altraCopia caso : {altraCopia::nessuna, altraCopia::rispostaNo, altraCopia::rispostaSi}) {
+    SCOPED_TRACE(static_cast<int>(caso));
+    ImpostazioniProva p;
+    const std::string nazionali = p.m->dati("legni/legniNazionali.xtsl");
+    const std::string standard = p.m->dati("legni/legniStandard.xtsl");
+    std::filesystem::copy_file(std::string(VELTARO_TEST_DATA) + "/impostazioni/legniNazionali.xtsl", nazionali);
+    std::filesystem::last_write_time(standard, dataDi(standard) - std::chrono::hours(1));
+    classAnagraficaAccessori& catalogo = *p.modello().anagraficaAccessori;
+    catalogo.caricaAnagraficaAccessori();
+    const std::string contenutoStandard = leggiTuttoIlFile(standard);
+    const auto dataStandard = dataDi(standard);
+    EXPECT_EQ(p.finestra->elencoNonSalvati(), p.tr("CHIUS_PR_LEGNI_NO_SALV") + "\n");
+
+    Finestraimpostazioni* w = p.apri();
+    std::string legniB;
+    if (caso != altraCopia::nessuna) {
+      legniB = leggiTuttoIlFile(nazionali) + "<!-- B -->\r\n";
+      p.m->scriviDati("legni/legniNazionali.xtsl", legniB);
+      p.dialoghi.rispondi(caso == altraCopia::rispostaSi ? piattaforma::Risposta::Si : piattaforma::Risposta::No);
+    }
+    w->bottoneSalva->click();
+
+    // The load's message, then the question.
+    std::vector<std::string> domande = {p.tr("I_LEGNI_NON_HANNO_TIPO_DEFINITO_DEFAULT_DURO") + ": \nCastagno"};
+    if (caso != altraCopia::nessuna)
+      domande.push_back(p.tr("IMP_FILE_CAMBIATO_SUL_DISCO") + "\n" + nazionali + "\n\n" +
+                        p.tr("IMP_FILE_CAMBIATO_SOVRASCRIVERE"));
+    EXPECT_EQ(p.testiDomande(), domande);
+    EXPECT_EQ(leggiTuttoIlFile(standard), contenutoStandard);
+    EXPECT_EQ(dataDi(standard), dataStandard);
+    if (caso == altraCopia::rispostaNo) {
+      EXPECT_EQ(leggiTuttoIlFile(nazionali), legniB);
+      EXPECT_EQ(p.finestra->elencoNonSalvati(), p.tr("CHIUS_PR_LEGNI_NO_SALV") + "\n");
+      continue;
+    }
+    EXPECT_EQ(p.finestra->elencoNonSalvati(), "");
+    // What the file holds now is what the memory holds: read again, the
+    // woods are the same and count as saved.
+    const std::vector<Legno> salvati = legniDelCatalogo(p.modello());
+    catalogo.caricaAnagraficaAccessori();
+    EXPECT_TRUE(catalogo.legniSalvati);
+    EXPECT_EQ(legniDelCatalogo(p.modello()), salvati);
+    std::vector<Legno> nazionaliLetti;
+    for (const Legno& l : salvati)
+      if (l.id.rfind("LeNa", 0) == 0) nazionaliLetti.push_back(l);
+    EXPECT_EQ(nazionaliLetti, (std::vector<Legno>{{"Castagno", "LeNa1", tipoLegnoDuro, 2100},
+                                                  {"Noce", "LeNa2", tipoLegnoSemiDuro, 3300},
+                                                  {"Faggio", "LeNa1", tipoLegnoDuro, 2600}}));
+  }
+}
+
+// "Vedi logo" opens the working copy in the viewer, where the user crops
+// the picture and saves it; the signature and the manual work the same way.
+// Salva copies the changed working copy over its real file; an untouched one
+// leaves its real file with its bytes and its time. A real file another copy
+// changed meanwhile is asked about: No keeps the other copy's.
+TEST(Finestraimpostazioni, CopiaCambiataNelVisualizzatore) {
+  struct Copia {
+    const char* reale;
+    const char* copia;
+    std::function<void(Finestraimpostazioni*)> apri;
+  };
+  const Copia copie[] = {
+      {"logo.jpg", "logo_tmp.jpg", [](Finestraimpostazioni* w) { w->bottoneLogo->click(); }},
+      {"firma.jpg", "firma_tmp.jpg", [](Finestraimpostazioni* w) { w->gestisciFirma(); }},
+      {"manuale.doc", "manuale_tmp.doc", [](Finestraimpostazioni* w) { w->gestisciManuale(); }},
+  };
+  for (const Copia& cambiata : copie) {
+    for (piattaforma::Risposta altraCopia : {piattaforma::Risposta::Ok, piattaforma::Risposta::No,
+                                             piattaforma::Risposta::Si}) {
+      SCOPED_TRACE(std::string(cambiata.reale) + " " + std::to_string(static_cast<int>(altraCopia)));
+      ImpostazioniProva p;
+      ApritoreRegistrato apritore;
+      for (const Copia& c : copie) {
+        p.m->scriviDati(c.reale, std::string("\xFF\xD8 ") + c.reale);
+        std::filesystem::last_write_time(p.m->dati(c.reale), dataDi(p.m->dati(c.reale)) - std::chrono::hours(1));
+      }
+      std::map<std::string, std::filesystem::file_time_type> date;
+      for (const Copia& c : copie) date[c.reale] = dataDi(p.m->dati(c.reale));
+      Finestraimpostazioni* w = p.apri();
+      cambiata.apri(w);
+      ASSERT_EQ(apritore.aperti, std::vector<std::string>{p.copia(cambiata.copia)});
+      // The viewer saves the cropped picture over the file it opened.
+      p.m->scriviDati(Finestraimpostazioni::nomeCopiaDiLavoro(cambiata.copia), "\xFF\xD8 ritagliato");
+      if (altraCopia != piattaforma::Risposta::Ok) {
+        p.m->scriviDati(cambiata.reale, "\xFF\xD8 di un'altra copia");
+        p.dialoghi.rispondi(altraCopia);
+      }
+      w->bottoneSalva->click();
+
+      const std::string reale = p.m->dati(cambiata.reale);
+      const std::vector<std::string> domande =
+          altraCopia == piattaforma::Risposta::Ok
+              ? std::vector<std::string>{}
+              : std::vector<std::string>{p.tr("IMP_FILE_CAMBIATO_SUL_DISCO") + "\n" + reale + "\n\n" +
+                                         p.tr("IMP_FILE_CAMBIATO_SOVRASCRIVERE")};
+      EXPECT_EQ(p.testiDomande(), domande);
+      EXPECT_EQ(leggiTuttoIlFile(reale),
+                altraCopia == piattaforma::Risposta::No ? "\xFF\xD8 di un'altra copia" : "\xFF\xD8 ritagliato");
+      for (const Copia& c : copie) {
+        if (&c == &cambiata) continue;
+        EXPECT_EQ(leggiTuttoIlFile(p.m->dati(c.reale)), std::string("\xFF\xD8 ") + c.reale) << c.reale;
+        EXPECT_EQ(dataDi(p.m->dati(c.reale)), date[c.reale]) << c.reale;
+      }
+    }
+  }
+}
+
+// A Salva that changes nothing writes nothing: the settings file, the
+// module's settings file and the three header files keep their bytes and
+// their times.
+TEST(Finestraimpostazioni, SalvaSenzaCambiamentiNonRiscriveNulla) {
+  ImpostazioniProva p;
+  p.caricaModuli({"campi_a_tutti"}, {"Standard", "Alluminio"});
+  p.m->scriviDati("intestazione0.txt", "Falegnameria Rossi");
+  p.m->scriviDati("intestazione1.txt", "Via Roma 1");
+  p.m->scriviDati("intestazione2.txt", "");
+  // A first Save gives every file the form the program writes.
+  Finestraimpostazioni* w = p.apri();
+  w->spuntaNumeroCommessa->click();
+  w->bottoneSalva->click();
+  const std::vector<std::string> file = {p.m->dati("impostazioni.itsl"), p.m->dati("impostazioniModuloCampi.itsl"),
+                                         p.m->dati("intestazione0.txt"), p.m->dati("intestazione1.txt"),
+                                         p.m->dati("intestazione2.txt")};
+  std::vector<std::string> contenuti;
+  std::vector<std::filesystem::file_time_type> date;
+  for (const std::string& f : file) {
+    ASSERT_TRUE(std::filesystem::exists(f)) << f;
+    std::filesystem::last_write_time(f, dataDi(f) - std::chrono::hours(1));
+    contenuti.push_back(leggiTuttoIlFile(f));
+    date.push_back(dataDi(f));
+  }
+  p.apri()->bottoneSalva->click();
+  EXPECT_TRUE(p.dialoghi.domande.empty());
+  for (size_t i = 0; i < file.size(); ++i) {
+    EXPECT_EQ(leggiTuttoIlFile(file[i]), contenuti[i]) << file[i];
+    EXPECT_EQ(dataDi(file[i]), date[i]) << file[i];
+  }
+}
+
+// Another copy of the program turned numbering on; this copy opens the
+// settings window, which reads it, and cancels: the job-order page follows
+// the model at once and shows the number field.
+TEST(Finestraimpostazioni, PaginaSegueLeImpostazioniRilette) {
+  ImpostazioniProva p;
+  FinestraCliente* pagina = p.finestra->finestraCommessa;
+  ASSERT_NE(pagina, nullptr);
+  ASSERT_EQ(pagina->campoNumero, nullptr);
+  numerazioneDiUnAltraCopia(p);
+  Finestraimpostazioni* w = p.apri();
+  EXPECT_EQ(p.modello().leggiImpostazione("usaNCommessa").valore, "1");
+  w->bottoneAnnulla->click();
+  EXPECT_NE(pagina->campoNumero, nullptr);
+}
+
+// Every check box of the window names the setting it sets, and a box ticked
+// and unticked (or unticked and ticked) changes nothing: the settings file
+// keeps its bytes, and a value another copy saved meanwhile stays.
+TEST(Finestraimpostazioni, OgniSpuntaTicataETolta) {
+  std::vector<std::pair<std::string, std::string>> caselle;  // name, setting
+  {
+    ImpostazioniProva p;
+    p.aggiungiModulo("Preventivi");
+    Finestraimpostazioni* w = p.apri();
+    for (QCheckBox* c : w->findChildren<QCheckBox*>()) {
+      caselle.emplace_back(c->objectName().toStdString(), Finestraimpostazioni::chiaveDellaSpunta(c));
+      EXPECT_FALSE(caselle.back().second.empty()) << caselle.back().first;
+    }
+    w->bottoneAnnulla->click();
+  }
+  ASSERT_EQ(caselle.size(), 10u);
+
+  for (const auto& [nome, chiave] : caselle) {
+    SCOPED_TRACE(nome);
+    ImpostazioniProva p;
+    p.aggiungiModulo("Preventivi");
+    Finestraimpostazioni* w = p.apri();
+    auto* casella = w->findChild<QCheckBox*>(QString::fromStdString(nome));
+    ASSERT_NE(casella, nullptr);
+    // The other copy saves the setting on while the window is open.
+    const std::string file = p.m->dati("impostazioni.itsl");
+    std::string testo = leggiTuttoIlFile(file);
+    const std::string spento = "nome=\"" + chiave + "\">0<";
+    if (testo.find(spento) != std::string::npos)
+      testo.replace(testo.find(spento), spento.size(), "nome=\"" + chiave + "\">1<");
+    else
+      testo = conRecordInPiu(file, chiave, "1");
+    p.m->scriviDati("impostazioni.itsl", testo);
+    casella->click();
+    casella->click();
+    w->bottoneSalva->click();
+    EXPECT_EQ(leggiTuttoIlFile(file), testo);
+    EXPECT_EQ(p.valoreNelFile(chiave), "1");
   }
 }
