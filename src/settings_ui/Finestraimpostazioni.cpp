@@ -1271,8 +1271,12 @@ void Finestraimpostazioni::backupCartellaDati() {
   classTotale& m = *modello();
   const std::string cartella = piattaforma::scegliCartellaPer(piattaforma::TipoDialogo::CartellaDati);
   if (cartella.empty()) finestraTotale->avvisaLettereNonTenute();
+  const ImpostazioniLette prima(m);
   if (!cartella.empty() && m.gestoreCartellaDati->eseguiBackup(cartella))
     m.accoda(traduci("BACKUP_SUCCESSO"), "CF_INFO", 2);
+  // The backup saves the settings, taking what another copy saved to the
+  // file: the job-order page follows the model.
+  if (!(ImpostazioniLette(m) == prima)) aggiornaPaginaCommessa();
   mostraMessaggi();
 }
 

@@ -1089,19 +1089,30 @@ TEST(Finestraimpostazioni, SalvaSenzaCambiamentiNonRiscriveNulla) {
   }
 }
 
-// Another copy of the program turned numbering on; this copy opens the
-// settings window, which reads it, and cancels: the job-order page follows
-// the model at once and shows the number field.
+// Another copy of the program turned numbering on, before this copy opens
+// the settings window or while it is open; the opening, or a backup made in
+// the window, reads it into the model, and the user cancels: the job-order
+// page follows the model at once and shows the number field.
 TEST(Finestraimpostazioni, PaginaSegueLeImpostazioniRilette) {
-  ImpostazioniProva p;
-  FinestraCliente* pagina = p.finestra->finestraCommessa;
-  ASSERT_NE(pagina, nullptr);
-  ASSERT_EQ(pagina->campoNumero, nullptr);
-  numerazioneDiUnAltraCopia(p);
-  Finestraimpostazioni* w = p.apri();
-  EXPECT_EQ(p.modello().leggiImpostazione("usaNCommessa").valore, "1");
-  w->bottoneAnnulla->click();
-  EXPECT_NE(pagina->campoNumero, nullptr);
+  for (bool conBackup : {false, true}) {
+    SCOPED_TRACE(conBackup ? "backup" : "apertura");
+    ImpostazioniProva p;
+    FinestraCliente* pagina = p.finestra->finestraCommessa;
+    ASSERT_NE(pagina, nullptr);
+    ASSERT_EQ(pagina->campoNumero, nullptr);
+    if (!conBackup) numerazioneDiUnAltraCopia(p);
+    Finestraimpostazioni* w = p.apri();
+    if (conBackup) {
+      numerazioneDiUnAltraCopia(p);
+      const std::string copie = p.m->radice / "copie";
+      std::filesystem::create_directories(copie);
+      p.dialoghi.rispondi(copie);
+      w->backupCartellaDati();
+    }
+    EXPECT_EQ(p.modello().leggiImpostazione("usaNCommessa").valore, "1");
+    w->bottoneAnnulla->click();
+    EXPECT_NE(pagina->campoNumero, nullptr);
+  }
 }
 
 // Every check box of the window names the setting it sets, and a box ticked
