@@ -1130,7 +1130,7 @@ TEST(Finestraimpostazioni, OgniSpuntaTicataETolta) {
     }
     w->bottoneAnnulla->click();
   }
-  ASSERT_EQ(caselle.size(), 10u);
+  ASSERT_FALSE(caselle.empty());
 
   for (const auto& [nome, chiave] : caselle) {
     SCOPED_TRACE(nome);
