@@ -480,7 +480,7 @@ TEST(LettereNonTenute, SalvaDelleImpostazioniSiFermaAlRifiuto) {
       ASSERT_EQ(s.dialoghi.domande.size(), 1u);
       EXPECT_EQ(s.dialoghi.domande[0].testo.rfind(s.tr("TESTO_LETTERE_NON_TENUTE"), 0), 0u);
       // Nothing written; the window open as it was, its page and its change.
-      EXPECT_EQ(s.finestra->finestraImpostazioni, s.w);
+      ASSERT_EQ(s.finestra->finestraImpostazioni, s.w);
       EXPECT_TRUE(s.w->isVisible());
       EXPECT_EQ(leggiTuttoIlFile(s.m->dati("impostazioni.itsl")), impostazioni);
       EXPECT_EQ(s.nelFile(), nelFile);
