@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <algorithm>
+#include <cstdio>
 
 #include "addon/classTotale.h"
 #include "addon/moduloAggiuntivo.h"
@@ -33,6 +34,7 @@
 #include "platform/gui/caratteriQt.h"
 #include "platform/gui/cartelleDialoghi.h"
 #include "platform/gui/dialoghiQt.h"
+#include "platform/gui/perditaFuoco.h"
 #include "platform/gui/primoPiano.h"
 #include "platform/gui/testiQt.h"
 #include "platform/percorsi.h"
@@ -164,14 +166,17 @@ void FinestraTotale::creaMenu() {
 
 void FinestraTotale::eseguiComando(int id) {
   // The job-order commands and the exits first store the field being edited
-  // on the job-order page, as its toolbar does.
+  // on the job-order page, as its toolbar does. A save stops when that field
+  // refused its text: the user sees what it holds now first.
   switch (id) {
     case MENU_SALVA_ED_ESCI:
+    case MENU_SALVA:
+    case MENU_SALVA_CON_NOME:
+      if (finestraCommessa && !finestraCommessa->prendiFuoco()) return;
+      break;
     case MENU_ESCI:
     case MENU_NUOVA_COMMESSA:
     case MENU_APRI_COMMESSA:
-    case MENU_SALVA:
-    case MENU_SALVA_CON_NOME:
       if (finestraCommessa) finestraCommessa->prendiFuoco();
       break;
     default: break;
@@ -378,13 +383,69 @@ void FinestraTotale::avvisaLettereNonTenute() {
   piattaforma::dialoghi().messaggio(testo, traduci("CF_ERR"), piattaforma::Pulsanti::Ok, piattaforma::Icona::Errore);
 }
 
-bool FinestraTotale::testoDelCampo(const QString& testo, std::string& risultato, const std::function<void()>& rimetti,
+namespace {
+// The translation key of the words that name a letter, or null for a letter
+// the user sees as it is.
+const char* nomeDellaLettera(const piattaforma::LetteraNonTenuta& l) {
+  switch (l.codice) {
+    case 0x200B: return "LETTERA_SPAZIO_ZERO";
+    case 0x202F: return "LETTERA_SPAZIO_STRETTO";
+    case 0x2212: return "LETTERA_MENO";
+    case 0xFEFF: return "LETTERA_BOM";
+    default: break;
+  }
+  switch (l.genere) {
+    case piattaforma::GenereLettera::Spazio: return "LETTERA_SPAZIO";
+    case piattaforma::GenereLettera::ACapo: return "LETTERA_A_CAPO";
+    case piattaforma::GenereLettera::Invisibile: return "LETTERA_INVISIBILE";
+    case piattaforma::GenereLettera::Trattino: return "LETTERA_TRATTINO";
+    case piattaforma::GenereLettera::Accento: return "LETTERA_ACCENTO";
+    default: return nullptr;
+  }
+}
+}  // namespace
+
+std::string FinestraTotale::descriviLettereNonTenute(const std::vector<piattaforma::LetteraNonTenuta>& lettere,
+                                                     const std::string& proposta) const {
+  std::string testo = traduci("TESTO_LETTERE_NON_TENUTE");
+  for (const piattaforma::LetteraNonTenuta& l : lettere) {
+    char numero[16];
+    std::snprintf(numero, sizeof numero, "U+%04X", static_cast<unsigned>(l.codice));
+    testo += "\n- ";
+    testo += numero;
+    if (const char* nome = nomeDellaLettera(l)) testo += ", " + traduci(nome);
+    // Its places, the first few of them.
+    const size_t mostrati = std::min<size_t>(l.posti.size(), 5);
+    testo += ", ";
+    for (size_t i = 0; i < mostrati; ++i) testo += (i ? ", " : "") + std::to_string(l.posti[i]) + "ª";
+    if (mostrati < l.posti.size()) testo += ", ...";
+    testo += " " + traduci("LETTERA_POSTO") + ": ";
+    if (!l.inVece.empty())
+      testo += traduci("LETTERA_DIVENTA") + " \"" + l.inVece + "\"";
+    else if (l.genere == piattaforma::GenereLettera::Altra || l.genere == piattaforma::GenereLettera::Lettera)
+      testo += traduci("LETTERA_SENZA_FORMA_VICINA");
+    else
+      testo += traduci("LETTERA_TOLTA");
+  }
+  return testo + "\n\n" + traduci("TESTO_PROPOSTA") + "\n«" + proposta + "»\n\n" + traduci("TESTO_PROPOSTA_DOMANDA");
+}
+
+bool FinestraTotale::testoDelCampo(QWidget* campo, std::string& risultato, const std::function<void()>& rimetti,
                                    const std::string& titolo) {
+  const QString testo = piattaforma::testoScritto(campo);
   std::string lettere;
   if (piattaforma::cpSenzaPerdite(testo, risultato, lettere)) return true;
+  ++testiRifiutati_;
+  std::vector<piattaforma::LetteraNonTenuta> nonTenute;
+  const std::string proposta = piattaforma::testoPiuVicino(testo, nonTenute);
+  if (piattaforma::dialoghi().messaggio(descriviLettereNonTenute(nonTenute, proposta), traduci(titolo),
+                                        piattaforma::Pulsanti::SiNo,
+                                        piattaforma::Icona::Domanda) == piattaforma::Risposta::Si) {
+    piattaforma::scriviNelCampo(campo, piattaforma::qs(proposta));
+    risultato = proposta;
+    return true;
+  }
   rimetti();
-  piattaforma::dialoghi().messaggio(traduci("TESTO_LETTERE_NON_TENUTE") + "\n" + lettere, traduci(titolo),
-                                    piattaforma::Pulsanti::Ok, piattaforma::Icona::Informazione);
   return false;
 }
 

@@ -9,6 +9,9 @@
 #include <QPixmap>
 #include <functional>
 #include <string>
+#include <vector>
+
+#include "platform/gui/testiQt.h"
 
 class QApplication;
 class QCloseEvent;
@@ -109,12 +112,22 @@ class FinestraTotale : public QMainWindow {
   // letters of a chosen name that the code page cannot hold, when that is
   // why (written with "?" in their place the name would name another file).
   void avvisaLettereNonTenute();
-  // The text of a field in the code page. A text with letters the code page
-  // cannot hold is not taken: rimetti puts the value held back in the field,
-  // the user is told which letters, in a message under the caption's key, and
-  // false comes back.
-  bool testoDelCampo(const QString& testo, std::string& risultato, const std::function<void()>& rimetti,
+  // The text of a text field in the code page, composed (an accent pasted
+  // apart from its letter is one letter with it). A text with letters the
+  // code page cannot hold is not taken as it stands: a question under the
+  // caption's key names each such letter, in words when it is invisible or
+  // looks like another sign, and by its place in the text, and offers the
+  // nearest text the code page holds. Yes: the field shows that text, which
+  // comes back as risultato, and true. No: rimetti puts the value held back in
+  // the field, and false. Either way the refusal is counted (testiRifiutati),
+  // so that a command that stores the field first can stop.
+  bool testoDelCampo(QWidget* campo, std::string& risultato, const std::function<void()>& rimetti,
                      const std::string& titolo = "CF_ERR");
+  // The question of testoDelCampo: the letters, then the nearest text.
+  std::string descriviLettereNonTenute(const std::vector<piattaforma::LetteraNonTenuta>& lettere,
+                                       const std::string& proposta) const;
+  // How many texts testoDelCampo has refused since the window was built.
+  unsigned testiRifiutati() const { return testiRifiutati_; }
 
   classTotale* modello = nullptr;
   FinestraCliente* finestraCommessa = nullptr;
@@ -133,6 +146,9 @@ class FinestraTotale : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* evento) override;
+
+ private:
+  unsigned testiRifiutati_ = 0;
 };
 
 // The one main window, set right after it is built.

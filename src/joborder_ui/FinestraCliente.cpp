@@ -111,14 +111,16 @@ std::string FinestraCliente::traduci(const std::string& chiave) const { return f
 
 void FinestraCliente::mostraMessaggi() { finestraTotale->finestraMessaggi->mostraMessaggi(); }
 
-void FinestraCliente::prendiFuoco() {
+bool FinestraCliente::prendiFuoco() {
   // Stored at once, also while another window has the keys (the settings
   // window, whose Save refreshes the page): its loss of the focus to that
   // window stored nothing.
+  const unsigned rifiutiPrima = finestraTotale->testiRifiutati();
   piattaforma::PerditaFuoco::memorizzaCampoIn(this);
   QWidget* fuoco = window()->focusWidget();
   if (fuoco && fuoco != this && isAncestorOf(fuoco))
     setFocus(Qt::OtherFocusReason);
+  return finestraTotale->testiRifiutati() == rifiutiPrima;
 }
 
 // ---------------------------------------------------------------------------

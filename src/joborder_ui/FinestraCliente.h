@@ -101,8 +101,10 @@ class FinestraCliente : public QWidget {
   QRect parteDestra(double f) const;
   QRect parteSinistra(double f) const;
   // The field being edited stores its value, also while another window has
-  // the keys; the page takes the focus.
-  void prendiFuoco();
+  // the keys; the page takes the focus. False when the field refused the
+  // text it was given for letters the files cannot hold: a save then stops,
+  // and the user sees what the field holds now before saving again.
+  bool prendiFuoco();
   // Shows and empties the queued messages.
   void mostraMessaggi();
 

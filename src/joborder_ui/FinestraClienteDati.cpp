@@ -334,7 +334,7 @@ void FinestraCliente::impostaCommittente(QTextEdit* campo) {
   // An archived job order is not changed: its customer data is only shown.
   if (commessa->archiviata) return;
   std::string testo;
-  if (!finestraTotale->testoDelCampo(campo->toPlainText(), testo,
+  if (!finestraTotale->testoDelCampo(campo, testo,
                                      [&] { piattaforma::mostraNelCampo(campo, qs(commessa->committente)); }))
     return;
   if (testo == commessa->committente) return;
@@ -346,7 +346,7 @@ void FinestraCliente::impostaCommittente(QTextEdit* campo) {
 
 void FinestraCliente::impostaNumero(QLineEdit* campo) {
   std::string testo;
-  if (finestraTotale->testoDelCampo(campo->text(), testo,
+  if (finestraTotale->testoDelCampo(campo, testo,
                                     [&] { piattaforma::mostraNelCampo(campo, qs(commessa->numero)); }) &&
       testo != commessa->numero) {
     commessa->numero = testo;
@@ -520,7 +520,7 @@ void FinestraCliente::impostaLimite55(QLineEdit* campo) { impostaLimiteDa(*this,
 void FinestraCliente::impostaComune(QLineEdit* campo) {
   if (!modello().linguaItaliana || !campo) return;
   std::string testo;
-  if (!finestraTotale->testoDelCampo(campo->text(), testo, [&] { campo->setText(qs(commessa->zona.comune)); }))
+  if (!finestraTotale->testoDelCampo(campo, testo, [&] { campo->setText(qs(commessa->zona.comune)); }))
     return;
   if (testo == commessa->zona.comune) return;
   commessa->zona.comune = testo;

@@ -194,7 +194,7 @@ void FinestraCliente::chiudiCommessa() {
 }
 
 void FinestraCliente::pulsanteSalva() {
-  prendiFuoco();
+  if (!prendiFuoco()) return;
   eseguiSalvataggio(COMANDO_SALVA);
   // An archived job order is written to its own file again, then saved under
   // a new name, where it is no longer archived.
@@ -209,7 +209,7 @@ void FinestraCliente::pulsanteApri() {
 }
 
 void FinestraCliente::archiviaCommessa() {
-  prendiFuoco();
+  if (!prendiFuoco()) return;
   if (piattaforma::dialoghi().messaggio(traduci("Sei_sicuro_di_voler_archiviare_la_commessa?"), traduci("ATTENZIONE"),
                                         Pulsanti::SiNoAnnulla, Icona::Domanda) != Risposta::Si)
     return;

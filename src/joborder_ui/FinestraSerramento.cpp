@@ -212,7 +212,7 @@ void FinestraSerramento::modificaNome() {
   std::string testo;
   if (s && campoNome &&
       finestraCliente->finestraTotale->testoDelCampo(
-          campoNome->text(), testo, [&] { piattaforma::mostraNelCampo(campoNome, qs(s->nome)); }, "SCH_SERR_ERR")) {
+          campoNome, testo, [&] { piattaforma::mostraNelCampo(campoNome, qs(s->nome)); }, "SCH_SERR_ERR")) {
     if (testo != s->nome) {
       bool doppio = false;
       for (classSerramento* altro : finestraCliente->commessa->serramenti)

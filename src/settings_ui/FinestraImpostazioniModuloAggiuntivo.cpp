@@ -299,7 +299,7 @@ void FinestraImpostazioniModuloAggiuntivo::memorizzaTesto(QLineEdit* campo) {
   std::string* v = valore(i, rigaDelCampo(i));
   if (!v) return;
   std::string testo;
-  if (!finestraTotale()->testoDelCampo(campo->text(), testo, [&] { campo->setText(piattaforma::qs(*v)); })) return;
+  if (!finestraTotale()->testoDelCampo(campo, testo, [&] { campo->setText(piattaforma::qs(*v)); })) return;
   if (testoAmmessoNelCampo(campi[i], testo)) {
     *v = testo;
     return;

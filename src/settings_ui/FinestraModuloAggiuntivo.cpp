@@ -96,7 +96,7 @@ void FinestraModuloAggiuntivo::modificaTesto(QLineEdit* campo) {
     if (campiTesto[p] != campo) continue;
     const CampoAnagrafica& c = campi[indiciCampi_[p]];
     std::string testoScritto;
-    if (!finestraTotale->testoDelCampo(campo->text(), testoScritto,
+    if (!finestraTotale->testoDelCampo(campo, testoScritto,
                                        [&] { campo->setText(piattaforma::qs(testiPresi_[p])); }))
       continue;
     if (testoAmmessoNelCampo(c, testoScritto)) {

@@ -306,9 +306,8 @@ void Finestraimpostazioni::creaControlliImpostazioni() {
     membro->setObjectName(nome);
     membro->setFont(caratteri[0]);
     connect(membro, &QPushButton::clicked, this, [this, comando] {
-      // A click takes the focus from the box being edited first.
-      prendiTestoInModifica();
-      (this->*comando)();
+      // Cancel drops what the boxes hold: it takes no text.
+      if (comando == &Finestraimpostazioni::annullaImpostazioni || prendiTestoInModifica()) (this->*comando)();
     });
   };
   auto casellaIntestazione = [&](QLineEdit*& membro, const char* nome, int carattere,
@@ -335,6 +334,10 @@ void Finestraimpostazioni::creaControlliImpostazioni() {
 
   pulsante(bottoneSalva, this, "bottoneSalva", "HELP_SALVA", &Finestraimpostazioni::applicaImpostazioni);
   pulsante(bottoneAnnulla, this, "bottoneAnnulla", "ANNULLA", &Finestraimpostazioni::annullaImpostazioni);
+  // Clicked, Save and Cancel leave the keys in the box being edited: Save
+  // takes its text itself, and stops when the box refuses it; Cancel drops it.
+  bottoneSalva->setFocusPolicy(Qt::TabFocus);
+  bottoneAnnulla->setFocusPolicy(Qt::TabFocus);
   creaControlliSenzaPagina();
 
   disponiControlliImpostazioni();
@@ -417,11 +420,10 @@ void Finestraimpostazioni::caricaValoriImpostazioni() {
     if (p) p->mostraValori();
 }
 
-void Finestraimpostazioni::prendiTestoInModifica() {
-  QWidget* fuoco = focusWidget();
-  if (fuoco == casellaIntestazione0) impostaIntestazione0(casellaIntestazione0);
-  else if (fuoco == casellaIntestazione1) impostaIntestazione1(casellaIntestazione1);
-  else if (fuoco == casellaIntestazione2) impostaIntestazione2(casellaIntestazione2);
+bool Finestraimpostazioni::prendiTestoInModifica() {
+  const unsigned rifiutiPrima = finestraTotale->testiRifiutati();
+  piattaforma::PerditaFuoco::memorizzaCampoIn(this);
+  return finestraTotale->testiRifiutati() == rifiutiPrima;
 }
 
 // ---------------------------------------------------------------------------
@@ -462,13 +464,8 @@ std::string Finestraimpostazioni::valoreInSospeso(const char* chiave) const {
 }
 
 bool Finestraimpostazioni::testoDellaCasella(QWidget* casella, const std::string& tenuto, std::string& risultato) {
-  auto* riga = qobject_cast<QLineEdit*>(casella);
-  auto* area = qobject_cast<QPlainTextEdit*>(casella);
-  const QString testo = riga ? riga->text() : area ? area->toPlainText() : QString();
-  return finestraTotale->testoDelCampo(testo, risultato, [&] {
-    if (riga) riga->setText(piattaforma::qs(tenuto));
-    if (area) area->setPlainText(piattaforma::qs(tenuto));
-  });
+  return finestraTotale->testoDelCampo(casella, risultato,
+                                       [&] { piattaforma::scriviNelCampo(casella, piattaforma::qs(tenuto)); });
 }
 
 bool Finestraimpostazioni::impostaValoreInSospeso(const std::string& chiave, const std::string& valore) {
@@ -827,6 +824,7 @@ void Finestraimpostazioni::creaControlliSenzaPagina() {
   };
   auto casella = [&](QLineEdit*& membro, const char* nome) {
     membro = static_cast<QLineEdit*>(nomina(new QLineEdit(c), nome));
+    piattaforma::unaRiga(membro);
   };
   auto testo = [&](QPlainTextEdit*& membro, const char* nome) {
     membro = static_cast<QPlainTextEdit*>(nomina(new QPlainTextEdit(c), nome));
@@ -931,7 +929,7 @@ void Finestraimpostazioni::aggiungiTipoLegno() {
   const bool preventivi = m.moduloCaricato("Preventivi");
   // The box keeps a name refused for its letters, so that it can be mended.
   std::string nome;
-  if (!finestraTotale->testoDelCampo(casellaNomeLegno->text(), nome, [] {})) return;
+  if (!finestraTotale->testoDelCampo(casellaNomeLegno, nome, [] {})) return;
   const int indice = sceltaTipoLegno->currentIndex();
   const int tipo = indice >= 0 && indice < 4 ? kTipiLegno[indice] : 0;
   const std::string costo = preventivi ? piattaforma::cp(casellaCostoLegno->text()) : std::string("0");
@@ -1118,12 +1116,12 @@ void Finestraimpostazioni::infoLunghezzaMinimaLegno() {
 }
 
 void Finestraimpostazioni::aggiungiVerniciatura() {
-  const QString nome = casellaNomeVerniciatura->text();
-  const QString costo = casellaCostoVerniciatura->text();
   // The list's names are written as the list shows them: a name refused for
   // its letters stays in its box, to be mended.
   std::string nomeTenuto;
-  if (!finestraTotale->testoDelCampo(nome, nomeTenuto, [] {})) return;
+  if (!finestraTotale->testoDelCampo(casellaNomeVerniciatura, nomeTenuto, [] {})) return;
+  const QString nome = piattaforma::qs(nomeTenuto);
+  const QString costo = casellaCostoVerniciatura->text();
   if (nome.isEmpty() || costo.isEmpty() || !isNumeroInIntervallo(piattaforma::cp(costo))) {
     piattaforma::dialoghi().messaggio(traduci("Il nome non può essere vuoto e il costo deve essere un numero"),
                                       traduci("CF_ERR"), Pulsanti::Ok, Icona::Errore);

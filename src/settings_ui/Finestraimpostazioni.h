@@ -276,9 +276,11 @@ class Finestraimpostazioni : public QWidget {
   void impostaIntestazione(QLineEdit* casella, std::string& testo);
   // The value pending for a setting; empty when there is none.
   std::string valoreInSospeso(const char* chiave) const;
-  // The header line typed into the box that has the focus, as its loss of
-  // focus would take it.
-  void prendiTestoInModifica();
+  // The text typed into the box that has the focus (a header line, a field of
+  // a module page), as its loss of focus would take it. False when the box
+  // refused it for letters the files cannot hold: the button's command does
+  // not run, and the user sees what the box holds now.
+  bool prendiTestoInModifica();
   // The controls of the operations that no page shows.
   void creaControlliSenzaPagina();
   // After a move: the working copies go along, and the folders of the

@@ -713,7 +713,7 @@ TEST(DatiCommessa, CampoLasciatoComeEraNonTogliLaCommessaSalvata) {
   }
   // A text refused is no change either: "ł", which the code page lacks,
   // typed over the "?" of the number or of the customer text is refused with
-  // a message naming it, and the field shows the value held again.
+  // a question naming it; answered No, the field shows the value held again.
   t.commessa->numero = "2024/1?";
   t.commessa->committente = "Rossi ?";
   p->aggiornaTutto();
@@ -725,6 +725,7 @@ TEST(DatiCommessa, CampoLasciatoComeEraNonTogliLaCommessaSalvata) {
     QTest::keyClick(campo, Qt::Key_Backspace);
     QKeyEvent l(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QChar(0x0142)));
     QApplication::sendEvent(campo, &l);
+    t.dialoghi.rispondi(piattaforma::Risposta::No);
     ASSERT_NE(campo == p->campoNumero ? p->campoNumero->text() : p->campoCommittente->toPlainText(),
               campo == p->campoNumero ? QString("2024/1?") : QString("Rossi ?"));
     QTest::keyClick(campo, Qt::Key_Tab);
@@ -735,10 +736,11 @@ TEST(DatiCommessa, CampoLasciatoComeEraNonTogliLaCommessaSalvata) {
   }
   EXPECT_EQ(t.commessa->numero, "2024/1?");
   EXPECT_EQ(t.commessa->committente, "Rossi ?");
-  const std::string rifiuto = t.tr("TESTO_LETTERE_NON_TENUTE") + "\nU+0142";
   ASSERT_EQ(t.dialoghi.domande.size(), 2u);
-  EXPECT_EQ(t.dialoghi.domande[0].testo, rifiuto);
-  EXPECT_EQ(t.dialoghi.domande[1].testo, rifiuto);
+  for (const auto& d : t.dialoghi.domande) {
+    EXPECT_EQ(d.testo.rfind(t.tr("TESTO_LETTERE_NON_TENUTE") + "\n- U+0142, ", 0), 0u) << d.testo;
+    EXPECT_EQ(d.pulsanti, piattaforma::Pulsanti::SiNo);
+  }
 }
 
 // The card's fields visited and left as they were store nothing: a measure
@@ -849,14 +851,17 @@ TEST(DatiCommessa, OperazioniNonRaggiunte) {
   p->impostaComune(&campo);
   EXPECT_EQ(t.commessa->zona.comune, "Forlì");
   EXPECT_FALSE(t.commessa->limite55.impostato);
-  // A commune with letters the code page lacks is refused, the one held shown.
+  // A commune with letters the code page lacks is refused (the nearest text
+  // not taken), the one held shown.
   t.dialoghi.domande.clear();
+  t.dialoghi.rispondi(piattaforma::Risposta::No);
   campo.setText(QString::fromUtf16(u"Łódź"));
   p->impostaComune(&campo);
   EXPECT_EQ(t.commessa->zona.comune, "Forlì");
   EXPECT_EQ(campo.text(), qs("Forlì"));
   ASSERT_EQ(t.dialoghi.domande.size(), 1u);
-  EXPECT_EQ(t.dialoghi.domande[0].testo, t.tr("TESTO_LETTERE_NON_TENUTE") + "\nU+0141, U+017A");
+  EXPECT_EQ(t.dialoghi.domande[0].testo.rfind(t.tr("TESTO_LETTERE_NON_TENUTE") + "\n- U+0141, ", 0), 0u);
+  EXPECT_NE(t.dialoghi.domande[0].testo.find("\n- U+017A, "), std::string::npos);
 
   // The customer window: its text stored on leaving, its OK rebuilding the
   // data panel whole.

@@ -1,11 +1,16 @@
-// A text typed into a field with letters the code page cannot hold ("Łódź",
-// "ș ț ă") is refused with a message naming those letters, each once in the
-// order typed; the value held stays in the model and in the field, and the
-// next Save writes it, never the text with "?" in the letters' place. A "?"
-// the user typed is a "?" and is kept.
+// A text typed or pasted into a field with letters the code page cannot hold
+// ("Łódź", "ș ț ă", invisible spaces) is not taken as it stands: a question
+// names those letters, each once in the order typed, and offers the nearest
+// text the files hold. Yes: the field shows that text and the next Save
+// writes it. No: the value held stays in the model and in the field, and the
+// next Save writes it. Never the text with "?" in the letters' place. A "?"
+// the user typed is a "?" and is kept; an accent pasted apart from its letter
+// is one letter with it; a no-break space is kept.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -19,6 +24,7 @@
 #include "catalogues/classAnagraficaAccessori.h"
 #include "finestre/ambienteImpostazioni.h"
 #include "finestre/paginaProva.h"
+#include "platform/gui/perditaFuoco.h"
 #include "settings_ui/FinestraImpostazioniModuloAggiuntivo.h"
 #include "settings_ui/FinestraModuloAggiuntivo.h"
 #include "support/cartellaTemporanea.h"
@@ -38,25 +44,29 @@ struct Scena {
   virtual std::string tenuto() = 0;
   // What the file holds for the field, read back ("" for a form with no file).
   virtual std::string nelFile() = 0;
+  virtual bool scriveFile() { return true; }
   virtual void salva() = 0;
 };
 
 QString testoMostrato(QWidget* w) {
-  if (auto* riga = qobject_cast<QLineEdit*>(w)) return riga->text();
-  if (auto* ricco = qobject_cast<QTextEdit*>(w)) return ricco->toPlainText();
-  if (auto* area = qobject_cast<QPlainTextEdit*>(w)) return area->toPlainText();
-  ADD_FAILURE() << "no text field";
-  return QString();
+  if (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QTextEdit*>(w) && !qobject_cast<QPlainTextEdit*>(w))
+    ADD_FAILURE() << "no text field";
+  return piattaforma::testoScritto(w);
 }
 
-// Selected whole, typed over, then left with Tab.
-void sostituisciETab(QWidget* campo, const QString& testo) {
+// Selected whole and typed over; the keys stay in the field.
+void sostituisci(QWidget* campo, const QString& testo) {
   campo->setFocus(Qt::TabFocusReason);
   if (auto* riga = qobject_cast<QLineEdit*>(campo)) riga->selectAll();
   if (auto* ricco = qobject_cast<QTextEdit*>(campo)) ricco->selectAll();
   QTest::keyClick(campo, Qt::Key_Delete);
   PaginaProva<>::digita(campo, testo);
   EXPECT_EQ(testoMostrato(campo), testo);
+}
+
+// Selected whole, typed over, then left with Tab.
+void sostituisciETab(QWidget* campo, const QString& testo) {
+  sostituisci(campo, testo);
   QTest::keyClick(campo, Qt::Key_Tab);
   QCoreApplication::processEvents();
 }
@@ -228,6 +238,7 @@ struct ScenaModulo : Scena, ImpostazioniProva {
   // The form keeps what its field took, and writes no file.
   std::string tenuto() override { return piattaforma::cp(f->campiTesto.at(0)->text()); }
   std::string nelFile() override { return ""; }
+  bool scriveFile() override { return false; }
   void salva() override {}
 };
 
@@ -238,88 +249,317 @@ std::unique_ptr<Scena> crea(const char* campo) {
 
 }  // namespace
 
-TEST(LettereNonTenute, CampoRifiutaIlTestoETieneIlValore) {
+// The question names the letters; Yes takes the nearest text the files hold,
+// No the value held.
+enum class Esito { Preso, Si, No };
+
+TEST(LettereNonTenute, CampoChiedeIlTestoPiuVicinoOTieneIlValore) {
   const QString lodz = QString::fromUtf16(u"Łódź Łódź");
   const QString rumeno = QString::fromUtf16(u"ă ș ț ș");
+  // "Città, perché" as many PDF files give it: each accent after its letter.
+  const QString scomposto = QString::fromUtf16(u"Citta\u0300, perche\u0301");
   const std::string lettereLodz = "U+0141, U+017A";
   const std::string lettereRumeno = "U+0103, U+0219, U+021B";
   const struct {
     const char* campo;
     std::function<std::unique_ptr<Scena>(const char*)> scena;
     QString digitato;
-    std::string lettere;  // empty: the text is taken
+    Esito esito;
+    std::string lettere;  // the letters the question names
+    std::string vicino;   // the nearest text, which Yes takes; what is taken when Preso
   } casi[] = {
-      {"campoCommittente", crea<ScenaCommessa>, "Cliente " + lodz, lettereLodz},
-      {"campoCommittente", crea<ScenaCommessa>, "Client " + rumeno, lettereRumeno},
-      {"campoCommittente", crea<ScenaCommessa>, QString::fromUtf16(u"Cliente ? à"), ""},
-      {"campoNumero", crea<ScenaCommessa>, "18 " + lodz, lettereLodz},
-      {"campoNome", crea<ScenaCommessa>, "Sala " + lodz, lettereLodz},
-      {"campoNome", crea<ScenaCommessa>, "Sala ?", ""},
-      {"casellaIntestazione0", crea<ScenaImpostazioni>, "Falegnameria " + lodz, lettereLodz},
-      {"casellaIntestazione1", crea<ScenaImpostazioni>, "Strada " + rumeno, lettereRumeno},
-      {"casellaIntestazione2", crea<ScenaImpostazioni>, lodz, lettereLodz},
-      {"casellaIntestazione2", crea<ScenaImpostazioni>, "Via Roma 1 ?", ""},
-      {"campoTesto_LT", crea<ScenaImpostazioni>, lodz, lettereLodz},
-      {"casellaNomeLegaleRappresentante", crea<ScenaImpostazioni>, "Jan " + lodz, lettereLodz},
-      {"casellaUlterioriControlli", crea<ScenaImpostazioni>, "Colore\n" + rumeno, lettereRumeno},
-      {"casellaGiorniConsegna", crea<ScenaImpostazioni>, "30 " + lodz, lettereLodz},
-      {"casellaValiditaPreventivo", crea<ScenaImpostazioni>, rumeno, lettereRumeno},
-      {"casellaCondizioniVendita", crea<ScenaImpostazioni>, "Pagamento\n" + lodz, lettereLodz},
-      {"casellaCondizioniVendita", crea<ScenaImpostazioni>, "Pagamento?", ""},
-      {"campoTesto_SP", crea<ScenaModulo>, lodz, lettereLodz},
+      {"campoCommittente", crea<ScenaCommessa>, "Cliente " + lodz, Esito::Si, lettereLodz, "Cliente L\xF3" "dz L\xF3" "dz"},
+      {"campoCommittente", crea<ScenaCommessa>, "Client " + rumeno, Esito::No, lettereRumeno, "Client a s t s"},
+      {"campoCommittente", crea<ScenaCommessa>, QString::fromUtf16(u"Cliente ? à"), Esito::Preso, "", "Cliente ? à"},
+      {"campoCommittente", crea<ScenaCommessa>, scomposto, Esito::Preso, "", "Città, perché"},
+      {"campoCommittente", crea<ScenaCommessa>, QString::fromUtf16(u"Via\u00A0Roma"), Esito::Preso, "",
+       "Via\xA0Roma"},
+      {"campoNumero", crea<ScenaCommessa>, "18 " + lodz, Esito::No, lettereLodz, "18 L\xF3" "dz L\xF3" "dz"},
+      {"campoNumero", crea<ScenaCommessa>, QString::fromUtf16(u"18\u200B/B"), Esito::Si, "U+200B", "18/B"},
+      {"campoNome", crea<ScenaCommessa>, "Sala " + lodz, Esito::Si, lettereLodz, "Sala L\xF3" "dz L\xF3" "dz"},
+      {"campoNome", crea<ScenaCommessa>, scomposto, Esito::Preso, "", "Città, perché"},
+      {"campoNome", crea<ScenaCommessa>, "Sala ?", Esito::Preso, "", "Sala ?"},
+      {"casellaIntestazione0", crea<ScenaImpostazioni>, "Falegnameria " + lodz, Esito::No, lettereLodz,
+       "Falegnameria L\xF3" "dz L\xF3" "dz"},
+      {"casellaIntestazione0", crea<ScenaImpostazioni>, scomposto, Esito::Preso, "", "Città, perché"},
+      {"casellaIntestazione1", crea<ScenaImpostazioni>, "Strada " + rumeno, Esito::Si, lettereRumeno,
+       "Strada a s t s"},
+      {"casellaIntestazione2", crea<ScenaImpostazioni>, QString::fromUtf16(u"Tel.\u202F0541\u2212123"), Esito::Si,
+       "U+202F, U+2212", "Tel. 0541-123"},
+      {"casellaIntestazione2", crea<ScenaImpostazioni>, "Via Roma 1 ?", Esito::Preso, "", "Via Roma 1 ?"},
+      {"campoTesto_LT", crea<ScenaImpostazioni>, lodz, Esito::No, lettereLodz, "L\xF3" "dz L\xF3" "dz"},
+      {"campoTesto_LT", crea<ScenaImpostazioni>, lodz, Esito::Si, lettereLodz, "L\xF3" "dz L\xF3" "dz"},
+      {"casellaNomeLegaleRappresentante", crea<ScenaImpostazioni>, "Jan " + lodz, Esito::Si, lettereLodz,
+       "Jan L\xF3" "dz L\xF3" "dz"},
+      {"casellaUlterioriControlli", crea<ScenaImpostazioni>, "Colore\n" + rumeno, Esito::No, lettereRumeno,
+       "Colore\na s t s"},
+      {"casellaGiorniConsegna", crea<ScenaImpostazioni>, "30 " + lodz, Esito::No, lettereLodz, "30 L\xF3" "dz L\xF3" "dz"},
+      {"casellaValiditaPreventivo", crea<ScenaImpostazioni>, rumeno, Esito::Si, lettereRumeno, "a s t s"},
+      {"casellaCondizioniVendita", crea<ScenaImpostazioni>, "Pagamento " + lodz, Esito::Si, lettereLodz,
+       "Pagamento L\xF3" "dz L\xF3" "dz"},
+      {"casellaCondizioniVendita", crea<ScenaImpostazioni>, QString::fromUtf16(u"Bonifico\u00A0bancario"),
+       Esito::Preso, "", "Bonifico\xA0" "bancario"},
+      {"casellaCondizioniVendita", crea<ScenaImpostazioni>, "Pagamento?", Esito::Preso, "", "Pagamento?"},
+      {"campoTesto_SP", crea<ScenaModulo>, lodz, Esito::No, lettereLodz, "L\xF3" "dz L\xF3" "dz"},
+      {"campoTesto_SP", crea<ScenaModulo>, lodz, Esito::Si, lettereLodz, "L\xF3" "dz L\xF3" "dz"},
   };
   for (const auto& c : casi) {
-    SCOPED_TRACE(std::string(c.campo) + " '" + c.digitato.toStdString() + "'");
+    SCOPED_TRACE(std::string(c.campo) + " '" + c.digitato.toStdString() + "'" +
+                 (c.esito == Esito::Si ? " Si" : c.esito == Esito::No ? " No" : ""));
     std::unique_ptr<Scena> s = c.scena(c.campo);
     QWidget* w = s->campo();
     ASSERT_NE(w, nullptr);
     const std::string tenuto = s->tenuto();
     const std::string nelFile = s->nelFile();
     s->domande().domande.clear();
+    if (c.esito != Esito::Preso)
+      s->domande().rispondi(c.esito == Esito::Si ? piattaforma::Risposta::Si : piattaforma::Risposta::No);
     s->scriviELascia(w, c.digitato);
 
-    const bool preso = c.lettere.empty();
-    const std::string atteso = preso ? piattaforma::cp(c.digitato) : tenuto;
-    std::vector<std::string> messaggi;
-    for (const auto& d : s->domande().domande) messaggi.push_back(d.testo);
-    EXPECT_EQ(messaggi, preso ? std::vector<std::string>{}
-                              : std::vector<std::string>{s->tr("TESTO_LETTERE_NON_TENUTE") + "\n" + c.lettere});
-    EXPECT_EQ(s->tenuto(), atteso);
-    EXPECT_EQ(piattaforma::cp(testoMostrato(w)), atteso);
-    if (!preso) {
-      EXPECT_EQ(testoMostrato(w), piattaforma::qs(tenuto));
+    const std::string atteso = c.esito == Esito::No ? tenuto : c.vicino;
+    ASSERT_EQ(s->domande().domande.size(), c.esito == Esito::Preso ? 0u : 1u);
+    if (c.esito != Esito::Preso) {
+      const auto& d = s->domande().domande[0];
+      EXPECT_EQ(d.pulsanti, piattaforma::Pulsanti::SiNo);
+      EXPECT_EQ(d.testo.rfind(s->tr("TESTO_LETTERE_NON_TENUTE") + "\n- ", 0), 0u) << d.testo;
+      std::string nominate;
+      for (size_t i = d.testo.find("\n- U+"); i != std::string::npos; i = d.testo.find("\n- U+", i + 1))
+        nominate += (nominate.empty() ? "" : ", ") + d.testo.substr(i + 3, d.testo.find_first_of(",", i + 3) - i - 3);
+      EXPECT_EQ(nominate, c.lettere);
+      EXPECT_NE(d.testo.find(s->tr("TESTO_PROPOSTA") + "\n\xAB" + c.vicino + "\xBB\n"), std::string::npos)
+          << d.testo;
     }
+    EXPECT_EQ(s->tenuto(), atteso);
+    // The field shows exactly what is held (an accent typed apart shows on
+    // its letter).
+    EXPECT_EQ(piattaforma::testoScritto(w).normalized(QString::NormalizationForm_C), piattaforma::qs(atteso));
     s->salva();
-    EXPECT_EQ(s->nelFile(), preso ? atteso : nelFile);
+    if (s->scriveFile()) {
+      EXPECT_EQ(s->nelFile(), c.esito == Esito::No ? nelFile : atteso);
+    }
   }
 }
 
+// The question names each letter by its number, an invisible or look-alike
+// letter in words too, and by its places in the text, and says what takes
+// its place.
+TEST(LettereNonTenute, DomandaNominaLeLettereInvisibili) {
+  ScenaCommessa s("campoCommittente");
+  QWidget* w = s.campo();
+  s.dialoghi.rispondi(piattaforma::Risposta::No);
+  // Pasted from a web page: a zero-width space, narrow no-break spaces, a
+  // minus sign, a BOM, a letter with no near form and a thin space.
+  sostituisciETab(w, QString::fromUtf16(u"Via\u200BRoma\u202F1\u202F\u2212\uFEFFŁ\u4E2D\u2009x"));
+  ASSERT_EQ(s.dialoghi.domande.size(), 1u);
+  const std::string atteso =
+      s.tr("TESTO_LETTERE_NON_TENUTE") +                                                                   //
+      "\n- U+200B, " + s.tr("LETTERA_SPAZIO_ZERO") + ", 4ª " + s.tr("LETTERA_POSTO") + ": " + s.tr("LETTERA_TOLTA") +
+      "\n- U+202F, " + s.tr("LETTERA_SPAZIO_STRETTO") + ", 9ª, 11ª " + s.tr("LETTERA_POSTO") + ": " +
+      s.tr("LETTERA_DIVENTA") + " \" \"" +                                                                 //
+      "\n- U+2212, " + s.tr("LETTERA_MENO") + ", 12ª " + s.tr("LETTERA_POSTO") + ": " + s.tr("LETTERA_DIVENTA") +
+      " \"-\"" +                                                                                           //
+      "\n- U+FEFF, " + s.tr("LETTERA_BOM") + ", 13ª " + s.tr("LETTERA_POSTO") + ": " + s.tr("LETTERA_TOLTA") +
+      "\n- U+0141, 14ª " + s.tr("LETTERA_POSTO") + ": " + s.tr("LETTERA_DIVENTA") + " \"L\"" +
+      "\n- U+4E2D, 15ª " + s.tr("LETTERA_POSTO") + ": " + s.tr("LETTERA_SENZA_FORMA_VICINA") +
+      "\n- U+2009, " + s.tr("LETTERA_SPAZIO") + ", 16ª " + s.tr("LETTERA_POSTO") + ": " + s.tr("LETTERA_DIVENTA") +
+      " \" \"" +                                                                                           //
+      "\n\n" + s.tr("TESTO_PROPOSTA") + "\n\xABViaRoma 1 -L x\xBB\n\n" + s.tr("TESTO_PROPOSTA_DOMANDA");
+  EXPECT_EQ(s.dialoghi.domande[0].testo, atteso);
+  EXPECT_EQ(s.dialoghi.domande[0].icona, piattaforma::Icona::Domanda);
+  EXPECT_EQ(s.commessa->committente, "Bologna");
+}
+
 // A wood or a paint finish whose name has letters the code page cannot hold
-// is not added: the message names them, the box keeps the name to be mended,
-// and Save writes the lists as they were.
+// is added only under the nearest name, when the user says so: No leaves the
+// name in its box to be mended, and Save writes the lists as they were.
 TEST(LettereNonTenute, NomeDaAggiungereRifiutato) {
   for (const bool legno : {true, false}) {
-    SCOPED_TRACE(legno ? "legno" : "verniciatura");
-    ImpostazioniProva p;
-    p.aggiungiModulo("Preventivi");
-    const std::string verniciature = leggiTuttoIlFile(p.m->dati("verniciature.txt"));
-    const size_t legni = p.modello().anagraficaAccessori->legni.size();
-    Finestraimpostazioni* w = p.apri();
-    const QString nome = QString::fromUtf16(u"Łódź");
-    QLineEdit* casella = legno ? w->casellaNomeLegno : w->casellaNomeVerniciatura;
-    casella->setText(nome);
-    if (legno) {
-      w->sceltaTipoLegno->setCurrentIndex(1);
-      w->casellaCostoLegno->setText("8");
-      w->aggiungiTipoLegno();
-    } else {
-      w->casellaCostoVerniciatura->setText("8");
-      w->aggiungiVerniciatura();
+    for (const bool si : {false, true}) {
+      SCOPED_TRACE(std::string(legno ? "legno" : "verniciatura") + (si ? " Si" : " No"));
+      ImpostazioniProva p;
+      p.aggiungiModulo("Preventivi");
+      const std::string verniciature = leggiTuttoIlFile(p.m->dati("verniciature.txt"));
+      const size_t legni = p.modello().anagraficaAccessori->legni.size();
+      Finestraimpostazioni* w = p.apri();
+      const QString nome = QString::fromUtf16(u"Łódź");
+      QLineEdit* casella = legno ? w->casellaNomeLegno : w->casellaNomeVerniciatura;
+      casella->setText(nome);
+      p.dialoghi.rispondi(si ? piattaforma::Risposta::Si : piattaforma::Risposta::No);
+      if (legno) {
+        w->sceltaTipoLegno->setCurrentIndex(1);
+        w->casellaCostoLegno->setText("8");
+        w->aggiungiTipoLegno();
+      } else {
+        w->casellaCostoVerniciatura->setText("8");
+        w->aggiungiVerniciatura();
+      }
+      ASSERT_EQ(p.dialoghi.domande.size(), 1u);
+      EXPECT_EQ(p.dialoghi.domande[0].testo.rfind(p.tr("TESTO_LETTERE_NON_TENUTE"), 0), 0u);
+      EXPECT_NE(p.dialoghi.domande[0].testo.find("\xABL\xF3" "dz\xBB"), std::string::npos);
+      if (!si) {
+        EXPECT_EQ(casella->text(), nome);
+      }
+      w->bottoneSalva->click();
+      if (si && legno) {
+        ASSERT_EQ(p.modello().anagraficaAccessori->legni.size(), legni + 1);
+        EXPECT_EQ(p.modello().anagraficaAccessori->legni.back()->nome, "L\xF3" "dz");
+      } else {
+        EXPECT_EQ(p.modello().anagraficaAccessori->legni.size(), legni);
+      }
+      if (si && !legno) {
+        EXPECT_NE(leggiTuttoIlFile(p.m->dati("verniciature.txt")).find("L\xF3" "dz c=8"), std::string::npos);
+      } else {
+        EXPECT_EQ(leggiTuttoIlFile(p.m->dati("verniciature.txt")), verniciature);
+      }
     }
-    EXPECT_EQ(p.testiDomande(), std::vector<std::string>{p.tr("TESTO_LETTERE_NON_TENUTE") + "\nU+0141, U+017A"});
-    EXPECT_EQ(casella->text(), nome);
-    w->bottoneSalva->click();
-    EXPECT_EQ(p.modello().anagraficaAccessori->legni.size(), legni);
-    EXPECT_EQ(leggiTuttoIlFile(p.m->dati("verniciature.txt")), verniciature);
   }
+}
+
+// A Save that takes the text of the field being edited stops when the field
+// refuses it: nothing is written, the window stays, and the field shows what
+// is held now (the value held, or the nearest text). The next Save writes
+// what the field shows.
+TEST(LettereNonTenute, SalvaDellaCommessaSiFermaAlRifiuto) {
+  const struct {
+    const char* nome;
+    std::function<void(ScenaCommessa&)> comando;
+  } comandi[] = {
+      {"barra Salva", [](ScenaCommessa& s) { s.clicca(s.pagina->azione(FinestraCliente::SALVA)); }},
+      {"barra Archivia", [](ScenaCommessa& s) { s.clicca(s.pagina->azione(FinestraCliente::ARCHIVIA)); }},
+      {"menu Salva", [](ScenaCommessa& s) { s.clicca(s.finestra->findChild<QAction*>("voceMenu1003")); }},
+      {"menu Salva con nome", [](ScenaCommessa& s) { s.clicca(s.finestra->findChild<QAction*>("voceMenu1004")); }},
+      {"menu Salva ed esci", [](ScenaCommessa& s) { s.clicca(s.finestra->findChild<QAction*>("voceMenu2")); }},
+  };
+  for (const auto& c : comandi) {
+    for (const bool si : {false, true}) {
+      SCOPED_TRACE(std::string(c.nome) + (si ? " Si" : " No"));
+      ScenaCommessa s("campoCommittente");
+      const std::string file = leggiTuttoIlFile(s.commessa->percorso);
+      const std::string riepilogo = s.commessa->percorso.substr(0, s.commessa->percorso.size() - 4) + "_Comm.pdf";
+      ASSERT_TRUE(std::filesystem::remove(riepilogo));
+      QWidget* w = s.campo();
+      sostituisci(w, "Cliente " + QString::fromUtf16(u"Łódź"));
+      s.dialoghi.domande.clear();
+      s.dialoghi.rispondi(si ? piattaforma::Risposta::Si : piattaforma::Risposta::No);
+      c.comando(s);
+      ASSERT_EQ(s.dialoghi.domande.size(), 1u);
+      EXPECT_EQ(s.dialoghi.domande[0].testo.rfind(s.tr("TESTO_LETTERE_NON_TENUTE"), 0), 0u);
+      EXPECT_EQ(leggiTuttoIlFile(s.commessa->percorso), file);
+      EXPECT_FALSE(std::filesystem::exists(riepilogo));
+      EXPECT_TRUE(s.finestra->isVisible());
+      EXPECT_FALSE(s.commessa->archiviata);
+      const std::string atteso = si ? "Cliente L\xF3" "dz" : "Bologna";
+      EXPECT_EQ(s.commessa->committente, atteso);
+      EXPECT_EQ(s.commessa->salvata, !si);
+      EXPECT_EQ(testoMostrato(w), piattaforma::qs(atteso));
+      // Saved again, the job order is what the field shows.
+      s.dialoghi.domande.clear();
+      s.salva();
+      EXPECT_TRUE(s.dialoghi.domande.empty());
+      EXPECT_EQ(s.nelFile(), atteso);
+    }
+  }
+}
+
+TEST(LettereNonTenute, SalvaDelleImpostazioniSiFermaAlRifiuto) {
+  for (const char* campo : {"casellaIntestazione0", "campoTesto_LT"}) {
+    for (const bool si : {false, true}) {
+      SCOPED_TRACE(std::string(campo) + (si ? " Si" : " No"));
+      ScenaImpostazioni s(campo);
+      // A change of the window that Save would write with the text.
+      s.w->spuntaAggiornamentiAutomatici->click();
+      const std::string impostazioni = leggiTuttoIlFile(s.m->dati("impostazioni.itsl"));
+      const std::string nelFile = s.nelFile();
+      const std::string tenuto = s.tenuto();
+      QWidget* w = s.campo();
+      sostituisci(w, QString::fromUtf16(u"Łódź"));
+      s.dialoghi.domande.clear();
+      s.dialoghi.rispondi(si ? piattaforma::Risposta::Si : piattaforma::Risposta::No);
+      QTest::mouseClick(s.w->bottoneSalva, Qt::LeftButton);
+      QCoreApplication::processEvents();
+      ASSERT_EQ(s.dialoghi.domande.size(), 1u);
+      EXPECT_EQ(s.dialoghi.domande[0].testo.rfind(s.tr("TESTO_LETTERE_NON_TENUTE"), 0), 0u);
+      // Nothing written; the window open as it was, its page and its change.
+      ASSERT_EQ(s.finestra->finestraImpostazioni, s.w);
+      EXPECT_TRUE(s.w->isVisible());
+      EXPECT_EQ(leggiTuttoIlFile(s.m->dati("impostazioni.itsl")), impostazioni);
+      EXPECT_EQ(s.nelFile(), nelFile);
+      EXPECT_TRUE(w->isVisible());
+      const std::string atteso = si ? "L\xF3" "dz" : tenuto;
+      EXPECT_EQ(s.tenuto(), atteso);
+      EXPECT_EQ(testoMostrato(w), piattaforma::qs(atteso));
+      // Saved again, the file holds what the box shows.
+      s.dialoghi.domande.clear();
+      QTest::mouseClick(s.w->bottoneSalva, Qt::LeftButton);
+      QCoreApplication::processEvents();
+      EXPECT_EQ(s.finestra->finestraImpostazioni, nullptr);
+      EXPECT_EQ(s.nelFile(), atteso);
+      EXPECT_NE(leggiTuttoIlFile(s.m->dati("impostazioni.itsl")), impostazioni);
+    }
+  }
+}
+
+// A text pasted into a single-line field: its line breaks (CR LF as one, a
+// paragraph separator as well) become spaces in the box at once, so the box
+// shows what is stored and saved. A multi-line box keeps the lines.
+TEST(LettereNonTenute, TestoIncollatoInUnaRiga) {
+  const QString incollato = QString::fromUtf16(u"Via Roma 1\r\nMilano\nItalia\u2029Fine");
+  const QString unaRiga = "Via Roma 1 Milano Italia Fine";
+  const struct {
+    const char* campo;
+    std::function<std::unique_ptr<Scena>(const char*)> scena;
+    QString atteso;
+  } casi[] = {
+      {"campoNumero", crea<ScenaCommessa>, unaRiga},
+      {"campoNome", crea<ScenaCommessa>, unaRiga},
+      {"campoCommittente", crea<ScenaCommessa>, "Via Roma 1\nMilano\nItalia\nFine"},
+      {"casellaIntestazione0", crea<ScenaImpostazioni>, unaRiga},
+      {"casellaIntestazione1", crea<ScenaImpostazioni>, unaRiga},
+      {"casellaIntestazione2", crea<ScenaImpostazioni>, unaRiga},
+      {"campoTesto_LT", crea<ScenaImpostazioni>, unaRiga},
+      {"campoTesto_SP", crea<ScenaModulo>, unaRiga},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.campo);
+    std::unique_ptr<Scena> s = c.scena(c.campo);
+    QWidget* w = s->campo();
+    ASSERT_NE(w, nullptr);
+    s->domande().domande.clear();
+    QGuiApplication::clipboard()->setText(incollato);
+    w->setFocus(Qt::TabFocusReason);
+    QTest::keySequence(w, QKeySequence::SelectAll);
+    QTest::keySequence(w, QKeySequence::Paste);
+    EXPECT_EQ(testoMostrato(w), c.atteso);
+    if (auto* riga = qobject_cast<QLineEdit*>(w)) {
+      EXPECT_EQ(riga->cursorPosition(), c.atteso.size());
+    }
+    QTest::keyClick(w, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(s->domande().domande.empty());
+    EXPECT_EQ(s->tenuto(), piattaforma::cp(c.atteso));
+    s->salva();
+    if (!s->nelFile().empty()) {
+      EXPECT_EQ(s->nelFile(), piattaforma::cp(c.atteso));
+    }
+  }
+}
+
+// A no-break space in the customer data, read back from the file: the field
+// shows it, and a visit that changes nothing leaves the job order saved.
+TEST(LettereNonTenute, SpazioUnificatoreRiletto) {
+  ScenaCommessa s("campoCommittente");
+  s.commessa->committente = "Via\xA0Roma 1";
+  s.commessa->salvata = false;
+  s.salva();
+  s.pagina->apriCommessa(s.commessa->percorso);
+  ASSERT_EQ(s.commessa->committente, "Via\xA0Roma 1");
+  QWidget* w = s.campo();
+  EXPECT_EQ(testoMostrato(w), QString::fromUtf16(u"Via\u00A0Roma 1"));
+  w->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(w, Qt::Key_Tab);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(s.commessa->salvata);
+  EXPECT_EQ(s.commessa->committente, "Via\xA0Roma 1");
+  s.salva();
+  EXPECT_EQ(s.nelFile(), "Via\xA0Roma 1");
 }

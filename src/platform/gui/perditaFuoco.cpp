@@ -2,8 +2,11 @@
 
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QValidator>
 #include <QVariant>
 #include <QWidget>
 
@@ -16,10 +19,56 @@ const char* const kRiempimenti = "riempimenti";
 
 // The text a field shows; null for a control that is no text field.
 QVariant testoDelCampo(const QWidget* campo) {
-  if (auto* riga = qobject_cast<const QLineEdit*>(campo)) return riga->text();
-  if (auto* ricco = qobject_cast<const QTextEdit*>(campo)) return ricco->toPlainText();
+  if (qobject_cast<const QLineEdit*>(campo) || qobject_cast<const QTextEdit*>(campo) ||
+      qobject_cast<const QPlainTextEdit*>(campo))
+    return testoScritto(campo);
   return QVariant();
 }
+
+// The document's text with its own marks of paragraphs, lines and frames as
+// "\n", and nothing else changed.
+QString testoDelDocumento(const QTextDocument* documento) {
+  QString testo = documento->toRawText();
+  for (QChar& c : testo) {
+    switch (c.unicode()) {
+      case QChar::ParagraphSeparator:
+      case QChar::LineSeparator:
+      case 0xFDD0:  // beginning of a frame
+      case 0xFDD1:  // end of a frame
+        c = u'\n';
+        break;
+      default: break;
+    }
+  }
+  return testo;
+}
+
+// Line breaks become spaces as the text reaches the field, the cursor staying
+// where it was among the letters.
+class ValidatoreUnaRiga : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& testo, int& cursore) const override {
+    QString riga;
+    riga.reserve(testo.size());
+    int nuovoCursore = cursore;
+    for (qsizetype i = 0; i < testo.size(); ++i) {
+      const QChar c = testo[i];
+      const bool aCapo = c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator ||
+                         c == QChar(0x0085) || c == u'\v' || c == u'\f';
+      if (c == u'\r' && i + 1 < testo.size() && testo[i + 1] == u'\n') {
+        if (i < cursore) --nuovoCursore;
+        continue;
+      }
+      riga += aCapo ? QChar(u' ') : c;
+    }
+    if (riga != testo) {
+      testo = riga;
+      cursore = nuovoCursore;
+    }
+    return Acceptable;
+  }
+};
 
 // Whether the field no longer shows the text mostraNelCampo gave it; a field
 // filled otherwise always counts as changed.
@@ -40,6 +89,7 @@ PerditaFuoco::PerditaFuoco(QWidget* controllo, std::function<void()> azione)
 }
 
 PerditaFuoco* PerditaFuoco::collega(QWidget* controllo, std::function<void()> azione) {
+  if (auto* riga = qobject_cast<QLineEdit*>(controllo)) unaRiga(riga);
   return new PerditaFuoco(controllo, std::move(azione));
 }
 
@@ -80,6 +130,23 @@ bool PerditaFuoco::eventFilter(QObject* oggetto, QEvent* evento) {
   return QObject::eventFilter(oggetto, evento);
 }
 
+QString testoScritto(const QWidget* campo) {
+  if (auto* riga = qobject_cast<const QLineEdit*>(campo)) return riga->text();
+  if (auto* ricco = qobject_cast<const QTextEdit*>(campo)) return testoDelDocumento(ricco->document());
+  if (auto* area = qobject_cast<const QPlainTextEdit*>(campo)) return testoDelDocumento(area->document());
+  return QString();
+}
+
+void scriviNelCampo(QWidget* campo, const QString& testo) {
+  if (auto* riga = qobject_cast<QLineEdit*>(campo)) riga->setText(testo);
+  if (auto* ricco = qobject_cast<QTextEdit*>(campo)) ricco->setPlainText(testo);
+  if (auto* area = qobject_cast<QPlainTextEdit*>(campo)) area->setPlainText(testo);
+}
+
+void unaRiga(QLineEdit* campo) {
+  if (!campo->validator()) campo->setValidator(new ValidatoreUnaRiga(campo));
+}
+
 void mostraNelCampo(QLineEdit* campo, const QString& testo) {
   campo->setText(testo);
   campo->setProperty(kTestoMostrato, campo->text());
@@ -90,7 +157,7 @@ void mostraNelCampo(QTextEdit* campo, const QString& testo) {
   campo->setPlainText(testo);
   // As the box gives it back, which may differ from what it was given (a
   // carriage return becomes a line break).
-  campo->setProperty(kTestoMostrato, campo->toPlainText());
+  campo->setProperty(kTestoMostrato, testoScritto(campo));
   contaRiempimento(campo);
 }
 

@@ -26,7 +26,7 @@ class PerditaFuoco : public QObject {
  public:
   // Runs azione each time the control loses the focus, unless it still shows
   // the text mostraNelCampo gave it. The watcher is a child of the control
-  // and goes with it.
+  // and goes with it. A single-line field gets unaRiga.
   static PerditaFuoco* collega(QWidget* controllo, std::function<void()> azione);
   // Silences every watcher on the panel and its controls: a panel about to be
   // destroyed runs no handler, whatever happens to the focus meanwhile.
@@ -48,6 +48,18 @@ class PerditaFuoco : public QObject {
   std::function<void()> azione_;
   bool acceso_ = true;
 };
+
+// The text of a text field (single-line, rich or plain multi-line) as the
+// user typed it, each line break as "\n". A no-break space stays one: the
+// boxes' own plain text gives it as a space.
+QString testoScritto(const QWidget* campo);
+// Puts a text into a text field, as the field gives it back through
+// testoScritto.
+void scriviNelCampo(QWidget* campo, const QString& testo);
+
+// A single-line field takes each line break that reaches it (pasted text,
+// "\r\n" as one) as a space, at once: the line it shows is the text it holds.
+void unaRiga(QLineEdit* campo);
 
 // Fills a field with a text and remembers it, for the field's focus-lost
 // handler (above). A field filled otherwise runs its handler at every loss.
