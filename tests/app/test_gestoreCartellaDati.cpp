@@ -340,8 +340,10 @@ TEST_F(CartellaDati, CopieNuoveTengonoIPermessi) {
   fs::permissions(dati + "/logo.jpg", fs::perms::owner_read | fs::perms::owner_write);
   fs::permissions(dati + "/legni/legniStandard.xtsl", fs::perms::owner_read | fs::perms::owner_write);
   fs::permissions(dati + "/legni", fs::perms::owner_all);
+  fs::permissions(dati, fs::perms::owner_all);
   const auto privati = [&](const std::string& cartella) {
     SCOPED_TRACE(cartella);
+    EXPECT_EQ(permessi(cartella), 0700u);
     EXPECT_EQ(permessi(cartella + "/logo.jpg"), 0600u);
     EXPECT_EQ(permessi(cartella + "/legni/legniStandard.xtsl"), 0600u);
     EXPECT_EQ(permessi(cartella + "/legni"), 0700u);
