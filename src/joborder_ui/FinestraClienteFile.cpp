@@ -102,7 +102,8 @@ bool FinestraCliente::eseguiSalvataggio(int comando) {
     const bool propri = !commessa->percorso.empty() &&
                         (percorso == commessa->percorso || piattaforma::stessoFile(percorso, commessa->percorso));
     // Over its own file left archived by this copy's archive stopped
-    // halfway, the question of Salva takes the place of the others.
+    // halfway, the question of Salva takes the place of the refusal and of
+    // the question whether to overwrite it.
     const bool interrotta = commessaEsiste && propri && commessa->archiviazioneInterrotta() && fileArchiviato(percorso);
     if (interrotta && !sopraArchiviazioneInterrotta()) return false;
     if (!interrotta && commessaEsiste && fileArchiviato(percorso)) {
@@ -115,7 +116,7 @@ bool FinestraCliente::eseguiSalvataggio(int comando) {
     std::string ordini;
     const bool ordiniEsistono = modello().moduloCaricato(NOME_MODULO_ORDINI) &&
                                 percorsoOrdiniCommessa(percorso, ordini) && piattaforma::esiste(ordini);
-    if (!interrotta && (commessaEsiste || ordiniEsistono)) {
+    if (commessaEsiste || ordiniEsistono) {
       std::string domanda = traduci("COMM_SOVRASCR_COMM");
       if (ordiniEsistono) {
         domanda = traduci("COMM_SOVRASCR_FILE");
@@ -124,11 +125,13 @@ bool FinestraCliente::eseguiSalvataggio(int comando) {
       }
       // Over this job order's own files, changed on disk since: the question
       // of Salva, naming the files that changed; otherwise whether to
-      // overwrite them.
+      // overwrite them, unless the user has just said so over the archive
+      // stopped halfway.
       const std::vector<std::string> cambiati = propri ? commessa->fileCambiatiSulDisco() : std::vector<std::string>();
       if (!cambiati.empty() ? !sovrascrivereCambiati(cambiati)
-                            : piattaforma::dialoghi().messaggio(domanda, traduci("COMM_SALV_COMM"), Pulsanti::SiNo,
-                                                                Icona::Domanda) != Risposta::Si)
+                            : !interrotta && piattaforma::dialoghi().messaggio(domanda, traduci("COMM_SALV_COMM"),
+                                                                               Pulsanti::SiNo,
+                                                                               Icona::Domanda) != Risposta::Si)
         return false;
     }
     // A save refused before the job-order file was written (its signature

@@ -346,8 +346,9 @@ TEST(FileCommessa, ArchiviazioneNonRiuscita) {
 // (never "another program") and asks whether to write the job order, not
 // archived, over it; Archive, once the cause is gone, ends the archive.
 TEST(FileCommessa, ArchiviazioneFermataAMeta) {
-  for (const bool archiviaDiNuovo : {true, false}) {
-    SCOPED_TRACE(archiviaDiNuovo ? "archivia di nuovo" : "salva non archiviata");
+  for (const std::string fine : {"archivia di nuovo", "salva", "salva con nome"}) {
+    SCOPED_TRACE(fine);
+    const bool archiviaDiNuovo = fine == "archivia di nuovo";
     FileProva t;
     ZendrelProva::installa(t.modello());
     t.serramentoConTipo();
@@ -395,12 +396,20 @@ TEST(FileCommessa, ArchiviazioneFermataAMeta) {
       EXPECT_NE(leggiTuttoIlFile(percorso).find("archiviata=\"true\""), std::string::npos);
       EXPECT_EQ(ordiniNelFile(ordini), "TV1=0 TV2=0 ");
     } else {
-      // Yes writes the job order, not archived, over it (the orders file,
-      // still damaged, is asked about and refused).
-      t.rispondi({Risposta::Si, Risposta::Si});
-      t.clicca(t.pagina->azione(FinestraCliente::SALVA));
-      ASSERT_FALSE(t.dialoghi.domande.empty());
-      EXPECT_EQ(t.dialoghi.domande[0].testo, domanda);
+      // Yes writes the job order, not archived, over it; the orders file,
+      // damaged since, is asked about (and refused).
+      if (fine == "salva") {
+        t.rispondi({Risposta::Si, Risposta::Si});
+        t.clicca(t.pagina->azione(FinestraCliente::SALVA));
+      } else {
+        t.rispondi({percorso, Risposta::Si, Risposta::Si});
+        t.finestra->eseguiComando(FinestraTotale::MENU_SALVA_CON_NOME);
+      }
+      std::vector<std::string> domande = t.tipi();
+      if (fine != "salva") domande.erase(domande.begin());
+      ASSERT_GE(domande.size(), 2u);
+      EXPECT_EQ(domande[0], domanda);
+      EXPECT_EQ(domande[1].rfind(t.tr("COMM_FILE_CAMBIATO_SUL_DISCO") + "\n" + ordini, 0), 0u) << domande[1];
       EXPECT_NE(leggiTuttoIlFile(percorso).find("archiviata=\"false\""), std::string::npos);
       EXPECT_FALSE(t.commessa->archiviata);
     }
