@@ -295,22 +295,34 @@ TEST(FuocoFinestre, DialogoDiUnaFinestraLeRendeITasti) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == f; }, 2000));
 }
 
-// "Vedi logo" in the settings window, with a viewer that gives up a while
-// later: the notice belongs to the settings window in front, so it never
-// lies behind it; once the settings window is closed the notice stays in
-// view, passed to the main window.
+// "Vedi logo" in the settings window without a viewer: the message belongs
+// to the settings window in front, so it never lies behind it, whether it
+// comes at once or when a viewer gives up a while later; once the settings
+// window is closed the late notice stays in view, passed to the main window.
 TEST(FuocoFinestre, AvvisoDelVisualizzatoreDavantiAlleImpostazioni) {
   PaginaProva<> p;
   FinestraTotale* f = p.finestra;
   ASSERT_TRUE(QTest::qWaitForWindowActive(f));
   DialoghiQtDellaFinestra dialoghi(f);
   CartellaTemporanea cartella;
-  ApritoreScript apritore({scriviScript(cartella, "lento", "sleep 0.3; exit 1")});
   p.m->scriviDati("logo.jpg", "\xFF\xD8 logo");
   voceMenu(f, 1)->trigger();
   QPointer<QWidget> impostazioni = f->finestraImpostazioni;
   ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == impostazioni.data(); }, 2000));
-  QTest::mouseClick(impostazioni->findChild<QPushButton*>("bottoneLogo"), Qt::LeftButton);
+  auto* logo = impostazioni->findChild<QPushButton*>("bottoneLogo");
+  // No viewer starts at all: the message comes at once, over the settings
+  // window.
+  {
+    ApritoreScript nessuno({cartella / "nessunVisualizzatore"});
+    RispostaAiDialoghi risposte({chiudiDialogo});
+    QTest::mouseClick(logo, Qt::LeftButton);
+    ASSERT_EQ(risposte.proprietari.size(), 1u);
+    EXPECT_EQ(risposte.proprietari[0].data(), impostazioni.data());
+  }
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == impostazioni.data(); }, 2000));
+  // A viewer that gives up a while later.
+  ApritoreScript apritore({scriviScript(cartella, "lento", "sleep 0.3; exit 1")});
+  QTest::mouseClick(logo, Qt::LeftButton);
   QPointer<QMessageBox> avviso;
   const auto trovato = [&] {
     for (QWidget* w : QApplication::topLevelWidgets())
