@@ -26,6 +26,7 @@
 #include "finestre/paginaProva.h"
 #include "finestre/zendrelProva.h"
 #include "finestre/documentiRegistrati.h"
+#include "settings_ui/Finestraimpostazioni.h"
 #include "platform/file.h"
 #include "platform/percorsi.h"
 #include "support/apritoreRegistrato.h"
@@ -1593,8 +1594,9 @@ TEST(FileCommessa, NumeroConservatoConONumerazioneSpenta) {
   }
 }
 
-// The user on the "Ordine TeVo" tab saves (menu, toolbar, save as) or opens
-// the job order again: the page is rebuilt on the tab the user was on, so
+// The user on the "Ordine TeVo" tab saves (menu, toolbar, save as), opens
+// the job order again or saves the settings: the page is rebuilt on the tab
+// the user was on, so
 // the next click meant for a box count lands on the box count, never in the
 // customer field.
 TEST(FileCommessa, LaSchedaDellUtenteRestaDopoIComandi) {
@@ -1612,6 +1614,13 @@ TEST(FileCommessa, LaSchedaDellUtenteRestaDopoIComandi) {
       {"riaperta",
        {std::string("#/Rossi.tsl")},
        [](FileProva& t) { t.finestra->eseguiComando(FinestraTotale::MENU_APRI_COMMESSA); }},
+      {"salva delle impostazioni",
+       {},
+       [](FileProva& t) {
+         t.finestra->findChild<QAction*>("voceMenu1")->trigger();
+         ASSERT_NE(t.finestra->finestraImpostazioni, nullptr);
+         t.finestra->finestraImpostazioni->findChild<QPushButton*>("bottoneSalva")->click();
+       }},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
