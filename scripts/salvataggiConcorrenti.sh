@@ -80,20 +80,33 @@ while [ ! -e "$FILE" ]; do
 done
 leggi ciclo >"$LAVORO/letture.txt" &
 LETTORE=$!
+# The temporary files a killed copy left (named after its process id), each
+# as large as the job order: removed at once, and counted.
+avanzi=0
+togliAvanzi() {
+  local tmp
+  for tmp in "$LAVORO"/.veltaro-"$1"-*.tmp; do
+    if [ -e "$tmp" ]; then rm -f "$tmp"; avanzi=$((avanzi + 1)); fi
+  done
+}
 inizio=$SECONDS
 uccisioni=0
 while [ $((SECONDS - inizio)) -lt "$DURATA" ]; do
   sleep "0.$((RANDOM % 10))$((RANDOM % 10))"
   vittima=$([ $((RANDOM % 2)) -eq 0 ] && echo A || echo B)
-  kill -9 "${PID[$vittima]}" 2>/dev/null || true
-  wait "${PID[$vittima]}" 2>/dev/null || true
+  ucciso="${PID[$vittima]}"
+  kill -9 "$ucciso" 2>/dev/null || true
+  wait "$ucciso" 2>/dev/null || true
   uccisioni=$((uccisioni + 1))
+  togliAvanzi "$ucciso"
   avvia "$vittima"
 done
 touch "$LAVORO/basta"
 wait "$LETTORE" || true
 LETTORE=""
+ultimi=("${PID[A]}" "${PID[B]}")
 ferma
+for ucciso in "${ultimi[@]}"; do togliAvanzi "$ucciso"; done
 
 letture=$(sed -n 's/^reads: //p' "$LAVORO/letture.txt")
 guaste=$(grep -c '^read ' "$LAVORO/letture.txt" || true)
@@ -102,7 +115,6 @@ finale="$(leggi una | grep '^read ' || true)"
 [ -n "$finale" ] && echo "at the end: $finale"
 falliti=$(cat "$LAVORO"/errori_*.txt 2>/dev/null | grep -c "save failed" || true)
 cat "$LAVORO"/errori_*.txt 2>/dev/null | grep "save failed" | head -n 5 || true
-avanzi=$(find "$LAVORO" -maxdepth 1 -name '.*.tmp' | wc -l)
 echo "kills: $uccisioni, reads: ${letture:-0}, reads not whole: $guaste, saves failed: $falliti," \
-  "temporary files left by the killed copies: $avanzi, file size: $(stat -c %s "$FILE") bytes"
+  "temporary files left by the killed copies (removed as they came): $avanzi, file size: $(stat -c %s "$FILE") bytes"
 [ -n "$letture" ] && [ "$letture" -gt 0 ] && [ "$guaste" -eq 0 ] && [ -z "$finale" ] && [ "$falliti" -eq 0 ]

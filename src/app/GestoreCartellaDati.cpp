@@ -323,6 +323,8 @@ bool GestoreCartellaDati::eseguiBackup(const std::string& cartella) {
   gestioneFile->creaCartella(destinazione, false);
   gestioneFile->creaCartella(destinazioneDati, false);
   bool esito = copiaDati(percorsoDati, destinazioneDati, false, false);
+  // The copy of a private data folder is private too.
+  if (esito) piattaforma::copiaPermessiCartella(percorsoDati, destinazioneDati);
   if (esito) {
     scriviLogBackup("Backup", destinazione);
     totale->scriviImpostazione("ultimoBackup", formattaDataCompatta(t, true, false));
@@ -435,6 +437,7 @@ bool GestoreCartellaDati::cambiaCartellaDati(const std::string& cartella) {
   gestioneFile->creaCartella(nuova, false);
   const std::string vecchia = percorsoDati;
   bool ok = copiaDati(vecchia, nuova, false, false);
+  if (ok) piattaforma::copiaPermessiCartella(vecchia, nuova);
   percorsoDati = nuova;
   if (ok) {
     ok = salvaPercorsoCartellaDati();

@@ -7,6 +7,7 @@
 
 #include "common/funzioniTesto.h"
 #include "platform/cartelle.h"
+#include "platform/file.h"
 #include "platform/percorsi.h"
 
 namespace {
@@ -79,25 +80,9 @@ int elencaFile(std::vector<std::string>& percorsi, const std::string& cartella,
 }
 
 bool copiaContenutoFile(const std::string& destinazione, const std::string& sorgente) {
-  FILE* in = std::fopen(piattaforma::percorsoDiSistema(sorgente).c_str(), "rb");
-  if (!in) return false;
-  FILE* out = std::fopen(piattaforma::percorsoDiSistema(destinazione).c_str(), "wb");
-  if (!out) {
-    std::fclose(in);
-    return false;
-  }
-  char buf[65536];
-  size_t n;
-  bool ok = true;
-  while ((n = std::fread(buf, 1, sizeof buf, in)) > 0)
-    if (std::fwrite(buf, 1, n, out) != n) {
-      ok = false;
-      break;
-    }
-  if (std::ferror(in)) ok = false;
-  std::fclose(in);
-  if (std::fclose(out) != 0) ok = false;
-  return ok;
+  // As every copy: the destination replaced whole, a new one private when
+  // the source is.
+  return piattaforma::copiaFile(sorgente, destinazione);
 }
 
 bool leggiContenutoFile(const std::string& percorso, std::string& contenuto) {

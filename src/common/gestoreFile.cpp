@@ -272,6 +272,16 @@ bool gestoreFile::copiaAlbero(const std::string& sorgente, const std::string& de
     creaCartella(destinazione, false);
     if (!radice && !piattaforma::isCartella(destinazione)) return false;
   }
+  // A folder this copy made takes the source folder's permissions once its
+  // content is in (a folder without write permission would take none).
+  struct PermessiAllaFine {
+    const std::string& da;
+    const std::string& a;
+    bool nuova;
+    ~PermessiAllaFine() {
+      if (nuova) piattaforma::copiaPermessiCartella(da, a);
+    }
+  } permessi{sorgente, destinazione, !pronta};
   std::vector<std::string> cartelle, file;
   vociCartella(sorgente, false, cartelle, file);
   for (const auto& c : cartelle)

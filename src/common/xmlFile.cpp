@@ -1025,8 +1025,9 @@ bool fileSolaLettura(const std::string& percorso) {
   return !piattaforma::destinazioneDiScrittura(percorso, destinazione, &errore) && errore == EACCES;
 }
 
-const char* chiaveScritturaNonRiuscita(const std::string& percorso, const char* chiave) {
-  return fileSolaLettura(percorso) ? "FILE_SOLA_LETTURA" : chiave;
+const char* chiaveScritturaNonRiuscita(const std::string& percorso, const char* chiave,
+                                       const char* chiaveSolaLettura) {
+  return fileSolaLettura(percorso) ? chiaveSolaLettura : chiave;
 }
 
 bool scriviFileSostituendo(const std::string& percorso, const std::string& contenuto) {

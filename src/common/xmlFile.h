@@ -367,6 +367,9 @@ bool fileScrivibile(const std::string& percorso);
 // Whether the file a save would replace (a link's target) is there and
 // read-only for this user: the reason a writer gives when it refuses it.
 bool fileSolaLettura(const std::string& percorso);
-// The message key of a write to the file that failed: "FILE_SOLA_LETTURA"
-// for a read-only file, the writer's own key otherwise.
-const char* chiaveScritturaNonRiuscita(const std::string& percorso, const char* chiave);
+// The message key of a write to the file that failed: for a read-only file
+// `chiaveSolaLettura`, whose text says what the user can do where that file
+// is saved ("FILE_SOLA_LETTURA": take the read-only mark away or save under
+// another name), the writer's own key otherwise.
+const char* chiaveScritturaNonRiuscita(const std::string& percorso, const char* chiave,
+                                       const char* chiaveSolaLettura = "FILE_SOLA_LETTURA");

@@ -53,8 +53,13 @@ void classCommessa::reimposta(std::string nome, std::string percorso) {
   ordiniFuoriCatalogo.clear();
   fileOrdiniDanneggiato.clear();
   scatoleDigitate.clear();
+  archiviataSulDisco = false;
   if (totale && totale->moduloCaricato(NOME_MODULO_ORDINI))
     scatoleOrdinate.assign(totale->prodottiTevo.size(), 0);
+}
+
+bool classCommessa::archiviazioneInterrotta() const {
+  return !archiviata && archiviataSulDisco && !percorso.empty() && !firmaCommessa.cambiatoSulDisco(percorso);
 }
 
 bool classCommessa::indiceNonValido(int indice) { return indice == -2; }
@@ -96,7 +101,8 @@ std::string percorsoBaseCommessa(const std::string& percorso) {
                                                                     : percorso;
 }
 
-bool baseDeiFileAccanto(const std::string& percorso, std::string& base, std::string* lettere) {
+bool baseDeiFileAccanto(const std::string& percorso, std::string& base, std::string* lettere,
+                        bool* soloNellaCartella) {
   std::string fine;
   if (!piattaforma::fineDeiCollegamenti(percorso, fine)) {
     base = percorsoBaseCommessa(percorso);
@@ -105,6 +111,11 @@ bool baseDeiFileAccanto(const std::string& percorso, std::string& base, std::str
   const std::string nonTenute = piattaforma::lettereSenzaCp1252(fine);
   if (!nonTenute.empty()) {
     if (lettere) *lettere = nonTenute;
+    if (soloNellaCartella) {
+      const size_t barra = fine.find_last_of('/');
+      *soloNellaCartella =
+          piattaforma::lettereSenzaCp1252(barra == std::string::npos ? fine : fine.substr(barra + 1)).empty();
+    }
     return false;
   }
   base = percorsoBaseCommessa(piattaforma::percorsoDaSistema(fine));

@@ -91,9 +91,17 @@ class classCommessa {
   // program last read or wrote them.
   firmaFile firmaCommessa;
   firmaFile firmaOrdini;
+  // The job-order file as this copy last read or wrote it is archived. With
+  // the job order not archived and the file unchanged since, that file is
+  // this copy's own archive stopped halfway (written archived, then its
+  // orders file refused), not another copy's.
+  bool archiviataSulDisco = false;
 
   // Empty job order with this name and path.
   void reimposta(std::string nome, std::string percorso);
+  // The file at the job order's path is archived because this copy's own
+  // archive of the job order stopped halfway (see archiviataSulDisco).
+  bool archiviazioneInterrotta() const;
 
   // Windows. An index names a position in serramenti; -2 names none.
   void aggiungiSerramento();
@@ -136,9 +144,14 @@ class classCommessa {
   // job-order file and the letters is queued and the result is false.
   bool baseFileAccanto(std::string& base);
 
-  // Supplier orders file and order proposal.
+  // Supplier orders file and order proposal. fileOrdiniAccanto names the
+  // orders file beside the job-order file, or queues the refusal as
+  // baseFileAccanto does; salvaOrdini writes it (the file named once by the
+  // caller, or named here).
   void aggiornaPropostaOrdine();
+  bool fileOrdiniAccanto(std::string& ordini);
   bool salvaOrdini();
+  bool salvaOrdini(const std::string& file);
   void caricaOrdini(std::string percorso);
 
   // Climatic zone and limits (only while zone checks are on).
@@ -246,10 +259,13 @@ std::string percorsoBaseCommessa(const std::string& percorso);
 // The base of the files that go with a job-order file (its orders file, its
 // summary, the modules' documents): they lie beside the file the path leads
 // to through the symbolic links at its end, and bear its name without
-// ".tsl". False when that file's name holds letters the code page cannot
-// hold, which go to `lettere` ("U+0141, U+017A"): no such file can be named.
-// Links that never end lead to no file: the path itself names them.
-bool baseDeiFileAccanto(const std::string& percorso, std::string& base, std::string* lettere = nullptr);
+// ".tsl". False when that file's path (its name, or the folders it lies in)
+// holds letters the code page cannot hold, which go to `lettere` ("U+0141,
+// U+017A"): no such file can be named. `soloNellaCartella` tells that the
+// file's own name holds none of them, only its folders do. Links that never
+// end lead to no file: the path itself names them.
+bool baseDeiFileAccanto(const std::string& percorso, std::string& base, std::string* lettere = nullptr,
+                        bool* soloNellaCartella = nullptr);
 // The supplier orders file of a job order's file; false as above.
 bool percorsoOrdiniCommessa(const std::string& percorso, std::string& ordini);
 

@@ -110,8 +110,10 @@ bool classCommessa::salvaCommessa() {
   // Files beside the job-order file that cannot be named, or a read-only
   // job order or orders file, stop the save before anything is written, so
   // that the two never part; each one is named.
+  // The links to the job-order file are followed once, here: the orders
+  // file is the one named now, whatever a link does meanwhile.
   std::string ordini;
-  if (!baseFileAccanto(ordini) || !percorsoOrdiniCommessa(percorso, ordini)) return false;
+  if (!fileOrdiniAccanto(ordini)) return false;
   std::string solaLettura;
   if (fileSolaLettura(percorso)) solaLettura += "\n" + percorso;
   if (totale->moduloCaricato(NOME_MODULO_ORDINI) && fileSolaLettura(ordini)) solaLettura += "\n" + ordini;
@@ -127,7 +129,8 @@ bool classCommessa::salvaCommessa() {
     return false;
   }
   firmaCommessa = firmaFile::di(percorso);
-  if (totale->moduloCaricato(NOME_MODULO_ORDINI) && !salvaOrdini()) return false;
+  archiviataSulDisco = archiviata;
+  if (totale->moduloCaricato(NOME_MODULO_ORDINI) && !salvaOrdini(ordini)) return false;
   salvata = true;
   return true;
 }
@@ -155,6 +158,7 @@ void classCommessa::caricaCommessa(std::string percorsoFile) {
   // is shown and printed.
   radice.leggiAttributo("numero", numero);
   archiviata = radice.attributo("archiviata") == "true";
+  archiviataSulDisco = archiviata;
   const elementoXml data = radice.figlio("dataFatturazione");
   if (conTesto(data)) {
     const std::time_t letta = leggiData(data.testo());

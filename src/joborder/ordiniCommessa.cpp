@@ -54,9 +54,12 @@ void ordiniDalFile(classCommessa& commessa, const elementoXml& radice) {
 // the refusal naming the job-order file and the letters is queued.
 bool baseORifiuto(classTotale* totale, const std::string& percorso, std::string& base) {
   std::string lettere;
-  if (baseDeiFileAccanto(percorso, base, &lettere)) return true;
-  if (totale)
-    totale->accoda(totale->traduci("COMM_FILE_ACCANTO_SENZA_NOME") + "\n" + percorso + "\n" + lettere, "Errore", 0);
+  bool soloNellaCartella = false;
+  if (baseDeiFileAccanto(percorso, base, &lettere, &soloNellaCartella)) return true;
+  // The message tells where the letters are: in the file's name, or only in
+  // the name of a folder it lies in.
+  const char* chiave = soloNellaCartella ? "COMM_CARTELLA_ACCANTO_SENZA_NOME" : "COMM_FILE_ACCANTO_SENZA_NOME";
+  if (totale) totale->accoda(totale->traduci(chiave) + "\n" + percorso + "\n" + lettere, "Errore", 0);
   return false;
 }
 
@@ -109,10 +112,18 @@ bool percorsoOrdiniCommessa(const std::string& percorso, std::string& ordini) {
   return true;
 }
 
+bool classCommessa::fileOrdiniAccanto(std::string& ordini) {
+  if (!baseFileAccanto(ordini)) return false;
+  ordini += SUFFISSO_ORDINI;
+  return true;
+}
+
 bool classCommessa::salvaOrdini() {
   std::string file;
-  if (!baseFileAccanto(file)) return false;
-  file += SUFFISSO_ORDINI;
+  return fileOrdiniAccanto(file) && salvaOrdini(file);
+}
+
+bool classCommessa::salvaOrdini(const std::string& file) {
   // A file that is there but cannot be read holds orders that nobody can
   // see any more: it is never written over. One found damaged at opening
   // and repaired since is read first, so that its orders stay, also in a

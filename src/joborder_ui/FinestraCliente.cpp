@@ -205,11 +205,15 @@ void FinestraCliente::ricostruisciLista() {
 }
 
 void FinestraCliente::ricostruisciPannelloDati() {
+  // The tab the user was on stays in view: a click meant for it must not
+  // land on the other one.
+  const int scheda = schedeDati ? schedeDati->currentIndex() : 0;
   piattaforma::chiudiPannello(pannelloDati);
   pulsantiDocumenti.clear();
   pannelloDati = new QWidget(this);
   pannelloDati->setObjectName("pannelloDati");
   creaPannelloDati();
+  if (scheda > 0 && scheda < schedeDati->count()) schedeDati->setCurrentIndex(scheda);
   aggiornaPannelloDati();
   // Shown once its controls exist; the card covers the same place while a
   // window/door is selected.

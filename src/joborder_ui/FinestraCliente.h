@@ -171,8 +171,14 @@ class FinestraCliente : public QWidget {
   // The document buttons on or off for the job order as it stands.
   void aggiornaPulsantiDocumenti();
   QAction* azioni_[6] = {};
+  // Whether to write the job order, not archived, over the file this copy's
+  // own archive left archived halfway; the user is told what happened and
+  // asked. An archive under way asks nothing: it goes on over its own file.
+  bool sopraArchiviazioneInterrotta();
   // The last eseguiSalvataggio wrote the job-order file.
   bool fileScritto_ = false;
+  // Archive is saving the job order.
+  bool archiviando_ = false;
   // The data panel is locked for an archived job order: its customer fields
   // are read-only and the order tab was brought forward once.
   bool pannelloDatiBloccato_ = false;

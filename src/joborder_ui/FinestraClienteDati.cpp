@@ -32,7 +32,9 @@ using piattaforma::qs;
 
 namespace {
 
-const char* const TITOLO_CONFERMA_ORDINE = "Conferma ordine TeVo";
+// The caption of the supplier order module's order document, which has
+// nothing to show while no box is ordered.
+const char* const TITOLO_DISTINTA_ORDINE = "Distinta d'ordine TeVo";
 const int SOGLIA_PERCORSO = 600;
 const size_t CARATTERI_PERCORSO = 40;
 
@@ -261,7 +263,7 @@ void FinestraCliente::aggiornaPulsantiDocumenti() {
   bool ordinato = false;
   for (int s : commessa->scatoleOrdinate) ordinato = ordinato || s > 0;
   for (QPushButton* p : pulsantiDocumenti)
-    p->setEnabled(documentiDisponibili && (ordinato || cp(p->text()) != TITOLO_CONFERMA_ORDINE));
+    p->setEnabled(documentiDisponibili && (ordinato || cp(p->text()) != TITOLO_DISTINTA_ORDINE));
 }
 
 void FinestraCliente::aggiornaRigheOrdine() {

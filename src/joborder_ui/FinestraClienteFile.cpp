@@ -63,11 +63,19 @@ bool FinestraCliente::eseguiSalvataggio(int comando) {
     // Nor is a file another copy archived meanwhile written over by a job
     // order that is not archived: it stays as it is, and so does the job
     // order, unsaved, for Save as.
+    // This copy's own archive that stopped halfway is told as what it is.
     if (!commessa->archiviata && fileArchiviato(commessa->percorso)) {
-      piattaforma::dialoghi().messaggio(traduci("COMM_ARCHIVIATA_DA_ALTRO") + "\n" + commessa->percorso,
-                                        traduci("COMM_SALV_COMM"), Pulsanti::Ok, Icona::Informazione);
-      commessa->salvata = false;
-      return false;
+      if (commessa->archiviazioneInterrotta()) {
+        if (!sopraArchiviazioneInterrotta()) {
+          commessa->salvata = false;
+          return false;
+        }
+      } else {
+        piattaforma::dialoghi().messaggio(traduci("COMM_ARCHIVIATA_DA_ALTRO") + "\n" + commessa->percorso,
+                                          traduci("COMM_SALV_COMM"), Pulsanti::Ok, Icona::Informazione);
+        commessa->salvata = false;
+        return false;
+      }
     }
     const std::vector<std::string> cambiati = commessa->fileCambiatiSulDisco();
     if (!cambiati.empty() && !sovrascrivereCambiati(cambiati)) {
@@ -91,7 +99,14 @@ bool FinestraCliente::eseguiSalvataggio(int comando) {
     // "ROSSI.TSL.tsl".
     if (percorso.size() < 4 || percorso.compare(percorso.size() - 4, 4, ".tsl") != 0) percorso += ".tsl";
     const bool commessaEsiste = isFileLeggibile(percorso);
-    if (commessaEsiste && fileArchiviato(percorso)) {
+    const bool propri = !commessa->percorso.empty() &&
+                        (percorso == commessa->percorso || piattaforma::stessoFile(percorso, commessa->percorso));
+    // Over its own file left archived by this copy's archive stopped
+    // halfway, the question of Salva takes the place of the refusal and of
+    // the question whether to overwrite it.
+    const bool interrotta = commessaEsiste && propri && commessa->archiviazioneInterrotta() && fileArchiviato(percorso);
+    if (interrotta && !sopraArchiviazioneInterrotta()) return false;
+    if (!interrotta && commessaEsiste && fileArchiviato(percorso)) {
       piattaforma::dialoghi().messaggio(traduci("NON_POSSIBILE_SOVRASCR_ARCHIVIATA"), traduci("COMM_SALV_COMM"), Pulsanti::Ok,
                                         Icona::Informazione);
       return false;
@@ -110,13 +125,13 @@ bool FinestraCliente::eseguiSalvataggio(int comando) {
       }
       // Over this job order's own files, changed on disk since: the question
       // of Salva, naming the files that changed; otherwise whether to
-      // overwrite them.
-      const bool propri = !commessa->percorso.empty() &&
-                          (percorso == commessa->percorso || piattaforma::stessoFile(percorso, commessa->percorso));
+      // overwrite them, unless the user has just said so over the archive
+      // stopped halfway.
       const std::vector<std::string> cambiati = propri ? commessa->fileCambiatiSulDisco() : std::vector<std::string>();
       if (!cambiati.empty() ? !sovrascrivereCambiati(cambiati)
-                            : piattaforma::dialoghi().messaggio(domanda, traduci("COMM_SALV_COMM"), Pulsanti::SiNo,
-                                                                Icona::Domanda) != Risposta::Si)
+                            : !interrotta && piattaforma::dialoghi().messaggio(domanda, traduci("COMM_SALV_COMM"),
+                                                                               Pulsanti::SiNo,
+                                                                               Icona::Domanda) != Risposta::Si)
         return false;
     }
     // A save refused before the job-order file was written (its signature
@@ -136,6 +151,14 @@ bool FinestraCliente::eseguiSalvataggio(int comando) {
     mostraMessaggi();
   }
   return commessa->salvata;
+}
+
+bool FinestraCliente::sopraArchiviazioneInterrotta() {
+  if (archiviando_) return true;
+  const std::string testo = traduci("COMM_ARCHIVIAZIONE_A_META") + "\n" + commessa->percorso + "\n\n" +
+                            traduci("COMM_SALVARE_NON_ARCHIVIATA");
+  return piattaforma::dialoghi().messaggio(testo, traduci("COMM_SALV_COMM"), Pulsanti::SiNo, Icona::Domanda) ==
+         Risposta::Si;
 }
 
 bool FinestraCliente::fileArchiviato(const std::string& percorso) {
@@ -216,6 +239,7 @@ void FinestraCliente::archiviaCommessa() {
   // Archived only when both saves really wrote the file: a cancelled dialog
   // or a failed write leaves the job order as it was.
   bool archiviata = false;
+  archiviando_ = true;
   if (eseguiSalvataggio(COMANDO_SALVA) && fileScritto_) {
     commessa->archiviata = true;
     archiviata = eseguiSalvataggio(COMANDO_SALVA) && fileScritto_;
@@ -223,6 +247,14 @@ void FinestraCliente::archiviaCommessa() {
     aggiornaTutto();
     if (archiviata) documentiCommessa().stampaTuttiReportModuli(commessa);
   }
-  if (!archiviata) modello().accoda(traduci("ARCHIV_NON_BUON_FINE"), "ATTENZIONE", 1);
+  archiviando_ = false;
+  // The job-order file written archived and the rest refused: the user is
+  // told what stands on disk and how to end the archive.
+  if (!archiviata && commessa->archiviazioneInterrotta())
+    modello().accoda(traduci("ARCHIV_NON_BUON_FINE") + "\n" + traduci("COMM_ARCHIVIAZIONE_A_META") + "\n" +
+                         commessa->percorso,
+                     "ATTENZIONE", 1);
+  else if (!archiviata)
+    modello().accoda(traduci("ARCHIV_NON_BUON_FINE"), "ATTENZIONE", 1);
   mostraMessaggi();
 }

@@ -385,22 +385,6 @@ bool rinominaSenzaSovrascrivere(const std::string& da, const std::string& a, int
   return fallito(errore, errno);
 }
 
-bool sostituisciFile(const std::string& temporaneo, const std::string& destinazione,
-                     int* errore) {
-  const std::string sTemp = percorsoDiSistema(temporaneo);
-  {
-    Descrittore fd(::open(sTemp.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-    if (fd.get() < 0) return fallito(errore, errno);
-    struct stat st;
-    if (fstat(fd.get(), &st) != 0) return fallito(errore, errno);
-    if (!S_ISREG(st.st_mode)) return fallito(errore, S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
-    if (::fsync(fd.get()) != 0 && errno != EINVAL && errno != EROFS)
-      return fallito(errore, errno);
-  }
-  if (::rename(sTemp.c_str(), percorsoDiSistema(destinazione).c_str()) == 0) return true;
-  return fallito(errore, errno);
-}
-
 bool copiaFile(const std::string& sorgente, const std::string& destinazione, int* errore) {
   Descrittore in(::open(percorsoDiSistema(sorgente).c_str(),
                         O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
@@ -441,6 +425,9 @@ bool copiaFile(const std::string& sorgente, const std::string& destinazione, int
     if (::futimens(out.get(), tempi) != 0) codice = errno;
   }
   if (codice == 0) codice = preparaSostituzione(out.get(), s, false);
+  // A new copy takes what the source has, as a file replaced keeps what it
+  // had: a private file stays private wherever it is copied.
+  if (codice == 0 && !s.esistente && !riportaProprieta(out.get(), stSorgente)) codice = errno;
   const int chiusura = out.chiudi();
   if (codice == 0) codice = chiusura;
   if (codice == 0 && ::rename(s.temporaneo.c_str(), s.destinazione.c_str()) != 0) codice = errno;
@@ -449,6 +436,12 @@ bool copiaFile(const std::string& sorgente, const std::string& destinazione, int
     return fallito(errore, codice);
   }
   return true;
+}
+
+bool copiaPermessiCartella(const std::string& sorgente, const std::string& cartella) {
+  struct stat st;
+  if (stat(percorsoDiSistema(sorgente).c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+  return ::chmod(percorsoDiSistema(cartella).c_str(), st.st_mode & 07777) == 0;
 }
 
 bool leggiDataModifica(const std::string& percorso, IstanteFile& istante) {

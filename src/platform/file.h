@@ -39,15 +39,6 @@ bool eliminaFile(const std::string& percorso, int* errore = nullptr);
 bool rinominaSenzaSovrascrivere(const std::string& da, const std::string& a,
                                 int* errore = nullptr);
 
-// Puts a finished temporary file in place of the destination in one step,
-// replacing it when it exists: a reader finds the old file or the new one,
-// never a part of either. The temporary is flushed to disk first; it must lie
-// on the destination's file system (best: in the same folder). The bare
-// step: a link at the destination is replaced, and the temporary keeps its
-// own mode. Writers use sostituisciScrivendo or copiaFile.
-bool sostituisciFile(const std::string& temporaneo, const std::string& destinazione,
-                     int* errore = nullptr);
-
 // Where a file written by replacing it goes: the path itself, or, when it is
 // a symbolic link, the file the links lead to (which may not exist yet), so
 // that the link stays a link and what it leads to gets the new content.
@@ -94,12 +85,18 @@ void impostaTemporaneiRifiutati(std::function<bool(const std::string& destinazio
 // the destination is written through (it stays a link, the file it leads to
 // gets the copy), a file that may not be written (also through a link) is
 // not replaced (EACCES), a file replaced keeps its mode (and owner), and a
-// failed copy leaves an existing destination as it was. The copy gets the
-// source's modification time; a destination that already holds the
-// source's bytes is left as it is, with its own time. A source that is a folder gives EISDIR, any
+// failed copy leaves an existing destination as it was. A new copy, where no
+// file stood, gets the source's permission bits (and, when root runs the
+// program, its owner and group; any other user keeps the source's group
+// where the system allows it). The copy gets the source's modification time; a destination that already
+// holds the source's bytes is left as it is, with its own time. A source that is a folder gives EISDIR, any
 // other non-regular source EINVAL.
 bool copiaFile(const std::string& sorgente, const std::string& destinazione,
                int* errore = nullptr);
+
+// Gives a folder made by a copy the permission bits of the folder it copies
+// (links followed), so that a private folder stays private.
+bool copiaPermessiCartella(const std::string& sorgente, const std::string& cartella);
 
 // Modification times, in nanoseconds since 1 January 1970 UTC (links
 // followed).

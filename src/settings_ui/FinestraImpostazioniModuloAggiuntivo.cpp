@@ -346,7 +346,13 @@ QPixmap FinestraImpostazioniModuloAggiuntivo::immagineDelCampo(const std::string
 }
 
 QPixmap FinestraImpostazioniModuloAggiuntivo::immagineNeutra() const {
-  return finestraTotale()->caricaBitmap("grey.bmp");
+  QPixmap neutra = finestraTotale()->caricaBitmap("grey.bmp");
+  // The neutral picture is painted in the grey of the Windows dialogs, on
+  // which it shows nothing; here the page has a colour of its own, and that
+  // grey would stand out as an empty box: its colour lets the page through.
+  if (!neutra.isNull())
+    neutra.setMask(neutra.createMaskFromColor(neutra.toImage().pixelColor(0, 0), Qt::MaskInColor));
+  return neutra;
 }
 
 void FinestraImpostazioniModuloAggiuntivo::mostraImmagineDelPosto(int posto) {

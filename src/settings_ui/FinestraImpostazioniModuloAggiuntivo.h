@@ -53,7 +53,8 @@ class FinestraImpostazioniModuloAggiuntivo : public QWidget {
   void mostraImmagineVuota();
 
   // The picture of a field key (img/<version>/MA/<key>.bmp), and the neutral
-  // picture (img/<version>/grey.bmp); empty when the file cannot be read.
+  // picture (img/<version>/grey.bmp), its background colour transparent so
+  // that it shows the page; empty when the file cannot be read.
   QPixmap immagineDelCampo(const std::string& chiave) const;
   QPixmap immagineNeutra() const;
 

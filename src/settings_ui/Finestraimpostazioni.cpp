@@ -487,7 +487,8 @@ bool Finestraimpostazioni::confermaFileTemporanei() {
     const std::string destinazione = percorsoFileDati(reale);
     if (!scrivibili({destinazione}, true)) continue;
     if (!piattaforma::copiaFile(percorsoFileDati(copia), destinazione)) {
-      m.accoda(traduci(chiaveScritturaNonRiuscita(destinazione, "IMP_FILE_NON_SALVATO")) + "\n" + destinazione,
+      m.accoda(traduci(chiaveScritturaNonRiuscita(destinazione, "IMP_FILE_NON_SALVATO", "IMP_FILE_SOLA_LETTURA")) +
+                   "\n" + destinazione,
                "CF_ERR", 0);
       ok = false;
     }
@@ -514,7 +515,8 @@ bool Finestraimpostazioni::copiaCambiata(const std::string& copia) const {
 bool Finestraimpostazioni::scriviFileDati(const std::string& nome, const std::string& contenuto) {
   const std::string percorso = percorsoFileDati(nome);
   if (scriviFileSostituendo(percorso, contenuto)) return true;
-  modello()->accoda(traduci(chiaveScritturaNonRiuscita(percorso, "IMP_FILE_NON_SALVATO")) + "\n" + percorso,
+  modello()->accoda(traduci(chiaveScritturaNonRiuscita(percorso, "IMP_FILE_NON_SALVATO", "IMP_FILE_SOLA_LETTURA")) +
+                        "\n" + percorso,
                     "CF_ERR", 0);
   return false;
 }
@@ -732,8 +734,14 @@ void Finestraimpostazioni::preparaCopiaDiLavoro(const std::string& reale, const 
   const std::string destinazione = percorsoFileDati(copia);
   ricordaFirma(sorgente);
   copieFatte.insert(destinazione);
-  if (!piattaforma::isFile(sorgente) || !piattaforma::copiaFile(sorgente, destinazione))
+  // The working copy takes the real file's permissions, so a private logo
+  // stays private; it stays this window's to write, read-only real file or
+  // not.
+  if (piattaforma::isFile(sorgente) && piattaforma::copiaFile(sorgente, destinazione)) {
+    if (piattaforma::isSolaLettura(destinazione)) piattaforma::impostaSolaLettura(destinazione, false);
+  } else {
     scriviFileSostituendo(destinazione, std::string());
+  }
   firmeCopie_[copia] = firmaFile::di(destinazione);
 }
 

@@ -125,17 +125,22 @@ void allargaColonna(std::vector<rigaReport>& righe, size_t colonna) {
 // The supplier orders file beside the job-order file: the job-order path
 // without its ".tsl" extension (any case), followed by "_zendrel.xml". For a
 // job order opened through a symbolic link, beside the file the link leads
-// to, where the program writes it.
-std::string fileOrdini(const std::string& percorso) {
+// to, where the program writes it. False when that file's path holds letters
+// no file name of the program can hold: the program names no orders file
+// then, and neither does the document.
+bool fileOrdini(const std::string& percorso, std::string& ordini) {
   std::string base = percorso;
   std::string fine;
-  if (piattaforma::fineDeiCollegamenti(percorso, fine) && piattaforma::lettereSenzaCp1252(fine).empty())
+  if (piattaforma::fineDeiCollegamenti(percorso, fine)) {
+    if (!piattaforma::lettereSenzaCp1252(fine).empty()) return false;
     base = piattaforma::percorsoDaSistema(fine);
+  }
   if (base.size() >= 4) {
     const std::string coda = maiuscolo(base.substr(base.size() - 4));
     if (coda == ".TSL") base.resize(base.size() - 4);
   }
-  return base + "_zendrel.xml";
+  ordini = base + "_zendrel.xml";
+  return true;
 }
 
 }  // namespace
@@ -223,14 +228,18 @@ std::vector<rigaReport> maZendrel::creaOrdine() {
   const std::vector<int> scatole = commessa ? commessa->scatoleOrdinate : std::vector<int>();
   for (size_t i = 0; i < scatole.size() && i < codici.size(); ++i)
     righeReport.push_back(riga('t', {codici[i], intToString(scatole[i])}, 10, 7));
+  std::string ordini;
+  const bool nominato = fileOrdini(commessa ? commessa->percorso : std::string(), ordini);
   const std::string istruzioni[] = {
       "",
       "Per eseguire l'ordine accedere alla piattaforma " + std::string(HOST_PIATTAFORMA_ORDINI) +
           "/aziende con le credenziali fornite, ",
       "aprire la sezione 'Ordini TeVo', creare un nuovo ordine e scegliere la modalità "
       "'caricamento del file'.",
-      "Il file XML richiesto per il caricamento si trova qui: ",
-      fileOrdini(commessa ? commessa->percorso : std::string())};
+      nominato ? "Il file XML richiesto per il caricamento si trova qui: "
+               : "Il file XML richiesto per il caricamento non ha un nome: il percorso del file della "
+                 "commessa contiene lettere che i nomi dei file non possono contenere.",
+      ordini};
   for (const std::string& linea : istruzioni) righeReport.push_back(riga('l', {linea}, 10, -4));
   return righeReport;
 }

@@ -329,6 +329,47 @@ TEST_F(CartellaDati, RestoreNonRiuscitoLasciaLaCartellaComEra) {
   EXPECT_EQ(testi()[2], "RIPRISTINO_ANNULLATO");
 }
 
+// Private files and folders stay private wherever a copy makes them anew:
+// in a backup, in the put-back after a restore that failed, in the data
+// folder moved.
+TEST_F(CartellaDati, CopieNuoveTengonoIPermessi) {
+  GestoreCartellaDati& g = crea();
+  const auto permessi = [](const std::string& percorso) {
+    return static_cast<unsigned>(fs::status(percorso).permissions() & fs::perms::mask);
+  };
+  fs::permissions(dati + "/logo.jpg", fs::perms::owner_read | fs::perms::owner_write);
+  fs::permissions(dati + "/legni/legniStandard.xtsl", fs::perms::owner_read | fs::perms::owner_write);
+  fs::permissions(dati + "/legni", fs::perms::owner_all);
+  fs::permissions(dati, fs::perms::owner_all);
+  const auto privati = [&](const std::string& cartella) {
+    SCOPED_TRACE(cartella);
+    EXPECT_EQ(permessi(cartella), 0700u);
+    EXPECT_EQ(permessi(cartella + "/logo.jpg"), 0600u);
+    EXPECT_EQ(permessi(cartella + "/legni/legniStandard.xtsl"), 0600u);
+    EXPECT_EQ(permessi(cartella + "/legni"), 0700u);
+  };
+
+  const std::string chiavetta = t / "chiavetta";
+  fs::create_directories(chiavetta);
+  ASSERT_TRUE(g.eseguiBackup(chiavetta));
+  privati(chiavetta + "/20240305_backupVeltaro/dati");
+
+  // The restore replaces the files, then fails on a link that leads nowhere:
+  // what it had replaced is put back from the copy aside.
+  t.scrivi("backup/dati/logo.jpg", "logo del backup");
+  t.scrivi("backup/dati/legni/legniStandard.xtsl", "abete del backup");
+  fs::create_symlink(t / "manca", t / "backup/dati/legni/z.xtsl");
+  EXPECT_FALSE(g.eseguiRestore(t / "backup"));
+  ASSERT_EQ(testi().back(), "RIPRISTINO_ANNULLATO");
+  EXPECT_EQ(leggiTuttoIlFile(dati + "/logo.jpg"), "logo");
+  privati(dati);
+
+  const std::string nuova = t / "nuova";
+  fs::create_directories(nuova);
+  ASSERT_TRUE(g.cambiaCartellaDati(nuova));
+  privati(nuova + "/dati");
+}
+
 TEST_F(CartellaDati, SpostamentoDellaCartella) {
   GestoreCartellaDati& g = crea();
   const std::string scelta = t / "nuova";

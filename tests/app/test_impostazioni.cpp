@@ -133,6 +133,24 @@ TEST(Impostazioni, ScritturaImpossibileSegnalata) {
   EXPECT_EQ(m.messaggi().tipi[0], 0);
 }
 
+// A read-only settings file is not replaced, and the message says what the
+// user can do about it: a settings file has no other name to be saved
+// under.
+TEST(Impostazioni, FileDiSolaLetturaSegnalato) {
+  ModelloProva m;
+  classTotale& t = *m.modello;
+  t.scriviImpostazione("a", "1");
+  t.salvaImpostazioni();
+  const std::string file = m.dati("impostazioni.itsl");
+  const std::string prima = leggiTuttoIlFile(file);
+  fs::permissions(file, fs::perms::owner_read | fs::perms::group_read);
+  t.messaggi->svuotaMessaggi();
+  t.scriviImpostazione("a", "2");
+  t.salvaImpostazioni();
+  EXPECT_EQ(m.messaggi().testi, std::vector<std::string>{t.traduci("FILE_SOLA_LETTURA_RIFARE") + "\n" + file});
+  EXPECT_EQ(leggiTuttoIlFile(file), prima);
+}
+
 TEST(Impostazioni, NuoveImpostazioniUnite) {
   ModelloProva m;
   classTotale& t = *m.modello;

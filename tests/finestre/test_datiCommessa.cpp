@@ -153,7 +153,7 @@ TEST(DatiCommessa, DisposizioneConESenzaNumerazioneEZendrel) {
     ASSERT_EQ(p->pulsantiDocumenti.size(), c.zendrel ? 3u : 0u);
     if (!c.zendrel) continue;
     EXPECT_EQ(p->pulsantiDocumenti[0]->text(), "Taglio barre TeVo");
-    EXPECT_EQ(p->pulsantiDocumenti[2]->text(), "Conferma ordine TeVo");
+    EXPECT_EQ(p->pulsantiDocumenti[2]->text(), "Distinta d'ordine TeVo");
     for (int k = 0; k < 3; ++k) EXPECT_EQ(p->pulsantiDocumenti[k]->geometry(), QRect(80, 335 + 30 * k, 190, 20));
     // The order page: the rows of the catalogue, the confirm button under the
     // field column; in the narrow page the rows wrap.
@@ -445,7 +445,9 @@ TEST(DatiCommessa, CommessaArchiviataBloccata) {
 // An archived job order, reopened: the user reaches the customer tab and its
 // document buttons, which open the files archiving wrote without writing
 // them again; the customer text and date take no input and the job order
-// stays saved. Screenshot: build/screenshots/archiviata_documenti.png.
+// stays saved. The order document's button, with the real module, is on only
+// while a box is ordered, archived or not. Screenshot:
+// build/screenshots/archiviata_documenti.png.
 TEST(DatiCommessa, CommessaArchiviataRiapertaApreIDocumenti) {
   PaginaProva<> t(modelloConZendrel());
   ASSERT_TRUE(t.modello().moduloCaricato("Zendrel"));
@@ -464,6 +466,17 @@ TEST(DatiCommessa, CommessaArchiviataRiapertaApreIDocumenti) {
   t.dialoghi.rispondi(percorso);
   t.finestra->eseguiComando(FinestraTotale::MENU_SALVA);
   ASSERT_TRUE(t.commessa->salvata);
+  // The module's order document has nothing to show while no box is
+  // ordered: its button stays off, the others are on, until the proposal is
+  // confirmed and saved.
+  EXPECT_TRUE(pulsanteDocumento(p, "Taglio barre TeVo")->isEnabled());
+  EXPECT_FALSE(pulsanteDocumento(p, "Distinta d'ordine TeVo")->isEnabled());
+  cliccaScheda(p, 1);
+  QTest::mouseClick(p->pulsanteConferma, Qt::LeftButton);
+  t.finestra->eseguiComando(FinestraTotale::MENU_SALVA);
+  ASSERT_TRUE(t.commessa->salvata);
+  cliccaScheda(p, 0);
+  EXPECT_TRUE(pulsanteDocumento(p, "Distinta d'ordine TeVo")->isEnabled());
   t.dialoghi.rispondi(piattaforma::Risposta::Si);
   t.clicca(p->azione(FinestraCliente::ARCHIVIA));
   ASSERT_TRUE(t.commessa->archiviata);
@@ -526,6 +539,15 @@ TEST(DatiCommessa, CommessaArchiviataRiapertaApreIDocumenti) {
   cliccaScheda(p, 1);
   EXPECT_TRUE(p->paginaOrdine->isVisible());
   EXPECT_FALSE(p->paginaCommittente->isVisible());
+
+  // Archived too: with every box count back at 0 and saved, the order
+  // document's button goes off and the others stay on.
+  for (QLineEdit* campo : p->campiScatoleOrdinate) t.scriviEEsci(campo, "0");
+  t.finestra->eseguiComando(FinestraTotale::MENU_SALVA);
+  ASSERT_TRUE(t.commessa->salvata);
+  ASSERT_TRUE(t.commessa->archiviata);
+  EXPECT_TRUE(pulsanteDocumento(p, "Taglio barre TeVo")->isEnabled());
+  EXPECT_FALSE(pulsanteDocumento(p, "Distinta d'ordine TeVo")->isEnabled());
 }
 
 TEST(DatiCommessa, PulsantiDeiDocumenti) {
@@ -536,15 +558,15 @@ TEST(DatiCommessa, PulsantiDeiDocumenti) {
   FinestraCliente* p = t.pagina;
   p->aggiornaTutto();
   QPushButton* taglio = pulsanteDocumento(p, "Taglio barre TeVo");
-  QPushButton* conferma = pulsanteDocumento(p, "Conferma ordine TeVo");
-  ASSERT_TRUE(taglio && conferma);
+  QPushButton* distinta = pulsanteDocumento(p, "Distinta d'ordine TeVo");
+  ASSERT_TRUE(taglio && distinta);
 
   struct Caso {
     const char* nome;
     std::string percorso;
     bool salvata;
     std::vector<int> ordinate;
-    bool taglio, conferma;
+    bool taglio, distinta;
   };
   const Caso casi[] = {
       {"mai salvata", "", true, {0, 0}, false, false},
@@ -558,7 +580,7 @@ TEST(DatiCommessa, PulsantiDeiDocumenti) {
     t.commessa->scatoleOrdinate = c.ordinate;
     p->aggiornaPannelloDati();
     EXPECT_EQ(taglio->isEnabled(), c.taglio) << c.nome;
-    EXPECT_EQ(conferma->isEnabled(), c.conferma) << c.nome;
+    EXPECT_EQ(distinta->isEnabled(), c.distinta) << c.nome;
   }
   // Without a path a click opens nothing.
   t.commessa->percorso.clear();
@@ -1125,7 +1147,7 @@ TEST(DatiCommessa, FallimentiTardiviInUnSoloAvviso) {
   AperturaTardiva aperture(t);
   ApritoreScript& apritore = aperture.apritore;
   FinestraCliente* p = t.pagina;
-  const char* pulsanti[] = {"Taglio barre TeVo", "Montaggio TeVo", "Conferma ordine TeVo", "Taglio barre TeVo"};
+  const char* pulsanti[] = {"Taglio barre TeVo", "Montaggio TeVo", "Distinta d'ordine TeVo", "Taglio barre TeVo"};
   for (const char* pulsante : pulsanti) {
     QPushButton* b = pulsanteDocumento(p, pulsante);
     ASSERT_TRUE(b && b->isEnabled()) << pulsante;

@@ -26,6 +26,7 @@
 #include "finestre/paginaProva.h"
 #include "finestre/zendrelProva.h"
 #include "finestre/documentiRegistrati.h"
+#include "settings_ui/Finestraimpostazioni.h"
 #include "platform/file.h"
 #include "platform/percorsi.h"
 #include "support/apritoreRegistrato.h"
@@ -337,6 +338,88 @@ TEST(FileCommessa, ArchiviazioneNonRiuscita) {
     EXPECT_EQ(std::count(t.documenti.chiamate.begin(), t.documenti.chiamate.end(), "tutti"), 0);
     EXPECT_TRUE(t.pagina->azione(FinestraCliente::ARCHIVIA)->isEnabled());
     EXPECT_TRUE(t.pagina->comboAggiungi->isEnabled());
+  }
+}
+
+// An archive that stops halfway: the job-order file is written archived,
+// then its orders file is refused. The warning says so and how to end the
+// archive; the next Save tells the file as this copy's own half-done archive
+// (never "another program") and asks whether to write the job order, not
+// archived, over it; Archive, once the cause is gone, ends the archive.
+TEST(FileCommessa, ArchiviazioneFermataAMeta) {
+  for (const std::string fine : {"archivia di nuovo", "salva", "salva con nome"}) {
+    SCOPED_TRACE(fine);
+    const bool archiviaDiNuovo = fine == "archivia di nuovo";
+    FileProva t;
+    ZendrelProva::installa(t.modello());
+    t.serramentoConTipo();
+    const std::string percorso = t.cartella / "Rossi.tsl";
+    const std::string ordini = t.cartella / "Rossi_zendrel.xml";
+    t.commessa->percorso = percorso;
+    t.commessa->salvata = false;
+    t.pagina->aggiornaTutto();
+    // Between the two saves of the archive the orders file gets damaged.
+    t.documenti.dopoRiepilogo = [&] {
+      t.documenti.dopoRiepilogo = nullptr;
+      t.cartella.scrivi("Rossi_zendrel.xml", "<Zendrel><ordine>");
+    };
+    t.rispondi({Risposta::Si, Risposta::Si});
+    t.clicca(t.pagina->azione(FinestraCliente::ARCHIVIA));
+    EXPECT_FALSE(t.commessa->archiviata);
+    EXPECT_NE(leggiTuttoIlFile(percorso).find("archiviata=\"true\""), std::string::npos);
+    EXPECT_EQ(t.dialoghi.domande.back().testo,
+              t.tr("ARCHIV_NON_BUON_FINE") + "\n" + t.tr("COMM_ARCHIVIAZIONE_A_META") + "\n" + percorso);
+    EXPECT_EQ(std::count(t.documenti.chiamate.begin(), t.documenti.chiamate.end(), "tutti"), 0);
+
+    // Save (toolbar, menu, or Save as over its own file): what happened and
+    // the question; No leaves the file archived.
+    const std::string domanda =
+        t.tr("COMM_ARCHIVIAZIONE_A_META") + "\n" + percorso + "\n\n" + t.tr("COMM_SALVARE_NON_ARCHIVIATA");
+    const std::string archiviato = leggiTuttoIlFile(percorso);
+    t.dialoghi.domande.clear();
+    t.rispondi({Risposta::No, Risposta::No, percorso, Risposta::No});
+    t.clicca(t.pagina->azione(FinestraCliente::SALVA));
+    t.finestra->eseguiComando(FinestraTotale::MENU_SALVA);
+    t.finestra->eseguiComando(FinestraTotale::MENU_SALVA_CON_NOME);
+    EXPECT_EQ(t.tipi(), (std::vector<std::string>{domanda, domanda, "salvaFile", domanda}));
+    EXPECT_EQ(t.dialoghi.domande[0].pulsanti, Pulsanti::SiNo);
+    EXPECT_EQ(leggiTuttoIlFile(percorso), archiviato);
+    EXPECT_FALSE(t.commessa->salvata);
+
+    t.dialoghi.domande.clear();
+    if (archiviaDiNuovo) {
+      // The cause gone, Archive ends the archive without asking about it
+      // (only about the orders file, changed on disk since).
+      t.cartella.scrivi("Rossi_zendrel.xml", "<Zendrel/>");
+      t.rispondi({Risposta::Si, Risposta::Si});
+      t.clicca(t.pagina->azione(FinestraCliente::ARCHIVIA));
+      EXPECT_TRUE(t.commessa->archiviata);
+      EXPECT_NE(leggiTuttoIlFile(percorso).find("archiviata=\"true\""), std::string::npos);
+      EXPECT_EQ(ordiniNelFile(ordini), "TV1=0 TV2=0 ");
+    } else {
+      // Yes writes the job order, not archived, over it; the orders file,
+      // damaged since, is asked about (and refused).
+      if (fine == "salva") {
+        t.rispondi({Risposta::Si, Risposta::Si});
+        t.clicca(t.pagina->azione(FinestraCliente::SALVA));
+      } else {
+        t.rispondi({percorso, Risposta::Si, Risposta::Si});
+        t.finestra->eseguiComando(FinestraTotale::MENU_SALVA_CON_NOME);
+      }
+      std::vector<std::string> domande = t.tipi();
+      if (fine != "salva") domande.erase(domande.begin());
+      ASSERT_GE(domande.size(), 2u);
+      EXPECT_EQ(domande[0], domanda);
+      EXPECT_EQ(domande[1].rfind(t.tr("COMM_FILE_CAMBIATO_SUL_DISCO") + "\n" + ordini, 0), 0u) << domande[1];
+      EXPECT_NE(leggiTuttoIlFile(percorso).find("archiviata=\"false\""), std::string::npos);
+      EXPECT_FALSE(t.commessa->archiviata);
+    }
+    for (const auto& d : t.dialoghi.domande) {
+      EXPECT_EQ(d.testo.find(t.tr("COMM_ARCHIVIATA_DA_ALTRO")), std::string::npos) << d.testo;
+      if (archiviaDiNuovo) {
+        EXPECT_EQ(d.testo.find(t.tr("COMM_ARCHIVIAZIONE_A_META")), std::string::npos) << d.testo;
+      }
+    }
   }
 }
 
@@ -1161,6 +1244,32 @@ TEST(FileCommessa, CollegamentoAUnNomeCheIlCodiceNonTiene) {
   EXPECT_EQ(alberoDellaCartella(cartellaSistema), prima);
 }
 
+// The refusal tells where the letters are that no file name can hold: in the
+// name of the file the link leads to, or only in the name of its folder.
+TEST(FileCommessa, RifiutoDelCollegamentoDiceSeNomeOCartella) {
+  const std::string lodz = "\xC5\x81\xC3\xB3" "d\xC5\xBA";
+  const struct {
+    std::string file;
+    const char* chiave;
+  } casi[] = {
+      {"sub/" + lodz + ".tsl", "COMM_FILE_ACCANTO_SENZA_NOME"},
+      {lodz + "/Rossi.tsl", "COMM_CARTELLA_ACCANTO_SENZA_NOME"},
+      {lodz + "/" + lodz + ".tsl", "COMM_FILE_ACCANTO_SENZA_NOME"},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.chiave);
+    FileProva t;
+    ZendrelProva::installa(t.modello());
+    t.pagina->aggiornaTutto();
+    t.cartella.scrivi(c.file, leggiTuttoIlFile(std::string(VELTARO_TEST_DATA) + "/finestre/Rossi.tsl"));
+    const std::string collegamento = t.cartella / "link.tsl";
+    fs::create_symlink(c.file, collegamento);
+    ASSERT_TRUE(t.apriConGliOrdini(collegamento));
+    EXPECT_EQ(t.tipi(), (std::vector<std::string>{"apriFile", t.tr(c.chiave) + "\n" + collegamento +
+                                                                  "\nU+0141, U+017A"}));
+  }
+}
+
 // A Save as that writes nothing, whatever stops it, leaves the job order
 // where it was: its path, its archived mark and its saved flag. The next
 // Salva writes its own file and asks nothing about the file refused.
@@ -1482,5 +1591,66 @@ TEST(FileCommessa, NumeroConservatoConONumerazioneSpenta) {
     EXPECT_EQ(attributo(percorso, "Commessa", "numero"), atteso);
     EXPECT_EQ(attributo(t.cartella / "Numerata_zendrel.xml", "Zendrel", "commessa"), atteso);
     EXPECT_EQ(t.commessa->scatoleOrdinate, (std::vector<int>{3, 0}));
+  }
+}
+
+// The user on the "Ordine TeVo" tab saves (menu, toolbar, save as), opens
+// the job order again or saves the settings: the page is rebuilt on the tab
+// the user was on, so
+// the next click meant for a box count lands on the box count, never in the
+// customer field.
+TEST(FileCommessa, LaSchedaDellUtenteRestaDopoIComandi) {
+  struct Caso {
+    const char* nome;
+    std::vector<std::variant<Risposta, std::string>> risposte;  // "#" stands for the folder
+    std::function<void(FileProva&)> comando;
+  };
+  const Caso casi[] = {
+      {"salva", {}, [](FileProva& t) { t.finestra->eseguiComando(FinestraTotale::MENU_SALVA); }},
+      {"dischetto", {}, [](FileProva& t) { t.clicca(t.pagina->azione(FinestraCliente::SALVA)); }},
+      {"salva con nome",
+       {std::string("#/Copia")},
+       [](FileProva& t) { t.finestra->eseguiComando(FinestraTotale::MENU_SALVA_CON_NOME); }},
+      {"riaperta",
+       {std::string("#/Rossi.tsl")},
+       [](FileProva& t) { t.finestra->eseguiComando(FinestraTotale::MENU_APRI_COMMESSA); }},
+      {"salva delle impostazioni",
+       {},
+       [](FileProva& t) {
+         t.finestra->findChild<QAction*>("voceMenu1")->trigger();
+         ASSERT_NE(t.finestra->finestraImpostazioni, nullptr);
+         t.finestra->finestraImpostazioni->findChild<QPushButton*>("bottoneSalva")->click();
+       }},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    FileProva t;
+    ZendrelProva::installa(t.modello());
+    t.serramentoConTipo();
+    t.commessa->committente = "Bianchi";
+    FinestraCliente* p = t.pagina;
+    p->aggiornaTutto();
+    p->schedeDati->setCurrentIndex(1);
+    t.scriviEEsci(p->campiScatoleOrdinate[0], "3");
+    t.dialoghi.rispondi(t.cartella / "Rossi.tsl");
+    t.finestra->eseguiComando(FinestraTotale::MENU_SALVA);
+    ASSERT_TRUE(t.commessa->salvata);
+    p->schedeDati->setCurrentIndex(1);
+    t.dialoghi.domande.clear();
+    t.rispondi(c.risposte);
+    c.comando(t);
+    for (const auto& d : t.dialoghi.domande)
+      if (d.tipo == "messaggio") ADD_FAILURE() << d.testo;
+    EXPECT_EQ(p->schedeDati->currentIndex(), 1);
+    EXPECT_TRUE(p->paginaOrdine->isVisible());
+    EXPECT_FALSE(p->paginaCommittente->isVisible());
+    // The click meant for the second box count.
+    ASSERT_EQ(p->campiScatoleOrdinate.size(), 2u);
+    QLineEdit* campo = p->campiScatoleOrdinate[1];
+    EXPECT_TRUE(campo->isVisible());
+    if (!campo->isVisible()) continue;
+    t.scriviEEsci(campo, "4");
+    EXPECT_EQ(t.commessa->scatoleOrdinate, (std::vector<int>{3, 4}));
+    EXPECT_EQ(t.commessa->committente, "Bianchi");
   }
 }

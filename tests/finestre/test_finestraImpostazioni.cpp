@@ -356,25 +356,35 @@ TEST(Finestraimpostazioni, LogoAppenaAperto) {
 // Save's files go through a temporary file: a write that fails is reported
 // and leaves the old file whole (as root too: the platform refuses a
 // read-only destination, and a folder in the temporary file's place stops
-// the header line).
+// the header line). A read-only logo is the window's to change until Save,
+// whose message says what the user can do here (no saving under another
+// name).
 TEST(Finestraimpostazioni, ScritturaFallita) {
   ImpostazioniProva p;
   p.m->scriviDati("logo.jpg", "\xFF\xD8 vecchio");
   p.m->scriviDati("intestazione0.txt", "Vecchia intestazione");
-  Finestraimpostazioni* w = p.apri();
+  p.m->scriviDati("intestazione1.txt", "Via Roma 1");
   piattaforma::impostaSolaLettura(p.m->dati("logo.jpg"), true);
+  piattaforma::impostaSolaLettura(p.m->dati("intestazione1.txt"), true);
+  Finestraimpostazioni* w = p.apri();
   TemporaneiRifiutati rifiutati{p.m->dati("intestazione0.txt")};
   w->bottoneEliminaLogo->click();
+  EXPECT_EQ(leggiTuttoIlFile(p.copia("logo_tmp.jpg")), "");
+  EXPECT_FALSE(w->bottoneEliminaLogo->isEnabled());
   w->casellaIntestazione0->setFocus();
   QTest::keyClicks(w->casellaIntestazione0, " nuova");
+  w->casellaIntestazione1->setFocus();
+  QTest::keyClicks(w->casellaIntestazione1, " bis");
   w->bottoneSalva->click();
 
   std::vector<std::string> errori;
   for (const auto& d : p.dialoghi.domande)
     if (d.titolo == p.tr("CF_ERR")) errori.push_back(d.testo);
-  EXPECT_EQ(errori, (std::vector<std::string>{p.tr("FILE_SOLA_LETTURA") + "\n" + p.m->dati("logo.jpg"),
-                                              p.tr("IMP_FILE_NON_SALVATO") + "\n" + p.m->dati("intestazione0.txt")}));
+  EXPECT_EQ(errori, (std::vector<std::string>{p.tr("IMP_FILE_SOLA_LETTURA") + "\n" + p.m->dati("logo.jpg"),
+                                              p.tr("IMP_FILE_NON_SALVATO") + "\n" + p.m->dati("intestazione0.txt"),
+                                              p.tr("IMP_FILE_SOLA_LETTURA") + "\n" + p.m->dati("intestazione1.txt")}));
   EXPECT_EQ(leggiTuttoIlFile(p.m->dati("logo.jpg")), "\xFF\xD8 vecchio");
+  EXPECT_EQ(leggiTuttoIlFile(p.m->dati("intestazione1.txt")), "Via Roma 1");
   EXPECT_EQ(leggiTuttoIlFile(p.m->dati("intestazione0.txt")), "Vecchia intestazione");
   // The rest of Save ran.
   EXPECT_EQ(p.finestra->finestraImpostazioni, nullptr);

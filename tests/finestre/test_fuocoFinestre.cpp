@@ -23,6 +23,8 @@
 #include "finestre/zendrelProva.h"
 #include "joborder/classCommessa.h"
 #include "joborder_ui/FinestraCliente.h"
+#include "support/apritoreScript.h"
+#include "support/cartellaTemporanea.h"
 #include "support/immaginiProva.h"
 #include "platform/gui/dialoghiQt.h"
 #include "platform/gui/testiQt.h"
@@ -291,6 +293,52 @@ TEST(FuocoFinestre, DialogoDiUnaFinestraLeRendeITasti) {
     EXPECT_EQ(risposte.proprietari[0].data(), f);
   }
   EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == f; }, 2000));
+}
+
+// "Vedi logo" in the settings window without a viewer: the message belongs
+// to the settings window in front, so it never lies behind it, whether it
+// comes at once or when a viewer gives up a while later; once the settings
+// window is closed the late notice stays in view, passed to the main window.
+TEST(FuocoFinestre, AvvisoDelVisualizzatoreDavantiAlleImpostazioni) {
+  PaginaProva<> p;
+  FinestraTotale* f = p.finestra;
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+  DialoghiQtDellaFinestra dialoghi(f);
+  CartellaTemporanea cartella;
+  p.m->scriviDati("logo.jpg", "\xFF\xD8 logo");
+  voceMenu(f, 1)->trigger();
+  QPointer<QWidget> impostazioni = f->finestraImpostazioni;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == impostazioni.data(); }, 2000));
+  auto* logo = impostazioni->findChild<QPushButton*>("bottoneLogo");
+  // No viewer starts at all: the message comes at once, over the settings
+  // window.
+  {
+    ApritoreScript nessuno({cartella / "nessunVisualizzatore"});
+    RispostaAiDialoghi risposte({chiudiDialogo});
+    QTest::mouseClick(logo, Qt::LeftButton);
+    ASSERT_EQ(risposte.proprietari.size(), 1u);
+    EXPECT_EQ(risposte.proprietari[0].data(), impostazioni.data());
+  }
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == impostazioni.data(); }, 2000));
+  // A viewer that gives up a while later.
+  ApritoreScript apritore({scriviScript(cartella, "lento", "sleep 0.3; exit 1")});
+  QTest::mouseClick(logo, Qt::LeftButton);
+  QPointer<QMessageBox> avviso;
+  const auto trovato = [&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* b = qobject_cast<QMessageBox*>(w); b && b->isVisible() && b->objectName() == "avvisoSenzaFuoco")
+        avviso = b;
+    return !avviso.isNull();
+  };
+  ASSERT_TRUE(QTest::qWaitFor(trovato, 10000));
+  EXPECT_NE(avviso->text().indexOf("logo_tmp"), -1) << avviso->text().toStdString();
+  EXPECT_EQ(avviso->parentWidget(), impostazioni.data());
+  impostazioni->close();
+  QCoreApplication::processEvents();
+  ASSERT_FALSE(avviso.isNull());
+  EXPECT_TRUE(avviso->isVisible());
+  EXPECT_EQ(avviso->parentWidget(), f);
+  delete avviso.data();
 }
 
 // A button that turns itself off when used from the keyboard hands the keys

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <filesystem>
@@ -153,4 +154,46 @@ TEST(ImpostazioniZendrel, LarghezzaTaglioSoloNumeroIntero) {
   EXPECT_EQ(p.finestra->finestraImpostazioni, nullptr);
   elementoXml radice = apriFileXml(p.m->dati("impostazioniZendrel.itsl"), "Impostazioni");
   EXPECT_EQ(radice.figlio("LT").figlio("valore").testo(0), "5");
+}
+
+// The module's page shows its fields as soon as the user turns to its tab,
+// before any field is clicked, and beside them no empty grey box: the
+// neutral picture lets the page through. Screenshots:
+// build/screenshots/impostazioni_zendrel.png, and with a field in use
+// impostazioni_zendrel_campo.png.
+TEST(ImpostazioniZendrel, PaginaMostraICampiSenzaClic) {
+  ImpostazioniProva p(modelloConZendrel());
+  Finestraimpostazioni* w = p.apri();
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+  QTabBar* schede = w->schedeImpostazioni->tabBar();
+  QTest::mouseClick(schede, Qt::LeftButton, {}, schede->tabRect(1).center());
+  QCoreApplication::processEvents();
+  FinestraImpostazioniModuloAggiuntivo* pagina = w->pagineModuli[0];
+  ASSERT_TRUE(pagina->isVisible());
+  const QImage immagine = w->grab().toImage();
+  const std::string cartella = std::string(VELTARO_BINARY_DIR) + "/screenshots";
+  std::filesystem::create_directories(cartella);
+  EXPECT_TRUE(immagine.save(QString::fromStdString(cartella + "/impostazioni_zendrel.png")));
+  for (const char* nome : {"combo_QL", "campoTesto_LT", "etichetta_QL", "etichetta_LT"}) {
+    auto* controllo = pagina->pannello->findChild<QWidget*>(nome);
+    ASSERT_NE(controllo, nullptr) << nome;
+    EXPECT_TRUE(controllo->isVisible()) << nome;
+  }
+  // Inside the picture's 200 x 200 pixels and beside them, in the same
+  // picture box: the same colour, the page's.
+  auto* figura = pagina->pannello->findChild<QLabel*>("immagineCampo");
+  ASSERT_NE(figura, nullptr);
+  ASSERT_FALSE(figura->pixmap().isNull());
+  const auto colore = [&](QPoint p) { return immagine.pixelColor(figura->mapTo(w, p)); };
+  EXPECT_EQ(colore(QPoint(100, 100)), colore(QPoint(250, 250)));
+  EXPECT_EQ(colore(QPoint(5, 5)), colore(QPoint(250, 250)));
+
+  // A field taking the focus still shows its own picture there.
+  auto* ql = pagina->pannello->findChild<QComboBox*>("combo_QL");
+  ql->setFocus();
+  QCoreApplication::processEvents();
+  const QImage conFigura = w->grab().toImage();
+  EXPECT_TRUE(conFigura.save(QString::fromStdString(cartella + "/impostazioni_zendrel_campo.png")));
+  EXPECT_NE(conFigura.pixelColor(figura->mapTo(w, QPoint(100, 100))), colore(QPoint(250, 250)));
 }

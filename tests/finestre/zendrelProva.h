@@ -1,6 +1,6 @@
 #pragma once
-// A stand-in for the supplier order module: named "Zendrel", three company
-// reports, and a proposal that counts the windows/doors of the job order
+// A stand-in for the supplier order module: named "Zendrel", the module's
+// three company reports, and a proposal that counts the windows/doors of the job order
 // (product "TV1": their quantities in metres, as millimetres; product "TV2":
 // one box per piece). Installed with two catalogue products.
 #include <string>
@@ -16,7 +16,7 @@ class ZendrelProva : public moduloAggiuntivo {
   explicit ZendrelProva(classTotale* t) : moduloAggiuntivo(t) {
     nome = "Zendrel";
     titolo = "Zendrel";
-    reportAzienda = {"tblTaglio barre TeVo", "tblMontaggio TeVo", "txtConferma ordine TeVo"};
+    reportAzienda = {"tblTaglio barre TeVo", "tblMontaggio TeVo", "tblDistinta d'ordine TeVo"};
   }
   int calcoli = 0;
 

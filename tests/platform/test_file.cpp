@@ -109,29 +109,6 @@ TEST(File, RinominaNonSovrascriveMai) {
   EXPECT_EQ(errore, ENOENT);
 }
 
-TEST(File, SostituisciMetteIlNuovoAlPostoDelVecchio) {
-  CartellaTemporanea t;
-  CartellaTemporanea fuori;
-  t.scrivi("impostazioni.itsl", "vecchio");
-  t.scrivi("impostazioni.itsl.tmp", "nuovo");
-  EXPECT_TRUE(sostituisciFile(t / "impostazioni.itsl.tmp", t / "impostazioni.itsl"));
-  EXPECT_EQ(leggiTuttoIlFile(t / "impostazioni.itsl"), "nuovo");
-  EXPECT_FALSE(esiste(t / "impostazioni.itsl.tmp"));
-
-  // A destination that is a link is replaced, not written through.
-  const std::string bersaglio = fuori.scrivi("altrove.txt", "intatto");
-  ASSERT_EQ(symlink(bersaglio.c_str(), (t / "l.txt").c_str()), 0);
-  t.scrivi("l.tmp", "nuovo");
-  EXPECT_TRUE(sostituisciFile(t / "l.tmp", t / "l.txt"));
-  EXPECT_FALSE(isCollegamento(t / "l.txt"));
-  EXPECT_EQ(leggiTuttoIlFile(bersaglio), "intatto");
-
-  int errore = 0;
-  EXPECT_FALSE(sostituisciFile(t / "manca.tmp", t / "impostazioni.itsl", &errore));
-  EXPECT_EQ(errore, ENOENT);
-  EXPECT_EQ(leggiTuttoIlFile(t / "impostazioni.itsl"), "nuovo");
-}
-
 TEST(File, CopiaTieneLaDataDiModificaESostituisceLaDestinazione) {
   CartellaTemporanea t;
   std::string grande(300000, '\0');
@@ -214,6 +191,34 @@ TEST(File, ByteUgualiNonRiscritti) {
       std::filesystem::remove(t / "collegamento.bin");
     }
   }
+}
+
+// A copy where no file stands (a backup, a data folder moved, a file put
+// back) takes the source's permission bits, so a private file stays
+// private; under root it keeps the source's owner and group too.
+TEST(File, CopiaNuovaPrendeIPermessiDellaSorgente) {
+  CartellaTemporanea t;
+  for (const mode_t m : {0600, 0640, 0755, 0400}) {
+    SCOPED_TRACE(m);
+    const std::string sorgente = t.scrivi("s" + std::to_string(m), "privato");
+    ASSERT_EQ(chmod(sorgente.c_str(), m), 0);
+    const std::string copia = t / ("copia" + std::to_string(m));
+    ASSERT_TRUE(copiaFile(sorgente, copia));
+    EXPECT_EQ(modo(copia), m);
+    EXPECT_EQ(leggiTuttoIlFile(copia), "privato");
+  }
+  if (geteuid() == 0) {
+    const std::string sorgente = t.scrivi("altrui", "privato");
+    ASSERT_EQ(chown(sorgente.c_str(), 65534, 65534), 0);
+    ASSERT_EQ(chmod(sorgente.c_str(), 0600), 0);
+    ASSERT_TRUE(copiaFile(sorgente, t / "copiaAltrui"));
+    struct stat st;
+    ASSERT_EQ(stat((t / "copiaAltrui").c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 65534u);
+    EXPECT_EQ(st.st_gid, 65534u);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+  }
+  EXPECT_TRUE(nascosti(t.percorso()).empty());
 }
 
 TEST(File, CopiaFallitaLasciaLaDestinazioneIntatta) {

@@ -321,4 +321,22 @@ TEST(Documenti, FileDegliOrdiniComeLoScriveIlProgramma) {
     ASSERT_TRUE(percorsoOrdiniCommessa(c.commessa->percorso, ordini)) << percorso;
     EXPECT_EQ(atteso, ordini) << percorso;
   }
+  // Through a link to a file whose name, or folder, holds letters no file
+  // name of the program can hold, the program names no orders file, and the
+  // document names none either: never the link's own name.
+  const std::string lodz = "\xC5\x81\xC3\xB3" "d\xC5\xBA";
+  for (const std::string& file : {"sub/" + lodz + ".tsl", lodz + "/Rossi.tsl"}) {
+    t.scrivi(file, "");
+    const std::string collegamento = t / ("link" + std::to_string(file.size()) + ".tsl");
+    std::filesystem::create_symlink(file, collegamento);
+    CommessaProva c;
+    c.commessa->percorso = collegamento;
+    std::string ordini;
+    EXPECT_FALSE(percorsoOrdiniCommessa(collegamento, ordini));
+    const std::vector<rigaReport> righe = c.zendrel->creaOrdine();
+    EXPECT_EQ(righe.back().celle, Celle{""}) << file;
+    EXPECT_EQ(righe[righe.size() - 2].celle,
+              Celle{"Il file XML richiesto per il caricamento non ha un nome: il percorso del file della "
+                    "commessa contiene lettere che i nomi dei file non possono contenere."});
+  }
 }

@@ -68,11 +68,15 @@ QPoint accantoAlFuoco(const QSize& cornice, const QRect& controllo, const QRect&
 // the focus, and Enter, Space or Esc close it; closed, it gives the keys
 // back to the window the user came from. While it is open, further notices
 // of the same kind are added to it, each told once, so every one is in view
-// and one OK closes them all.
+// and one OK closes them all. It belongs to the window in front when it
+// comes (the settings window over the main window, say), so that it never
+// lies behind it; when that window closes first, the notice passes to the
+// main window and stays in view.
 class AvvisoSenzaFuoco : public QMessageBox {
  public:
-  explicit AvvisoSenzaFuoco(QWidget* proprietario)
-      : QMessageBox(proprietario), precedente_(QApplication::activeWindow()) {
+  AvvisoSenzaFuoco(QWidget* proprietario, QWidget* principale)
+      : QMessageBox(proprietario), precedente_(QApplication::activeWindow()), principale_(principale) {
+    if (proprietario && proprietario != principale) proprietario->installEventFilter(this);
     setObjectName("avvisoSenzaFuoco");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::NonModal);
@@ -114,6 +118,18 @@ class AvvisoSenzaFuoco : public QMessageBox {
   }
 
  protected:
+  // The window it belongs to goes while it is open: it passes to the main
+  // window, still in view and still not taking the keys.
+  bool eventFilter(QObject* oggetto, QEvent* e) override {
+    if (oggetto == parentWidget() && e->type() == QEvent::Hide && principale_ && principale_->isVisible() &&
+        isVisible()) {
+      oggetto->removeEventFilter(this);
+      setParent(principale_, windowFlags());
+      show();
+    }
+    return QMessageBox::eventFilter(oggetto, e);
+  }
+
   bool event(QEvent* e) override {
     if (e->type() == QEvent::WindowActivate && inComparsa() && precedente_ && precedente_ != this &&
         precedente_->isVisible())
@@ -187,6 +203,7 @@ class AvvisoSenzaFuoco : public QMessageBox {
   };
 
   QPointer<QWidget> precedente_;
+  QPointer<QWidget> principale_;
   QList<Paragrafo> paragrafi_;
 };
 
@@ -269,7 +286,7 @@ void DialoghiQt::avvisoSenzaFuoco(const std::string& testo, const std::string& t
     aperto->aggiungi(qs(testo));
     return;
   }
-  auto* box = new AvvisoSenzaFuoco(proprietario_.data());
+  auto* box = new AvvisoSenzaFuoco(proprietarioDelComando(), proprietario_.data());
   scriviBox(*box, std::string(), titolo, icona);
   box->aggiungi(qs(testo));
   box->setStandardButtons(QMessageBox::Ok);

@@ -13,8 +13,9 @@ namespace piattaforma {
 
 class DialoghiQt : public Dialoghi {
  public:
-  // The owner of the late notices, and of a dialog asked while no window of
-  // the program is active; the main window sets itself here.
+  // The owner of a dialog asked while no window of the program is active,
+  // and of a late notice whose window closed; the main window sets itself
+  // here. A late notice belongs to the window in front when it comes.
   void impostaProprietario(QWidget* proprietario) { proprietario_ = proprietario; }
 
   Risposta messaggio(const std::string& testo, const std::string& titolo, Pulsanti pulsanti,
