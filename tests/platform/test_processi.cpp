@@ -249,9 +249,14 @@ TEST_P(Osservazione, NessunaCopiaDelProgramma) {
     const auto argomenti = processiProva::argomenti(pid);
     EXPECT_NE(processiProva::eseguibile(pid), programma) << pid << " " << (argomenti.empty() ? "" : argomenti[0]);
   }
+  // Right after the exec the dynamic loader holds the libraries it maps open
+  // for a moment: the descriptors are read until they settle. One the opener
+  // was handed stays open for good and is still seen.
   for (const pid_t pid : apritori) {
     EXPECT_TRUE(processiProva::inCorso(pid)) << pid;
-    EXPECT_EQ(processiProva::descrittori(pid), (std::set<int>{0, 1, 2})) << pid;
+    const std::set<int> soli{0, 1, 2};
+    entro(10000, [&] { return processiProva::descrittori(pid) == soli; });
+    EXPECT_EQ(processiProva::descrittori(pid), soli) << pid;
   }
   t.scrivi("lento.pdf.via", "");
   ASSERT_TRUE(pronto(lento, 5000));
