@@ -494,11 +494,15 @@ bool Finestraimpostazioni::confermaFileTemporanei() {
     }
   }
   // A header line another copy of the program saved meanwhile stays, unless
-  // this window changed the line too and the user says so.
+  // this window changed the line too and the user says so. A header file the
+  // window did not change stays as it is: the box shows only its first line,
+  // and a file of several lines written by hand keeps the others.
   const std::string* testi[] = {&testoIntestazione0, &testoIntestazione1, &testoIntestazione2};
   for (size_t i = 0; i < 3; ++i) {
     const bool cambiata = !intestazioniLette_ || *testi[i] != intestazioniOriginali_[i];
-    if (!scrivibili({percorsoFileDati(kIntestazioni[i])}, cambiata)) continue;
+    const std::string percorso = percorsoFileDati(kIntestazioni[i]);
+    if (!cambiata && piattaforma::isFile(percorso)) continue;
+    if (!scrivibili({percorso}, cambiata)) continue;
     ok = scriviFileDati(kIntestazioni[i], *testi[i]) && ok;
   }
   mostraMessaggi();

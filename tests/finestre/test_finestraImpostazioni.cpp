@@ -216,7 +216,8 @@ TEST(Finestraimpostazioni, RigheDiIntestazione) {
   w->bottoneSalva->click();
 
   EXPECT_EQ(leggiTuttoIlFile(p.m->dati("intestazione0.txt")), "Falegnameria Citt\xE0 & C.");
-  EXPECT_EQ(leggiTuttoIlFile(p.m->dati("intestazione1.txt")), "Prima riga");
+  // A line not changed leaves its file whole; a line changed is the file.
+  EXPECT_EQ(leggiTuttoIlFile(p.m->dati("intestazione1.txt")), "Prima riga\r\nseconda\r\nterza\r\n");
   EXPECT_EQ(leggiTuttoIlFile(p.m->dati("intestazione2.txt")), "Via Roma 1 bis");
   EXPECT_EQ(leggiTuttoIlFile(p.m->dati("logo.jpg")), leggiTuttoIlFile(scelto));
 }
@@ -367,6 +368,9 @@ TEST(Finestraimpostazioni, ScritturaFallita) {
   piattaforma::impostaSolaLettura(p.m->dati("logo.jpg"), true);
   piattaforma::impostaSolaLettura(p.m->dati("intestazione1.txt"), true);
   Finestraimpostazioni* w = p.apri();
+  // The window in front, so that a box left for another stores its text.
+  w->activateWindow();
+  QApplication::setActiveWindow(w);
   TemporaneiRifiutati rifiutati{p.m->dati("intestazione0.txt")};
   w->bottoneEliminaLogo->click();
   EXPECT_EQ(leggiTuttoIlFile(p.copia("logo_tmp.jpg")), "");
@@ -1097,6 +1101,26 @@ TEST(Finestraimpostazioni, SalvaSenzaCambiamentiNonRiscriveNulla) {
     EXPECT_EQ(leggiTuttoIlFile(file[i]), contenuti[i]) << file[i];
     EXPECT_EQ(dataDi(file[i]), date[i]) << file[i];
   }
+}
+
+// A header file of several lines (written by hand, or pasted into the box
+// by an earlier release) shows its first line in the box, as the documents
+// print it; an untouched Save leaves the file whole, and a line changed in
+// the box is what the file then holds.
+TEST(Finestraimpostazioni, IntestazioneDiPiuRigheNonToccata) {
+  ImpostazioniProva p;
+  const std::string file = p.m->scriviDati("intestazione1.txt", "Via Roma 1\r\n47921 Rimini\r\n");
+  Finestraimpostazioni* w = p.apri();
+  EXPECT_EQ(w->casellaIntestazione1->text(), "Via Roma 1");
+  w->bottoneSalva->click();
+  EXPECT_EQ(leggiTuttoIlFile(file), "Via Roma 1\r\n47921 Rimini\r\n");
+
+  w = p.apri();
+  w->casellaIntestazione1->setFocus();
+  w->casellaIntestazione1->selectAll();
+  QTest::keyClicks(w->casellaIntestazione1, "Via Roma 2");
+  w->bottoneSalva->click();
+  EXPECT_EQ(leggiTuttoIlFile(file), "Via Roma 2");
 }
 
 // Another copy of the program turned numbering on, before this copy opens
