@@ -385,7 +385,9 @@ bool classTotale::scriviFileImpostazioniModulo(int indice) {
 
 void classTotale::salvaImpostazioni() {
   const auto nonScritto = [this](const std::string& percorso) {
-    accoda(traduci(chiaveScritturaNonRiuscita(percorso, "IMPOSTAZIONI_FILE_NON_SCRITTO", "FILE_SOLA_LETTURA_RIFARE")) + "\n" + percorso, "CF_ERR", 0);
+    accoda(traduci(chiaveScritturaNonRiuscita(percorso, "IMPOSTAZIONI_FILE_NON_SCRITTO", "FILE_SOLA_LETTURA_RIFARE")) +
+               "\n" + percorso,
+           "CF_ERR", 0);
   };
   for (size_t i = 0; i < moduliAggiuntivi.size(); ++i)
     if (!scriviFileImpostazioniModulo(static_cast<int>(i)))

@@ -47,7 +47,9 @@ elementoXml nuovaRadiceLista(const std::string& versione) {
 bool scriviFileLista(classTotale* totale, const std::string& percorso, const elementoXml& radice) {
   if (scriviFileXml(percorso, radice)) return true;
   if (totale)
-    totale->accoda(totale->traduci(chiaveScritturaNonRiuscita(percorso, "ANAGR_FILE_LISTA_NON_SCRITTO", "FILE_SOLA_LETTURA_RIFARE")) + "\n" + percorso,
+    totale->accoda(totale->traduci(chiaveScritturaNonRiuscita(percorso, "ANAGR_FILE_LISTA_NON_SCRITTO",
+                                                              "FILE_SOLA_LETTURA_RIFARE")) +
+                       "\n" + percorso,
                    "CF_ERR", 0);
   return false;
 }

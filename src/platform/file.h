@@ -88,9 +88,10 @@ void impostaTemporaneiRifiutati(std::function<bool(const std::string& destinazio
 // failed copy leaves an existing destination as it was. A new copy, where no
 // file stood, gets the source's permission bits (and, when root runs the
 // program, its owner and group; any other user keeps the source's group
-// where the system allows it). The copy gets the source's modification time; a destination that already
-// holds the source's bytes is left as it is, with its own time. A source that is a folder gives EISDIR, any
-// other non-regular source EINVAL.
+// where the system allows it). The copy gets the source's modification time;
+// a destination that already holds the source's bytes is left as it is, with
+// its own time. A source that is a folder gives EISDIR, any other
+// non-regular source EINVAL.
 bool copiaFile(const std::string& sorgente, const std::string& destinazione,
                int* errore = nullptr);
 
