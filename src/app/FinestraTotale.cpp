@@ -398,6 +398,7 @@ const char* nomeDellaLettera(const piattaforma::LetteraNonTenuta& l) {
     case piattaforma::GenereLettera::Spazio: return "LETTERA_SPAZIO";
     case piattaforma::GenereLettera::ACapo: return "LETTERA_A_CAPO";
     case piattaforma::GenereLettera::Invisibile: return "LETTERA_INVISIBILE";
+    case piattaforma::GenereLettera::Controllo: return "LETTERA_CONTROLLO";
     case piattaforma::GenereLettera::Trattino: return "LETTERA_TRATTINO";
     case piattaforma::GenereLettera::Accento: return "LETTERA_ACCENTO";
     default: return nullptr;
@@ -420,7 +421,9 @@ std::string FinestraTotale::descriviLettereNonTenute(const std::vector<piattafor
     for (size_t i = 0; i < mostrati; ++i) testo += (i ? ", " : "") + std::to_string(l.posti[i]) + "ª";
     if (mostrati < l.posti.size()) testo += ", ...";
     testo += " " + traduci("LETTERA_POSTO") + ": ";
-    if (!l.inVece.empty())
+    if (l.inVece == "\xA0")  // looks like a space: said in words
+      testo += traduci("LETTERA_DIVENTA_SPAZIO_UNIFICATORE");
+    else if (!l.inVece.empty())
       testo += traduci("LETTERA_DIVENTA") + " \"" + l.inVece + "\"";
     else if (l.genere == piattaforma::GenereLettera::Altra || l.genere == piattaforma::GenereLettera::Lettera)
       testo += traduci("LETTERA_SENZA_FORMA_VICINA");
@@ -433,13 +436,16 @@ std::string FinestraTotale::descriviLettereNonTenute(const std::vector<piattafor
 bool FinestraTotale::testoDelCampo(QWidget* campo, std::string& risultato, const std::function<void()>& rimetti,
                                    const std::string& titolo) {
   const QString testo = piattaforma::testoScritto(campo);
-  std::string lettere;
-  if (piattaforma::cpSenzaPerdite(testo, risultato, lettere)) return true;
+  if (piattaforma::cpSenzaPerdite(testo, risultato)) return true;
   ++testiRifiutati_;
   std::vector<piattaforma::LetteraNonTenuta> nonTenute;
   const std::string proposta = piattaforma::testoPiuVicino(testo, nonTenute);
-  if (piattaforma::dialoghi().messaggio(descriviLettereNonTenute(nonTenute, proposta), traduci(titolo),
-                                        piattaforma::Pulsanti::SiNo,
+  // A proposal that loses a letter the user sees is not taken by a quick
+  // Enter: Enter answers No, and the user reads before choosing Yes.
+  const piattaforma::Pulsanti pulsanti = piattaforma::perdeLettereVisibili(nonTenute)
+                                             ? piattaforma::Pulsanti::SiNoPredefinitoNo
+                                             : piattaforma::Pulsanti::SiNo;
+  if (piattaforma::dialoghi().messaggio(descriviLettereNonTenute(nonTenute, proposta), traduci(titolo), pulsanti,
                                         piattaforma::Icona::Domanda) == piattaforma::Risposta::Si) {
     piattaforma::scriviNelCampo(campo, piattaforma::qs(proposta));
     risultato = proposta;

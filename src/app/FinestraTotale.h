@@ -114,10 +114,12 @@ class FinestraTotale : public QMainWindow {
   void avvisaLettereNonTenute();
   // The text of a text field in the code page, composed (an accent pasted
   // apart from its letter is one letter with it). A text with letters the
-  // code page cannot hold is not taken as it stands: a question under the
-  // caption's key names each such letter, in words when it is invisible or
-  // looks like another sign, and by its place in the text, and offers the
-  // nearest text the code page holds. Yes: the field shows that text, which
+  // files cannot hold (the code page lacks it, or it is a control character)
+  // is not taken as it stands: a question under the caption's key names each
+  // such letter, in words when it is invisible or looks like another sign,
+  // and by its place in the text, and offers the nearest text the files hold.
+  // Enter answers Yes, or No when that text leaves out a letter the user
+  // sees; Escape answers No. Yes: the field shows that text, which
   // comes back as risultato, and true. No: rimetti puts the value held back in
   // the field, and false. Either way the refusal is counted (testiRifiutati),
   // so that a command that stores the field first can stop.

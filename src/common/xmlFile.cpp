@@ -488,7 +488,13 @@ bool haTestoVero(const char* v) {
 
 // Bytes of texts and attribute values that are not written as they are, with
 // what is written in their place; a NUL ends the value and a line feed
-// becomes the line end.
+// becomes the line end. XML 1.0 forbids the other control characters but
+// tab and carriage return, even as references: a text read from a file
+// written by hand may hold them all the same. A vertical tab or a form feed
+// is a line break where it comes from (a word processor, a slide): it becomes
+// the line end, as a multi-line box of the program shows it; every other one
+// shows as nothing in the program's boxes and is left out, as the program's
+// own question leaves it out of a text typed into a field.
 struct tabellaSpeciali {
   bool speciale[256];
   std::string_view sostituto[256];
@@ -506,8 +512,8 @@ constexpr tabellaSpeciali creaTabellaSpeciali() {
     t.speciale[static_cast<unsigned char>(v.c)] = true;
     t.sostituto[static_cast<unsigned char>(v.c)] = v.testo;
   }
-  t.speciale[0] = true;
-  t.speciale[static_cast<unsigned char>('\n')] = true;
+  for (int c = 0; c < 0x20; ++c)
+    if (c != '\t' && c != '\r') t.speciale[c] = true;
   return t;
 }
 constexpr tabellaSpeciali kSpeciali = creaTabellaSpeciali();
@@ -820,7 +826,7 @@ void scrittoreXml::valore(std::string_view v) {
     o += s - inizio;
     if (s == fine || *s == 0) break;
     std::string_view sostituto = kSpeciali.sostituto[static_cast<unsigned char>(*s)];
-    if (*s == '\n') sostituto = crlf_ ? "\r\n" : "\n";
+    if (*s == '\n' || *s == '\v' || *s == '\f') sostituto = crlf_ ? "\r\n" : "\n";
     std::memcpy(o, sostituto.data(), sostituto.size());
     o += sostituto.size();
     ++s;

@@ -277,8 +277,10 @@ bool scriviFileXml(const std::string& percorso, const elementoXml& radice);
 //   });
 //
 // Every testo counts as a content of its element, an empty one too (as an
-// empty text added to a tree does); a text stops at a NUL byte. Elements
-// left open at the end are closed.
+// empty text added to a tree does); a text stops at a NUL byte. No control
+// character that XML 1.0 forbids is written: in texts and attribute values a
+// vertical tab or a form feed is written as a line end, every other one is
+// left out. Elements left open at the end are closed.
 class scrittoreXml {
  public:
   // A writer that keeps its text in memory (testoScritto), lines ended by a

@@ -104,7 +104,7 @@ void FinestraCliente::creaPannelloDati() {
 
   etichettaCommittente =
       etichetta(paginaCommittente, f[0], qs(traduci("COMM_DATI_DEL_COMMITT") + ":"), "etichettaCommittente");
-  campoCommittente = new QTextEdit(paginaCommittente);
+  campoCommittente = new piattaforma::CasellaPiuRighe<QTextEdit>(paginaCommittente);
   campoCommittente->setObjectName("campoCommittente");
   campoCommittente->setFont(f[0]);
   campoCommittente->setAcceptRichText(false);
@@ -558,7 +558,7 @@ void FinestraCliente::mostraDatiCommittente() {
   piattaforma::DisposizioneRighe righe(controlli.x() + controlli.width(), controlli.x() + 4, controlli.y() + 4, 4, 4);
   auto* e = etichetta(finestra, carattere, qs(traduci("COMM_DATI_DEL_COMMITT")), "etichettaDatiCommittente");
   righe.colloca(e, 200, 20);
-  auto* testo = new QTextEdit(finestra);
+  QTextEdit* testo = new piattaforma::CasellaPiuRighe<QTextEdit>(finestra);
   testo->setObjectName("campoDatiCommittente");
   testo->setFont(carattere);
   testo->setAcceptRichText(false);

@@ -4,11 +4,15 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "platform/gui/perditaFuoco.h"
+
+// A field whose text is stored: a text pasted into it comes as one line.
 inline QLineEdit* campoTesto(QWidget* genitore, const QFont& carattere, const char* nome) {
   auto* c = new QLineEdit(genitore);
   c->setObjectName(nome);
   c->setFont(carattere);
   c->setFocusPolicy(Qt::StrongFocus);
+  piattaforma::unaRiga(c);
   return c;
 }
 

@@ -12,7 +12,7 @@ namespace {
 class DialoghiAssenti : public Dialoghi {
  public:
   Risposta messaggio(const std::string&, const std::string&, Pulsanti p, Icona) override {
-    return p == Pulsanti::Ok ? Risposta::Ok : (p == Pulsanti::SiNo ? Risposta::No : Risposta::Annulla);
+    return p == Pulsanti::Ok ? Risposta::Ok : (p == Pulsanti::SiNoAnnulla ? Risposta::Annulla : Risposta::No);
   }
   void avvisoSenzaFuoco(const std::string&, const std::string&, Icona) override {}
   std::string apriFile(const std::vector<FiltroFile>&, const std::string&) override { return ""; }

@@ -8,7 +8,10 @@
 
 namespace piattaforma {
 
-enum class Pulsanti { Ok, SiNo, SiNoAnnulla };
+// The buttons of a message box. Enter presses Yes where there is one, but
+// for SiNoPredefinitoNo, whose Enter presses No; Escape or the close box
+// answer No to a Yes/No question, Cancel to one with Cancel.
+enum class Pulsanti { Ok, SiNo, SiNoAnnulla, SiNoPredefinitoNo };
 enum class Icona { Nessuna, Informazione, Domanda, Avviso, Errore };
 enum class Risposta { Ok, Si, No, Annulla };
 

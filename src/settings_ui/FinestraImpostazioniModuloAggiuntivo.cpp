@@ -139,6 +139,7 @@ void FinestraImpostazioniModuloAggiuntivo::creaCampi() {
       campoTesto = new QLineEdit(pannello);
       campoTesto->setObjectName("campoTesto_" + nome);
       campoTesto->installEventFilter(this);
+      piattaforma::unaRiga(campoTesto);
       piattaforma::PerditaFuoco::collega(campoTesto, [this, campoTesto] { modificaTesto(campoTesto); });
       unita = new QLabel(piattaforma::qs(campo.unita), pannello);
       unita->setObjectName("etichettaUnita_" + nome);

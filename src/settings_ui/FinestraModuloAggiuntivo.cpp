@@ -56,6 +56,7 @@ void FinestraModuloAggiuntivo::creaCampi() {
     auto* campoTesto = new QLineEdit(pannello);
     campoTesto->setObjectName("campoTesto_" + nome);
     campoTesto->setFont(carattere);
+    piattaforma::unaRiga(campoTesto);
     piattaforma::PerditaFuoco::collega(campoTesto, [this, campoTesto] { modificaTesto(campoTesto); });
     auto* unita = new QLabel(piattaforma::qs(campo.unita), pannello);
     unita->setObjectName("etichettaUnita_" + nome);

@@ -316,6 +316,7 @@ void Finestraimpostazioni::creaControlliImpostazioni() {
     membro->setObjectName(nome);
     membro->setFont(caratteri[carattere]);
     QLineEdit* casella = membro;
+    piattaforma::unaRiga(casella);
     piattaforma::PerditaFuoco::collega(casella, [this, casella, gestore] { (this->*gestore)(casella); });
   };
 
@@ -839,7 +840,7 @@ void Finestraimpostazioni::creaControlliSenzaPagina() {
     piattaforma::unaRiga(membro);
   };
   auto testo = [&](QPlainTextEdit*& membro, const char* nome) {
-    membro = static_cast<QPlainTextEdit*>(nomina(new QPlainTextEdit(c), nome));
+    membro = static_cast<QPlainTextEdit*>(nomina(new piattaforma::CasellaPiuRighe<QPlainTextEdit>(c), nome));
   };
 
   // Woods.

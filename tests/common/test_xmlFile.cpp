@@ -81,21 +81,34 @@ TEST(FileXml, FormaSenzaDichiarazione) {
   EXPECT_EQ(testoXml(elementoXml()), "");
 }
 
+// Every byte a text may hold in an XML file comes back as it was written. A
+// control character XML 1.0 forbids never reaches the file, whatever the text
+// holds (one read from a file written by hand): a vertical tab or a form feed
+// is written as a line break, every other one is left out.
 TEST(FileXml, OgniByteSopravviveAScritturaELettura) {
   std::string tutti;
-  for (int c = 1; c < 256; ++c) tutti += static_cast<char>(c);
+  std::string tenuti;
+  for (int c = 1; c < 256; ++c) {
+    tutti += static_cast<char>(c);
+    if (c == '\v' || c == '\f')
+      tenuti += '\n';
+    else if (c >= 0x20 || c == '\t' || c == '\n' || c == '\r')
+      tenuti += static_cast<char>(c);
+  }
   elementoXml r = elementoXml::nuovaRadice("Lista");
   r.aggiungiFiglio("v").aggiungiAttributo("tutti", tutti).aggiungiTesto("[" + tutti + "]");
   CartellaTemporanea t;
   ASSERT_TRUE(scriviFileXml(t / "b.xml", r));
   const elementoXml letto = apriFileXml(t / "b.xml", "Lista");
-  EXPECT_EQ(letto.figlio("v").attributo("tutti"), tutti);
-  EXPECT_EQ(letto.figlio("v").testo(), "[" + tutti + "]");
+  EXPECT_EQ(letto.figlio("v").attributo("tutti"), tenuti);
+  EXPECT_EQ(letto.figlio("v").testo(), "[" + tenuti + "]");
   // Line ends in the file are CRLF; a carriage return of the text is kept
   // apart from them.
   const std::string file = leggiTuttoIlFile(t / "b.xml");
   EXPECT_NE(file.find("&#13;"), std::string::npos);
   EXPECT_EQ(file.find("\r\r"), std::string::npos);
+  for (const unsigned char c : file)
+    EXPECT_TRUE(c >= 0x20 || c == '\t' || c == '\n' || c == '\r') << "byte " << int(c);
 }
 
 TEST(FileXml, OgniErroreDaLaStessaEccezione) {
@@ -479,6 +492,10 @@ TEST(FileXml, ScritturaDirettaComeLAlbero) {
       {{{'e', "R"}, {'a', "v", "&<>\"'\r\nz"}, {'t', "", "<&>'\"\r\n"}, {'c'}},
        "<R v=\"&amp;&lt;&gt;&quot;&apos;&#13;\nz\">&lt;&amp;&gt;&apos;&quot;&#13;\n</R>\n"},
       {{{'e', "R"}, {'a', "v", nul}, {'t', "", nul}, {'c'}}, "<R v=\"a\">a</R>\n"},
+      // Control characters XML forbids: a line break for a vertical tab or a
+      // form feed, nothing for the others.
+      {{{'e', "R"}, {'a', "v", "a\x01\vb\x1F"}, {'t', "", "Via\x0B" "Forl\xEC\x0C\x02" "1"}, {'c'}},
+       "<R v=\"a\nb\">Via\nForl\xEC\n1</R>\n"},
       {{{'e', "R"}, {'t', "", "città 5€"}, {'c'}}, "<R>città 5€</R>\n"},
   };
   for (const auto& caso : casi) {

@@ -12,7 +12,11 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTest>
@@ -23,7 +27,9 @@
 
 #include "catalogues/classAnagraficaAccessori.h"
 #include "finestre/ambienteImpostazioni.h"
+#include "finestre/dialoghiQtProva.h"
 #include "finestre/paginaProva.h"
+#include "platform/gui/dialoghiQt.h"
 #include "platform/gui/perditaFuoco.h"
 #include "settings_ui/FinestraImpostazioniModuloAggiuntivo.h"
 #include "settings_ui/FinestraModuloAggiuntivo.h"
@@ -267,6 +273,7 @@ TEST(LettereNonTenute, CampoChiedeIlTestoPiuVicinoOTieneIlValore) {
     Esito esito;
     std::string lettere;  // the letters the question names
     std::string vicino;   // the nearest text, which Yes takes; what is taken when Preso
+    bool perde = false;   // the nearest text leaves out a letter the user sees: Enter answers No
   } casi[] = {
       {"campoCommittente", crea<ScenaCommessa>, "Cliente " + lodz, Esito::Si, lettereLodz, "Cliente L\xF3" "dz L\xF3" "dz"},
       {"campoCommittente", crea<ScenaCommessa>, "Client " + rumeno, Esito::No, lettereRumeno, "Client a s t s"},
@@ -284,8 +291,15 @@ TEST(LettereNonTenute, CampoChiedeIlTestoPiuVicinoOTieneIlValore) {
       {"casellaIntestazione0", crea<ScenaImpostazioni>, scomposto, Esito::Preso, "", "Città, perché"},
       {"casellaIntestazione1", crea<ScenaImpostazioni>, "Strada " + rumeno, Esito::Si, lettereRumeno,
        "Strada a s t s"},
+      // A narrow no-break space stays a no-break space.
       {"casellaIntestazione2", crea<ScenaImpostazioni>, QString::fromUtf16(u"Tel.\u202F0541\u2212123"), Esito::Si,
-       "U+202F, U+2212", "Tel. 0541-123"},
+       "U+202F, U+2212", "Tel.\xA0" "0541-123"},
+      // A letter with no near form is left out, with the blank it leaves.
+      {"campoCommittente", crea<ScenaCommessa>, QString::fromUtf16(u"Łódź Ω"), Esito::Si, "U+0141, U+017A, U+03A9",
+       "L\xF3" "dz", true},
+      {"campoNome", crea<ScenaCommessa>, QString::fromUtf16(u"Sala Ω 2"), Esito::No, "U+03A9", "Sala 2", true},
+      {"casellaIntestazione0", crea<ScenaImpostazioni>, QString::fromUtf16(u"Misure in μm, 1⁄2″"), Esito::Si,
+       "U+03BC, U+2044, U+2033", "Misure in \xB5m, 1/2\"", false},
       {"casellaIntestazione2", crea<ScenaImpostazioni>, "Via Roma 1 ?", Esito::Preso, "", "Via Roma 1 ?"},
       {"campoTesto_LT", crea<ScenaImpostazioni>, lodz, Esito::No, lettereLodz, "L\xF3" "dz L\xF3" "dz"},
       {"campoTesto_LT", crea<ScenaImpostazioni>, lodz, Esito::Si, lettereLodz, "L\xF3" "dz L\xF3" "dz"},
@@ -320,7 +334,7 @@ TEST(LettereNonTenute, CampoChiedeIlTestoPiuVicinoOTieneIlValore) {
     ASSERT_EQ(s->domande().domande.size(), c.esito == Esito::Preso ? 0u : 1u);
     if (c.esito != Esito::Preso) {
       const auto& d = s->domande().domande[0];
-      EXPECT_EQ(d.pulsanti, piattaforma::Pulsanti::SiNo);
+      EXPECT_EQ(d.pulsanti, c.perde ? piattaforma::Pulsanti::SiNoPredefinitoNo : piattaforma::Pulsanti::SiNo);
       EXPECT_EQ(d.testo.rfind(s->tr("TESTO_LETTERE_NON_TENUTE") + "\n- ", 0), 0u) << d.testo;
       std::string nominate;
       for (size_t i = d.testo.find("\n- U+"); i != std::string::npos; i = d.testo.find("\n- U+", i + 1))
@@ -355,7 +369,7 @@ TEST(LettereNonTenute, DomandaNominaLeLettereInvisibili) {
       s.tr("TESTO_LETTERE_NON_TENUTE") +                                                                   //
       "\n- U+200B, " + s.tr("LETTERA_SPAZIO_ZERO") + ", 4ª " + s.tr("LETTERA_POSTO") + ": " + s.tr("LETTERA_TOLTA") +
       "\n- U+202F, " + s.tr("LETTERA_SPAZIO_STRETTO") + ", 9ª, 11ª " + s.tr("LETTERA_POSTO") + ": " +
-      s.tr("LETTERA_DIVENTA") + " \" \"" +                                                                 //
+      s.tr("LETTERA_DIVENTA_SPAZIO_UNIFICATORE") +                                                        //
       "\n- U+2212, " + s.tr("LETTERA_MENO") + ", 12ª " + s.tr("LETTERA_POSTO") + ": " + s.tr("LETTERA_DIVENTA") +
       " \"-\"" +                                                                                           //
       "\n- U+FEFF, " + s.tr("LETTERA_BOM") + ", 13ª " + s.tr("LETTERA_POSTO") + ": " + s.tr("LETTERA_TOLTA") +
@@ -363,8 +377,10 @@ TEST(LettereNonTenute, DomandaNominaLeLettereInvisibili) {
       "\n- U+4E2D, 15ª " + s.tr("LETTERA_POSTO") + ": " + s.tr("LETTERA_SENZA_FORMA_VICINA") +
       "\n- U+2009, " + s.tr("LETTERA_SPAZIO") + ", 16ª " + s.tr("LETTERA_POSTO") + ": " + s.tr("LETTERA_DIVENTA") +
       " \" \"" +                                                                                           //
-      "\n\n" + s.tr("TESTO_PROPOSTA") + "\n\xABViaRoma 1 -L x\xBB\n\n" + s.tr("TESTO_PROPOSTA_DOMANDA");
+      "\n\n" + s.tr("TESTO_PROPOSTA") + "\n\xABViaRoma\xA0" "1\xA0-L x\xBB\n\n" + s.tr("TESTO_PROPOSTA_DOMANDA");
   EXPECT_EQ(s.dialoghi.domande[0].testo, atteso);
+  // It leaves out a letter the user sees: Enter answers No.
+  EXPECT_EQ(s.dialoghi.domande[0].pulsanti, piattaforma::Pulsanti::SiNoPredefinitoNo);
   EXPECT_EQ(s.dialoghi.domande[0].icona, piattaforma::Icona::Domanda);
   EXPECT_EQ(s.commessa->committente, "Bologna");
 }
@@ -562,4 +578,323 @@ TEST(LettereNonTenute, SpazioUnificatoreRiletto) {
   EXPECT_EQ(s.commessa->committente, "Via\xA0Roma 1");
   s.salva();
   EXPECT_EQ(s.nelFile(), "Via\xA0Roma 1");
+}
+
+namespace {
+
+// The ways a text reaches a single-line field from elsewhere.
+enum class Via { Tasti, Menu, Rilascio, TastoCentrale };
+
+const char* nomeVia(Via via) {
+  switch (via) {
+    case Via::Tasti: return "tasti";
+    case Via::Menu: return "menu";
+    case Via::Rilascio: return "rilascio";
+    case Via::TastoCentrale: return "tasto centrale";
+  }
+  return "";
+}
+
+// Whether the platform has that way (the middle button pastes a selection
+// only where the system keeps one).
+bool viaPossibile(Via via) {
+  return via != Via::TastoCentrale || QGuiApplication::clipboard()->supportsSelection();
+}
+
+// The text pasted into the field by that way: Ctrl+V, Paste of the field's
+// context menu, the middle button, or dropped at the field's start.
+void incolla(QLineEdit* riga, Via via, const QString& testo) {
+  riga->setFocus(Qt::TabFocusReason);
+  switch (via) {
+    case Via::Tasti:
+      QGuiApplication::clipboard()->setText(testo);
+      QTest::keySequence(riga, QKeySequence::Paste);
+      break;
+    case Via::Menu: {
+      QGuiApplication::clipboard()->setText(testo);
+      QContextMenuEvent richiesta(QContextMenuEvent::Keyboard, riga->rect().center(),
+                                  riga->mapToGlobal(riga->rect().center()));
+      QCoreApplication::sendEvent(riga, &richiesta);
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      ASSERT_NE(menu, nullptr);
+      QAction* incolla = nullptr;
+      for (QAction* a : menu->actions())
+        if (a->text().startsWith(QLineEdit::tr("&Paste"))) incolla = a;
+      ASSERT_NE(incolla, nullptr);
+      incolla->trigger();
+      menu->close();
+      QCoreApplication::processEvents();
+      // The window and the keys back to the field, as a closed menu gives
+      // them on a desktop (the offscreen platform leaves no window active).
+      if (QApplication::activeWindow() != riga->window()) {
+        riga->window()->activateWindow();
+        QApplication::setActiveWindow(riga->window());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(riga->window()));
+      }
+      if (QApplication::focusWidget() != riga) riga->setFocus(Qt::PopupFocusReason);
+      break;
+    }
+    case Via::Rilascio: {
+      QMimeData dati;
+      dati.setText(testo);
+      const QPointF inizio(1, riga->height() / 2.0);
+      QDragEnterEvent entra(inizio.toPoint(), Qt::CopyAction, &dati, Qt::LeftButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(riga, &entra);
+      QDragMoveEvent muove(inizio.toPoint(), Qt::CopyAction, &dati, Qt::LeftButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(riga, &muove);
+      QDropEvent rilascio(inizio, Qt::CopyAction, &dati, Qt::LeftButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(riga, &rilascio);
+      EXPECT_TRUE(rilascio.isAccepted());
+      break;
+    }
+    case Via::TastoCentrale:
+      QGuiApplication::clipboard()->setText(testo, QClipboard::Selection);
+      QTest::mouseClick(riga, Qt::MiddleButton, {}, riga->rect().center());
+      break;
+  }
+  QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+// A cell copied from a spreadsheet ends in a line break. Pasted into a
+// single-line field by any way, the line breaks at the ends of the text are
+// left out and those inside become spaces: the name shown is the name kept.
+// "Cucina\r\n" pasted as a second window/door's name is the first one's
+// name, and is refused as such.
+TEST(LettereNonTenute, CellaIncollataSenzaACapoAlleEstremita) {
+  ScenaCommessa s("campoNome");
+  s.commessa->aggiungiSerramento();
+  s.commessa->serramenti.back()->nome = "Sala";
+  s.pagina->aggiornaTutto();
+  const struct {
+    const char16_t* incollato;
+    const char* atteso;  // what the field shows
+    bool doppio;         // the first window/door's name: refused
+  } casi[] = {
+      {u"Cucina\r\n", "Cucina", true},
+      {u"\r\nCucina\n\n", "Cucina", true},
+      {u"Cucina\u2029\u000B", "Cucina", true},
+      {u"\nBagno\r\n2\n", "Bagno 2", false},
+      {u"Camera\r\n", "Camera", false},
+  };
+  for (Via via : {Via::Tasti, Via::Menu, Via::Rilascio, Via::TastoCentrale}) {
+    if (!viaPossibile(via)) continue;
+    for (const auto& c : casi) {
+      SCOPED_TRACE(std::string(nomeVia(via)) + " '" + QString::fromUtf16(c.incollato).toStdString() + "'");
+      s.clicca(1);
+      auto* campo = s.pagina->findChild<QLineEdit*>("campoNome");
+      ASSERT_NE(campo, nullptr);
+      const std::string prima = s.commessa->serramenti[1]->nome;
+      campo->setFocus(Qt::TabFocusReason);
+      // A drop adds to the name: the field is emptied first.
+      if (via == Via::Rilascio) campo->clear(); else campo->selectAll();
+      incolla(campo, via, QString::fromUtf16(c.incollato));
+      EXPECT_EQ(campo->text(), QString::fromUtf8(c.atteso));
+      s.dialoghi.domande.clear();
+      QTest::keyClick(campo, Qt::Key_Tab);
+      QCoreApplication::processEvents();
+      ASSERT_EQ(s.dialoghi.domande.size(), c.doppio ? 1u : 0u);
+      if (c.doppio) {
+        EXPECT_EQ(s.dialoghi.domande[0].testo, s.tr("SCH_SERR_GIA_SERR"));
+      }
+      EXPECT_EQ(s.commessa->serramenti[1]->nome, c.doppio ? prima : c.atteso);
+      EXPECT_EQ(s.commessa->serramenti[0]->nome, "Cucina");
+    }
+  }
+}
+
+// A text of several lines pasted into a single-line field is one step of the
+// field's undo, as the same text pasted as one line is: Ctrl+Z brings back
+// the line as it was before the paste, the typing before it included, and
+// Ctrl+Y the pasted line; what is typed after it is a step of its own.
+TEST(LettereNonTenute, IncollatoInUnaRigaSiAnnullaInUnPasso) {
+  ScenaImpostazioni s("casellaIntestazione0");
+  auto* riga = qobject_cast<QLineEdit*>(s.campo());
+  ASSERT_NE(riga, nullptr);
+  // Each way from the field as the user leaves it before the paste: the
+  // saved line with a word typed at its end, selected whole or not.
+  auto esegui = [&](Via via, bool selezionato, const QString& testo) {
+    riga->setText("Riga 0");
+    riga->setFocus(Qt::TabFocusReason);
+    riga->end(false);
+    PaginaProva<>::digita(riga, " x");
+    if (selezionato) riga->selectAll();
+    incolla(riga, via, testo);
+    std::vector<QString> passi = {riga->text()};
+    QTest::keySequence(riga, QKeySequence::Undo);
+    passi.push_back(riga->text());
+    QTest::keySequence(riga, QKeySequence::Redo);
+    passi.push_back(riga->text());
+    PaginaProva<>::digita(riga, "!");
+    QTest::keySequence(riga, QKeySequence::Undo);
+    passi.push_back(riga->text());
+    QTest::keySequence(riga, QKeySequence::Undo);
+    passi.push_back(riga->text());
+    return passi;
+  };
+  for (Via via : {Via::Tasti, Via::Menu, Via::Rilascio, Via::TastoCentrale}) {
+    if (!viaPossibile(via)) continue;
+    for (const bool selezionato : {true, false}) {
+      SCOPED_TRACE(std::string(nomeVia(via)) + (selezionato ? ", line selected" : ""));
+      const std::vector<QString> comeRiga = esegui(via, selezionato, QString::fromUtf16(u"Via Roma 1 Forlì"));
+      // The same paste of one line gives back the line before it.
+      ASSERT_EQ(comeRiga.size(), 5u);
+      EXPECT_EQ(comeRiga[1], "Riga 0 x");
+      EXPECT_EQ(esegui(via, selezionato, QString::fromUtf16(u"Via Roma 1\nForlì\r\n")), comeRiga);
+    }
+  }
+  // The field left, the line pasted is the line held, and Save writes it.
+  riga->setText("Riga 0");
+  riga->selectAll();
+  incolla(riga, Via::Tasti, QString::fromUtf16(u"Via Roma 1\nForlì"));
+  QTest::keySequence(riga, QKeySequence::Undo);
+  EXPECT_EQ(riga->text(), "Riga 0");
+  QTest::keySequence(riga, QKeySequence::Redo);
+  QTest::keyClick(riga, Qt::Key_Tab);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(s.dialoghi.domande.empty());
+  EXPECT_EQ(s.tenuto(), "Via Roma 1 Forl\xEC");
+  s.salva();
+  EXPECT_EQ(s.nelFile(), "Via Roma 1 Forl\xEC");
+}
+
+// Customer data pasted from slides or a word processor holds vertical tabs
+// and form feeds: the box takes each as a line break and shows it as one,
+// and the file holds those lines. A control character pasted into any field
+// is a letter the files cannot hold: the question names it and proposes the
+// text without it. Never does a file hold a character XML forbids, not even
+// one read from a job order written by hand.
+TEST(LettereNonTenute, CaratteriDiControlloIncollati) {
+  auto soloCaratteriXml = [](const std::string& file) {
+    for (const unsigned char c : file)
+      if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') return false;
+    return true;
+  };
+  {
+    ScenaCommessa s("campoCommittente");
+    auto* box = qobject_cast<QTextEdit*>(s.campo());
+    ASSERT_NE(box, nullptr);
+    QGuiApplication::clipboard()->setText(QString::fromUtf16(u"Rossi Srl\u000BVia Roma 1\u000CForlì\u0085Italia"));
+    box->setFocus(Qt::TabFocusReason);
+    QTest::keySequence(box, QKeySequence::SelectAll);
+    QTest::keySequence(box, QKeySequence::Paste);
+    EXPECT_EQ(testoMostrato(box), QString::fromUtf16(u"Rossi Srl\nVia Roma 1\nForlì\nItalia"));
+    EXPECT_EQ(box->document()->blockCount(), 4);
+    QTest::keyClick(box, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(s.dialoghi.domande.empty());
+    EXPECT_EQ(s.commessa->committente, "Rossi Srl\nVia Roma 1\nForl\xEC\nItalia");
+    s.salva();
+    EXPECT_EQ(s.nelFile(), "Rossi Srl\nVia Roma 1\nForl\xEC\nItalia");
+    EXPECT_TRUE(soloCaratteriXml(leggiTuttoIlFile(s.commessa->percorso)));
+  }
+  const struct {
+    const char* campo;
+    const char16_t* incollato;
+    std::string vicino;
+  } casi[] = {
+      {"campoNome", u"Sala\u0001 2\u001F", "Sala 2"},
+      {"campoNumero", u"18\u0008/B", "18/B"},
+      {"campoCommittente", u"Rossi\u0002\nForlì\u001B", "Rossi\nForl\xEC"},
+  };
+  for (const auto& c : casi) {
+    for (const bool si : {true, false}) {
+      SCOPED_TRACE(std::string(c.campo) + (si ? " Si" : " No"));
+      ScenaCommessa s(c.campo);
+      QWidget* w = s.campo();
+      const std::string tenuto = s.tenuto();
+      QGuiApplication::clipboard()->setText(QString::fromUtf16(c.incollato));
+      w->setFocus(Qt::TabFocusReason);
+      QTest::keySequence(w, QKeySequence::SelectAll);
+      QTest::keySequence(w, QKeySequence::Paste);
+      s.dialoghi.rispondi(si ? piattaforma::Risposta::Si : piattaforma::Risposta::No);
+      QTest::keyClick(w, Qt::Key_Tab);
+      QCoreApplication::processEvents();
+      ASSERT_EQ(s.dialoghi.domande.size(), 1u);
+      const std::string& domanda = s.dialoghi.domande[0].testo;
+      EXPECT_NE(domanda.find(", " + s.tr("LETTERA_CONTROLLO") + ", "), std::string::npos) << domanda;
+      EXPECT_NE(domanda.find("\xAB" + c.vicino + "\xBB"), std::string::npos) << domanda;
+      // Nothing the user sees is left out: Enter may take it.
+      EXPECT_EQ(s.dialoghi.domande[0].pulsanti, piattaforma::Pulsanti::SiNo);
+      EXPECT_EQ(s.tenuto(), si ? c.vicino : tenuto);
+      EXPECT_EQ(testoMostrato(w), piattaforma::qs(si ? c.vicino : tenuto));
+      s.salva();
+      EXPECT_TRUE(soloCaratteriXml(leggiTuttoIlFile(s.commessa->percorso)));
+    }
+  }
+  // A job order written by hand, its customer data with a vertical tab and
+  // a control character: the box shows the line break, and the next save
+  // writes the line break and leaves the control character out.
+  ScenaCommessa s("campoCommittente");
+  std::string file = leggiTuttoIlFile(s.commessa->percorso);
+  const size_t posto = file.find(">Bologna<");
+  ASSERT_NE(posto, std::string::npos);
+  file.replace(posto + 1, 7, "Rossi\x0B" "Forl\xEC\x01");
+  {
+    std::FILE* f = std::fopen(s.commessa->percorso.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(file.data(), 1, file.size(), f);
+    std::fclose(f);
+  }
+  s.pagina->apriCommessa(s.commessa->percorso);
+  ASSERT_EQ(s.commessa->committente, "Rossi\x0B" "Forl\xEC\x01");
+  QWidget* w = s.campo();
+  EXPECT_EQ(testoMostrato(w), QString::fromUtf16(u"Rossi\nForlì\u0001"));
+  w->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(w, Qt::Key_Tab);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(s.dialoghi.domande.empty());
+  EXPECT_TRUE(s.commessa->salvata);
+  s.commessa->salvata = false;
+  s.salva();
+  EXPECT_TRUE(soloCaratteriXml(leggiTuttoIlFile(s.commessa->percorso)));
+  EXPECT_EQ(s.nelFile(), "Rossi\nForl\xEC");
+}
+
+// The question in Qt's own message box: Enter takes the proposal when it
+// leaves out nothing the user sees, and answers No when it leaves out a
+// letter ("Ω" has no near form); Escape always answers No. No leaves the
+// value held in the field.
+TEST(LettereNonTenute, DomandaNelBoxDiQtInvioEdEsc) {
+  const struct {
+    const char16_t* scritto;
+    Qt::Key tasto;
+    QMessageBox::StandardButton predefinito;
+    bool preso;
+  } casi[] = {
+      {u"Cliente Łódź Ω", Qt::Key_Return, QMessageBox::No, false},
+      {u"Cliente Łódź Ω", Qt::Key_Escape, QMessageBox::No, false},
+      {u"Cliente Łódź", Qt::Key_Return, QMessageBox::Yes, true},
+      {u"Cliente Łódź", Qt::Key_Escape, QMessageBox::Yes, false},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(QString::fromUtf16(c.scritto).toStdString() + (c.tasto == Qt::Key_Return ? " Enter" : " Esc"));
+    ScenaCommessa s("campoCommittente");
+    QWidget* w = s.campo();
+    piattaforma::DialoghiQt qt;
+    qt.impostaProprietario(s.finestra);
+    piattaforma::impostaDialoghi(&qt);
+    QMessageBox::StandardButton predefinito = QMessageBox::NoButton;
+    QString domanda;
+    {
+      RispostaAiDialoghi risposte({[&](QWidget* d) {
+        auto* box = qobject_cast<QMessageBox*>(d);
+        if (!box) return chiudiDialogo(d);
+        domanda = box->text();
+        // The button Enter presses.
+        for (QAbstractButton* b : box->buttons())
+          if (auto* p = qobject_cast<QPushButton*>(b); p && p->isDefault()) predefinito = box->standardButton(p);
+        QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, c.tasto);
+      }});
+      sostituisciETab(w, QString::fromUtf16(c.scritto));
+      EXPECT_EQ(risposte.classi.size(), 1u);
+    }
+    piattaforma::impostaDialoghi(&s.dialoghi);
+    EXPECT_TRUE(domanda.startsWith(piattaforma::qs(s.tr("TESTO_LETTERE_NON_TENUTE")))) << domanda.toStdString();
+    EXPECT_EQ(predefinito, c.predefinito);
+    const std::string atteso = c.preso ? "Cliente L\xF3" "dz" : "Bologna";
+    EXPECT_EQ(s.commessa->committente, atteso);
+    EXPECT_EQ(testoMostrato(w), piattaforma::qs(atteso));
+  }
 }

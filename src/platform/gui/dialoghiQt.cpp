@@ -266,6 +266,10 @@ Risposta DialoghiQt::messaggio(const std::string& testo, const std::string& tito
     case Pulsanti::SiNoAnnulla:
       box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
       break;
+    case Pulsanti::SiNoPredefinitoNo:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+      box.setDefaultButton(QMessageBox::No);
+      break;
   }
   switch (box.exec()) {
     case QMessageBox::Yes: return Risposta::Si;
@@ -275,7 +279,7 @@ Risposta DialoghiQt::messaggio(const std::string& testo, const std::string& tito
     // No, a question with Cancel as Cancel.
     default:
       if (pulsanti == Pulsanti::Ok) return Risposta::Ok;
-      return pulsanti == Pulsanti::SiNo ? Risposta::No : Risposta::Annulla;
+      return pulsanti == Pulsanti::SiNoAnnulla ? Risposta::Annulla : Risposta::No;
   }
 }
 

@@ -1,7 +1,16 @@
 #include "platform/gui/perditaFuoco.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QDropEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTextDocument>
@@ -17,8 +26,8 @@ const char* const kTestoMostrato = "testoMostrato";
 // How many times mostraNelCampo filled the field.
 const char* const kRiempimenti = "riempimenti";
 
-// The text a field shows; null for a control that is no text field.
-QVariant testoDelCampo(const QWidget* campo) {
+// The text a control shows; null for a control that is no text field.
+QVariant testoMostratoDa(const QWidget* campo) {
   if (qobject_cast<const QLineEdit*>(campo) || qobject_cast<const QTextEdit*>(campo) ||
       qobject_cast<const QPlainTextEdit*>(campo))
     return testoScritto(campo);
@@ -43,38 +52,134 @@ QString testoDelDocumento(const QTextDocument* documento) {
   return testo;
 }
 
-// Line breaks become spaces as the text reaches the field, the cursor staying
-// where it was among the letters.
+bool aCapo(QChar c) {
+  return c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator || c == QChar(0x0085) ||
+         c == u'\v' || c == u'\f';
+}
+
+// What the field takes of a text that reaches it otherwise than pasted or
+// dropped: one line, at once.
 class ValidatoreUnaRiga : public QValidator {
  public:
   using QValidator::QValidator;
   State validate(QString& testo, int& cursore) const override {
-    QString riga;
-    riga.reserve(testo.size());
     int nuovoCursore = cursore;
-    for (qsizetype i = 0; i < testo.size(); ++i) {
-      const QChar c = testo[i];
-      const bool aCapo = c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator ||
-                         c == QChar(0x0085) || c == u'\v' || c == u'\f';
-      if (c == u'\r' && i + 1 < testo.size() && testo[i + 1] == u'\n') {
-        if (i < cursore) --nuovoCursore;
-        continue;
-      }
-      riga += aCapo ? QChar(u' ') : c;
-    }
+    QString riga = inUnaRiga(testo, &nuovoCursore);
     if (riga != testo) {
-      testo = riga;
+      testo = std::move(riga);
       cursore = nuovoCursore;
     }
     return Acceptable;
   }
 };
 
+// The next change of the field's text is a step of its own in the undo, as
+// after any move of its cursor.
+void nuovoPasso(QLineEdit* campo) {
+  // Taking the selection away begins a step by itself.
+  if (campo->hasSelectedText()) return;
+  const int cursore = campo->cursorPosition();
+  const int altrove = cursore > 0 ? cursore - 1 : cursore + 1;
+  // An empty field has no typing for the paste to join.
+  if (altrove > campo->text().size()) return;
+  campo->setCursorPosition(altrove);
+  campo->setCursorPosition(cursore);
+}
+
+// Pastes a text as one line, as one step of the undo, as the field's own
+// paste does; false, with nothing done, for a text that is one line already,
+// which the field's own paste takes as it is. (A text made one line by a
+// validator would empty the field's undo.)
+bool incollaInUnaRiga(QLineEdit* campo, const QString& testo) {
+  const QString riga = inUnaRiga(testo);
+  if (riga == testo) return false;
+  if (riga.isEmpty() && !campo->hasSelectedText()) return true;
+  nuovoPasso(campo);
+  campo->insert(riga);
+  nuovoPasso(campo);
+  return true;
+}
+
+void incollaDagliAppunti(QLineEdit* campo, QClipboard::Mode modo) {
+  if (!incollaInUnaRiga(campo, QGuiApplication::clipboard()->text(modo))) campo->paste();
+}
+
+// Takes over every way a text is pasted or dropped into a single-line field
+// whose text has line breaks.
+class IncollaInUnaRiga : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* oggetto, QEvent* evento) override {
+    auto* campo = static_cast<QLineEdit*>(oggetto);
+    if (campo->isReadOnly()) return false;
+    QClipboard* appunti = QGuiApplication::clipboard();
+    switch (evento->type()) {
+      case QEvent::KeyPress: {
+        auto* tasto = static_cast<QKeyEvent*>(evento);
+        if (!tasto->matches(QKeySequence::Paste)) return false;
+        // As the field: where there is a selection to paste, Ctrl+Shift+Insert
+        // pastes it.
+        const bool selezione = appunti->supportsSelection() && tasto->key() == Qt::Key_Insert &&
+                               tasto->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
+        return incollaInUnaRiga(campo, appunti->text(selezione ? QClipboard::Selection : QClipboard::Clipboard));
+      }
+      case QEvent::MouseButtonRelease: {
+        // The middle button pastes the selection, where there is one.
+        if (static_cast<QMouseEvent*>(evento)->button() != Qt::MiddleButton || !appunti->supportsSelection())
+          return false;
+        const QString testo = appunti->text(QClipboard::Selection);
+        if (inUnaRiga(testo) == testo) return false;
+        campo->deselect();
+        return incollaInUnaRiga(campo, testo);
+      }
+      case QEvent::ContextMenu: {
+        if (campo->contextMenuPolicy() != Qt::DefaultContextMenu) return false;
+        // The field's own menu, its Paste taken over.
+        QMenu* menu = campo->createStandardContextMenu();
+        if (!menu) return false;
+        for (QAction* voce : menu->actions()) {
+          // Qt binds it one way or the other, as its version goes.
+          const bool incolla = QObject::disconnect(voce, &QAction::triggered, campo, &QLineEdit::paste) |
+                               QObject::disconnect(voce, SIGNAL(triggered()), campo, SLOT(paste()));
+          if (incolla)
+            QObject::connect(voce, &QAction::triggered, campo,
+                             [campo] { incollaDagliAppunti(campo, QClipboard::Clipboard); });
+        }
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(static_cast<QContextMenuEvent*>(evento)->globalPos());
+        return true;
+      }
+      case QEvent::Drop: {
+        // Dropped as the same drop of the text made one line.
+        auto* rilascio = static_cast<QDropEvent*>(evento);
+        const QMimeData* dati = rilascio->mimeData();
+        if (!dati || !dati->hasText()) return false;
+        const QString riga = inUnaRiga(dati->text());
+        if (riga == dati->text()) return false;
+        QMimeData unaRiga;
+        unaRiga.setText(riga);
+        QDropEvent comeRiga(rilascio->position(), rilascio->possibleActions(), &unaRiga, rilascio->buttons(),
+                            rilascio->modifiers());
+        comeRiga.setDropAction(rilascio->dropAction());
+        QCoreApplication::sendEvent(campo, &comeRiga);
+        rilascio->setDropAction(comeRiga.dropAction());
+        rilascio->setAccepted(comeRiga.isAccepted());
+        return true;
+      }
+      default: return false;
+    }
+  }
+};
+
+const char* const kUnaRiga = "unaRiga";
+
 // Whether the field no longer shows the text mostraNelCampo gave it; a field
 // filled otherwise always counts as changed.
 bool testoCambiato(const QWidget* campo) {
   const QVariant mostrato = campo->property(kTestoMostrato);
-  const QVariant testo = testoDelCampo(campo);
+  const QVariant testo = testoMostratoDa(campo);
   return !mostrato.isValid() || !testo.isValid() || mostrato != testo;
 }
 
@@ -89,7 +194,6 @@ PerditaFuoco::PerditaFuoco(QWidget* controllo, std::function<void()> azione)
 }
 
 PerditaFuoco* PerditaFuoco::collega(QWidget* controllo, std::function<void()> azione) {
-  if (auto* riga = qobject_cast<QLineEdit*>(controllo)) unaRiga(riga);
   return new PerditaFuoco(controllo, std::move(azione));
 }
 
@@ -117,7 +221,7 @@ void PerditaFuoco::esegui(QWidget* controllo) {
   // (stored, or the same value as held): left again unchanged, it is only
   // visited. Filled again, it shows the value held, as the handler put it.
   if (campo->property(kRiempimenti).toInt() == riempimenti)
-    campo->setProperty(kTestoMostrato, testoDelCampo(campo));
+    campo->setProperty(kTestoMostrato, testoMostratoDa(campo));
 }
 
 bool PerditaFuoco::eventFilter(QObject* oggetto, QEvent* evento) {
@@ -139,12 +243,52 @@ QString testoScritto(const QWidget* campo) {
 
 void scriviNelCampo(QWidget* campo, const QString& testo) {
   if (auto* riga = qobject_cast<QLineEdit*>(campo)) riga->setText(testo);
-  if (auto* ricco = qobject_cast<QTextEdit*>(campo)) ricco->setPlainText(testo);
-  if (auto* area = qobject_cast<QPlainTextEdit*>(campo)) area->setPlainText(testo);
+  if (auto* ricco = qobject_cast<QTextEdit*>(campo)) ricco->setPlainText(righeVere(testo));
+  if (auto* area = qobject_cast<QPlainTextEdit*>(campo)) area->setPlainText(righeVere(testo));
+}
+
+QString inUnaRiga(const QString& testo, int* cursore) {
+  qsizetype inizio = 0, fine = testo.size();
+  while (inizio < fine && aCapo(testo[inizio])) ++inizio;
+  while (fine > inizio && aCapo(testo[fine - 1])) --fine;
+  QString riga;
+  riga.reserve(fine - inizio);
+  int nuovoCursore = cursore ? *cursore : 0;
+  for (qsizetype i = 0; i < testo.size(); ++i) {
+    const QChar c = testo[i];
+    // "\r\n" is one line break.
+    if (i < inizio || i >= fine || (c == u'\r' && i + 1 < fine && testo[i + 1] == u'\n')) {
+      if (cursore && i < *cursore) --nuovoCursore;
+      continue;
+    }
+    riga += aCapo(c) ? QChar(u' ') : c;
+  }
+  if (cursore) *cursore = nuovoCursore;
+  return riga;
 }
 
 void unaRiga(QLineEdit* campo) {
+  if (campo->property(kUnaRiga).toBool()) return;
+  campo->setProperty(kUnaRiga, true);
+  campo->installEventFilter(new IncollaInUnaRiga(campo));
   if (!campo->validator()) campo->setValidator(new ValidatoreUnaRiga(campo));
+}
+
+QString righeVere(const QString& testo) {
+  QString righe = testo;
+  for (QChar& c : righe)
+    if (c == u'\v' || c == u'\f' || c == QChar(0x0085)) c = u'\n';
+  return righe;
+}
+
+std::unique_ptr<QMimeData> datiConRigheVere(const QMimeData* dati) {
+  if (!dati || !dati->hasText()) return nullptr;
+  const QString testo = dati->text();
+  QString righe = righeVere(testo);
+  if (righe == testo) return nullptr;
+  auto conRighe = std::make_unique<QMimeData>();
+  conRighe->setText(righe);
+  return conRighe;
 }
 
 void mostraNelCampo(QLineEdit* campo, const QString& testo) {
@@ -154,7 +298,7 @@ void mostraNelCampo(QLineEdit* campo, const QString& testo) {
 }
 
 void mostraNelCampo(QTextEdit* campo, const QString& testo) {
-  campo->setPlainText(testo);
+  campo->setPlainText(righeVere(testo));
   // As the box gives it back, which may differ from what it was given (a
   // carriage return becomes a line break).
   campo->setProperty(kTestoMostrato, testoScritto(campo));

@@ -10,15 +10,22 @@
 // held is the one it counts as shown: the text the handler filled it with
 // (a refusal puts back the value held, a value stored is shown as held), or,
 // when the handler left it as it was, the text it took.
+#include <QMimeData>
 #include <QObject>
+#include <QString>
 #include <functional>
+#include <memory>
 
 class QLineEdit;
-class QString;
+class QMimeData;
 class QTextEdit;
 class QWidget;
 
 namespace piattaforma {
+
+// The text of pasted or dropped data as plain text with righeVere; null when
+// it has no line break to change.
+std::unique_ptr<QMimeData> datiConRigheVere(const QMimeData* dati);
 
 class PerditaFuoco : public QObject {
   Q_OBJECT
@@ -26,7 +33,7 @@ class PerditaFuoco : public QObject {
  public:
   // Runs azione each time the control loses the focus, unless it still shows
   // the text mostraNelCampo gave it. The watcher is a child of the control
-  // and goes with it. A single-line field gets unaRiga.
+  // and goes with it.
   static PerditaFuoco* collega(QWidget* controllo, std::function<void()> azione);
   // Silences every watcher on the panel and its controls: a panel about to be
   // destroyed runs no handler, whatever happens to the focus meanwhile.
@@ -54,16 +61,45 @@ class PerditaFuoco : public QObject {
 // boxes' own plain text gives it as a space.
 QString testoScritto(const QWidget* campo);
 // Puts a text into a text field, as the field gives it back through
-// testoScritto.
+// testoScritto; a multi-line box gets its line breaks as righeVere gives
+// them, so that it shows each as one.
 void scriviNelCampo(QWidget* campo, const QString& testo);
 
-// A single-line field takes each line break that reaches it (pasted text,
-// "\r\n" as one) as a space, at once: the line it shows is the text it holds.
+// The text as one line: the line breaks at its ends ("\r\n" as one, a
+// vertical tab, a form feed, a line or paragraph separator) left out, each
+// other one a space. Given a cursor, it stays where it was among the letters.
+QString inUnaRiga(const QString& testo, int* cursore = nullptr);
+
+// A single-line field whose text is stored takes a text pasted or dropped
+// into it (the keys, its context menu, the middle button, a drop) as one line
+// (inUnaRiga), at once, so the line it shows is the text it holds; the paste
+// is one step of the field's undo, as a paste of one line is. A line break
+// that reaches it otherwise becomes a space at once.
 void unaRiga(QLineEdit* campo);
+
+// The text with each line break that a multi-line box would show as nothing
+// (a vertical tab, a form feed, U+0085) as a line feed.
+QString righeVere(const QString& testo);
+
+// A multi-line box whose text is stored: a text pasted or dropped into it
+// (by any way) comes in with its line breaks as righeVere gives them, so the
+// lines it shows are the lines it holds.
+template <class Casella>
+class CasellaPiuRighe : public Casella {
+ public:
+  using Casella::Casella;
+
+ protected:
+  void insertFromMimeData(const QMimeData* dati) override {
+    const std::unique_ptr<QMimeData> righe = datiConRigheVere(dati);
+    Casella::insertFromMimeData(righe ? righe.get() : dati);
+  }
+};
 
 // Fills a field with a text and remembers it, for the field's focus-lost
 // handler (above). A field filled otherwise runs its handler at every loss.
 void mostraNelCampo(QLineEdit* campo, const QString& testo);
+// A multi-line box gets the text's line breaks as righeVere gives them.
 void mostraNelCampo(QTextEdit* campo, const QString& testo);
 
 // Turns a control off. When it has the keyboard (the user has just used it,

@@ -25,24 +25,16 @@ std::string cp(const QString& testo) {
   return r;
 }
 
-bool cpSenzaPerdite(const QString& testo, std::string& risultato, std::string& lettere) {
-  // Through UTF-32, which gives a lone half of a surrogate pair as U+FFFD:
-  // Qt's UTF-8 gives it as "?", a sign the code page holds.
-  const QList<uint> punti = testo.normalized(QString::NormalizationForm_C).toUcs4();
-  std::string utf8(static_cast<size_t>(punti.size()) * 4, '\0');
-  char* fine = utf8.data();
-  for (uint u : punti) aggiungiUtf8(fine, static_cast<char32_t>(u));
-  utf8.resize(static_cast<size_t>(fine - utf8.data()));
-  lettere = lettereSenzaCp1252(utf8);
-  if (!lettere.empty()) return false;
-  risultato = cp(testo);
-  return true;
-}
-
 namespace {
+// A control character that no XML file may hold, though the code page has it.
+bool controlloVietato(char32_t u) { return u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r'; }
+
+// The letter's byte, when the files can hold it.
+bool nelCodice(char32_t u, unsigned char& b) { return !controlloVietato(u) && cp1252DaUnicode(u, b); }
+
 bool nelCodice(char32_t u) {
   unsigned char b;
-  return cp1252DaUnicode(u, b);
+  return nelCodice(u, b);
 }
 
 bool tuttoNelCodice(const QString& testo) {
@@ -69,6 +61,26 @@ char letteraSimile(char32_t u) {
   }
 }
 
+// Signs with no decomposition into the code page that mean what a sign of
+// the code page means; pasted from word processors and typeset pages.
+const char* segnoSimile(char32_t u) {
+  switch (u) {
+    case 0x03BC: return "\xB5";  // Greek mu: the micro sign
+    case 0x2044:                 // fraction slash ("1⁄2")
+    case 0x2215: return "/";     // division slash
+    case 0x2032: return "'";     // prime (feet, minutes)
+    case 0x2033: return "\"";    // double prime (inches, seconds)
+    case 0x02BC:                 // modifier letter apostrophe ("lʼacqua")
+    case 0x02BB: return "'";     // modifier letter turned comma
+    case 0x2236: return ":";     // ratio
+    case 0x2219:                 // bullet operator
+    case 0x22C5: return "\xB7";  // dot operator ("W/(m²⋅K)"): the middle dot
+    case 0x2715:                 // multiplication x
+    case 0x2A2F: return "\xD7";  // vector product: the multiplication sign
+    default: return nullptr;
+  }
+}
+
 // The letter's near form, with what it looks like.
 LetteraNonTenuta formaVicina(char32_t u) {
   LetteraNonTenuta l;
@@ -76,7 +88,13 @@ LetteraNonTenuta formaVicina(char32_t u) {
   const QChar::Category c = QChar::category(u);
   if (c == QChar::Separator_Space) {
     l.genere = GenereLettera::Spazio;
-    l.inVece = " ";
+    // A space that does not break the line stays one.
+    l.inVece = u == 0x202F || u == 0x2007 ? "\xA0" : " ";
+  } else if (controlloVietato(u)) {
+    l.genere = GenereLettera::Controllo;
+  } else if (const char* segno = segnoSimile(u)) {
+    l.genere = GenereLettera::Lettera;
+    l.inVece = segno;
   } else if (c == QChar::Separator_Line || c == QChar::Separator_Paragraph) {
     l.genere = GenereLettera::ACapo;
     l.inVece = " ";
@@ -109,24 +127,85 @@ LetteraNonTenuta formaVicina(char32_t u) {
 }
 }  // namespace
 
+bool cpSenzaPerdite(const QString& testo, std::string& risultato) {
+  // Through UTF-32, which gives a lone half of a surrogate pair as U+FFFD:
+  // Qt's UTF-8 gives it as "?", a sign the code page holds.
+  std::string r;
+  for (uint u : testo.normalized(QString::NormalizationForm_C).toUcs4()) {
+    unsigned char b;
+    if (!nelCodice(u, b)) return false;
+    r += static_cast<char>(b);
+  }
+  risultato = std::move(r);
+  return true;
+}
+
+namespace {
+// A letter the user sees that the nearest text leaves out.
+bool persa(const LetteraNonTenuta& l) {
+  return l.inVece.empty() && l.genere != GenereLettera::Invisibile && l.genere != GenereLettera::Controllo;
+}
+
+// A letter of the text, as the nearest text gives it.
+struct Pezzo {
+  std::string testo;
+  bool perso = false;  // a letter the user sees, left out
+  bool via = false;    // a blank left astray by a letter left out
+  bool vuoto() const { return via || testo.empty(); }
+  bool bianco() const { return !via && (testo == " " || testo == "\t" || testo == "\xA0"); }
+};
+
+// Around each letter left out, the blanks it would leave astray: those
+// between it and the text's end, or, between two words, those after it.
+void togliBianchiRimasti(std::vector<Pezzo>& pezzi) {
+  const size_t n = pezzi.size();
+  for (size_t k = 0; k < n; ++k) {
+    if (!pezzi[k].perso) continue;
+    bool biancoPrima = false, biancoDopo = false;
+    size_t p = k;
+    while (p > 0 && (pezzi[p - 1].vuoto() || pezzi[p - 1].bianco())) biancoPrima |= pezzi[--p].bianco();
+    size_t q = k + 1;
+    while (q < n && (pezzi[q].vuoto() || pezzi[q].bianco())) biancoDopo |= pezzi[q++].bianco();
+    const bool testoPrima = p > 0, testoDopo = q < n;
+    size_t da = k + 1, a = q;  // the blanks after it
+    if (testoPrima && !testoDopo) {
+      da = p;  // the blanks before it, at the text's end
+      a = k;
+    } else if (testoPrima && !(biancoPrima && biancoDopo)) {
+      continue;
+    }
+    for (size_t i = da; i < a; ++i)
+      if (pezzi[i].bianco()) pezzi[i].via = true;
+  }
+}
+}  // namespace
+
 std::string testoPiuVicino(const QString& testo, std::vector<LetteraNonTenuta>& lettere) {
   lettere.clear();
-  std::string vicino;
+  std::vector<Pezzo> pezzi;
   int posto = 0;
   for (uint u : testo.normalized(QString::NormalizationForm_C).toUcs4()) {
     ++posto;
     // A lone half of a surrogate pair comes as the replacement sign.
     unsigned char b;
-    if (cp1252DaUnicode(u, b)) {
-      vicino += static_cast<char>(b);
+    if (nelCodice(u, b)) {
+      pezzi.push_back({std::string(1, static_cast<char>(b))});
       continue;
     }
     auto l = std::find_if(lettere.begin(), lettere.end(), [u](const LetteraNonTenuta& x) { return x.codice == u; });
     if (l == lettere.end()) l = lettere.insert(lettere.end(), formaVicina(u));
     l->posti.push_back(posto);
-    vicino += l->inVece;
+    pezzi.push_back({l->inVece, persa(*l)});
   }
+  togliBianchiRimasti(pezzi);
+  std::string vicino;
+  for (const Pezzo& p : pezzi)
+    if (!p.via) vicino += p.testo;
   return vicino;
+}
+
+bool perdeLettereVisibili(const std::vector<LetteraNonTenuta>& lettere) {
+  return std::any_of(lettere.begin(), lettere.end(), persa);
 }
 
 QString percorsoQt(const std::string& percorso) {
