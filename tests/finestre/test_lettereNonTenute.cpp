@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QAbstractSpinBox>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTest>
@@ -897,4 +898,37 @@ TEST(LettereNonTenute, DomandaNelBoxDiQtInvioEdEsc) {
     EXPECT_EQ(s.commessa->committente, atteso);
     EXPECT_EQ(testoMostrato(w), piattaforma::qs(atteso));
   }
+}
+
+// Every single-line field of the job-order page, of the card and of the
+// settings window with its module pages whose text is stored takes a pasted
+// cell as one line, without the line break at its end.
+TEST(LettereNonTenute, OgniCampoDiUnaRigaIncollaUnaRiga) {
+  auto prova = [](QWidget* finestra) {
+    int campi = 0;
+    for (QLineEdit* riga : finestra->findChildren<QLineEdit*>()) {
+      // The boxes of lists and spin boxes keep their own rules.
+      if (riga->isReadOnly() || !riga->isEnabled() || qobject_cast<QComboBox*>(riga->parentWidget()) ||
+          qobject_cast<QAbstractSpinBox*>(riga->parentWidget()))
+        continue;
+      SCOPED_TRACE(riga->objectName().toStdString());
+      ++campi;
+      const QString prima = riga->text();
+      QGuiApplication::clipboard()->setText("12\r\n");
+      riga->selectAll();
+      QTest::keySequence(riga, QKeySequence::Paste);
+      EXPECT_EQ(riga->text(), "12");
+      QTest::keySequence(riga, QKeySequence::Undo);
+      EXPECT_EQ(riga->text(), prima);
+    }
+    return campi;
+  };
+  ScenaCommessa s("campoNome");
+  s.clicca(0);
+  EXPECT_GE(prova(s.pagina), 3);
+  s.clicca(-2);
+  EXPECT_GE(prova(s.pagina), 2);
+  ScenaImpostazioni i("campoTesto_LT");
+  i.campo();
+  EXPECT_GE(prova(i.w), 4);
 }

@@ -113,7 +113,8 @@ class IncollaInUnaRiga : public QObject {
  protected:
   bool eventFilter(QObject* oggetto, QEvent* evento) override {
     auto* campo = static_cast<QLineEdit*>(oggetto);
-    if (campo->isReadOnly()) return false;
+    // A field the user cannot edit takes nothing.
+    if (campo->isReadOnly() || !campo->isEnabled()) return false;
     QClipboard* appunti = QGuiApplication::clipboard();
     switch (evento->type()) {
       case QEvent::KeyPress: {
