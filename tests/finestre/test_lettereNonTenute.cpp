@@ -688,8 +688,12 @@ TEST(LettereNonTenute, CellaIncollataSenzaACapoAlleEstremita) {
       ASSERT_NE(campo, nullptr);
       const std::string prima = s.commessa->serramenti[1]->nome;
       campo->setFocus(Qt::TabFocusReason);
-      // A drop adds to the name: the field is emptied first.
-      if (via == Via::Rilascio) campo->clear(); else campo->selectAll();
+      // A drop or the middle button adds to the name where it points: the
+      // field is emptied first.
+      if (via == Via::Rilascio || via == Via::TastoCentrale)
+        campo->clear();
+      else
+        campo->selectAll();
       incolla(campo, via, QString::fromUtf16(c.incollato));
       EXPECT_EQ(campo->text(), QString::fromUtf8(c.atteso));
       s.dialoghi.domande.clear();
