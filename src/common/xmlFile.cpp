@@ -493,8 +493,8 @@ bool haTestoVero(const char* v) {
 // written by hand may hold them all the same. A vertical tab or a form feed
 // is a line break where it comes from (a word processor, a slide): it becomes
 // the line end, as a multi-line box of the program shows it; every other one
-// shows as nothing in the program's boxes and is left out, as the program's
-// own question leaves it out of a text typed into a field.
+// is invisible (a box shows it as nothing, or as a blank) and is left out, as
+// the program's own question leaves it out of a text typed into a field.
 struct tabellaSpeciali {
   bool speciale[256];
   std::string_view sostituto[256];

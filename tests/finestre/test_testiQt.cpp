@@ -107,7 +107,7 @@ TEST(TestiQt, TestoPiuVicinoSegniSimiliEBianchi) {
       {u"l\u02BCacqua, Hawai\u02BBi", "l'acqua, Hawai'i", false},
       {u"Tel.\u202F0541 \u2014 1\u2007000", "Tel.\xA0" "0541 \x97 1\xA0" "000", false},
       {u"a\u2009b\u2002c", "a b c", false},
-      {u"12\u2010B 12\u2011C", "12-B 12-C", false},
+      {u"12\u2010B 12\u2011C 1\u20245", "12-B 12-C 1.5", false},
       {u"W/(m\u00B2\u22C5K) 10\u22361 2\u2A2F3", "W/(m\xB2\xB7K) 10:1 2\xD7" "3", false},
       {u"\u0141\u00F3d\u017A \u03A9", "L\xF3" "dz", true},
       {u"\u03A9 \u03A9 Roma", "Roma", true},
