@@ -510,7 +510,8 @@ TEST(LettereNonTenute, SalvaDelleImpostazioniSiFermaAlRifiuto) {
 // number, whether the question is answered No or closed with Escape (Qt's
 // own message box): only the refusal is asked, the main window stays, the
 // job order is the one held before and nothing is written, opened or
-// removed. The field shows the value held.
+// removed. The field shows the value held. So too for a billing date that
+// is none.
 TEST(LettereNonTenute, ComandiSiFermanoAlRifiuto) {
   const struct {
     const char* nome;
@@ -524,6 +525,7 @@ TEST(LettereNonTenute, ComandiSiFermanoAlRifiuto) {
        [](QMessageBox* b) { QTest::keyClick(b, Qt::Key_Escape); }},
       {"quantita, Esc", "campoQuantita", "due", [](QMessageBox* b) { QTest::keyClick(b, Qt::Key_Escape); }},
       {"quantita, OK", "campoQuantita", "due", [](QMessageBox* b) { b->button(QMessageBox::Ok)->click(); }},
+      {"data, Esc", "campoData", "31/13/2020", [](QMessageBox* b) { QTest::keyClick(b, Qt::Key_Escape); }},
   };
   using Comando = std::function<void(ScenaCommessa&)>;
   const auto menu = [](int id) -> Comando {
@@ -574,7 +576,8 @@ TEST(LettereNonTenute, ComandiSiFermanoAlRifiuto) {
         s.clicca(0);
         w = s.scheda()->campoQuantita;
       } else {
-        w = s.campo();
+        s.campo();
+        w = s.pagina->findChild<QWidget*>(r.campo);
         ASSERT_TRUE(s.pagina->pulsantiDocumenti.at(0)->isEnabled());
       }
       ASSERT_NE(w, nullptr);
@@ -596,8 +599,8 @@ TEST(LettereNonTenute, ComandiSiFermanoAlRifiuto) {
       QCoreApplication::processEvents();
       ASSERT_EQ(risposte.proprietari.size(), 1u) << (risposte.classi.empty() ? "" : risposte.classi.back());
       ASSERT_EQ(domande.size(), 1u);
-      // The quantity's notice, or the question over the letters.
-      if (scheda) {
+      // The quantity's or the date's notice, or the question over the letters.
+      if (std::string(r.campo) != "campoCommittente") {
         EXPECT_EQ(pulsanti, QMessageBox::Ok) << domande[0];
       } else {
         EXPECT_EQ(pulsanti, QMessageBox::Yes | QMessageBox::No);
@@ -616,6 +619,37 @@ TEST(LettereNonTenute, ComandiSiFermanoAlRifiuto) {
       EXPECT_EQ(testoMostrato(w), tenuto);
     }
   }
+}
+
+// A text typed in a field of the job-order page and not left when the
+// settings window opens is stored by the settings' Save before it writes
+// anything: refused, it stops that Save as a box of the window would.
+TEST(LettereNonTenute, SalvaDelleImpostazioniSiFermaAlRifiutoDellaPagina) {
+  ScenaCommessa s("campoCommittente");
+  sostituisci(s.campo(), "Cliente " + QString::fromUtf16(u"Łódź"));
+  s.finestra->findChild<QAction*>("voceMenu1")->trigger();
+  Finestraimpostazioni* w = s.finestra->finestraImpostazioni;
+  ASSERT_NE(w, nullptr);
+  w->activateWindow();
+  QApplication::setActiveWindow(w);
+  w->spuntaAggiornamentiAutomatici->click();
+  const std::string impostazioni = leggiTuttoIlFile(s.m->dati("impostazioni.itsl"));
+  s.dialoghi.domande.clear();
+  s.dialoghi.rispondi(piattaforma::Risposta::No);
+  QTest::mouseClick(w->bottoneSalva, Qt::LeftButton);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(s.dialoghi.domande.size(), 1u);
+  EXPECT_EQ(s.dialoghi.domande[0].testo.rfind(s.tr("TESTO_LETTERE_NON_TENUTE"), 0), 0u);
+  ASSERT_EQ(s.finestra->finestraImpostazioni, w);
+  EXPECT_EQ(leggiTuttoIlFile(s.m->dati("impostazioni.itsl")), impostazioni);
+  EXPECT_EQ(s.commessa->committente, "Bologna");
+  // Saved again, the settings are written and the window closes.
+  s.dialoghi.domande.clear();
+  QTest::mouseClick(w->bottoneSalva, Qt::LeftButton);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(s.dialoghi.domande.empty());
+  EXPECT_EQ(s.finestra->finestraImpostazioni, nullptr);
+  EXPECT_NE(leggiTuttoIlFile(s.m->dati("impostazioni.itsl")), impostazioni);
 }
 
 // A text pasted into a single-line field: its line breaks (CR LF as one, a
