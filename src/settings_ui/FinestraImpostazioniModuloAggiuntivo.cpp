@@ -267,10 +267,12 @@ void FinestraImpostazioniModuloAggiuntivo::mostraValori() {
       t->setText(testo);
       t->setEnabled(attivo);
       // A whole-number field left empty holds no number of its own: the
-      // module's default applies, and the empty box shows it in grey.
+      // module's default applies, and the empty box shows it in grey (a box
+      // that can hold no value shows nothing).
       const CampoAnagrafica& c = campi[i];
       const bool intero = !c.tipi.empty() && c.tipi[0] == "int";
-      t->setPlaceholderText(intero && !c.valoriDefault.empty() ? piattaforma::qs(c.valoriDefault[0]) : QString());
+      t->setPlaceholderText(attivo && intero && !c.valoriDefault.empty() ? piattaforma::qs(c.valoriDefault[0])
+                                                                         : QString());
     } else if (QCheckBox* c = caselle[p]) {
       c->setChecked(v && *v == "true");
       c->setEnabled(attivo);
