@@ -1,5 +1,6 @@
 #include "app/FinestraTotale.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QLibraryInfo>
@@ -63,6 +64,7 @@ int altezzaBarraMenu(const QFont& carattere) {
 
 FinestraTotale::FinestraTotale(classTotale* m) : modello(m) {
   setObjectName("finestraTotale");
+  qApp->installEventFilter(this);
   // Every question and notice of the program belongs to this window and is
   // modal to it.
   if (auto* qt = dynamic_cast<piattaforma::DialoghiQt*>(&piattaforma::dialoghi())) qt->impostaProprietario(this);
@@ -166,18 +168,17 @@ void FinestraTotale::creaMenu() {
 
 void FinestraTotale::eseguiComando(int id) {
   // The job-order commands and the exits first store the field being edited
-  // on the job-order page, as its toolbar does. A save stops when that field
-  // refused its text: the user sees what it holds now first.
+  // on the job-order page, as its toolbar does, and stop when that field
+  // refused its value: the user reads the message and sees what the field
+  // holds now, then gives the command again.
   switch (id) {
     case MENU_SALVA_ED_ESCI:
     case MENU_SALVA:
     case MENU_SALVA_CON_NOME:
-      if (finestraCommessa && !finestraCommessa->prendiFuoco()) return;
-      break;
     case MENU_ESCI:
     case MENU_NUOVA_COMMESSA:
     case MENU_APRI_COMMESSA:
-      if (finestraCommessa) finestraCommessa->prendiFuoco();
+      if (finestraCommessa && !finestraCommessa->prendiFuoco()) return;
       break;
     default: break;
   }
@@ -237,9 +238,9 @@ void FinestraTotale::mostraSchede() {
 // Closing
 
 void FinestraTotale::closeEvent(QCloseEvent* evento) {
-  // A value typed and not yet left counts in the check.
-  if (finestraCommessa) finestraCommessa->prendiFuoco();
-  if (confermaChiusura())
+  // A value typed and not yet left counts in the check; one the field
+  // refused keeps the window open, for the user to act on the message.
+  if ((!finestraCommessa || finestraCommessa->prendiFuoco()) && confermaChiusura())
     evento->accept();
   else
     evento->ignore();
@@ -437,7 +438,7 @@ bool FinestraTotale::testoDelCampo(QWidget* campo, std::string& risultato, const
                                    const std::string& titolo) {
   const QString testo = piattaforma::testoScritto(campo);
   if (piattaforma::cpSenzaPerdite(testo, risultato)) return true;
-  ++testiRifiutati_;
+  contaRifiuto();
   std::vector<piattaforma::LetteraNonTenuta> nonTenute;
   const std::string proposta = piattaforma::testoPiuVicino(testo, nonTenute);
   // A proposal that loses a letter the user sees is not taken by a quick
@@ -453,6 +454,27 @@ bool FinestraTotale::testoDelCampo(QWidget* campo, std::string& risultato, const
   }
   rimetti();
   return false;
+}
+
+void FinestraTotale::contaRifiuto() {
+  ++testiRifiutati_;
+  // Raised by a click, whose press took the focus from the field: what the
+  // click meant to start is no command given after the message.
+  if (QGuiApplication::mouseButtons() != Qt::NoButton) rifiutoAllaPressione_ = QApplication::activeWindow();
+}
+
+bool FinestraTotale::eventFilter(QObject* oggetto, QEvent* evento) {
+  // The press comes on after the focus change (and after the message, which
+  // belongs to another window): the first control of the refusal's window
+  // that it reaches is the one clicked.
+  if (evento->type() == QEvent::MouseButtonPress && rifiutoAllaPressione_) {
+    auto* controllo = qobject_cast<QWidget*>(oggetto);
+    if (controllo && controllo->window() == rifiutoAllaPressione_) {
+      rifiutoAllaPressione_ = nullptr;
+      if (qobject_cast<QAbstractButton*>(controllo)) return true;
+    }
+  }
+  return QMainWindow::eventFilter(oggetto, evento);
 }
 
 void FinestraTotale::apriCommessaDaPercorso(const std::string& percorso) {

@@ -6,6 +6,7 @@
 // cover page's buttons and guards closing with a check of unsaved data.
 #include <QFont>
 #include <QMainWindow>
+#include <QPointer>
 #include <QPixmap>
 #include <functional>
 #include <string>
@@ -128,8 +129,14 @@ class FinestraTotale : public QMainWindow {
   // The question of testoDelCampo: the letters, then the nearest text.
   std::string descriviLettereNonTenute(const std::vector<piattaforma::LetteraNonTenuta>& lettere,
                                        const std::string& proposta) const;
-  // How many texts testoDelCampo has refused since the window was built.
+  // How many values the fields have refused since the window was built: the
+  // texts testoDelCampo refused, and the values a field check refused (a
+  // number, a date, a name in use), each counted by contaRifiuto where the
+  // check puts the value held back. A command that stores the field being
+  // edited first stops when this count grew, so the user can act on the
+  // message.
   unsigned testiRifiutati() const { return testiRifiutati_; }
+  void contaRifiuto();
 
   classTotale* modello = nullptr;
   FinestraCliente* finestraCommessa = nullptr;
@@ -148,9 +155,16 @@ class FinestraTotale : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* evento) override;
+  // A mouse press that took the focus from a field that then refused its
+  // value reaches no button: the click's command stops, as a command that
+  // stores the field itself does, and the user acts on the message first.
+  bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
  private:
   unsigned testiRifiutati_ = 0;
+  // The window of a refusal raised while a mouse button was pressed, until
+  // that press reaches its control there.
+  QPointer<QWidget> rifiutoAllaPressione_;
 };
 
 // The one main window, set right after it is built.

@@ -333,6 +333,9 @@ void FinestraCliente::selezioneDaLista(QTreeWidget* albero) {
   if (scelte.isEmpty()) return;
   const int valore = scelte.front()->data(0, Qt::UserRole).toInt();
   if (valore != -2 && (valore < 0 || valore >= static_cast<int>(commessa->serramenti.size()))) return;
+  // A field that refuses its value does not hold the list back: the refusal
+  // put the value held back in the field and said so, and the list shows
+  // the choice the click made.
   prendiFuoco();
   selezionaSerramento(valore);
 }
@@ -342,8 +345,8 @@ void FinestraCliente::sceltaAggiunta() {
   comboAggiungi->setCurrentIndex(0);
   // The list may have been turned with the mouse wheel, the keys still in a
   // field of the card: that field stores its text first (a name rebuilds
-  // the list, this one with it).
-  prendiFuoco();
+  // the list, this one with it). A refusal there stops the addition.
+  if (!prendiFuoco()) return;
   if (testo == traduci("COMM_SERRAMENTO")) aggiungiSerramentoDaLista();
 }
 
@@ -356,14 +359,14 @@ void FinestraCliente::aggiungiSerramentoDaLista() {
 }
 
 void FinestraCliente::mostraHomeCommessa() {
-  prendiFuoco();
+  if (!prendiFuoco()) return;
   selezionaSerramento(-2);
   ricostruisciLista();
   mostraMessaggi();
 }
 
 void FinestraCliente::eliminaSelezionato() {
-  prendiFuoco();
+  if (!prendiFuoco()) return;
   const int s = selezione;
   std::string oggetto;
   std::string nome;
@@ -387,7 +390,7 @@ void FinestraCliente::eliminaSelezionato() {
 }
 
 void FinestraCliente::duplicaSelezionato() {
-  prendiFuoco();
+  if (!prendiFuoco()) return;
   const int s = selezione;
   const size_t prima = commessa->serramenti.size();
   commessa->duplicaSerramento(s);

@@ -102,8 +102,9 @@ class FinestraCliente : public QWidget {
   QRect parteSinistra(double f) const;
   // The field being edited stores its value, also while another window has
   // the keys; the page takes the focus. False when the field refused the
-  // text it was given for letters the files cannot hold: a save then stops,
-  // and the user sees what the field holds now before saving again.
+  // value it was given (letters the files cannot hold, a number or a date
+  // not written as one, a name in use): the command then stops, and the user
+  // sees the message and what the field holds now before giving it again.
   bool prendiFuoco();
   // Shows and empties the queued messages.
   void mostraMessaggi();

@@ -226,7 +226,7 @@ void FinestraCliente::pulsanteSalva() {
 }
 
 void FinestraCliente::pulsanteApri() {
-  prendiFuoco();
+  if (!prendiFuoco()) return;
   finestraTotale->apriCommessa();
   aggiornaPulsanti();
 }

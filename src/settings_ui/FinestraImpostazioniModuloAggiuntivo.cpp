@@ -70,6 +70,7 @@ bool testoAmmessoNelCampo(const CampoAnagrafica& campo, const std::string& testo
 }
 
 void rifiutaTestoNonIntero(FinestraTotale* principale, const CampoAnagrafica& campo) {
+  principale->contaRifiuto();
   piattaforma::dialoghi().messaggio(principale->traduci("IMP_MODULO_CAMPO_INTERO") + "\n" + campo.etichetta,
                                     principale->traduci("CF_ERR"), piattaforma::Pulsanti::Ok,
                                     piattaforma::Icona::Informazione);
@@ -266,6 +267,13 @@ void FinestraImpostazioniModuloAggiuntivo::mostraValori() {
     if (QLineEdit* t = campiTesto[p]) {
       t->setText(testo);
       t->setEnabled(attivo);
+      // A whole-number field left empty holds no number of its own: the
+      // module's default applies, and the empty box shows it in grey (a box
+      // that can hold no value shows nothing).
+      const CampoAnagrafica& c = campi[i];
+      const bool intero = !c.tipi.empty() && c.tipi[0] == "int";
+      t->setPlaceholderText(attivo && intero && !c.valoriDefault.empty() ? piattaforma::qs(c.valoriDefault[0])
+                                                                         : QString());
     } else if (QCheckBox* c = caselle[p]) {
       c->setChecked(v && *v == "true");
       c->setEnabled(attivo);

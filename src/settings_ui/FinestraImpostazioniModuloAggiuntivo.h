@@ -107,7 +107,8 @@ int numeroCampiPerLista(const std::vector<CampoAnagrafica>& campi);
 // declared "int" takes a whole number (digits, a minus sign before them) or
 // an empty text, which leaves the module's own value as it is.
 bool testoAmmessoNelCampo(const CampoAnagrafica& campo, const std::string& testo);
-// Tells the user that the field takes whole numbers only, naming it.
+// Tells the user that the field takes whole numbers only, naming it, and
+// counts the refusal, so the command that stored the field stops.
 void rifiutaTestoNonIntero(FinestraTotale* principale, const CampoAnagrafica& campo);
 
 // The head of a settings form on its panel: the list label (the translation

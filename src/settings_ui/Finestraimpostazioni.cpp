@@ -528,6 +528,11 @@ bool Finestraimpostazioni::scriviFileDati(const std::string& nome, const std::st
 
 void Finestraimpostazioni::applicaImpostazioni() {
   classTotale& m = *modello();
+  // A field of the job-order page typed into and not left (this window took
+  // the keys) stores its value before anything is written, as the boxes of
+  // this window do: the page is rebuilt after the settings, and a value its
+  // field refused stops Save too.
+  if (FinestraCliente* pagina = finestraTotale->finestraCommessa; pagina && !pagina->prendiFuoco()) return;
   confermaFileTemporanei();
   scriviUlterioriControlli();
   if (!m.moduloCaricato("ListaMaterialiAccessori")) {
@@ -651,6 +656,7 @@ void Finestraimpostazioni::impostaMisuraFirma(QLineEdit* casella) {
   }
   if (esisteValoreInSospeso("misuraFirma"))
     casella->setText(piattaforma::qs(leggiValoreInSospeso("misuraFirma").valore));
+  finestraTotale->contaRifiuto();
   piattaforma::dialoghi().messaggio(traduci("La dimensione deve essere un numero intero!"), traduci("CF_ERR"),
                                     Pulsanti::Ok, Icona::Informazione);
 }
@@ -1044,6 +1050,7 @@ void Finestraimpostazioni::impostaNumero(QLineEdit* casella, const char* chiave,
     const std::string pendente = leggiValoreInSospeso(chiave).valore;
     casella->setText(piattaforma::qs(importo ? importoInTesto(stringToInt(pendente)) : pendente));
   }
+  finestraTotale->contaRifiuto();
   piattaforma::dialoghi().messaggio(traduci("Questo_dato_deve_essere_un_numero!"), traduci("CF_ERR"), Pulsanti::Ok,
                                     Icona::Informazione);
 }

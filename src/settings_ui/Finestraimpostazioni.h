@@ -278,8 +278,9 @@ class Finestraimpostazioni : public QWidget {
   std::string valoreInSospeso(const char* chiave) const;
   // The text typed into the box that has the focus (a header line, a field of
   // a module page), as its loss of focus would take it. False when the box
-  // refused it for letters the files cannot hold: the button's command does
-  // not run, and the user sees what the box holds now.
+  // refused it (letters the files cannot hold, a number not written as the
+  // field takes it): the button's command does not run, nothing is written,
+  // and the user sees the message and what the box holds now.
   bool prendiTestoInModifica();
   // The controls of the operations that no page shows.
   void creaControlliSenzaPagina();

@@ -75,8 +75,11 @@ void maZendrel::analizzaImpostazioni(int indiceLista) {
         if (v && *v == "presente") quartoLato = 1;
         if (v && *v == "assente") quartoLato = 0;
       } else if (c.nome == "LT") {
+        // An empty width (emptied on the settings page, or so written by an
+        // earlier version) leaves the module's own, as a missing one does.
         // A negative width would let a bar hold more than its length.
-        if (const std::string* v = valore(c, 0)) larghezzaTaglio = std::max(0, stringToInt(*v));
+        const std::string* v = valore(c, 0);
+        if (v && v->find_first_not_of(" \t") != std::string::npos) larghezzaTaglio = std::max(0, stringToInt(*v));
       }
     }
   }

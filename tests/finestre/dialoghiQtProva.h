@@ -19,7 +19,22 @@
 #include <utility>
 #include <vector>
 
+#include "platform/gui/dialoghiQt.h"
 #include "platform/gui/testiQt.h"
+#include "support/dialoghiScriptati.h"
+
+// The program's Qt dialogs in place of the scripted ones for the life of the
+// object, owned by the test's main window.
+struct DialoghiQtInstallati {
+  piattaforma::DialoghiQt qt;
+  DialoghiScriptati* scriptati;
+  template <typename Prova>
+  explicit DialoghiQtInstallati(Prova& t) : scriptati(&t.dialoghi) {
+    qt.impostaProprietario(t.finestra);
+    piattaforma::impostaDialoghi(&qt);
+  }
+  ~DialoghiQtInstallati() { piattaforma::impostaDialoghi(scriptati); }
+};
 
 // Answers the modal dialogs that come up, one action each in order, and
 // records the window that owns each and its class.

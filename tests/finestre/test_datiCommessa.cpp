@@ -24,6 +24,7 @@
 #include "documents/letturaPdf.h"
 #include "finestre/paginaProva.h"
 #include "finestre/zendrelProva.h"
+#include "finestre/dialoghiQtProva.h"
 #include "finestre/documentiRegistrati.h"
 #include "platform/gui/dialoghiQt.h"
 #include "platform/gui/osservatoreProcesso.h"
@@ -38,19 +39,6 @@ using piattaforma::qs;
 
 namespace {
 
-
-// The program's Qt dialogs in place of the scripted ones for the life of the
-// object, owned by the test's main window.
-struct DialoghiQtInstallati {
-  piattaforma::DialoghiQt qt;
-  DialoghiScriptati* scriptati;
-  template <typename Prova>
-  explicit DialoghiQtInstallati(Prova& t) : scriptati(&t.dialoghi) {
-    qt.impostaProprietario(t.finestra);
-    piattaforma::impostaDialoghi(&qt);
-  }
-  ~DialoghiQtInstallati() { piattaforma::impostaDialoghi(scriptati); }
-};
 
 // Openers that run until the test lets them fail: each waits for the file
 // "via", then ends in error. The page shows a saved job order "Rossi.tsl" of

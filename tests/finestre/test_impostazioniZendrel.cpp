@@ -12,12 +12,14 @@
 #include <QTest>
 #include <filesystem>
 
+#include "addon/classTotale.h"
 #include "addon/moduloAggiuntivo.h"
 #include "finestre/ambienteImpostazioni.h"
 #include "fixtures/classInfisso.h"
 #include "joborder/classCommessa.h"
 #include "joborder/classSerramento.h"
 #include "settings_ui/FinestraImpostazioniModuloAggiuntivo.h"
+#include "support/cartellaTemporanea.h"
 
 namespace {
 
@@ -30,6 +32,27 @@ std::vector<std::string> barreTagliate(moduloAggiuntivo* zendrel) {
       righe.push_back(r.celle[0] + ":" + r.celle[2] + "," + r.celle[3] + "," + r.celle[4] + "," + r.celle[5] + "," +
                       r.celle[6] + "=" + r.celle[11]);
   return righe;
+}
+
+// A window "Cucina" of the shipped "Finestra 1 anta", 1200 x 800, added to
+// the job order; false when the type is missing.
+bool aggiungiCucina(classTotale& t) {
+  classInfisso* tipo = nullptr;
+  for (classInfisso* f : t.anagraficaInfissi->infissi)
+    if (f->nome == "Finestra 1 anta") tipo = f;
+  if (!tipo || !tipo->tipoInfisso) return false;
+  auto* s = new classSerramento(t.commessa, 0);
+  s->nome = "Cucina";
+  s->tipoInfisso = tipo;
+  s->misure = {{"altezza", 1200, "mm"}, {"larghezza", 800, "mm"}};
+  t.commessa->serramenti.push_back(s);
+  return true;
+}
+
+// Save clicked, and what the click started run.
+void cliccaSalva(Finestraimpostazioni* w) {
+  QTest::mouseClick(w->bottoneSalva, Qt::LeftButton);
+  QCoreApplication::processEvents();
 }
 
 }  // namespace
@@ -45,17 +68,7 @@ TEST(ImpostazioniZendrel, RigheSpediteModificabiliFinoAlTaglioBarre) {
   ASSERT_EQ(t.moduliAggiuntivi.size(), 1u);
   moduloAggiuntivo* zendrel = t.moduliAggiuntivi[0];
 
-  // A window of the shipped "Finestra 1 anta", 1200 x 800.
-  classInfisso* tipo = nullptr;
-  for (classInfisso* f : t.anagraficaInfissi->infissi)
-    if (f->nome == "Finestra 1 anta") tipo = f;
-  ASSERT_NE(tipo, nullptr);
-  ASSERT_NE(tipo->tipoInfisso, nullptr);
-  auto* s = new classSerramento(t.commessa, 0);
-  s->nome = "Cucina";
-  s->tipoInfisso = tipo;
-  s->misure = {{"altezza", 1200, "mm"}, {"larghezza", 800, "mm"}};
-  t.commessa->serramenti.push_back(s);
+  ASSERT_TRUE(aggiungiCucina(t));
   // The fourth side present, 3 mm per cut: 6000 - 1230 - 1230 - 860 - 3 x 3
   // and 6000 - 860 - 3.
   EXPECT_EQ(barreTagliate(zendrel), (std::vector<std::string>{"1:1230,1230,860,,=2671", "1:860,,,,=5137"}));
@@ -98,9 +111,10 @@ TEST(ImpostazioniZendrel, RigheSpediteModificabiliFinoAlTaglioBarre) {
 
 // "Larghezza taglio" holds a whole number: a text that is none is refused
 // with a message naming the field, and the field shows the value held
-// again; an empty text is taken (the module keeps its own width). Save
-// writes the last value taken, also when the click on Save leaves a refused
-// text.
+// again; an empty text is taken, and the empty field shows in grey the
+// module's own width, which then applies. A refused text still in the field
+// when Save is clicked stops Save: nothing is written, the window stays,
+// and the field shows the value held; the next Save writes that.
 TEST(ImpostazioniZendrel, LarghezzaTaglioSoloNumeroIntero) {
   ImpostazioniProva p(modelloConZendrel());
   Finestraimpostazioni* w = p.apri();
@@ -111,6 +125,7 @@ TEST(ImpostazioniZendrel, LarghezzaTaglioSoloNumeroIntero) {
   FinestraImpostazioniModuloAggiuntivo* pagina = w->pagineModuli[0];
   auto* lt = pagina->pannello->findChild<QLineEdit*>("campoTesto_LT");
   ASSERT_NE(lt, nullptr);
+  EXPECT_EQ(lt->placeholderText(), "3");
   const auto valoreTenuto = [pagina] {
     for (const CampoAnagrafica& c : pagina->getCampi())
       if (c.nome == "LT") return c.valori.at(0).at(0);
@@ -134,6 +149,7 @@ TEST(ImpostazioniZendrel, LarghezzaTaglioSoloNumeroIntero) {
     EXPECT_NE(QApplication::focusWidget(), lt);
     EXPECT_EQ(valoreTenuto(), c.tenuto);
     EXPECT_EQ(lt->text().toStdString(), c.tenuto);
+    EXPECT_EQ(lt->placeholderText(), "3");
     if (c.preso) {
       EXPECT_TRUE(p.dialoghi.domande.empty());
     } else {
@@ -144,16 +160,78 @@ TEST(ImpostazioniZendrel, LarghezzaTaglioSoloNumeroIntero) {
     }
   }
 
-  // A refused text left by the click on Save: the value held is saved.
+  // A refused text left by the click on Save, a header line changed too.
+  const std::string impostazioni = leggiTuttoIlFile(p.m->dati("impostazioniZendrel.itsl"));
+  const std::string intestazione = leggiTuttoIlFile(p.m->dati("intestazione1.txt"));
+  w->schedeImpostazioni->setCurrentIndex(0);
+  w->casellaIntestazione1->setFocus();
+  w->casellaIntestazione1->selectAll();
+  QTest::keyClicks(w->casellaIntestazione1, "Via Roma 1");
+  QTest::keyClick(w->casellaIntestazione1, Qt::Key_Tab);
+  w->schedeImpostazioni->setCurrentIndex(1);
   p.dialoghi.domande.clear();
   lt->setFocus();
   lt->selectAll();
   QTest::keyClicks(lt, "4,5");
-  QTest::mouseClick(w->bottoneSalva, Qt::LeftButton);
+  cliccaSalva(w);
   EXPECT_EQ(p.testiDomande().size(), 1u);
+  ASSERT_EQ(p.finestra->finestraImpostazioni, w);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(leggiTuttoIlFile(p.m->dati("impostazioniZendrel.itsl")), impostazioni);
+  EXPECT_EQ(leggiTuttoIlFile(p.m->dati("intestazione1.txt")), intestazione);
+  EXPECT_EQ(lt->text().toStdString(), "5");
+  EXPECT_EQ(valoreTenuto(), "5");
+  // Saved again, the file holds what the field shows, and the header line.
+  p.dialoghi.domande.clear();
+  cliccaSalva(w);
+  EXPECT_TRUE(p.dialoghi.domande.empty());
   EXPECT_EQ(p.finestra->finestraImpostazioni, nullptr);
   elementoXml radice = apriFileXml(p.m->dati("impostazioniZendrel.itsl"), "Impostazioni");
   EXPECT_EQ(radice.figlio("LT").figlio("valore").testo(0), "5");
+  EXPECT_EQ(leggiTuttoIlFile(p.m->dati("intestazione1.txt")), "Via Roma 1");
+}
+
+// An empty "Larghezza taglio", emptied on the page and saved, or so written
+// by an earlier version: the bar cutting charges the module's own 3 mm, and
+// the page shows the empty field with that width in grey.
+TEST(ImpostazioniZendrel, LarghezzaTaglioVuotaTieneQuellaDelModulo) {
+  for (const bool scrittaPrima : {false, true}) {
+    SCOPED_TRACE(scrittaPrima ? "file of an earlier version" : "emptied on the page");
+    ImpostazioniProva p(modelloConZendrel());
+    classTotale& t = p.modello();
+    ASSERT_TRUE(t.moduloCaricato("Zendrel"));
+    moduloAggiuntivo* zendrel = t.moduliAggiuntivi[0];
+    ASSERT_TRUE(aggiungiCucina(t));
+    // The empty text read as 0 mm gave the rests 2680 and 5140.
+    const std::vector<std::string> treMillimetri{"1:1230,1230,860,,=2671", "1:860,,,,=5137"};
+    if (scrittaPrima) {
+      p.m->scriviDati("impostazioniZendrel.itsl",
+                      "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<Impostazioni>\n\t<QL>\n\t\t<valore>presente"
+                      "</valore>\n\t</QL>\n\t<LT>\n\t\t<valore></valore>\n\t</LT>\n</Impostazioni>\n");
+      t.caricaImpostazioniModulo(0);
+    }
+    Finestraimpostazioni* w = p.apri();
+    ASSERT_NE(w, nullptr);
+    w->activateWindow();
+    QApplication::setActiveWindow(w);
+    w->schedeImpostazioni->setCurrentIndex(1);
+    auto* lt = w->pagineModuli[0]->pannello->findChild<QLineEdit*>("campoTesto_LT");
+    ASSERT_NE(lt, nullptr);
+    if (!scrittaPrima) {
+      EXPECT_EQ(lt->text(), "3");
+      lt->setFocus();
+      lt->selectAll();
+      QTest::keyClick(lt, Qt::Key_Delete);
+    }
+    EXPECT_EQ(lt->text(), "");
+    EXPECT_EQ(lt->placeholderText(), "3");
+    cliccaSalva(w);
+    EXPECT_TRUE(p.dialoghi.domande.empty());
+    EXPECT_EQ(p.finestra->finestraImpostazioni, nullptr);
+    elementoXml radice = apriFileXml(p.m->dati("impostazioniZendrel.itsl"), "Impostazioni");
+    EXPECT_EQ(radice.figlio("LT").figlio("valore").testo(0), "");
+    EXPECT_EQ(barreTagliate(zendrel), treMillimetri);
+  }
 }
 
 // The module's page shows its fields as soon as the user turns to its tab,

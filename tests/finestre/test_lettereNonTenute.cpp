@@ -20,6 +20,7 @@
 #include <QAbstractSpinBox>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QToolBar>
 #include <QTest>
 #include <QTextEdit>
 #include <filesystem>
@@ -29,11 +30,14 @@
 #include "catalogues/classAnagraficaAccessori.h"
 #include "finestre/ambienteImpostazioni.h"
 #include "finestre/dialoghiQtProva.h"
+#include "finestre/documentiRegistrati.h"
 #include "finestre/paginaProva.h"
+#include "finestre/zendrelProva.h"
 #include "platform/gui/dialoghiQt.h"
 #include "platform/gui/perditaFuoco.h"
 #include "settings_ui/FinestraImpostazioniModuloAggiuntivo.h"
 #include "settings_ui/FinestraModuloAggiuntivo.h"
+#include "support/apritoreRegistrato.h"
 #include "support/cartellaTemporanea.h"
 
 namespace {
@@ -514,6 +518,153 @@ TEST(LettereNonTenute, SalvaDelleImpostazioniSiFermaAlRifiuto) {
       EXPECT_NE(leggiTuttoIlFile(s.m->dati("impostazioni.itsl")), impostazioni);
     }
   }
+}
+
+// The commands that store the field being edited first stop when the field
+// refuses its value, a text for its letters or a quantity for not being a
+// number, whether the question is answered No or closed with Escape (Qt's
+// own message box): only the refusal is asked, the main window stays, the
+// job order is the one held before and nothing is written, opened or
+// removed. The field shows the value held. So too for a billing date that
+// is none.
+TEST(LettereNonTenute, ComandiSiFermanoAlRifiuto) {
+  const struct {
+    const char* nome;
+    const char* campo;  // the customer box, or the card's quantity
+    QString testo;
+    std::function<void(QMessageBox*)> risposta;
+  } rifiuti[] = {
+      {"lettere, No", "campoCommittente", "Cliente " + QString::fromUtf16(u"Łódź"),
+       [](QMessageBox* b) { b->button(QMessageBox::No)->click(); }},
+      {"lettere, Esc", "campoCommittente", "Cliente " + QString::fromUtf16(u"Łódź"),
+       [](QMessageBox* b) { QTest::keyClick(b, Qt::Key_Escape); }},
+      {"quantita, Esc", "campoQuantita", "due", [](QMessageBox* b) { QTest::keyClick(b, Qt::Key_Escape); }},
+      {"quantita, OK", "campoQuantita", "due", [](QMessageBox* b) { b->button(QMessageBox::Ok)->click(); }},
+      {"data, Esc", "campoData", "31/13/2020", [](QMessageBox* b) { QTest::keyClick(b, Qt::Key_Escape); }},
+  };
+  using Comando = std::function<void(ScenaCommessa&)>;
+  const auto menu = [](int id) -> Comando {
+    return [id](ScenaCommessa& s) { s.clicca(s.finestra->findChild<QAction*>(QString("voceMenu%1").arg(id))); };
+  };
+  // A click on a button of the toolbar, whose press takes the focus.
+  const auto barra = [](int id) -> Comando {
+    return [id](ScenaCommessa& s) {
+      QTest::mouseClick(s.pagina->barraStrumenti->widgetForAction(s.pagina->azione(id)), Qt::LeftButton);
+      QCoreApplication::processEvents();
+    };
+  };
+  const struct {
+    const char* nome;
+    Comando comando;
+    bool sullaScheda;  // only while a window/door is selected
+  } comandi[] = {
+      {"menu Esci", menu(FinestraTotale::MENU_ESCI), false},
+      {"chiusura della finestra", [](ScenaCommessa& s) { s.finestra->close(); }, false},
+      {"menu Nuova", menu(FinestraTotale::MENU_NUOVA_COMMESSA), false},
+      {"menu Apri", menu(FinestraTotale::MENU_APRI_COMMESSA), false},
+      {"barra Apri", barra(FinestraCliente::APRI), false},
+      {"barra Salva", barra(FinestraCliente::SALVA), false},
+      {"barra Home", barra(FinestraCliente::HOME), true},
+      {"barra Elimina", barra(FinestraCliente::ELIMINA), true},
+      {"barra Duplica", barra(FinestraCliente::DUPLICA), true},
+      {"documento", [](ScenaCommessa& s) {
+         QTest::mouseClick(s.pagina->pulsantiDocumenti.at(0), Qt::LeftButton);
+         QCoreApplication::processEvents();
+       }, false},
+  };
+  for (const auto& r : rifiuti) {
+    for (const auto& c : comandi) {
+      const bool scheda = std::string(r.campo) == "campoQuantita";
+      if (c.sullaScheda && !scheda) continue;
+      if (std::string(c.nome) == "documento" && scheda) continue;
+      SCOPED_TRACE(std::string(r.nome) + ", " + c.nome);
+      ScenaCommessa s("campoCommittente");
+      // The document buttons of a module, on for the saved job order.
+      ZendrelProva::installa(s.modello());
+      s.pagina->aggiornaTutto();
+      DocumentiRegistrati documenti;
+      ApritoreRegistrato apritore;
+      const std::string file = leggiTuttoIlFile(s.commessa->percorso);
+      const std::string percorso = s.commessa->percorso;
+      QWidget* w = nullptr;
+      if (scheda) {
+        s.clicca(0);
+        w = s.scheda()->campoQuantita;
+      } else {
+        s.campo();
+        w = s.pagina->findChild<QWidget*>(r.campo);
+        ASSERT_TRUE(s.pagina->pulsantiDocumenti.at(0)->isEnabled());
+      }
+      ASSERT_NE(w, nullptr);
+      const int selezione = s.pagina->selezione;
+      const QString tenuto = testoMostrato(w);
+      sostituisci(w, r.testo);
+      DialoghiQtInstallati qt(s);
+      std::vector<std::string> domande;
+      QMessageBox::StandardButtons pulsanti;
+      RispostaAiDialoghi risposte({[&](QWidget* d) {
+                                     auto* box = qobject_cast<QMessageBox*>(d);
+                                     if (!box) return chiudiDialogo(d);
+                                     domande.push_back(piattaforma::cp(box->text()));
+                                     pulsanti = box->standardButtons();
+                                     r.risposta(box);
+                                   },
+                                   chiudiDialogo, chiudiDialogo});
+      c.comando(s);
+      QCoreApplication::processEvents();
+      ASSERT_EQ(risposte.proprietari.size(), 1u) << (risposte.classi.empty() ? "" : risposte.classi.back());
+      ASSERT_EQ(domande.size(), 1u);
+      // The quantity's or the date's notice, or the question over the letters.
+      if (std::string(r.campo) != "campoCommittente") {
+        EXPECT_EQ(pulsanti, QMessageBox::Ok) << domande[0];
+      } else {
+        EXPECT_EQ(pulsanti, QMessageBox::Yes | QMessageBox::No);
+        EXPECT_EQ(domande[0].rfind(s.tr("TESTO_LETTERE_NON_TENUTE"), 0), 0u) << domande[0];
+      }
+      EXPECT_TRUE(s.finestra->isVisible());
+      EXPECT_EQ(s.commessa->percorso, percorso);
+      EXPECT_TRUE(s.commessa->salvata);
+      EXPECT_EQ(leggiTuttoIlFile(percorso), file);
+      ASSERT_EQ(s.commessa->serramenti.size(), 1u);
+      EXPECT_EQ(s.commessa->serramenti[0]->quantita, 1);
+      EXPECT_EQ(s.commessa->committente, "Bologna");
+      EXPECT_EQ(s.pagina->selezione, selezione);
+      EXPECT_TRUE(documenti.chiamate.empty());
+      EXPECT_TRUE(apritore.aperti.empty());
+      EXPECT_EQ(testoMostrato(w), tenuto);
+    }
+  }
+}
+
+// A text typed in a field of the job-order page and not left when the
+// settings window opens is stored by the settings' Save before it writes
+// anything: refused, it stops that Save as a box of the window would.
+TEST(LettereNonTenute, SalvaDelleImpostazioniSiFermaAlRifiutoDellaPagina) {
+  ScenaCommessa s("campoCommittente");
+  sostituisci(s.campo(), "Cliente " + QString::fromUtf16(u"Łódź"));
+  s.finestra->findChild<QAction*>("voceMenu1")->trigger();
+  Finestraimpostazioni* w = s.finestra->finestraImpostazioni;
+  ASSERT_NE(w, nullptr);
+  w->activateWindow();
+  QApplication::setActiveWindow(w);
+  w->spuntaAggiornamentiAutomatici->click();
+  const std::string impostazioni = leggiTuttoIlFile(s.m->dati("impostazioni.itsl"));
+  s.dialoghi.domande.clear();
+  s.dialoghi.rispondi(piattaforma::Risposta::No);
+  QTest::mouseClick(w->bottoneSalva, Qt::LeftButton);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(s.dialoghi.domande.size(), 1u);
+  EXPECT_EQ(s.dialoghi.domande[0].testo.rfind(s.tr("TESTO_LETTERE_NON_TENUTE"), 0), 0u);
+  ASSERT_EQ(s.finestra->finestraImpostazioni, w);
+  EXPECT_EQ(leggiTuttoIlFile(s.m->dati("impostazioni.itsl")), impostazioni);
+  EXPECT_EQ(s.commessa->committente, "Bologna");
+  // Saved again, the settings are written and the window closes.
+  s.dialoghi.domande.clear();
+  QTest::mouseClick(w->bottoneSalva, Qt::LeftButton);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(s.dialoghi.domande.empty());
+  EXPECT_EQ(s.finestra->finestraImpostazioni, nullptr);
+  EXPECT_NE(leggiTuttoIlFile(s.m->dati("impostazioni.itsl")), impostazioni);
 }
 
 // A text pasted into a single-line field: its line breaks (CR LF as one, a

@@ -54,6 +54,8 @@ TEST(Modulo, DichiaraNomiCampiEReport) {
   EXPECT_EQ(lt.modulo, "Zendrel");
 }
 
+// The width read as atoi reads it; an empty text, as a missing row, leaves
+// the module's own 3 mm.
 TEST(Modulo, LarghezzaTaglio) {
   struct Caso {
     std::vector<std::vector<std::string>> righe;
@@ -61,7 +63,7 @@ TEST(Modulo, LarghezzaTaglio) {
   };
   const Caso casi[] = {
       {{{"5"}}, 5},          {{{" 5mm"}}, 5},  {{{"abc"}}, 0},   {{{"-5"}}, 0},
-      {{{""}}, 0},           {{{"7"}, {"9"}}, 7}, {{{}}, 3},     {{}, 3},
+      {{{""}}, 3},           {{{"  "}}, 3},    {{{"7"}, {"9"}}, 7}, {{{}}, 3}, {{}, 3},
       {{{"99999999999"}}, INT_MAX},
   };
   for (const Caso& c : casi) {
