@@ -1,5 +1,6 @@
-// The mouse wheel over a drop-down list, a spin box or a slider: the control
-// turns only once the user has given it the focus (a click, Tab). Over a
+// The mouse wheel over a drop-down list, a spin box, a slider or the tabs of
+// a tab sheet: the control turns only once the user has given it the focus
+// (a click, Tab). Over a
 // control without the focus the wheel goes on to what holds it, changes
 // nothing stored, asks nothing and leaves the keys where they were.
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
@@ -34,7 +36,18 @@ namespace {
 // A control whose value the wheel turns, as a user sees one.
 bool giraConLaRotella(const QWidget* w) {
   return qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
-         qobject_cast<const QSlider*>(w);
+         qobject_cast<const QSlider*>(w) || qobject_cast<const QTabBar*>(w);
+}
+
+// A control of a window by its name; the tabs of a tab sheet by the sheet's.
+QWidget* controlloDi(QWidget* finestra, const std::string& nome) {
+  auto* w = finestra->findChild<QWidget*>(QString::fromStdString(nome));
+  if (auto* schede = qobject_cast<QTabWidget*>(w)) return schede->tabBar();
+  return w;
+}
+std::string nomeDi(const QWidget* controllo) {
+  const QWidget* w = qobject_cast<const QTabBar*>(controllo) ? controllo->parentWidget() : controllo;
+  return w->objectName().toStdString();
 }
 
 // The value a control shows.
@@ -42,6 +55,7 @@ int valoreDi(const QWidget* w) {
   if (auto* c = qobject_cast<const QComboBox*>(w)) return c->currentIndex();
   if (auto* s = qobject_cast<const QSpinBox*>(w)) return s->value();
   if (auto* d = qobject_cast<const QDoubleSpinBox*>(w)) return static_cast<int>(d->value() * 10);
+  if (auto* b = qobject_cast<const QTabBar*>(w)) return b->currentIndex();
   return qobject_cast<const QSlider*>(w)->value();
 }
 
@@ -51,8 +65,10 @@ enum class Fuoco { Clic, Tab };
 // Tab from the control before it in the keyboard order; Shift+Tab from the
 // one after it when the one before takes Tab as a letter.
 void tabVerso(QWidget* controllo) {
+  // As Qt's own Tab: a widget that hands its focus on (a tab sheet to its
+  // tabs) is passed over.
   auto raggiungibile = [controllo](QWidget* w) {
-    return w->window() == controllo->window() && w->isVisible() && w->isEnabled() &&
+    return w->window() == controllo->window() && w->isVisible() && w->isEnabled() && !w->focusProxy() &&
            (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
   };
   auto prendeIlTab = [](QWidget* w) {
@@ -82,14 +98,15 @@ void daiIlFuoco(QWidget* controllo, Fuoco modo) {
     tabVerso(controllo);
 }
 
-// A window as the user has it in front of him, the keys in one of its fields.
+// A window as the user has it in front of him, the keys in one of its
+// fields (or buttons).
 struct Scena {
   virtual ~Scena() = default;
   virtual QWidget* finestra() = 0;
-  // All that the window holds for its files, as one text.
+  // All that the window holds for its files, and the tabs shown, as one text.
   virtual std::string stato() = 0;
   virtual DialoghiScriptati& dialoghi() = 0;
-  QWidget* campo = nullptr;  // nullptr: the window has no field
+  QWidget* campo = nullptr;
 };
 
 std::string valoriDi(const CampoAnagrafica& c) {
@@ -120,7 +137,10 @@ struct ScenaPagina : Scena {
     t.commessa->salvata = true;
     t.pagina->aggiornaTutto();
     switch (vista) {
-      case Copertina: t.finestra->mostraScheda(0); break;
+      case Copertina:
+        t.finestra->mostraScheda(0);
+        campo = t.finestra->findChild<QWidget*>("pulsanteNuovaCommessa");
+        break;
       case Dati: campo = t.trova<QWidget>("campoCommittente"); break;
       case Ordine:
         t.pagina->schedeDati->setCurrentIndex(1);
@@ -135,7 +155,9 @@ struct ScenaPagina : Scena {
   }
   QWidget* finestra() override { return t.finestra; }
   std::string stato() override {
-    std::string s = t.commessa->salvata ? "salvata" : "da salvare";
+    std::string s = "scheda=" + intToString(t.finestra->schede->currentIndex()) +
+                    "; dati=" + intToString(t.pagina->schedeDati->currentIndex()) + "; ";
+    s += t.commessa->salvata ? "salvata" : "da salvare";
     for (classSerramento* x : t.commessa->serramenti)
       s += "; " + x->nome + ": " + (x->tipoInfisso ? x->tipoInfisso->nome : "-") + " x" + intToString(x->quantita);
     s += "; " + t.commessa->committente;
@@ -188,7 +210,7 @@ struct ScenaImpostazioni : Scena {
   FinestraImpostazioniModuloAggiuntivo* pagina() { return w->pagineModuli.at(0); }
   QWidget* finestra() override { return w; }
   std::string stato() override {
-    std::string s;
+    std::string s = "scheda=" + intToString(w->schedeImpostazioni->currentIndex()) + "; ";
     for (auto* pagina : w->pagineModuli) {
       if (!pagina) continue;
       s += "lista=" + intToString(pagina->comboLista->currentIndex());
@@ -200,12 +222,14 @@ struct ScenaImpostazioni : Scena {
   DialoghiScriptati& dialoghi() override { return p.dialoghi; }
 };
 
-// A list or spin box of a window: the notches that turn it (where it can
-// turn), what the window holds before and what it holds once turned.
+// A list or spin box of a window, or its tabs: the notches that turn it
+// (where it can turn), what the window holds before and what it holds once
+// turned; whether a click gives it the focus (tabs take it from Tab only).
 struct Elenco {
   const char* nome;
   int scatti;
   std::string prima, dopo;
+  bool clic = true;
 };
 
 struct Finestra {
@@ -221,33 +245,48 @@ std::function<std::unique_ptr<Scena>()> pagina(ScenaPagina::Vista v) {
 
 const Elenco kAggiungi = {"comboAggiungi", -1, "salvata; Cucina: Finestra 68 x1; Bagno: Finestra 68 x1;",
                           "da salvare; Cucina: Finestra 68 x1; Bagno: Finestra 68 x1; Serramento1: - x1;"};
+// The main window's tabs, on the job-order page.
+const Elenco kSchede = {"schede", 1, "scheda=1;", "scheda=0;", false};
+// The settings window's tabs, on a module's page.
+const Elenco kSchedeImpostazioni = {"schedeImpostazioni", 1, "scheda=1;", "scheda=0;", false};
 
 const std::vector<Finestra>& finestre() {
   static const std::vector<Finestra> tutte = {
-      {"copertina", pagina(ScenaPagina::Copertina), {}},
-      {"dati della commessa", pagina(ScenaPagina::Dati), {kAggiungi}},
-      {"ordine della commessa", pagina(ScenaPagina::Ordine), {kAggiungi}},
+      {"copertina", pagina(ScenaPagina::Copertina), {{"schede", -1, "scheda=0;", "scheda=1;", false}}},
+      {"dati della commessa",
+       pagina(ScenaPagina::Dati),
+       {kSchede, kAggiungi, {"schedeDati", -1, "dati=0;", "dati=1;", false}}},
+      {"ordine della commessa",
+       pagina(ScenaPagina::Ordine),
+       {kSchede, kAggiungi, {"schedeDati", 1, "dati=1;", "dati=0;", false}}},
       {"scheda del serramento",
        pagina(ScenaPagina::Scheda),
-       {kAggiungi, {"comboTipoInfisso", -1, "salvata; Cucina: Finestra 68", "da salvare; Cucina: Porta 68"}}},
+       {kSchede, kAggiungi, {"comboTipoInfisso", -1, "salvata; Cucina: Finestra 68", "da salvare; Cucina: Porta 68"}}},
+      // Without modules the window has one tab only.
       {"impostazioni, scheda generale", ScenaImpostazioni::generale, {}},
       {"impostazioni, pagina di un modulo",
        ScenaImpostazioni::moduloDiProva,
-       {{"comboLista", -1, "lista=1;", "lista=2;"},
+       {kSchedeImpostazioni,
+        {"comboLista", -1, "lista=1;", "lista=2;"},
         {"combo_FI", -1, "FI=false|false|false|false|false", "FI=false|laccata|false|false|false"},
         {"combo_QL", -1, "QL=1;", "QL=assente;"}}},
-      {"impostazioni, pagina di Zendrel", ScenaImpostazioni::zendrel, {{"combo_QL", 1, "QL=presente", "QL=assente"}}},
+      {"impostazioni, pagina di Zendrel",
+       ScenaImpostazioni::zendrel,
+       {kSchedeImpostazioni, {"combo_QL", 1, "QL=presente", "QL=assente"}}},
   };
   return tutte;
 }
 
 // The controls of a window that the wheel could turn and the user can point
-// at: shown, enabled, with room on the screen.
+// at: shown, enabled, with room on the screen (tabs: more than one).
 std::set<std::string> elenchiVisibili(QWidget* finestra) {
   std::set<std::string> nomi;
-  for (QWidget* w : finestra->findChildren<QWidget*>())
-    if (giraConLaRotella(w) && w->isVisible() && w->isEnabled() && !w->rect().isEmpty())
-      nomi.insert(w->objectName().toStdString());
+  for (QWidget* w : finestra->findChildren<QWidget*>()) {
+    const auto* schede = qobject_cast<const QTabBar*>(w);
+    if (giraConLaRotella(w) && w->isVisible() && w->isEnabled() && !w->rect().isEmpty() &&
+        (!schede || schede->count() > 1))
+      nomi.insert(nomeDi(w));
+  }
   return nomi;
 }
 
@@ -257,7 +296,7 @@ std::set<std::string> elenchiVisibili(QWidget* finestra) {
 // wheel and the window holds the new choice.
 void provaElenco(const Finestra& f, const Elenco& e, Fuoco modo) {
   std::unique_ptr<Scena> s = f.crea();
-  QPointer<QWidget> elenco = s->finestra()->findChild<QWidget*>(e.nome);
+  QPointer<QWidget> elenco = controlloDi(s->finestra(), e.nome);
   ASSERT_FALSE(elenco.isNull());
   ASSERT_TRUE(elenco->isVisible());
   ASSERT_NE(s->campo, nullptr);
@@ -300,17 +339,19 @@ TEST(Rotella, OgniElencoDelleFinestreEInTabella) {
   }
 }
 
-// Every list of every window, given the focus with a click or with Tab.
+// Every list and tab sheet of every window, given the focus with a click or
+// with Tab.
 TEST(Rotella, ElencoSenzaFuocoNonCambiaNulla) {
   for (const Finestra& f : finestre())
     for (const Elenco& e : f.elenchi)
       for (const Fuoco modo : {Fuoco::Clic, Fuoco::Tab}) {
+        if (modo == Fuoco::Clic && !e.clic) continue;
         SCOPED_TRACE(std::string(f.nome) + ", " + e.nome + (modo == Fuoco::Clic ? ", clic" : ", Tab"));
         provaElenco(f, e, modo);
       }
 }
 
-// Inside a scroll area, the wheel over a list, a spin box or a slider
+// Inside a scroll area, the wheel over a list, a spin box, a slider or tabs
 // without the focus scrolls the area; with the focus the control turns and
 // the area stays where it is.
 TEST(Rotella, SenzaFuocoScorreLAreaCheContieneIlControllo) {
@@ -319,6 +360,7 @@ TEST(Rotella, SenzaFuocoScorreLAreaCheContieneIlControllo) {
   const struct {
     const char* tipo;
     std::function<QWidget*(QWidget*)> crea;
+    bool clic = true;
   } casi[] = {
       {"QComboBox",
        [](QWidget* p) {
@@ -344,9 +386,17 @@ TEST(Rotella, SenzaFuocoScorreLAreaCheContieneIlControllo) {
          s->setValue(50);
          return s;
        }},
+      {"QTabBar",
+       [](QWidget* p) {
+         auto* b = new QTabBar(p);
+         for (const char* t : {"uno", "due", "tre"}) b->addTab(t);
+         return b;
+       },
+       false},
   };
   for (const auto& c : casi) {
     for (const Fuoco modo : {Fuoco::Clic, Fuoco::Tab}) {
+      if (modo == Fuoco::Clic && !c.clic) continue;
       SCOPED_TRACE(std::string(c.tipo) + (modo == Fuoco::Clic ? ", clic" : ", Tab"));
       QScrollArea area;
       auto* contenuto = new QWidget;

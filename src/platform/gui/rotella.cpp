@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QPointer>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QWidget>
 
 namespace piattaforma {
@@ -15,7 +16,9 @@ namespace {
 
 // A control whose value the wheel turns.
 bool giraConLaRotella(const QObject* oggetto) {
-  if (qobject_cast<const QComboBox*>(oggetto) || qobject_cast<const QAbstractSpinBox*>(oggetto)) return true;
+  if (qobject_cast<const QComboBox*>(oggetto) || qobject_cast<const QAbstractSpinBox*>(oggetto) ||
+      qobject_cast<const QTabBar*>(oggetto))
+    return true;
   return qobject_cast<const QAbstractSlider*>(oggetto) && !qobject_cast<const QScrollBar*>(oggetto);
 }
 
