@@ -292,8 +292,9 @@ std::set<std::string> elenchiVisibili(QWidget* finestra) {
 
 // One list of a window, the keys in a field of the window: the wheel over
 // the list changes nothing, asks nothing, leaves the keys in the field and
-// reaches what holds the list. Given the focus, the list turns with the
-// wheel and the window holds the new choice.
+// reaches what holds the list; so also once the window has handed the list
+// the keys. Given the focus by the user, the list turns with the wheel and
+// the window holds the new choice.
 void provaElenco(const Finestra& f, const Elenco& e, Fuoco modo) {
   std::unique_ptr<Scena> s = f.crea();
   QPointer<QWidget> elenco = controlloDi(s->finestra(), e.nome);
@@ -315,13 +316,23 @@ void provaElenco(const Finestra& f, const Elenco& e, Fuoco modo) {
   EXPECT_TRUE(s->dialoghi().domande.empty());
   EXPECT_EQ(contenitore.volte, 2);
 
+  // The window hands the list the keys as it comes up (its first control in
+  // the keyboard order gets them): the user has not chosen it.
+  elenco->setFocus(Qt::ActiveWindowFocusReason);
+  ASSERT_EQ(QApplication::focusWidget(), elenco.data());
+  rotellaSopra(elenco, e.scatti);
+  EXPECT_EQ(valoreDi(elenco), valore);
+  EXPECT_EQ(s->stato(), prima);
+  EXPECT_TRUE(s->dialoghi().domande.empty());
+  EXPECT_EQ(contenitore.volte, 3);
+
   daiIlFuoco(elenco, modo);
   ASSERT_EQ(QApplication::focusWidget(), elenco.data());
   EXPECT_EQ(s->stato(), prima);
   rotellaSopra(elenco, e.scatti);
   const std::string dopo = s->stato();
   EXPECT_NE(dopo.find(e.dopo), std::string::npos) << dopo;
-  EXPECT_EQ(contenitore.volte, 2);
+  EXPECT_EQ(contenitore.volte, 3);
   EXPECT_TRUE(s->dialoghi().domande.empty());
 }
 
