@@ -115,8 +115,8 @@ std::string valoriDi(const CampoAnagrafica& c) {
   return s;
 }
 
-// The main window on the cover page or on the job-order page: a saved job
-// order with two windows/doors "Cucina" and "Bagno" of the type
+// The main window on the cover page or on the job-order page: a job order
+// with nothing to save and two windows/doors "Cucina" and "Bagno" of the type
 // "Finestra 68" ("Porta 68" offered too) and the supplier order module.
 struct ScenaPagina : Scena {
   enum Vista { Copertina, Dati, Ordine, Scheda };
@@ -235,7 +235,7 @@ struct Elenco {
 struct Finestra {
   const char* nome;
   std::function<std::unique_ptr<Scena>()> crea;
-  // Every list and spin box the user can point at there.
+  // Every list, spin box and tab sheet the user can point at there.
   std::vector<Elenco> elenchi;
 };
 
