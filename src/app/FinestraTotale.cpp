@@ -37,6 +37,7 @@
 #include "platform/gui/dialoghiQt.h"
 #include "platform/gui/perditaFuoco.h"
 #include "platform/gui/primoPiano.h"
+#include "platform/gui/rotella.h"
 #include "platform/gui/testiQt.h"
 #include "platform/percorsi.h"
 #include "settings_ui/Finestraimpostazioni.h"
@@ -68,6 +69,9 @@ FinestraTotale::FinestraTotale(classTotale* m) : modello(m) {
   // Every question and notice of the program belongs to this window and is
   // modal to it.
   if (auto* qt = dynamic_cast<piattaforma::DialoghiQt*>(&piattaforma::dialoghi())) qt->impostaProprietario(this);
+  // No list or spin box of any window turns under a wheel the user meant
+  // for the page.
+  piattaforma::rotellaSoloConIlFuoco();
 
   // Centred on the whole desktop, never beyond its top-left corner.
   resize(LARGHEZZA, ALTEZZA);

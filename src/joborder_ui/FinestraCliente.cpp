@@ -343,9 +343,9 @@ void FinestraCliente::selezioneDaLista(QTreeWidget* albero) {
 void FinestraCliente::sceltaAggiunta() {
   const std::string testo = piattaforma::cp(comboAggiungi->currentText());
   comboAggiungi->setCurrentIndex(0);
-  // The list may have been turned with the mouse wheel, the keys still in a
-  // field of the card: that field stores its text first (a name rebuilds
-  // the list, this one with it). A refusal there stops the addition.
+  // As for every command of the page, a field of the card that still holds
+  // the keys stores its text first (a name rebuilds the list, this one with
+  // it). A refusal there stops the addition.
   if (!prendiFuoco()) return;
   if (testo == traduci("COMM_SERRAMENTO")) aggiungiSerramentoDaLista();
 }

@@ -114,7 +114,6 @@ void FinestraSerramento::creaControlli() {
   comboTipoInfisso = new QComboBox(p);
   comboTipoInfisso->setObjectName("comboTipoInfisso");
   comboTipoInfisso->setFont(carattere);
-  comboTipoInfisso->setFocusPolicy(Qt::StrongFocus);
   // Only the user's choice runs the handler, not the filling.
   connect(comboTipoInfisso, qOverload<int>(&QComboBox::activated), this, [this](int) { modificaTipoInfisso(); });
 
@@ -295,8 +294,9 @@ void FinestraSerramento::modificaMisura(QLineEdit* campo) {
 }
 
 void FinestraSerramento::modificaTipoInfisso() {
-  // Turned with the mouse wheel, the list takes no focus: the field being
-  // edited stores its text before the card is rebuilt. Its handler may fill
+  // The list turns only while it has the focus (the mouse wheel needs it
+  // too), so a field has stored its text on leaving; a field that still holds
+  // the keys stores it now, before the card is rebuilt. Its handler may fill
   // the card again, the list with it: the choice is read first.
   const std::string testo = comboTipoInfisso ? cp(comboTipoInfisso->currentText()) : std::string();
   piattaforma::PerditaFuoco::memorizzaCampoIn(this);

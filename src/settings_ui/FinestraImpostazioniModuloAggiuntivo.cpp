@@ -85,7 +85,6 @@ void creaTestataCampi(QWidget* pannello, FinestraTotale* principale, const char*
   comboLista = new QComboBox(pannello);
   comboLista->setObjectName("comboLista");
   comboLista->setFont(carattere);
-  comboLista->setFocusPolicy(Qt::StrongFocus);
   for (const std::string& nome : principale->modello->nomiListeInfissi()) comboLista->addItem(piattaforma::qs(nome));
   comboLista->setCurrentIndex(-1);
   gruppoAnagrafica = new QGroupBox(piattaforma::qs(principale->traduci("Dati anagrafica")), pannello);
@@ -124,7 +123,8 @@ void FinestraImpostazioniModuloAggiuntivo::creaCampi() {
   FinestraTotale* principale = finestraTotale();
   const QFont& carattere = principale->caratteri[0];
   creaTestataCampi(pannello, principale, "SCH_INF_ANAGR", etichettaLista, comboLista, gruppoAnagrafica);
-  // activated comes from the user only (a choice or the mouse wheel).
+  // activated comes from the user only (a choice, a key, or the mouse wheel
+  // once the list has the focus).
   connect(comboLista, &QComboBox::activated, this, [this](int) { cambiaLista(); });
 
   auto crea = [&](int i) {
@@ -159,7 +159,6 @@ void FinestraImpostazioniModuloAggiuntivo::creaCampi() {
       combo = new QComboBox(pannello);
       combo->setObjectName("combo_" + nome);
       combo->setFont(carattere);
-      combo->setFocusPolicy(Qt::StrongFocus);
       for (const std::string& voce : campo.opzioni) combo->addItem(piattaforma::qs(voce));
       combo->setCurrentIndex(-1);
       combo->installEventFilter(this);

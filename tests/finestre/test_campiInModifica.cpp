@@ -2,22 +2,21 @@
 // what is kept: a text changed and typed back is stored as typed back, and
 // nothing rebuilds the page or reads the job order while a field holds a
 // text not yet stored (the settings window's Save, the mouse wheel over a
-// drop-down list that takes no focus, the main window closed while another
-// window has the keys).
+// drop-down list, the main window closed while another window has the
+// keys).
 #include <gtest/gtest.h>
 
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
-#include <QWheelEvent>
-#include <QtTest/qtestspontaneevent.h>
 #include <functional>
 
 #include "common/funzioniData.h"
 #include "common/funzioniTesto.h"
 #include "finestre/documentiRegistrati.h"
 #include "finestre/paginaProva.h"
+#include "finestre/rotellaProva.h"
 #include "finestre/zendrelProva.h"
 #include "settings_ui/Finestraimpostazioni.h"
 #include "support/cartellaTemporanea.h"
@@ -123,18 +122,6 @@ QWidget* mostra(CampiProva& t, const Campo& c) {
 }
 
 QAction* voceMenu(FinestraTotale* f, int id) { return f->findChild<QAction*>(QString("voceMenu%1").arg(id)); }
-
-// The mouse wheel turned one step down over a control, the pointer at its
-// centre: an event of the user's, which the application hands out (and
-// gives the focus with, to a control that takes it from the wheel).
-void rotellaGiu(QWidget* w) {
-  const QPointF centro(w->width() / 2.0, w->height() / 2.0);
-  QWheelEvent e(centro, w->mapToGlobal(centro), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                Qt::NoScrollPhase, false);
-  QSpontaneKeyEvent::setSpontaneous(&e);
-  QApplication::sendEvent(w, &e);
-  QCoreApplication::processEvents();
-}
 
 bool attiva(QWidget* w) {
   w->activateWindow();
@@ -245,10 +232,13 @@ TEST(CampiInModifica, SalvaDelleImpostazioniMemorizzaIlCampoInModifica) {
   }
 }
 
-// The mouse wheel over a drop-down list of the page, which takes no focus,
-// while a field of the card is being typed into: "Tipo di infisso" changes
-// the type and rebuilds the card, "Aggiungi" adds a window/door. The text is
-// stored first, for the window/door it was typed for.
+// The mouse wheel over a drop-down list of the page while a field of the
+// card is being typed into. The list has not the focus: it stays as it was,
+// and the field keeps its text and the keys, nothing stored yet. Once a
+// click has given the list the focus (the field, left, has stored its text
+// for the window/door it was typed for), the wheel turns the list: "Tipo di
+// infisso" changes the type and rebuilds the card, "Aggiungi" adds a
+// window/door. The text reaches the saved file.
 TEST(CampiInModifica, RotellaSuUnElencoMemorizzaIlCampoInModifica) {
   const struct {
     const char* campo;
@@ -259,19 +249,42 @@ TEST(CampiInModifica, RotellaSuUnElencoMemorizzaIlCampoInModifica) {
       {"campoQuantita", "4"},
       {"campoSpessoreTelaio", "70"},
   };
-  for (const char* elenco : {"comboTipoInfisso", "comboAggiungi"}) {
+  for (const char* nomeElenco : {"comboTipoInfisso", "comboAggiungi"}) {
+    const std::string elenco = nomeElenco;
     for (const auto& c : casi) {
       SCOPED_TRACE(std::string(c.campo) + ", " + elenco);
       CampiProva t;
       const Campo& k = campo(c.campo);
       QWidget* w = mostra(t, k);
+      const std::string prima = k.valore(*t.commessa);
       t.scrivi(w, c.digitato);
-      auto* combo = t.pagina->findChild<QComboBox*>(elenco);
-      ASSERT_NE(combo, nullptr);
+      auto lista = [&t, &elenco] { return t.pagina->findChild<QComboBox*>(elenco.c_str()); };
+      ASSERT_NE(lista(), nullptr);
+      const int scelta = lista()->currentIndex();
       const size_t serramenti = t.commessa->serramenti.size();
-      rotellaGiu(combo);
-      // The list did its work without the focus.
-      if (std::string(elenco) == "comboTipoInfisso") {
+
+      rotellaSopra(lista(), -1);
+      EXPECT_EQ(lista()->currentIndex(), scelta);
+      EXPECT_EQ(t.serramento()->tipoInfisso, t.finestraTipo);
+      EXPECT_EQ(t.commessa->serramenti.size(), serramenti);
+      EXPECT_EQ(QApplication::focusWidget(), w);
+      EXPECT_EQ(t.testo(qobject_cast<QLineEdit*>(w)), c.digitato);
+      EXPECT_EQ(k.valore(*t.commessa), prima);
+      EXPECT_TRUE(t.commessa->salvata);
+
+      // A click on the list gives it the focus: the field, left, stores its
+      // text. A name rebuilds the list panel under the click, which is lost
+      // with the old list: the user comes back to the window and clicks the
+      // new list.
+      clicSu(lista());
+      EXPECT_EQ(k.valore(*t.commessa), c.digitato);
+      if (QApplication::focusWidget() != lista()) {
+        ASSERT_TRUE(attiva(t.finestra));
+        clicSu(lista());
+      }
+      ASSERT_EQ(QApplication::focusWidget(), lista());
+      rotellaSopra(lista(), -1);
+      if (elenco == "comboTipoInfisso") {
         EXPECT_EQ(t.serramento()->tipoInfisso, t.portaTipo);
       } else {
         ASSERT_EQ(t.commessa->serramenti.size(), serramenti + 1);

@@ -12,9 +12,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
-#include <QWheelEvent>
 
 #include "finestre/ambienteImpostazioni.h"
+#include "finestre/rotellaProva.h"
 #include "platform/testo.h"
 #include "settings_ui/FinestraImpostazioniModuloAggiuntivo.h"
 #include "settings_ui/FinestraModuloAggiuntivo.h"
@@ -137,12 +137,20 @@ TEST(ImpostazioniModuli, CampoPerLista) {
     scegli(lista, 1);
     EXPECT_EQ(sp->text(), "72");
 
-    // A text typed while the mouse wheel changes the list, the field keeping
-    // the focus, belongs to the list it was typed for.
+    // A text typed, then the mouse wheel over the list, which has not the
+    // focus: the list stays, the field keeps its text and the keys. A click
+    // gives the list the focus (the text, stored on leaving the field,
+    // belongs to the list it was typed for); then the wheel turns the list.
     scrivi(sp, "80");
-    QWheelEvent rotella(QPointF(5, 5), lista->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
-                        Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(lista, &rotella);
+    rotellaSopra(lista, -1);
+    EXPECT_EQ(lista->currentIndex(), 1);
+    EXPECT_EQ(sp->text(), "80");
+    EXPECT_EQ(QApplication::focusWidget(), sp);
+    EXPECT_EQ(p.pagina->campi[0].valori[1][0], "72");
+    clicSu(lista);
+    EXPECT_EQ(QApplication::focusWidget(), lista);
+    EXPECT_EQ(p.pagina->campi[0].valori[1][0], "80");
+    rotellaSopra(lista, -1);
     EXPECT_EQ(lista->currentIndex(), 2);
     EXPECT_EQ(sp->text(), "68");
     EXPECT_EQ(p.pagina->campi[0].valori[1][0], "80");

@@ -41,8 +41,7 @@ class PerditaFuoco : public QObject {
   // The field of the area that holds the keyboard in the area's window, active
   // or not, stores a changed text now, as if it were left. A command that
   // rebuilds or reads what the fields edit runs this first, whatever took the
-  // keys meanwhile (another window, a pop-up, nothing: a list turned with
-  // the mouse wheel).
+  // keys meanwhile (another window, a pop-up).
   static void memorizzaCampoIn(QWidget* area);
 
  protected:

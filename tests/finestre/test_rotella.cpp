@@ -1,0 +1,445 @@
+// The mouse wheel over a drop-down list, a spin box, a slider or the tabs of
+// a tab sheet: the control turns only once the user has given it the focus
+// (a click, Tab). Over a
+// control without the focus the wheel goes on to what holds it, changes
+// nothing stored, asks nothing and leaves the keys where they were.
+#include <gtest/gtest.h>
+
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <functional>
+#include <memory>
+#include <set>
+
+#include "common/funzioniTesto.h"
+#include "finestre/ambienteImpostazioni.h"
+#include "finestre/paginaProva.h"
+#include "finestre/rotellaProva.h"
+#include "finestre/zendrelProva.h"
+#include "fixtures/classInfisso.h"
+#include "platform/gui/rotella.h"
+#include "settings_ui/FinestraImpostazioniModuloAggiuntivo.h"
+
+namespace {
+
+// A control whose value the wheel turns, as a user sees one.
+bool giraConLaRotella(const QWidget* w) {
+  return qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+         qobject_cast<const QSlider*>(w) || qobject_cast<const QTabBar*>(w);
+}
+
+// A control of a window by its name; the tabs of a tab sheet by the sheet's.
+QWidget* controlloDi(QWidget* finestra, const std::string& nome) {
+  auto* w = finestra->findChild<QWidget*>(QString::fromStdString(nome));
+  if (auto* schede = qobject_cast<QTabWidget*>(w)) return schede->tabBar();
+  return w;
+}
+std::string nomeDi(const QWidget* controllo) {
+  const QWidget* w = qobject_cast<const QTabBar*>(controllo) ? controllo->parentWidget() : controllo;
+  return w->objectName().toStdString();
+}
+
+// The value a control shows.
+int valoreDi(const QWidget* w) {
+  if (auto* c = qobject_cast<const QComboBox*>(w)) return c->currentIndex();
+  if (auto* s = qobject_cast<const QSpinBox*>(w)) return s->value();
+  if (auto* d = qobject_cast<const QDoubleSpinBox*>(w)) return static_cast<int>(d->value() * 10);
+  if (auto* b = qobject_cast<const QTabBar*>(w)) return b->currentIndex();
+  return qobject_cast<const QSlider*>(w)->value();
+}
+
+// How the user gives a control the focus.
+enum class Fuoco { Clic, Tab };
+
+// Tab from the control before it in the keyboard order; Shift+Tab from the
+// one after it when the one before takes Tab as a letter.
+void tabVerso(QWidget* controllo) {
+  // As Qt's own Tab: a widget that hands its focus on (a tab sheet to its
+  // tabs) is passed over.
+  auto raggiungibile = [controllo](QWidget* w) {
+    return w->window() == controllo->window() && w->isVisible() && w->isEnabled() && !w->focusProxy() &&
+           (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
+  };
+  auto prendeIlTab = [](QWidget* w) {
+    auto* ricco = qobject_cast<QTextEdit*>(w);
+    auto* semplice = qobject_cast<QPlainTextEdit*>(w);
+    return (ricco && !ricco->tabChangesFocus()) || (semplice && !semplice->tabChangesFocus());
+  };
+  QWidget* prima = controllo->previousInFocusChain();
+  while (prima != controllo && !raggiungibile(prima)) prima = prima->previousInFocusChain();
+  if (prima != controllo && !prendeIlTab(prima)) {
+    prima->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(prima, Qt::Key_Tab);
+  } else {
+    QWidget* dopo = controllo->nextInFocusChain();
+    while (dopo != controllo && !raggiungibile(dopo)) dopo = dopo->nextInFocusChain();
+    if (dopo == controllo) ADD_FAILURE() << "nessun controllo da cui arrivare con Tab";
+    dopo->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(dopo, Qt::Key_Backtab, Qt::ShiftModifier);
+  }
+  QCoreApplication::processEvents();
+}
+
+void daiIlFuoco(QWidget* controllo, Fuoco modo) {
+  if (modo == Fuoco::Clic)
+    clicSu(controllo);
+  else
+    tabVerso(controllo);
+}
+
+// A window as the user has it in front of him, the keys in one of its
+// fields (or buttons).
+struct Scena {
+  virtual ~Scena() = default;
+  virtual QWidget* finestra() = 0;
+  // All that the window holds for its files, and the tabs shown, as one text.
+  virtual std::string stato() = 0;
+  virtual DialoghiScriptati& dialoghi() = 0;
+  QWidget* campo = nullptr;
+};
+
+std::string valoriDi(const CampoAnagrafica& c) {
+  std::string s = c.nome + "=";
+  for (size_t r = 0; r < c.valori.size(); ++r) s += (r ? "|" : "") + (c.valori[r].empty() ? "" : c.valori[r][0]);
+  return s;
+}
+
+// The main window on the cover page or on the job-order page: a job order
+// with nothing to save and two windows/doors "Cucina" and "Bagno" of the type
+// "Finestra 68" ("Porta 68" offered too) and the supplier order module.
+struct ScenaPagina : Scena {
+  enum Vista { Copertina, Dati, Ordine, Scheda };
+  PaginaProva<> t;
+
+  explicit ScenaPagina(Vista vista) {
+    caricaPluginCampione(t.modello());
+    tipoDiProva(t.modello(), "Finestra 68", 11, "finestra");
+    tipoDiProva(t.modello(), "Porta 68", 12, "porta");
+    ZendrelProva::installa(t.modello());
+    for (const char* nome : {"Cucina", "Bagno"}) {
+      t.commessa->aggiungiSerramento();
+      t.commessa->serramenti.back()->nome = nome;
+      t.commessa->serramenti.back()->impostaTipoInfisso(11);
+    }
+    t.commessa->aggiornaPropostaOrdine();
+    t.commessa->committente = "Bologna";
+    t.commessa->salvata = true;
+    t.pagina->aggiornaTutto();
+    switch (vista) {
+      case Copertina:
+        t.finestra->mostraScheda(0);
+        campo = t.finestra->findChild<QWidget*>("pulsanteNuovaCommessa");
+        break;
+      case Dati: campo = t.trova<QWidget>("campoCommittente"); break;
+      case Ordine:
+        t.pagina->schedeDati->setCurrentIndex(1);
+        campo = t.trova<QWidget>("campoScatoleOrdinate0");
+        break;
+      case Scheda:
+        t.clicca(0);
+        campo = t.trova<QWidget>("campoNome");
+        break;
+    }
+    QCoreApplication::processEvents();
+  }
+  QWidget* finestra() override { return t.finestra; }
+  std::string stato() override {
+    std::string s = "scheda=" + intToString(t.finestra->schede->currentIndex()) +
+                    "; dati=" + intToString(t.pagina->schedeDati->currentIndex()) + "; ";
+    s += t.commessa->salvata ? "salvata" : "da salvare";
+    for (classSerramento* x : t.commessa->serramenti)
+      s += "; " + x->nome + ": " + (x->tipoInfisso ? x->tipoInfisso->nome : "-") + " x" + intToString(x->quantita);
+    s += "; " + t.commessa->committente;
+    for (int n : t.commessa->scatoleOrdinate) s += "; " + intToString(n);
+    return s;
+  }
+  DialoghiScriptati& dialoghi() override { return t.dialoghi; }
+};
+
+// The settings window on one of its tabs, the module pages filled.
+struct ScenaImpostazioni : Scena {
+  ImpostazioniProva p;
+  Finestraimpostazioni* w = nullptr;
+
+  // The test module with fields of every kind: a list chosen, so that its
+  // per-list fields can be used.
+  static std::unique_ptr<Scena> moduloDiProva() {
+    auto s = std::make_unique<ScenaImpostazioni>(modelloConDatiSpediti());
+    s->p.caricaModuli({"campi_a_tutti"}, {"Standard", "Alluminio", "Lamellare", "Antico", "Sagomato"});
+    s->apri(1);
+    auto* lista = s->pagina()->pannello->findChild<QComboBox*>("comboLista");
+    lista->setFocus(Qt::TabFocusReason);
+    while (lista->currentIndex() < 1) QTest::keyClick(lista, Qt::Key_Down);
+    s->campo = s->pagina()->pannello->findChild<QWidget*>("campoTesto_LT");
+    return s;
+  }
+  // The supplier order module as it is shipped.
+  static std::unique_ptr<Scena> zendrel() {
+    auto s = std::make_unique<ScenaImpostazioni>(modelloConZendrel());
+    s->apri(1);
+    s->campo = s->pagina()->pannello->findChild<QWidget*>("campoTesto_LT");
+    return s;
+  }
+  static std::unique_ptr<Scena> generale() {
+    auto s = std::make_unique<ScenaImpostazioni>(modelloConDatiSpediti());
+    s->apri(0);
+    s->campo = s->w->findChild<QWidget*>("casellaIntestazione0");
+    return s;
+  }
+
+  explicit ScenaImpostazioni(std::unique_ptr<ModelloProva> m) : p(std::move(m)) {}
+  void apri(int scheda) {
+    w = p.apri();
+    w->activateWindow();
+    QApplication::setActiveWindow(w);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+    w->schedeImpostazioni->setCurrentIndex(scheda);
+    QCoreApplication::processEvents();
+  }
+  FinestraImpostazioniModuloAggiuntivo* pagina() { return w->pagineModuli.at(0); }
+  QWidget* finestra() override { return w; }
+  std::string stato() override {
+    std::string s = "scheda=" + intToString(w->schedeImpostazioni->currentIndex()) + "; ";
+    for (auto* pagina : w->pagineModuli) {
+      if (!pagina) continue;
+      s += "lista=" + intToString(pagina->comboLista->currentIndex());
+      for (const CampoAnagrafica& c : pagina->campi) s += "; " + valoriDi(c);
+    }
+    for (const classImpostazione& i : w->impostazioniInSospeso) s += "; " + i.nome + "=" + i.valore;
+    return s;
+  }
+  DialoghiScriptati& dialoghi() override { return p.dialoghi; }
+};
+
+// A list or spin box of a window, or its tabs: the notches that turn it
+// (where it can turn), what the window holds before and what it holds once
+// turned; whether a click gives it the focus (tabs take it from Tab only).
+struct Elenco {
+  const char* nome;
+  int scatti;
+  std::string prima, dopo;
+  bool clic = true;
+};
+
+struct Finestra {
+  const char* nome;
+  std::function<std::unique_ptr<Scena>()> crea;
+  // Every list, spin box and tab sheet the user can point at there.
+  std::vector<Elenco> elenchi;
+};
+
+std::function<std::unique_ptr<Scena>()> pagina(ScenaPagina::Vista v) {
+  return [v] { return std::make_unique<ScenaPagina>(v); };
+}
+
+const Elenco kAggiungi = {"comboAggiungi", -1, "salvata; Cucina: Finestra 68 x1; Bagno: Finestra 68 x1;",
+                          "da salvare; Cucina: Finestra 68 x1; Bagno: Finestra 68 x1; Serramento1: - x1;"};
+// The main window's tabs, on the job-order page.
+const Elenco kSchede = {"schede", 1, "scheda=1;", "scheda=0;", false};
+// The settings window's tabs, on a module's page.
+const Elenco kSchedeImpostazioni = {"schedeImpostazioni", 1, "scheda=1;", "scheda=0;", false};
+
+const std::vector<Finestra>& finestre() {
+  static const std::vector<Finestra> tutte = {
+      {"copertina", pagina(ScenaPagina::Copertina), {{"schede", -1, "scheda=0;", "scheda=1;", false}}},
+      {"dati della commessa",
+       pagina(ScenaPagina::Dati),
+       {kSchede, kAggiungi, {"schedeDati", -1, "dati=0;", "dati=1;", false}}},
+      {"ordine della commessa",
+       pagina(ScenaPagina::Ordine),
+       {kSchede, kAggiungi, {"schedeDati", 1, "dati=1;", "dati=0;", false}}},
+      {"scheda del serramento",
+       pagina(ScenaPagina::Scheda),
+       {kSchede, kAggiungi, {"comboTipoInfisso", -1, "salvata; Cucina: Finestra 68", "da salvare; Cucina: Porta 68"}}},
+      // Without modules the window has one tab only.
+      {"impostazioni, scheda generale", ScenaImpostazioni::generale, {}},
+      {"impostazioni, pagina di un modulo",
+       ScenaImpostazioni::moduloDiProva,
+       {kSchedeImpostazioni,
+        {"comboLista", -1, "lista=1;", "lista=2;"},
+        {"combo_FI", -1, "FI=false|false|false|false|false", "FI=false|laccata|false|false|false"},
+        {"combo_QL", -1, "QL=1;", "QL=assente;"}}},
+      {"impostazioni, pagina di Zendrel",
+       ScenaImpostazioni::zendrel,
+       {kSchedeImpostazioni, {"combo_QL", 1, "QL=presente", "QL=assente"}}},
+  };
+  return tutte;
+}
+
+// The controls of a window that the wheel could turn and the user can point
+// at: shown, enabled, with room on the screen (tabs: more than one).
+std::set<std::string> elenchiVisibili(QWidget* finestra) {
+  std::set<std::string> nomi;
+  for (QWidget* w : finestra->findChildren<QWidget*>()) {
+    const auto* schede = qobject_cast<const QTabBar*>(w);
+    if (giraConLaRotella(w) && w->isVisible() && w->isEnabled() && !w->rect().isEmpty() &&
+        (!schede || schede->count() > 1))
+      nomi.insert(nomeDi(w));
+  }
+  return nomi;
+}
+
+// One list of a window, the keys in a field of the window: the wheel over
+// the list changes nothing, asks nothing, leaves the keys in the field and
+// reaches what holds the list; so also once the window has handed the list
+// the keys. Given the focus by the user, the list turns with the wheel and
+// the window holds the new choice.
+void provaElenco(const Finestra& f, const Elenco& e, Fuoco modo) {
+  std::unique_ptr<Scena> s = f.crea();
+  QPointer<QWidget> elenco = controlloDi(s->finestra(), e.nome);
+  ASSERT_FALSE(elenco.isNull());
+  ASSERT_TRUE(elenco->isVisible());
+  ASSERT_NE(s->campo, nullptr);
+  s->campo->setFocus(Qt::TabFocusReason);
+  ASSERT_EQ(QApplication::focusWidget(), s->campo);
+  const std::string prima = s->stato();
+  EXPECT_NE(prima.find(e.prima), std::string::npos) << prima;
+  const int valore = valoreDi(elenco);
+
+  ContaRotella contenitore(elenco->parentWidget());
+  for (int volta = 0; volta < 2; ++volta) rotellaSopra(elenco, e.scatti);
+  ASSERT_FALSE(elenco.isNull());
+  EXPECT_EQ(valoreDi(elenco), valore);
+  EXPECT_EQ(s->stato(), prima);
+  EXPECT_EQ(QApplication::focusWidget(), s->campo);
+  EXPECT_TRUE(s->dialoghi().domande.empty());
+  EXPECT_EQ(contenitore.volte, 2);
+
+  // The window hands the list the keys as it comes up (its first control in
+  // the keyboard order gets them): the user has not chosen it.
+  elenco->setFocus(Qt::ActiveWindowFocusReason);
+  ASSERT_EQ(QApplication::focusWidget(), elenco.data());
+  rotellaSopra(elenco, e.scatti);
+  EXPECT_EQ(valoreDi(elenco), valore);
+  EXPECT_EQ(s->stato(), prima);
+  EXPECT_TRUE(s->dialoghi().domande.empty());
+  EXPECT_EQ(contenitore.volte, 3);
+
+  daiIlFuoco(elenco, modo);
+  ASSERT_EQ(QApplication::focusWidget(), elenco.data());
+  EXPECT_EQ(s->stato(), prima);
+  rotellaSopra(elenco, e.scatti);
+  const std::string dopo = s->stato();
+  EXPECT_NE(dopo.find(e.dopo), std::string::npos) << dopo;
+  EXPECT_EQ(contenitore.volte, 3);
+  EXPECT_TRUE(s->dialoghi().domande.empty());
+}
+
+}  // namespace
+
+// Every window the user works in: the lists and spin boxes it shows are
+// those of the table (a control added to a window joins the table).
+TEST(Rotella, OgniElencoDelleFinestreEInTabella) {
+  for (const Finestra& f : finestre()) {
+    SCOPED_TRACE(f.nome);
+    std::unique_ptr<Scena> s = f.crea();
+    std::set<std::string> attesi;
+    for (const Elenco& e : f.elenchi) attesi.insert(e.nome);
+    EXPECT_EQ(elenchiVisibili(s->finestra()), attesi);
+  }
+}
+
+// Every list and tab sheet of every window, given the focus with a click or
+// with Tab.
+TEST(Rotella, ElencoSenzaFuocoNonCambiaNulla) {
+  for (const Finestra& f : finestre())
+    for (const Elenco& e : f.elenchi)
+      for (const Fuoco modo : {Fuoco::Clic, Fuoco::Tab}) {
+        if (modo == Fuoco::Clic && !e.clic) continue;
+        SCOPED_TRACE(std::string(f.nome) + ", " + e.nome + (modo == Fuoco::Clic ? ", clic" : ", Tab"));
+        provaElenco(f, e, modo);
+      }
+}
+
+// Inside a scroll area, the wheel over a list, a spin box, a slider or tabs
+// without the focus scrolls the area; with the focus the control turns and
+// the area stays where it is.
+TEST(Rotella, SenzaFuocoScorreLAreaCheContieneIlControllo) {
+  applicazioneQt();
+  piattaforma::rotellaSoloConIlFuoco();
+  const struct {
+    const char* tipo;
+    std::function<QWidget*(QWidget*)> crea;
+    bool clic = true;
+  } casi[] = {
+      {"QComboBox",
+       [](QWidget* p) {
+         auto* c = new QComboBox(p);
+         c->addItems({"uno", "due", "tre"});
+         return c;
+       }},
+      {"QSpinBox",
+       [](QWidget* p) {
+         auto* s = new QSpinBox(p);
+         s->setValue(5);
+         return s;
+       }},
+      {"QDoubleSpinBox",
+       [](QWidget* p) {
+         auto* s = new QDoubleSpinBox(p);
+         s->setValue(5);
+         return s;
+       }},
+      {"QSlider",
+       [](QWidget* p) {
+         auto* s = new QSlider(Qt::Horizontal, p);
+         s->setValue(50);
+         return s;
+       }},
+      {"QTabBar",
+       [](QWidget* p) {
+         auto* b = new QTabBar(p);
+         for (const char* t : {"uno", "due", "tre"}) b->addTab(t);
+         return b;
+       },
+       false},
+  };
+  for (const auto& c : casi) {
+    for (const Fuoco modo : {Fuoco::Clic, Fuoco::Tab}) {
+      if (modo == Fuoco::Clic && !c.clic) continue;
+      SCOPED_TRACE(std::string(c.tipo) + (modo == Fuoco::Clic ? ", clic" : ", Tab"));
+      QScrollArea area;
+      auto* contenuto = new QWidget;
+      contenuto->resize(300, 3000);
+      auto* campo = new QLineEdit(contenuto);
+      campo->setGeometry(10, 10, 200, 20);
+      QWidget* controllo = c.crea(contenuto);
+      controllo->setGeometry(10, 60, 200, 24);
+      area.setWidget(contenuto);
+      area.resize(320, 200);
+      area.show();
+      area.activateWindow();
+      QApplication::setActiveWindow(&area);
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
+      campo->setFocus(Qt::TabFocusReason);
+      const int valore = valoreDi(controllo);
+      QScrollBar* barra = area.verticalScrollBar();
+      ASSERT_EQ(barra->value(), 0);
+
+      rotellaSopra(controllo, -1);
+      EXPECT_EQ(valoreDi(controllo), valore);
+      EXPECT_GT(barra->value(), 0);
+      EXPECT_EQ(QApplication::focusWidget(), campo);
+
+      barra->setValue(0);
+      daiIlFuoco(controllo, modo);
+      ASSERT_EQ(QApplication::focusWidget(), controllo);
+      // A click on a slider may move it by itself.
+      const int preso = valoreDi(controllo);
+      rotellaSopra(controllo, -1);
+      EXPECT_NE(valoreDi(controllo), preso);
+      EXPECT_EQ(barra->value(), 0);
+    }
+  }
+}
