@@ -272,8 +272,8 @@ bool gestoreFile::copiaAlbero(const std::string& sorgente, const std::string& de
     creaCartella(destinazione, false);
     if (!radice && !piattaforma::isCartella(destinazione)) return false;
   }
-  // A folder this copy made takes the source folder's permissions once its
-  // content is in (a folder without write permission would take none).
+  // A folder this copy made takes the mode of a copy of the source folder
+  // (its privacy, its owner's to write) once its content is in.
   struct PermessiAllaFine {
     const std::string& da;
     const std::string& a;
