@@ -267,7 +267,7 @@ bool GestoreCartellaDati::copiaDati(const std::string& sorgente, const std::stri
     const std::string nome = nomeVoce(voce);
     const std::string da = piattaforma::unisciPercorso(sorgente, nome);
     if (!esisteVoce(da, cartella)) continue;
-    gestioneFile->creaCartelleGenitrici(destinazione, nome);
+    gestioneFile->creaCartelleGenitrici(destinazione, nome, sorgente);
     if (esito)
       esito = copiaVoce(da, piattaforma::unisciPercorso(destinazione, nome), cartella, soloPiuNuovi, tocca);
   }
@@ -371,7 +371,7 @@ bool GestoreCartellaDati::eseguiRestore(const std::string& cartella) {
     const std::string attuale = piattaforma::unisciPercorso(percorsoDati, nome);
     const bool esisteva = esisteVoce(attuale, cartellaVoce);
     if (esisteva) {
-      gestioneFile->creaCartelleGenitrici(riserva, nome);
+      gestioneFile->creaCartelleGenitrici(riserva, nome, percorsoDati);
       riservaPronta =
           copiaVoce(attuale, piattaforma::unisciPercorso(riserva, nome), cartellaVoce, false, false);
     }

@@ -438,8 +438,10 @@ TEST_F(CartellaDati, CopieNuoveSeguonoLaSorgenteELaMaschera) {
     EXPECT_EQ(leggiTuttoIlFile(g.percorsoDati + "/logo.jpg"), "logo del disco " + tag);
     EXPECT_EQ(permessiDi(g.percorsoDati + "/logo.jpg"), 0640u);
 
-    // Backup of a data folder open to everybody, onto a stick.
+    // Backup of a data folder open to everybody, onto a stick; the folder of
+    // the entry sub\nota.txt is its owner's alone, and so is its copy.
     impostaPermessi(g.percorsoDati, 0777);
+    impostaPermessi(g.percorsoDati + "/sub", 0700);
     scriviAlbero(g.percorsoDati, "b" + tag);
     const std::string chiavetta = t / ("chiavetta" + tag);
     fs::create_directories(chiavetta);
@@ -447,6 +449,7 @@ TEST_F(CartellaDati, CopieNuoveSeguonoLaSorgenteELaMaschera) {
     const std::string copia = chiavetta + "/20240305_backupVeltaro/dati";
     controllaAlbero(copia, "b" + tag, maschera);
     EXPECT_EQ(permessiDi(copia), maschera == 022 ? 0755u : 0700u);
+    EXPECT_EQ(permessiDi(copia + "/sub"), 0700u);
 
     // The data folder moved.
     const std::string altrove = t / ("altrove" + tag);
@@ -456,6 +459,7 @@ TEST_F(CartellaDati, CopieNuoveSeguonoLaSorgenteELaMaschera) {
     controllaAlbero(g.percorsoDati, "b" + tag, maschera);
     EXPECT_EQ(permessiDi(g.percorsoDati), maschera == 022 ? 0755u : 0700u);
     EXPECT_EQ(permessiDi(g.percorsoDati + "/logo.jpg"), maschera == 022 ? 0640u : 0600u);
+    EXPECT_EQ(permessiDi(g.percorsoDati + "/sub"), 0700u);
   }
 }
 
