@@ -357,6 +357,7 @@ bool GestoreCartellaDati::eseguiRestore(const std::string& cartella) {
     std::string nome;
     bool cartella;
     bool esisteva;
+    piattaforma::PermessiAlbero permessi;  // of a folder, which is put back as a copy
   };
   std::vector<Sostituita> sostituite;
   const std::string riserva = piattaforma::unisciPercorso(percorsoDati, CARTELLA_RISERVA);
@@ -375,7 +376,8 @@ bool GestoreCartellaDati::eseguiRestore(const std::string& cartella) {
       riservaPronta =
           copiaVoce(attuale, piattaforma::unisciPercorso(riserva, nome), cartellaVoce, false, false);
     }
-    sostituite.push_back({nome, cartellaVoce, esisteva});
+    sostituite.push_back(
+        {nome, cartellaVoce, esisteva, cartellaVoce ? piattaforma::leggiPermessiAlbero(attuale) : piattaforma::PermessiAlbero{}});
   }
   if (!riservaPronta) {
     accoda(totale->traduci("Impossibile importare i dati:") + "\n" +
@@ -398,7 +400,9 @@ bool GestoreCartellaDati::eseguiRestore(const std::string& cartella) {
       const std::string copia = piattaforma::unisciPercorso(riserva, s.nome);
       if (s.cartella) {
         if (piattaforma::esiste(attuale)) rimesso = gestioneFile->cancellaCartella(attuale, false) && rimesso;
-        if (s.esisteva) rimesso = gestioneFile->copiaCartella(copia, attuale, false, false, false) && rimesso;
+        if (s.esisteva)
+          rimesso = gestioneFile->copiaCartella(copia, attuale, false, false, false) &&
+                    piattaforma::rimettiPermessiAlbero(s.permessi) && rimesso;
       } else if (s.esisteva) {
         rimesso = gestioneFile->copiaFile(copia, attuale, false, false) && rimesso;
       } else if (piattaforma::esiste(attuale)) {

@@ -485,6 +485,34 @@ bool copiaPermessiCartella(const std::string& sorgente, const std::string& carte
   return ::chmod(percorsoDiSistema(cartella).c_str(), modoDiUnaCopia(st.st_mode, true)) == 0;
 }
 
+PermessiAlbero leggiPermessiAlbero(const std::string& cartella) {
+  PermessiAlbero r;
+  r.cartellaSistema = percorsoDiSistema(cartella);
+  struct stat st;
+  if (lstat(r.cartellaSistema.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return r;
+  r.voci.emplace_back(std::string(), static_cast<unsigned>(st.st_mode & 07777));
+  std::error_code errore;
+  for (auto it = std::filesystem::recursive_directory_iterator(r.cartellaSistema, errore);
+       !errore && it != std::filesystem::recursive_directory_iterator(); it.increment(errore)) {
+    if (lstat(it->path().c_str(), &st) != 0 || S_ISLNK(st.st_mode)) continue;
+    r.voci.emplace_back(it->path().string().substr(r.cartellaSistema.size()),
+                        static_cast<unsigned>(st.st_mode & 07777));
+  }
+  return r;
+}
+
+bool rimettiPermessiAlbero(const PermessiAlbero& permessi) {
+  bool tutti = true;
+  // The deepest first: a folder closed to writing closes last.
+  for (auto it = permessi.voci.rbegin(); it != permessi.voci.rend(); ++it) {
+    const std::string percorso = permessi.cartellaSistema + it->first;
+    struct stat st;
+    if (lstat(percorso.c_str(), &st) != 0 || S_ISLNK(st.st_mode)) continue;
+    if ((st.st_mode & 07777) != it->second && ::chmod(percorso.c_str(), it->second) != 0) tutti = false;
+  }
+  return tutti;
+}
+
 bool leggiDataModifica(const std::string& percorso, IstanteFile& istante) {
   struct stat st;
   if (stat(percorsoDiSistema(percorso).c_str(), &st) != 0) return false;

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace piattaforma {
 
@@ -106,6 +108,19 @@ bool copiaFile(const std::string& sorgente, const std::string& destinazione,
 // owner's to list, enter and write, under the umask, as copiaFile does for
 // a file.
 bool copiaPermessiCartella(const std::string& sorgente, const std::string& cartella);
+
+// The permission bits of a folder and of everything below it, links left
+// out (a link inside is never followed), so that a tree put back from a copy
+// can get them again: a copy gives new files and folders the mode of a new
+// copy, not the one they had.
+struct PermessiAlbero {
+  std::string cartellaSistema;
+  std::vector<std::pair<std::string, unsigned>> voci;  // path below the folder (system bytes), mode
+};
+PermessiAlbero leggiPermessiAlbero(const std::string& cartella);
+// Gives every file and folder of the tree that is still there (a link there
+// now is left alone) the mode it had. False when one could not be set.
+bool rimettiPermessiAlbero(const PermessiAlbero& permessi);
 
 // Modification times, in nanoseconds since 1 January 1970 UTC (links
 // followed).

@@ -356,7 +356,12 @@ TEST_F(CartellaDati, CopieNuoveTengonoIPermessi) {
   privati(chiavetta + "/20240305_backupVeltaro/dati");
 
   // The restore replaces the files, then fails on a link that leads nowhere:
-  // what it had replaced is put back from the copy aside.
+  // what it had replaced is put back from the copy aside, each file and
+  // folder with the mode it had, a read-only file or one its group may
+  // write included.
+  const MascheraProva maschera(022);
+  fs::permissions(dati + "/legni/vecchi/rovere.xtsl", fs::perms::owner_read | fs::perms::group_read);
+  fs::permissions(dati + "/legni/vecchi", fs::perms::owner_all | fs::perms::group_all);
   t.scrivi("backup/dati/logo.jpg", "logo del backup");
   t.scrivi("backup/dati/legni/legniStandard.xtsl", "abete del backup");
   fs::create_symlink(t / "manca", t / "backup/dati/legni/z.xtsl");
@@ -364,6 +369,8 @@ TEST_F(CartellaDati, CopieNuoveTengonoIPermessi) {
   ASSERT_EQ(testi().back(), "RIPRISTINO_ANNULLATO");
   EXPECT_EQ(leggiTuttoIlFile(dati + "/logo.jpg"), "logo");
   privati(dati);
+  EXPECT_EQ(permessi(dati + "/legni/vecchi/rovere.xtsl"), 0440u);
+  EXPECT_EQ(permessi(dati + "/legni/vecchi"), 0770u);
 
   const std::string nuova = t / "nuova";
   fs::create_directories(nuova);
