@@ -267,7 +267,7 @@ bool GestoreCartellaDati::copiaDati(const std::string& sorgente, const std::stri
     const std::string nome = nomeVoce(voce);
     const std::string da = piattaforma::unisciPercorso(sorgente, nome);
     if (!esisteVoce(da, cartella)) continue;
-    gestioneFile->creaCartelleGenitrici(destinazione, nome);
+    gestioneFile->creaCartelleGenitrici(destinazione, nome, sorgente);
     if (esito)
       esito = copiaVoce(da, piattaforma::unisciPercorso(destinazione, nome), cartella, soloPiuNuovi, tocca);
   }
@@ -357,6 +357,7 @@ bool GestoreCartellaDati::eseguiRestore(const std::string& cartella) {
     std::string nome;
     bool cartella;
     bool esisteva;
+    piattaforma::PermessiAlbero permessi;  // of a folder, which is put back as a copy
   };
   std::vector<Sostituita> sostituite;
   const std::string riserva = piattaforma::unisciPercorso(percorsoDati, CARTELLA_RISERVA);
@@ -371,11 +372,12 @@ bool GestoreCartellaDati::eseguiRestore(const std::string& cartella) {
     const std::string attuale = piattaforma::unisciPercorso(percorsoDati, nome);
     const bool esisteva = esisteVoce(attuale, cartellaVoce);
     if (esisteva) {
-      gestioneFile->creaCartelleGenitrici(riserva, nome);
+      gestioneFile->creaCartelleGenitrici(riserva, nome, percorsoDati);
       riservaPronta =
           copiaVoce(attuale, piattaforma::unisciPercorso(riserva, nome), cartellaVoce, false, false);
     }
-    sostituite.push_back({nome, cartellaVoce, esisteva});
+    sostituite.push_back(
+        {nome, cartellaVoce, esisteva, cartellaVoce ? piattaforma::leggiPermessiAlbero(attuale) : piattaforma::PermessiAlbero{}});
   }
   if (!riservaPronta) {
     accoda(totale->traduci("Impossibile importare i dati:") + "\n" +
@@ -398,7 +400,9 @@ bool GestoreCartellaDati::eseguiRestore(const std::string& cartella) {
       const std::string copia = piattaforma::unisciPercorso(riserva, s.nome);
       if (s.cartella) {
         if (piattaforma::esiste(attuale)) rimesso = gestioneFile->cancellaCartella(attuale, false) && rimesso;
-        if (s.esisteva) rimesso = gestioneFile->copiaCartella(copia, attuale, false, false, false) && rimesso;
+        if (s.esisteva)
+          rimesso = gestioneFile->copiaCartella(copia, attuale, false, false, false) &&
+                    piattaforma::rimettiPermessiAlbero(s.permessi) && rimesso;
       } else if (s.esisteva) {
         rimesso = gestioneFile->copiaFile(copia, attuale, false, false) && rimesso;
       } else if (piattaforma::esiste(attuale)) {

@@ -416,12 +416,13 @@ int classAnagraficaAccessori::cercaListaAccessori(tipoAccessorio tipo, const std
   return -1;
 }
 
-void classAnagraficaAccessori::nuovoAccessorio(tipoAccessorio tipo) {
-  conVoci(*this, tipo, [this, tipo](auto& voci) {
+void classAnagraficaAccessori::nuovoAccessorio(tipoAccessorio tipo, const std::string& lista) {
+  conVoci(*this, tipo, [this, tipo, &lista](auto& voci) {
     using T = std::remove_pointer_t<typename std::decay_t<decltype(voci)>::value_type>;
     // The new item is built before it joins the list, so its default name
     // never collides with itself.
     T* nuovo = new T(this);
+    if (!lista.empty()) nuovo->lista = lista;
     voci.push_back(nuovo);
     listaNonSalvata(tipo, nuovo->lista);
   });
@@ -457,9 +458,12 @@ void classAnagraficaAccessori::duplicaAccessorio(tipoAccessorio tipo, int indice
     const auto& sorgente = *sorgenti[static_cast<size_t>(indice)];
     const std::string nome = dallaAnagraficaGenerale ? sorgente.nome : listaAnagrafica::nomeCopia(voci, sorgente.nome);
     const std::string id = dallaAnagraficaGenerale ? sorgente.id : std::string();
-    nuovoAccessorio(tipo);
-    copiaCampi(*voci.back(), sorgente, nome, id);
-    listaNonSalvata(tipo, voci.back()->lista);
+    // The copy joins the list whole: the only list that changed is the one
+    // it ends in.
+    T* copia = new T(this);
+    copiaCampi(*copia, sorgente, nome, id);
+    voci.push_back(copia);
+    listaNonSalvata(tipo, copia->lista);
   });
 }
 

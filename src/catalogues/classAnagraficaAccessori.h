@@ -86,9 +86,12 @@ class classAnagraficaAccessori {
   // The lists of the kind whose items changed since they were read or
   // written, in the order they changed.
   const std::vector<std::string>& listeNonSalvate(tipoAccessorio tipo) const;
-  // Appends a new item with the kind's defaults and clears the kind's saved
-  // flag; the new item is the last of the list.
-  void nuovoAccessorio(tipoAccessorio tipo);
+  // Appends a new item with the kind's defaults, in the named list (empty:
+  // the list a new item starts in, "Standard"), and records that list as not
+  // saved, which clears the kind's saved flag; the new item is the last of
+  // the list. A caller that wants the item in another list names it here:
+  // the list recorded is the one the item ends in.
+  void nuovoAccessorio(tipoAccessorio tipo, const std::string& lista = std::string());
   void nuovoLegno() { nuovoAccessorio(tipoAccessorio::legno); }
   // Takes the item at the index out of the kind's list and clears the saved
   // flag. The item itself stays valid (windows may still point at it) and is

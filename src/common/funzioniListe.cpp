@@ -7,7 +7,6 @@
 
 #include "common/funzioniTesto.h"
 #include "platform/cartelle.h"
-#include "platform/file.h"
 #include "platform/percorsi.h"
 
 namespace {
@@ -77,12 +76,6 @@ int elencaFile(std::vector<std::string>& percorsi, const std::string& cartella,
     if (estensione == "*" || ext == estensione) percorsi.push_back(percorso);
   }
   return errore;
-}
-
-bool copiaContenutoFile(const std::string& destinazione, const std::string& sorgente) {
-  // As every copy: the destination replaced whole, a new one private when
-  // the source is.
-  return piattaforma::copiaFile(sorgente, destinazione);
 }
 
 bool leggiContenutoFile(const std::string& percorso, std::string& contenuto) {

@@ -24,8 +24,6 @@ std::string listaInTesto(const std::vector<std::string>& lista);
 // part way; a folder that cannot be opened gives 0 and nothing.
 int elencaFile(std::vector<std::string>& percorsi, const std::string& cartella,
                const std::string& estensione, bool ricorsivo);
-// Copies a file's bytes as piattaforma::copiaFile copies them.
-bool copiaContenutoFile(const std::string& destinazione, const std::string& sorgente);
 bool isFileLeggibile(const std::string& percorso);
 // The file's bytes; false, with the text empty, when it cannot be opened.
 bool leggiContenutoFile(const std::string& percorso, std::string& contenuto);

@@ -120,13 +120,17 @@ bool gestoreFile::creaCartella(const std::string& percorso, bool log) {
   return false;
 }
 
-void gestoreFile::creaCartelleGenitrici(const std::string& base, const std::string& relativo) {
+void gestoreFile::creaCartelleGenitrici(const std::string& base, const std::string& relativo,
+                                        const std::string& copiaDi) {
   std::vector<std::string> parti;
   dividiCarattere(relativo, parti, piattaforma::SEPARATORE, true);
   std::string cartella = base;
+  std::string copiata = copiaDi;
   for (size_t i = 0; i + 1 < parti.size(); ++i) {
     cartella = piattaforma::unisciPercorso(cartella, parti[i]);
-    if (!esisteCartella(cartella)) creaCartella(cartella, false);
+    if (!copiaDi.empty()) copiata = piattaforma::unisciPercorso(copiata, parti[i]);
+    if (esisteCartella(cartella) || !creaCartella(cartella, false)) continue;
+    if (!copiaDi.empty()) piattaforma::copiaPermessiCartella(copiata, cartella);
   }
 }
 
@@ -272,8 +276,8 @@ bool gestoreFile::copiaAlbero(const std::string& sorgente, const std::string& de
     creaCartella(destinazione, false);
     if (!radice && !piattaforma::isCartella(destinazione)) return false;
   }
-  // A folder this copy made takes the source folder's permissions once its
-  // content is in (a folder without write permission would take none).
+  // A folder this copy made takes the mode of a copy of the source folder
+  // (its privacy, its owner's to write) once its content is in.
   struct PermessiAllaFine {
     const std::string& da;
     const std::string& a;

@@ -46,8 +46,11 @@ class gestoreFile {
 
   bool creaCartella(const std::string& percorso, bool log);
   // Creates below base every missing folder of the relative path except its
-  // last component (the file's name), without log lines.
-  void creaCartelleGenitrici(const std::string& base, const std::string& relativo);
+  // last component (the file's name), without log lines. In a copy, copiaDi
+  // names the folder copied: each folder made takes the mode of a copy of
+  // the same folder below it (piattaforma::copiaPermessiCartella).
+  void creaCartelleGenitrici(const std::string& base, const std::string& relativo,
+                             const std::string& copiaDi = std::string());
   // Permanent: the file is deleted. Otherwise it is renamed aside in its
   // folder: a.txt becomes a.txt_deleted1.txt (the next free number), and a
   // name without an extension gets "_deleted" and the number at its end.

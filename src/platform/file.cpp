@@ -116,10 +116,11 @@ std::function<bool(const std::string&)>& temporaneiRifiutati() {
 }
 
 // A new, empty file beside the destination (system path), created with the
-// usual permissions under a name of its own: hidden, ending in ".tmp", and
-// made only where no file of that name stands (O_EXCL), so that it is never
-// another writer's, nor a link. The descriptor is open for writing.
-int creaTemporaneoAccanto(const std::string& destinazioneSistema, std::string& temporaneo) {
+// given permissions (under the umask) under a name of its own: hidden, ending
+// in ".tmp", and made only where no file of that name stands (O_EXCL), so
+// that it is never another writer's, nor a link. The descriptor is open for
+// writing.
+int creaTemporaneoAccanto(const std::string& destinazioneSistema, std::string& temporaneo, mode_t modo) {
   static std::atomic<unsigned> contatore{0};
   if (temporaneiRifiutati() && temporaneiRifiutati()(percorsoDaSistema(destinazioneSistema))) {
     errno = EACCES;
@@ -134,7 +135,7 @@ int creaTemporaneoAccanto(const std::string& destinazioneSistema, std::string& t
                   contatore++, static_cast<long>(std::time(nullptr) % 100000),
                   static_cast<long>(::random() % 100000));
     temporaneo = cartella + nome;
-    int fd = ::open(temporaneo.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    int fd = ::open(temporaneo.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, modo);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   errno = EEXIST;
@@ -201,12 +202,12 @@ bool risolviDestinazione(const std::string& sistema, std::string& destinazione, 
   return true;
 }
 
-// Gives the new file (open as fd) what the file it replaces had: its
-// permission bits, and its owner and group when root runs the program; any
-// other user keeps the group where the system lets it (a failure there is
-// not one of the save). The owner goes first, since a change of owner clears
-// the set-id bits. Fails only when the mode cannot be made the old one.
-bool riportaProprieta(int fd, const struct stat& vecchio) {
+// Gives the new file (open as fd) the owner and group of another file when
+// root runs the program; any other user keeps the group where the system
+// lets it (a failure there is not one of the save). Then the file gets the
+// mode; the owner goes first, since a change of owner clears the set-id
+// bits. Fails only when the file cannot be given that mode.
+bool riportaProprieta(int fd, const struct stat& vecchio, mode_t modo) {
   if (::geteuid() == 0) {
     if (::fchown(fd, vecchio.st_uid, vecchio.st_gid) != 0) {
       // A file system without owners: nothing to keep.
@@ -214,11 +215,11 @@ bool riportaProprieta(int fd, const struct stat& vecchio) {
   } else if (::fchown(fd, static_cast<uid_t>(-1), vecchio.st_gid) != 0) {
     // Not a group of this user: the file gets the user's own.
   }
-  if (::fchmod(fd, vecchio.st_mode & 07777) == 0) return true;
+  if (::fchmod(fd, modo) == 0) return true;
   const int codice = errno;
   // A file system that has no modes of its own gives every file the same.
   struct stat nuovo;
-  if (fstat(fd, &nuovo) == 0 && (nuovo.st_mode & 0777) == (vecchio.st_mode & 0777)) return true;
+  if (fstat(fd, &nuovo) == 0 && (nuovo.st_mode & 0777) == (modo & 0777)) return true;
   errno = codice;
   return false;
 }
@@ -232,12 +233,12 @@ struct Sostituzione {
   struct stat vecchio {};
 };
 
-// Resolves the path (Windows-1252) and makes the temporary file; the
-// descriptor, open for writing, or -1 with the reason.
-int iniziaSostituzione(const std::string& percorso, Sostituzione& s, int* errore) {
+// Resolves the path (Windows-1252) and makes the temporary file with the
+// given permissions; the descriptor, open for writing, or -1 with the reason.
+int iniziaSostituzione(const std::string& percorso, Sostituzione& s, int* errore, mode_t modo = 0666) {
   if (!risolviDestinazione(percorsoDiSistema(percorso), s.destinazione, s.esistente, s.vecchio, errore))
     return -1;
-  const int fd = creaTemporaneoAccanto(s.destinazione, s.temporaneo);
+  const int fd = creaTemporaneoAccanto(s.destinazione, s.temporaneo, modo);
   if (fd < 0) fallito(errore, errno);
   return fd;
 }
@@ -245,9 +246,61 @@ int iniziaSostituzione(const std::string& percorso, Sostituzione& s, int* errore
 // With everything written to fd: the old file's mode and owner, and, when
 // asked, the bytes on disk. 0, or the error.
 int preparaSostituzione(int fd, const Sostituzione& s, bool suDisco) {
-  if (s.esistente && !riportaProprieta(fd, s.vecchio)) return errno;
+  if (s.esistente && !riportaProprieta(fd, s.vecchio, s.vecchio.st_mode & 07777)) return errno;
   if (suDisco && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) return errno;
   return 0;
+}
+
+// A file whose bytes would not change is not written: when the finished
+// temporary file holds exactly what the file it would replace holds, it goes
+// and that file keeps everything, its time included. True then.
+bool lasciaComEra(const Sostituzione& s) {
+  if (!s.esistente || !stessiByte(s.temporaneo, s.destinazione)) return false;
+  ::unlink(s.temporaneo.c_str());
+  return true;
+}
+
+// The last step, with the temporary file written and closed (codice: 0, or
+// the error met so far): it takes the destination's place in one step, or,
+// on any failure, goes.
+bool concludiSostituzione(const Sostituzione& s, int codice, int* errore) {
+  if (codice == 0 && ::rename(s.temporaneo.c_str(), s.destinazione.c_str()) != 0) codice = errno;
+  if (codice == 0) return true;
+  ::unlink(s.temporaneo.c_str());
+  return fallito(errore, codice);
+}
+
+// The process's umask. /proc/self/status shows it without changing it; the
+// umask call can only read it by setting another one and putting it back,
+// and a file another thread created meanwhile would get the wrong mode. So
+// that call is only the fallback, where /proc is not mounted.
+mode_t mascheraDiCreazione() {
+  Descrittore fd(::open("/proc/self/status", O_RDONLY | O_CLOEXEC));
+  if (fd.get() >= 0) {
+    char testo[4096];
+    const ssize_t n = leggiBlocco(fd.get(), testo, sizeof testo - 1);
+    if (n > 0) {
+      testo[n] = '\0';
+      if (const char* riga = std::strstr(testo, "\nUmask:")) {
+        char* fine = nullptr;
+        const unsigned long valore = std::strtoul(riga + 7, &fine, 8);
+        if (fine != riga + 7) return static_cast<mode_t>(valore & 0777);
+      }
+    }
+  }
+  const mode_t maschera = ::umask(022);
+  ::umask(maschera);
+  return maschera;
+}
+
+// The mode of a new copy of a file or folder of that mode, wherever the
+// source lies (a read-only disc, a stick that gives every file 0777): its
+// owner may read and write it (and enter it, for a folder), nobody else gets
+// a permission the source does not give, and the umask applies as to any
+// new file. Set-id and sticky bits are not carried over.
+mode_t modoDiUnaCopia(mode_t sorgente, bool cartella) {
+  const mode_t proprietario = cartella ? S_IRWXU : (S_IRUSR | S_IWUSR);
+  return ((sorgente & 0777) | proprietario) & ~mascheraDiCreazione();
 }
 
 }  // namespace
@@ -286,20 +339,13 @@ bool sostituisciScrivendo(const std::string& percorso, const std::function<bool(
   errno = 0;
   if (!scrivi(f)) codice = errno ? errno : EIO;
   if (std::fflush(f) != 0 && codice == 0) codice = errno;
-  // A file whose bytes would not change is not written: it keeps its time.
-  if (codice == 0 && s.esistente && stessiByte(s.temporaneo, s.destinazione)) {
+  if (codice == 0 && lasciaComEra(s)) {
     std::fclose(f);
-    ::unlink(s.temporaneo.c_str());
     return true;
   }
   if (codice == 0) codice = preparaSostituzione(::fileno(f), s, true);
   if (std::fclose(f) != 0 && codice == 0) codice = errno;
-  if (codice == 0 && ::rename(s.temporaneo.c_str(), s.destinazione.c_str()) != 0) codice = errno;
-  if (codice != 0) {
-    ::unlink(s.temporaneo.c_str());
-    return fallito(errore, codice);
-  }
-  return true;
+  return concludiSostituzione(s, codice, errore);
 }
 
 bool provaScrittura(const std::string& percorso, int* errore) {
@@ -394,8 +440,9 @@ bool copiaFile(const std::string& sorgente, const std::string& destinazione, int
   if (S_ISDIR(stSorgente.st_mode)) return fallito(errore, EISDIR);
   if (!S_ISREG(stSorgente.st_mode)) return fallito(errore, EINVAL);
 
+  // The copy is its owner's alone until it is whole and has its mode.
   Sostituzione s;
-  Descrittore out(iniziaSostituzione(destinazione, s, errore));
+  Descrittore out(iniziaSostituzione(destinazione, s, errore, S_IRUSR | S_IWUSR));
   if (out.get() < 0) return false;
   int codice = 0;
   std::vector<char> blocco(1 << 17);
@@ -412,11 +459,7 @@ bool copiaFile(const std::string& sorgente, const std::string& destinazione, int
       break;
     }
   }
-  if (codice == 0 && s.esistente && stessiByte(s.temporaneo, s.destinazione)) {
-    out.chiudi();
-    ::unlink(s.temporaneo.c_str());
-    return true;
-  }
+  if (codice == 0 && lasciaComEra(s)) return true;
   if (codice == 0) {
     timespec tempi[2];
     tempi[0].tv_sec = 0;
@@ -425,23 +468,49 @@ bool copiaFile(const std::string& sorgente, const std::string& destinazione, int
     if (::futimens(out.get(), tempi) != 0) codice = errno;
   }
   if (codice == 0) codice = preparaSostituzione(out.get(), s, false);
-  // A new copy takes what the source has, as a file replaced keeps what it
-  // had: a private file stays private wherever it is copied.
-  if (codice == 0 && !s.esistente && !riportaProprieta(out.get(), stSorgente)) codice = errno;
+  // A new copy keeps the source's privacy, as a file replaced keeps what it
+  // had: a private file stays private wherever it is copied, and a file of
+  // a read-only disc is not read-only once copied.
+  if (codice == 0 && !s.esistente &&
+      !riportaProprieta(out.get(), stSorgente, modoDiUnaCopia(stSorgente.st_mode, false)))
+    codice = errno;
   const int chiusura = out.chiudi();
   if (codice == 0) codice = chiusura;
-  if (codice == 0 && ::rename(s.temporaneo.c_str(), s.destinazione.c_str()) != 0) codice = errno;
-  if (codice != 0) {
-    ::unlink(s.temporaneo.c_str());
-    return fallito(errore, codice);
-  }
-  return true;
+  return concludiSostituzione(s, codice, errore);
 }
 
 bool copiaPermessiCartella(const std::string& sorgente, const std::string& cartella) {
   struct stat st;
   if (stat(percorsoDiSistema(sorgente).c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
-  return ::chmod(percorsoDiSistema(cartella).c_str(), st.st_mode & 07777) == 0;
+  return ::chmod(percorsoDiSistema(cartella).c_str(), modoDiUnaCopia(st.st_mode, true)) == 0;
+}
+
+PermessiAlbero leggiPermessiAlbero(const std::string& cartella) {
+  PermessiAlbero r;
+  r.cartellaSistema = percorsoDiSistema(cartella);
+  struct stat st;
+  if (lstat(r.cartellaSistema.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return r;
+  r.voci.emplace_back(std::string(), static_cast<unsigned>(st.st_mode & 07777));
+  std::error_code errore;
+  for (auto it = std::filesystem::recursive_directory_iterator(r.cartellaSistema, errore);
+       !errore && it != std::filesystem::recursive_directory_iterator(); it.increment(errore)) {
+    if (lstat(it->path().c_str(), &st) != 0 || S_ISLNK(st.st_mode)) continue;
+    r.voci.emplace_back(it->path().string().substr(r.cartellaSistema.size()),
+                        static_cast<unsigned>(st.st_mode & 07777));
+  }
+  return r;
+}
+
+bool rimettiPermessiAlbero(const PermessiAlbero& permessi) {
+  bool tutti = true;
+  // The deepest first: a folder closed to writing closes last.
+  for (auto it = permessi.voci.rbegin(); it != permessi.voci.rend(); ++it) {
+    const std::string percorso = permessi.cartellaSistema + it->first;
+    struct stat st;
+    if (lstat(percorso.c_str(), &st) != 0 || S_ISLNK(st.st_mode)) continue;
+    if ((st.st_mode & 07777) != it->second && ::chmod(percorso.c_str(), it->second) != 0) tutti = false;
+  }
+  return tutti;
 }
 
 bool leggiDataModifica(const std::string& percorso, IstanteFile& istante) {

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace piattaforma {
 
@@ -86,18 +88,39 @@ void impostaTemporaneiRifiutati(std::function<bool(const std::string& destinazio
 // gets the copy), a file that may not be written (also through a link) is
 // not replaced (EACCES), a file replaced keeps its mode (and owner), and a
 // failed copy leaves an existing destination as it was. A new copy, where no
-// file stood, gets the source's permission bits (and, when root runs the
-// program, its owner and group; any other user keeps the source's group
-// where the system allows it). The copy gets the source's modification time;
+// file stood, keeps the source's privacy but is its owner's to read and
+// write: its mode is the source's permission bits with owner read and write
+// added, under the umask (a file of a read-only disc, 0444, becomes 0644
+// under the umask 022; one of a stick that shows every file as 0777, 0755;
+// a 0600 file stays 0600). When root runs the program it gets the source's
+// owner and group; any other user keeps the source's group where the system
+// allows it. Until it is whole only its owner may read it. The copy gets the
+// source's modification time;
 // a destination that already holds the source's bytes is left as it is, with
 // its own time. A source that is a folder gives EISDIR, any other
 // non-regular source EINVAL.
 bool copiaFile(const std::string& sorgente, const std::string& destinazione,
                int* errore = nullptr);
 
-// Gives a folder made by a copy the permission bits of the folder it copies
-// (links followed), so that a private folder stays private.
+// Gives a folder made by a copy the mode a new copy of the folder it copies
+// (links followed) gets: no permission for group or others that the source
+// folder lacks, so that a private folder stays private, but always its
+// owner's to list, enter and write, under the umask, as copiaFile does for
+// a file.
 bool copiaPermessiCartella(const std::string& sorgente, const std::string& cartella);
+
+// The permission bits of a folder and of everything below it, links left
+// out (a link inside is never followed), so that a tree put back from a copy
+// can get them again: a copy gives new files and folders the mode of a new
+// copy, not the one they had.
+struct PermessiAlbero {
+  std::string cartellaSistema;
+  std::vector<std::pair<std::string, unsigned>> voci;  // path below the folder (system bytes), mode
+};
+PermessiAlbero leggiPermessiAlbero(const std::string& cartella);
+// Gives every file and folder of the tree that is still there (a link there
+// now is left alone) the mode it had. False when one could not be set.
+bool rimettiPermessiAlbero(const PermessiAlbero& permessi);
 
 // Modification times, in nanoseconds since 1 January 1970 UTC (links
 // followed).

@@ -497,12 +497,14 @@ bool Finestraimpostazioni::confermaFileTemporanei() {
   // A header line another copy of the program saved meanwhile stays, unless
   // this window changed the line too and the user says so. A header file the
   // window did not change stays as it is: the box shows only its first line,
-  // and a file of several lines written by hand keeps the others.
+  // and a file of several lines written by hand keeps the others. A missing
+  // header file whose line is empty stays missing: the documents print a
+  // missing file as an empty one.
   const std::string* testi[] = {&testoIntestazione0, &testoIntestazione1, &testoIntestazione2};
   for (size_t i = 0; i < 3; ++i) {
     const bool cambiata = !intestazioniLette_ || *testi[i] != intestazioniOriginali_[i];
     const std::string percorso = percorsoFileDati(kIntestazioni[i]);
-    if (!cambiata && piattaforma::isFile(percorso)) continue;
+    if (!piattaforma::isFile(percorso) ? testi[i]->empty() : !cambiata) continue;
     if (!scrivibili({percorso}, cambiata)) continue;
     ok = scriviFileDati(kIntestazioni[i], *testi[i]) && ok;
   }
@@ -745,7 +747,7 @@ void Finestraimpostazioni::preparaCopiaDiLavoro(const std::string& reale, const 
   const std::string destinazione = percorsoFileDati(copia);
   ricordaFirma(sorgente);
   copieFatte.insert(destinazione);
-  // The working copy takes the real file's permissions, so a private logo
+  // The working copy keeps the real file's privacy, so a private logo
   // stays private; it stays this window's to write, read-only real file or
   // not.
   if (piattaforma::isFile(sorgente) && piattaforma::copiaFile(sorgente, destinazione)) {

@@ -15,6 +15,7 @@
 #include "common/languageManager.h"
 #include "common/xmlFile.h"
 #include "support/cartellaTemporanea.h"
+#include "support/mascheraProva.h"
 #include "support/tempoLocale.h"
 #include "support/dialoghiScriptati.h"
 
@@ -355,7 +356,12 @@ TEST_F(CartellaDati, CopieNuoveTengonoIPermessi) {
   privati(chiavetta + "/20240305_backupVeltaro/dati");
 
   // The restore replaces the files, then fails on a link that leads nowhere:
-  // what it had replaced is put back from the copy aside.
+  // what it had replaced is put back from the copy aside, each file and
+  // folder with the mode it had, a read-only file or one its group may
+  // write included.
+  const MascheraProva maschera(022);
+  fs::permissions(dati + "/legni/vecchi/rovere.xtsl", fs::perms::owner_read | fs::perms::group_read);
+  fs::permissions(dati + "/legni/vecchi", fs::perms::owner_all | fs::perms::group_all);
   t.scrivi("backup/dati/logo.jpg", "logo del backup");
   t.scrivi("backup/dati/legni/legniStandard.xtsl", "abete del backup");
   fs::create_symlink(t / "manca", t / "backup/dati/legni/z.xtsl");
@@ -363,11 +369,105 @@ TEST_F(CartellaDati, CopieNuoveTengonoIPermessi) {
   ASSERT_EQ(testi().back(), "RIPRISTINO_ANNULLATO");
   EXPECT_EQ(leggiTuttoIlFile(dati + "/logo.jpg"), "logo");
   privati(dati);
+  EXPECT_EQ(permessi(dati + "/legni/vecchi/rovere.xtsl"), 0440u);
+  EXPECT_EQ(permessi(dati + "/legni/vecchi"), 0770u);
 
   const std::string nuova = t / "nuova";
   fs::create_directories(nuova);
   ASSERT_TRUE(g.cambiaCartellaDati(nuova));
   privati(nuova + "/dati");
+}
+
+// Whatever medium the files come from (a disc that shows every file as
+// 0444 and every folder as 0555, a stick that shows everything as 0777), a
+// new copy gives nobody a permission its source does not give, is always its
+// owner's to read and write (and enter, for a folder), and takes the umask.
+// A file replaced keeps its own mode. Through restore, backup and move,
+// under two umasks.
+TEST_F(CartellaDati, CopieNuoveSeguonoLaSorgenteELaMaschera) {
+  GestoreCartellaDati& g = crea();
+  struct Caso {
+    const char* nome;  // below legni/<tag>/; a folder holds the file dentro.txt of mode 0444
+    bool cartella;
+    unsigned sorgente;
+    unsigned con022, con077;
+  };
+  const Caso casi[] = {
+      {"f0444.xtsl", false, 0444, 0644, 0600}, {"f0777.xtsl", false, 0777, 0755, 0700},
+      {"f0600.xtsl", false, 0600, 0600, 0600}, {"f0640.xtsl", false, 0640, 0640, 0600},
+      {"c0555", true, 0555, 0755, 0700},       {"c0777", true, 0777, 0755, 0700},
+      {"c0700", true, 0700, 0700, 0700},
+  };
+  const auto scrivi = [&](const std::string& percorso, const std::string& testo) {
+    t.scrivi(fs::relative(percorso, t.percorso()).string(), testo);
+  };
+  // The cases below <cartella>/legni/<tag>, folders closed last.
+  const auto scriviAlbero = [&](const std::string& cartella, const std::string& tag) {
+    const std::string base = cartella + "/legni/" + tag;
+    for (const Caso& c : casi)
+      scrivi(c.cartella ? base + "/" + c.nome + "/dentro.txt" : base + "/" + c.nome, c.nome);
+    for (const Caso& c : casi) {
+      if (c.cartella) impostaPermessi(base + "/" + c.nome + "/dentro.txt", 0444);
+      impostaPermessi(base + "/" + c.nome, c.sorgente);
+    }
+  };
+  const auto controllaAlbero = [&](const std::string& cartella, const std::string& tag, unsigned maschera) {
+    const std::string base = cartella + "/legni/" + tag;
+    for (const Caso& c : casi) {
+      SCOPED_TRACE(base + "/" + c.nome);
+      EXPECT_EQ(permessiDi(base + "/" + c.nome), maschera == 022 ? c.con022 : c.con077);
+      if (c.cartella) {
+        EXPECT_EQ(permessiDi(base + "/" + c.nome + "/dentro.txt"), maschera == 022 ? 0644u : 0600u);
+        EXPECT_EQ(leggiTuttoIlFile(base + "/" + c.nome + "/dentro.txt"), c.nome);
+      } else {
+        EXPECT_EQ(leggiTuttoIlFile(base + "/" + c.nome), c.nome);
+      }
+    }
+  };
+
+  for (const unsigned maschera : {022u, 077u}) {
+    const MascheraProva m(static_cast<mode_t>(maschera));
+    const std::string tag = maschera == 022 ? "u022" : "u077";
+    SCOPED_TRACE(tag);
+    totale->messaggi->svuotaMessaggi();
+
+    // Restore from a disc: its folders closed to writing, the logo read-only
+    // over a logo of the data folder that only its owner and group read.
+    const std::string disco = t / ("disco" + tag);
+    scriviAlbero(disco + "/dati", tag);
+    scrivi(disco + "/dati/logo.jpg", "logo del disco " + tag);
+    impostaPermessi(disco + "/dati/logo.jpg", 0444);
+    impostaPermessi(disco + "/dati/legni", 0555);
+    impostaPermessi(disco + "/dati", 0555);
+    impostaPermessi(g.percorsoDati + "/logo.jpg", 0640);
+    ASSERT_TRUE(g.eseguiRestore(disco)) << (testi().empty() ? "" : testi()[0]);
+    controllaAlbero(g.percorsoDati, tag, maschera);
+    EXPECT_EQ(leggiTuttoIlFile(g.percorsoDati + "/logo.jpg"), "logo del disco " + tag);
+    EXPECT_EQ(permessiDi(g.percorsoDati + "/logo.jpg"), 0640u);
+
+    // Backup of a data folder open to everybody, onto a stick; the folder of
+    // the entry sub\nota.txt is its owner's alone, and so is its copy.
+    impostaPermessi(g.percorsoDati, 0777);
+    impostaPermessi(g.percorsoDati + "/sub", 0700);
+    scriviAlbero(g.percorsoDati, "b" + tag);
+    const std::string chiavetta = t / ("chiavetta" + tag);
+    fs::create_directories(chiavetta);
+    ASSERT_TRUE(g.eseguiBackup(chiavetta)) << (testi().empty() ? "" : testi()[0]);
+    const std::string copia = chiavetta + "/20240305_backupVeltaro/dati";
+    controllaAlbero(copia, "b" + tag, maschera);
+    EXPECT_EQ(permessiDi(copia), maschera == 022 ? 0755u : 0700u);
+    EXPECT_EQ(permessiDi(copia + "/sub"), 0700u);
+
+    // The data folder moved.
+    const std::string altrove = t / ("altrove" + tag);
+    fs::create_directories(altrove);
+    ASSERT_TRUE(g.cambiaCartellaDati(altrove)) << (testi().empty() ? "" : testi()[0]);
+    ASSERT_EQ(g.percorsoDati, altrove + "/dati");
+    controllaAlbero(g.percorsoDati, "b" + tag, maschera);
+    EXPECT_EQ(permessiDi(g.percorsoDati), maschera == 022 ? 0755u : 0700u);
+    EXPECT_EQ(permessiDi(g.percorsoDati + "/logo.jpg"), maschera == 022 ? 0640u : 0600u);
+    EXPECT_EQ(permessiDi(g.percorsoDati + "/sub"), 0700u);
+  }
 }
 
 TEST_F(CartellaDati, SpostamentoDellaCartella) {

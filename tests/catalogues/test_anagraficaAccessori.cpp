@@ -344,6 +344,49 @@ TEST(AnagraficaAccessori, LegniSalvatiSoloConOgniListaCambiataScritta) {
   EXPECT_TRUE(c.a->listeNonSalvate(tipoAccessorio::legno).empty());
 }
 
+// A copy of an item, or a new item made in a list, changes that list alone:
+// writing it saves the kind, and writing another list leaves the kind
+// unsaved with that list still to write. For every kind.
+TEST(AnagraficaAccessori, NuovaVoceSegnaSoloLaListaInCuiFinisce) {
+  using V = std::vector<std::string>;
+  const tipoAccessorio tipi[] = {tipoAccessorio::alluminio,  tipoAccessorio::guarnizione, tipoAccessorio::legno,
+                                 tipoAccessorio::ferramenta, tipoAccessorio::martellina,  tipoAccessorio::coprifilo,
+                                 tipoAccessorio::altroAccessorio};
+  for (const tipoAccessorio tipo : tipi) {
+    SCOPED_TRACE(classAnagraficaAccessori::nomeCartella(tipo));
+    CatalogoProva c;
+    c.a->liste(tipo).push_back({"X", "Xx", false});
+    c.a->nuovoAccessorio(tipo);
+    c.a->accessorio(tipo, 0)->lista = "X";
+    ASSERT_TRUE(c.a->salvaAccessori(tipo));
+    ASSERT_TRUE(c.a->salvati(tipo));
+
+    // Duplicated, then only its list written.
+    c.a->duplicaAccessorio(tipo, 0, false);
+    EXPECT_EQ(c.a->accessorio(tipo, 1)->lista, "X");
+    EXPECT_EQ(c.a->listeNonSalvate(tipo), V{"X"});
+    EXPECT_TRUE(c.a->salvaAccessori(tipo, {"X"}));
+    EXPECT_TRUE(c.a->salvati(tipo));
+    EXPECT_TRUE(c.a->listeNonSalvate(tipo).empty());
+
+    // Duplicated, then another list written.
+    c.a->duplicaAccessorio(tipo, 0, false);
+    EXPECT_TRUE(c.a->salvaAccessori(tipo, {"Standard"}));
+    EXPECT_FALSE(c.a->salvati(tipo));
+    EXPECT_EQ(c.a->listeNonSalvate(tipo), V{"X"});
+    ASSERT_TRUE(c.a->salvaAccessori(tipo, {"X"}));
+
+    // Made in the list.
+    c.a->nuovoAccessorio(tipo, "X");
+    EXPECT_EQ(c.a->accessorio(tipo, c.a->numeroAccessori(tipo) - 1)->lista, "X");
+    EXPECT_TRUE(c.a->salvaAccessori(tipo, {"Standard"}));
+    EXPECT_FALSE(c.a->salvati(tipo));
+    EXPECT_EQ(c.a->listeNonSalvate(tipo), V{"X"});
+    EXPECT_TRUE(c.a->salvaAccessori(tipo, {"X"}));
+    EXPECT_TRUE(c.a->salvati(tipo));
+  }
+}
+
 TEST(AnagraficaAccessori, FileMessiDaParteESottocartelleNonSiLeggono) {
   const std::string legni = listaXml("versione=\"1.10\" nome=\"Vecchi\"", "<accessorio nome=\"Teak\"><tipo>-5</tipo></accessorio>");
   const std::string profili = listaXml("versione=\"1.10\" nome=\"Altri\"", "<accessorio nome=\"Clip\"/>");

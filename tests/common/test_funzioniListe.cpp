@@ -113,18 +113,10 @@ TEST(ElencaFile, NonSegueCollegamentiACartelle) {
   EXPECT_TRUE(l.empty());
 }
 
-TEST(File, CopiaContenutoELeggibile) {
+TEST(File, Leggibile) {
   CartellaTemporanea t;
-  const std::string byte("a\0\x80\r\n", 5);
-  const std::string src = t.scrivi("src.bin", byte);
-  EXPECT_TRUE(isFileLeggibile(src));
+  EXPECT_TRUE(isFileLeggibile(t.scrivi("src.bin", std::string("a\0\x80\r\n", 5))));
   EXPECT_FALSE(isFileLeggibile(t / "manca"));
-  t.scrivi("dst.bin", "vecchio contenuto lungo");
-  EXPECT_TRUE(copiaContenutoFile(t / "dst.bin", src));
-  EXPECT_EQ(leggiTuttoIlFile(t / "dst.bin"), byte);
-  EXPECT_FALSE(copiaContenutoFile(t / "altro.bin", t / "manca"));
-  EXPECT_FALSE(std::filesystem::exists(t / "altro.bin"));
-  EXPECT_FALSE(copiaContenutoFile(t / "no/dir/x", src));
 }
 
 TEST(File, LeggiFileTesto) {

@@ -1123,6 +1123,50 @@ TEST(Finestraimpostazioni, IntestazioneDiPiuRigheNonToccata) {
   EXPECT_EQ(leggiTuttoIlFile(file), "Via Roma 2");
 }
 
+// On a fresh data folder, a Save with nothing typed creates no file: a
+// header file whose line is empty stays missing, as the documents print a
+// missing header file as an empty one. A line typed creates its own file
+// only; a line emptied in the box empties its file.
+TEST(Finestraimpostazioni, SalvaIntattoNonCreaFile) {
+  ImpostazioniProva p;
+  // Every file of the data folder but this process's working copies, with
+  // its bytes and time; a change names the file.
+  const auto fotografia = [&p] {
+    std::map<std::string, std::pair<std::string, std::filesystem::file_time_type>> r;
+    for (const auto& voce : std::filesystem::recursive_directory_iterator(p.m->dati()))
+      if (voce.is_regular_file())
+        r[voce.path().string()] = {leggiTuttoIlFile(voce.path().string()), voce.last_write_time()};
+    for (const char* copia : {"logo_tmp.jpg", "firma_tmp.jpg", "manuale_tmp.doc"}) r.erase(p.copia(copia));
+    return r;
+  };
+  const auto prima = fotografia();
+  p.apri()->bottoneSalva->click();
+  EXPECT_TRUE(p.dialoghi.domande.empty());
+  const auto dopo = fotografia();
+  for (const auto& [file, stato] : dopo) {
+    const auto era = prima.find(file);
+    EXPECT_TRUE(era != prima.end() && era->second == stato) << file;
+  }
+  EXPECT_EQ(dopo.size(), prima.size());
+
+  Finestraimpostazioni* w = p.apri();
+  w->casellaIntestazione1->setFocus();
+  QTest::keyClicks(w->casellaIntestazione1, "Via Roma 1");
+  w->bottoneSalva->click();
+  EXPECT_FALSE(std::filesystem::exists(p.m->dati("intestazione0.txt")));
+  EXPECT_EQ(leggiTuttoIlFile(p.m->dati("intestazione1.txt")), "Via Roma 1");
+  EXPECT_FALSE(std::filesystem::exists(p.m->dati("intestazione2.txt")));
+
+  w = p.apri();
+  w->casellaIntestazione1->setFocus();
+  w->casellaIntestazione1->selectAll();
+  QTest::keyClick(w->casellaIntestazione1, Qt::Key_Delete);
+  w->bottoneSalva->click();
+  EXPECT_TRUE(std::filesystem::exists(p.m->dati("intestazione1.txt")));
+  EXPECT_EQ(leggiTuttoIlFile(p.m->dati("intestazione1.txt")), "");
+  EXPECT_FALSE(std::filesystem::exists(p.m->dati("intestazione0.txt")));
+}
+
 // Another copy of the program turned numbering on, before this copy opens
 // the settings window or while it is open; the opening, or a backup made in
 // the window, reads it into the model, and the user cancels: the job-order

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 #include <filesystem>
 
@@ -22,6 +23,7 @@
 #include "nodes/classAnagraficaNodi.h"
 #include "support/apritoreRegistrato.h"
 #include "support/immaginiProva.h"
+#include "support/mascheraProva.h"
 
 using piattaforma::Icona;
 using piattaforma::Pulsanti;
@@ -478,6 +480,47 @@ TEST(ImpostazioniSenzaPagina, Restore) {
   EXPECT_EQ(leggiTuttoIlFile(p.m->dati("ulterioriControlli.txt")), "Dalla copia");
 }
 
+// A backup on a disc, where every file shows as read-only and every folder
+// as closed, restored into a data folder that has no logo and no header
+// yet: the files it brings are the user's to change, so the next Save
+// writes a new logo and header line without a word.
+TEST(ImpostazioniSenzaPagina, RestoreDaUnDiscoPoiSalva) {
+  const MascheraProva maschera(022);
+  ImpostazioniProva p;
+  const std::string disco = p.m->radice / "disco";
+  scriviJpeg(disco + "/dati/logo.jpg", 30, 10);
+  p.m->radice.scrivi("disco/dati/intestazione0.txt", "Falegnameria dal disco");
+  for (const char* file : {"/dati/logo.jpg", "/dati/intestazione0.txt"}) impostaPermessi(disco + file, 0444);
+  impostaPermessi(disco + "/dati", 0555);
+  impostaPermessi(disco, 0555);
+  ASSERT_FALSE(fs::exists(p.m->dati("logo.jpg")));
+  ASSERT_FALSE(fs::exists(p.m->dati("intestazione0.txt")));
+  Finestraimpostazioni* w = p.apri();
+  p.dialoghi.rispondi(disco);
+  w->restoreCartellaDati();
+  ASSERT_EQ(p.testiDomande(), (std::vector<std::string>{"", p.tr("RESTORE_SUCCESSO"), p.tr("CHIUDERE_APRIRE_PROGRAMMA")}));
+  ImpostazioniProva::eliminaChiuse();
+  EXPECT_EQ(permessiDi(p.m->dati("logo.jpg")), 0644u);
+  EXPECT_EQ(permessiDi(p.m->dati("intestazione0.txt")), 0644u);
+
+  p.dialoghi.domande.clear();
+  const std::string nuovo = scriviJpeg(p.m->radice / "scelto/nuovo.jpg", 20, 10);
+  w = p.apri();
+  ASSERT_EQ(w->casellaIntestazione0->text(), "Falegnameria dal disco");
+  w->casellaIntestazione0->setFocus();
+  w->casellaIntestazione0->selectAll();
+  QTest::keyClicks(w->casellaIntestazione0, "Falegnameria Rossi");
+  w->bottoneEliminaLogo->click();
+  p.dialoghi.rispondi(nuovo);
+  w->bottoneLogo->click();
+  w->bottoneSalva->click();
+  // Only the file dialog was shown: no refusal.
+  EXPECT_EQ(p.testiDomande(), std::vector<std::string>{""});
+  EXPECT_EQ(p.finestra->finestraImpostazioni, nullptr);
+  EXPECT_EQ(leggiTuttoIlFile(p.m->dati("intestazione0.txt")), "Falegnameria Rossi");
+  EXPECT_EQ(leggiTuttoIlFile(p.m->dati("logo.jpg")), leggiTuttoIlFile(nuovo));
+}
+
 // A move, then Save: the logo's bytes and the woods in the new folder,
 // nothing of them in the old one.
 TEST(ImpostazioniSenzaPagina, SpostamentoESalvataggio) {
@@ -502,10 +545,12 @@ TEST(ImpostazioniSenzaPagina, SpostamentoESalvataggio) {
   w->casellaNomeLegno->setText("Ciliegio");
   w->sceltaTipoLegno->setCurrentIndex(3);
   w->aggiungiTipoLegno();
+  w->casellaIntestazione0->setText("Falegnameria Rossi");
+  w->impostaIntestazione0(w->casellaIntestazione0);
   w->bottoneSalva->click();
   EXPECT_EQ(leggiTuttoIlFile(nuova + "/logo.jpg"), "\xFF\xD8 logo");
   EXPECT_NE(leggiTuttoIlFile(nuova + "/legni/legniStandard.xtsl").find("Ciliegio"), std::string::npos);
-  EXPECT_TRUE(fs::exists(nuova + "/intestazione0.txt"));
+  EXPECT_EQ(leggiTuttoIlFile(nuova + "/intestazione0.txt"), "Falegnameria Rossi");
   for (const std::string& nome : {std::string("logo.jpg"), Finestraimpostazioni::nomeCopiaDiLavoro("logo_tmp.jpg"),
                                    std::string("legni"), std::string("intestazione0.txt"),
                                    std::string("impostazioni.itsl")})

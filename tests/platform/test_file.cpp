@@ -10,6 +10,7 @@
 #include "platform/cartelle.h"
 #include "platform/file.h"
 #include "support/cartellaTemporanea.h"
+#include "support/mascheraProva.h"
 
 using namespace piattaforma;
 
@@ -194,18 +195,30 @@ TEST(File, ByteUgualiNonRiscritti) {
 }
 
 // A copy where no file stands (a backup, a data folder moved, a file put
-// back) takes the source's permission bits, so a private file stays
-// private; under root it keeps the source's owner and group too.
-TEST(File, CopiaNuovaPrendeIPermessiDellaSorgente) {
+// back) keeps the source's privacy: no permission for group or others that
+// the source lacks, so a private file stays private. It is always its
+// owner's to read and write (a file of a read-only disc is not read-only
+// once copied), and the umask applies as to any new file; set-id bits are
+// not copied. Under root it keeps the source's owner and group too.
+TEST(File, CopiaNuovaTieneLaRiservatezzaDellaSorgente) {
   CartellaTemporanea t;
-  for (const mode_t m : {0600, 0640, 0755, 0400}) {
-    SCOPED_TRACE(m);
-    const std::string sorgente = t.scrivi("s" + std::to_string(m), "privato");
-    ASSERT_EQ(chmod(sorgente.c_str(), m), 0);
-    const std::string copia = t / ("copia" + std::to_string(m));
-    ASSERT_TRUE(copiaFile(sorgente, copia));
-    EXPECT_EQ(modo(copia), m);
-    EXPECT_EQ(leggiTuttoIlFile(copia), "privato");
+  struct Caso {
+    mode_t sorgente, con022, con077;
+  };
+  const Caso casi[] = {{0600, 0600, 0600}, {0640, 0640, 0600}, {0755, 0755, 0700}, {0400, 0600, 0600},
+                       {0444, 0644, 0600}, {0777, 0755, 0700}, {04755, 0755, 0700}};
+  for (const mode_t maschera : {022, 077}) {
+    const MascheraProva m(maschera);
+    for (const Caso& c : casi) {
+      const std::string nome = std::to_string(maschera) + "_" + std::to_string(c.sorgente);
+      SCOPED_TRACE(nome);
+      const std::string sorgente = t.scrivi("s" + nome, "privato");
+      ASSERT_EQ(chmod(sorgente.c_str(), c.sorgente), 0);
+      const std::string copia = t / ("copia" + nome);
+      ASSERT_TRUE(copiaFile(sorgente, copia));
+      EXPECT_EQ(modo(copia), maschera == 022 ? c.con022 : c.con077);
+      EXPECT_EQ(leggiTuttoIlFile(copia), "privato");
+    }
   }
   if (geteuid() == 0) {
     const std::string sorgente = t.scrivi("altrui", "privato");
