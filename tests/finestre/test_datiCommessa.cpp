@@ -996,11 +996,11 @@ TEST(DatiCommessa, DocumentoSenzaProgrammaPerAprirlo) {
   QTest::mouseClick(pulsanteDocumento(p, "Taglio barre TeVo"), Qt::LeftButton);
   EXPECT_TRUE(std::filesystem::exists(pdf));
   ASSERT_EQ(t.dialoghi.domande.size(), 1u);
-  EXPECT_EQ(t.dialoghi.domande[0].testo, t.tr("APERTURA_FILE_NON_RIUSCITA") + "\n" + pdf);
+  EXPECT_EQ(t.dialoghi.domande[0].testo, t.tr("APERTURA_PDF_NON_RIUSCITA") + "\n" + pdf);
   EXPECT_EQ(t.dialoghi.domande[0].titolo, t.tr("CF_ATTENZIONE"));
   // Told in answer to the click: a box as after any command.
   EXPECT_EQ(t.dialoghi.domande[0].tipo, "messaggio");
-  EXPECT_NE(t.tr("APERTURA_FILE_NON_RIUSCITA"), "APERTURA_FILE_NON_RIUSCITA");
+  EXPECT_NE(t.tr("APERTURA_PDF_NON_RIUSCITA").find("lettore di PDF"), std::string::npos);
 
   std::filesystem::remove(pdf);
   t.commessa->archiviata = true;
@@ -1057,7 +1057,7 @@ TEST(DatiCommessa, DocumentoApertoSenzaAttendere) {
   EXPECT_GE(Orologio::now() - inizio, std::chrono::milliseconds(2500));
   EXPECT_GT(giri, 20);
   ASSERT_EQ(t.dialoghi.domande.size(), 1u);
-  EXPECT_EQ(t.dialoghi.domande[0].testo, t.tr("APERTURA_FILE_NON_RIUSCITA") + "\n" + montaggio);
+  EXPECT_EQ(t.dialoghi.domande[0].testo, t.tr("APERTURA_PDF_NON_RIUSCITA") + "\n" + montaggio);
   EXPECT_EQ(t.dialoghi.domande[0].titolo, t.tr("CF_ATTENZIONE"));
   // Told late: a notice that takes no keys.
   EXPECT_EQ(t.dialoghi.domande[0].tipo, "avvisoSenzaFuoco");
@@ -1126,7 +1126,7 @@ TEST(DatiCommessa, FallimentoTardivoNonPrendeITasti) {
   ASSERT_FALSE(avviso.isNull());
   EXPECT_TRUE(avviso->isVisible());
   EXPECT_EQ(piattaforma::cp(avviso->text()),
-            t.tr("APERTURA_FILE_NON_RIUSCITA") + "\n" + (aperture.cartella / "RossiMA_Taglio_barre_TeVo.pdf"));
+            t.tr("APERTURA_PDF_NON_RIUSCITA") + "\n" + (aperture.cartella / "RossiMA_Taglio_barre_TeVo.pdf"));
   EXPECT_EQ(piattaforma::cp(avviso->windowTitle()), t.tr("CF_ATTENZIONE"));
   EXPECT_TRUE(t.modello().messaggi->testi.empty());
 
@@ -1171,7 +1171,7 @@ TEST(DatiCommessa, FallimentiTardiviInUnSoloAvviso) {
   QMessageBox* avviso = avvisi[0];
   // The sentence once, first, then each file on a line of its own.
   const std::string testo = piattaforma::cp(avviso->text());
-  const std::string frase = t.tr("APERTURA_FILE_NON_RIUSCITA");
+  const std::string frase = t.tr("APERTURA_PDF_NON_RIUSCITA");
   EXPECT_EQ(testo.rfind(frase), 0u) << testo;
   for (const std::string& pdf : {apritore.aperti[0], apritore.aperti[1], apritore.aperti[2]}) {
     const std::string riga = "\n" + pdf;
