@@ -35,19 +35,20 @@ void FinestraGestoreMessaggi::mostra(bool senzaFuoco) {
   mostrando_ = false;
 }
 
-void FinestraGestoreMessaggi::apriFileSegnalando(const std::string& percorso) {
+void FinestraGestoreMessaggi::apriFileSegnalando(const std::string& percorso, const std::string& nome) {
   piattaforma::ProcessoOsservato apritore = piattaforma::apritoreFile().apri(percorso);
   if (!apritore.avviato()) {
     // Told in answer to the click, as any command's messages are.
-    segnalaAperturaNonRiuscita(finestraPrincipale->modello, percorso);
+    segnalaAperturaNonRiuscita(finestraPrincipale->modello, percorso, nome);
     mostraMessaggi();
     return;
   }
   // Told from the event loop whenever the opener ends: the user may be
   // typing elsewhere by then.
-  piattaforma::OsservatoreProcesso::osserva(std::move(apritore), finestraPrincipale, [this, percorso](bool fallito) {
+  piattaforma::OsservatoreProcesso::osserva(std::move(apritore), finestraPrincipale,
+                                          [this, percorso, nome](bool fallito) {
     if (!fallito) return;
-    segnalaAperturaNonRiuscita(finestraPrincipale->modello, percorso);
+    segnalaAperturaNonRiuscita(finestraPrincipale->modello, percorso, nome);
     mostraMessaggiSenzaFuoco();
   });
 }

@@ -31,8 +31,10 @@ class FinestraGestoreMessaggi {
   // opener cannot be started, the warning that names the file is queued and
   // the queue shown, as after any command; when the opener ends with an
   // error, whenever that is, the warning is queued and the queue shown
-  // without taking the keyboard. The watch belongs to the main window.
-  void apriFileSegnalando(const std::string& percorso);
+  // without taking the keyboard. The warning names the file by nome when
+  // one is given (see segnalaAperturaNonRiuscita). The watch belongs to the
+  // main window.
+  void apriFileSegnalando(const std::string& percorso, const std::string& nome = std::string());
   // Empties the texts, captions and kinds of the queue.
   void svuota();
 

@@ -112,7 +112,7 @@ void ScrittorePdf::intestazioneRiquadro() {
   const float xTesto = M + static_cast<float>(larghezzaLogo) + 10;
   const float spazio = R - 150 - xTesto;
   auto riga = [&](int i, float yRiga) {
-    HPDF_Page_TextOut(pagina, xTesto, yRiga, pdf::rigaCheEntra(pagina, righeIntestazione[i], spazio).c_str());
+    pdf::testoIn(pagina, xTesto, yRiga, pdf::rigaCheEntra(pagina, righeIntestazione[i], spazio));
   };
   HPDF_Page_BeginText(pagina);
   HPDF_Page_SetFontAndSize(pagina, font, 24);
@@ -120,9 +120,9 @@ void ScrittorePdf::intestazioneRiquadro() {
   HPDF_Page_SetFontAndSize(pagina, font, 11);
   riga(1, H - 72);
   riga(2, H - 88);
-  HPDF_Page_TextOut(pagina, R - 145, H - 45, testiRiquadro[0].c_str());
-  HPDF_Page_TextOut(pagina, R - 145, H - 80, testiRiquadro[1].c_str());
-  HPDF_Page_TextOut(pagina, R - 95, H - 80, testiRiquadro[2].c_str());
+  pdf::testoIn(pagina, R - 145, H - 45, testiRiquadro[0]);
+  pdf::testoIn(pagina, R - 145, H - 80, testiRiquadro[1]);
+  pdf::testoIn(pagina, R - 95, H - 80, testiRiquadro[2]);
   HPDF_Page_EndText(pagina);
 }
 
@@ -310,7 +310,7 @@ void ScrittorePdf::immagine(const std::string& percorso, float altezzaMassima, f
   rientra(18);
   for (const std::string& riga : righe) {
     aCapo();
-    if (!riga.empty()) HPDF_Page_ShowText(pagina, riga.c_str());
+    if (!riga.empty()) pdf::mostraTesto(pagina, riga);
   }
   azzeraRientro();
   HPDF_Page_EndText(pagina);

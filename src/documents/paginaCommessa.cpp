@@ -216,7 +216,7 @@ void classCommessa::disegnaPrimitive(const std::vector<std::vector<float>>& prim
     const float passo = aCapo();
     y += passo;
     discesa -= passo;
-    HPDF_Page_ShowTextNextLine(pagina, riga.c_str());
+    pdf::mostraRigaSeguente(pagina, riga);
   }
   altezza += 15;
   if (altezza > discesa)
@@ -322,7 +322,7 @@ void classCommessa::immagineSerramento(std::string& percorsoImmagine, float alte
   float discesa = 0;
   for (const std::string& riga : righe) {
     discesa += aCapo();
-    HPDF_Page_ShowTextNextLine(pagina, riga.c_str());
+    pdf::mostraRigaSeguente(pagina, riga);
   }
   altezza += 15;
   if (discesa > altezza) altezza = discesa;

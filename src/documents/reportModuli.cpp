@@ -166,8 +166,7 @@ void classCommessa::stampaReportTabella(std::string titolo, std::vector<float> l
         risali();
         y += aCapo();
         for (const std::string& cella : riga.celle)
-          HPDF_Page_TextOut(pagina, margineSinistro + rientro + static_cast<float>(riga.rientro), y,
-                            cella.c_str());
+          pdf::testoIn(pagina, margineSinistro + rientro + static_cast<float>(riga.rientro), y, cella);
         y += aCapo();
         if (fondoDisegno > y) fondoDisegno = altezzaPagina;
       }

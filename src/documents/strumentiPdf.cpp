@@ -95,15 +95,34 @@ float dimensioneAccettata(float dimensione) {
   return dimensione > 600.0f ? 600.0f : dimensione;
 }
 
+std::string testoStampato(std::string testo) {
+  for (char& c : testo)
+    if (static_cast<unsigned char>(c) < 0x20 || c == '\x7F') c = ' ';
+  return testo;
+}
+
+void mostraTesto(HPDF_Page pagina, const std::string& testo) {
+  HPDF_Page_ShowText(pagina, testoStampato(testo).c_str());
+}
+
+void mostraRigaSeguente(HPDF_Page pagina, const std::string& testo) {
+  HPDF_Page_ShowTextNextLine(pagina, testoStampato(testo).c_str());
+}
+
+void testoIn(HPDF_Page pagina, float x, float y, const std::string& testo) {
+  HPDF_Page_TextOut(pagina, x, y, testoStampato(testo).c_str());
+}
+
 float larghezzaTesto(HPDF_Page pagina, const std::string& testo) {
   if (testo.empty()) return 0;
-  return HPDF_Page_TextWidth(pagina, testo.c_str());
+  return HPDF_Page_TextWidth(pagina, testoStampato(testo).c_str());
 }
 
 std::size_t byteCheEntrano(HPDF_Page pagina, const std::string& testo, float larghezza) {
   if (testo.empty() || !(larghezza > 0)) return 0;
   if (!std::isfinite(larghezza)) return testo.size();
-  return HPDF_Page_MeasureText(pagina, testo.c_str(), larghezza, HPDF_FALSE, nullptr);
+  return HPDF_Page_MeasureText(pagina, testoStampato(testo).c_str(), larghezza, HPDF_FALSE,
+                               nullptr);
 }
 
 std::string rigaCheEntra(HPDF_Page pagina, const std::string& riga, float larghezza) {
@@ -111,18 +130,20 @@ std::string rigaCheEntra(HPDF_Page pagina, const std::string& riga, float larghe
   if (entrano >= riga.size()) return riga;
   // The cut falls on a blank, or inside the word that ends the fitting
   // bytes: the line ends before that word's blank. A tab parts words as a
-  // space does.
-  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-  std::size_t fine = blank(riga[entrano]) ? entrano : riga.find_last_of(" \t", entrano);
+  // space does, since it prints as one.
+  const std::string stampata = testoStampato(riga);
+  std::size_t fine = stampata[entrano] == ' ' ? entrano : stampata.rfind(' ', entrano);
   if (fine != std::string::npos) {
-    while (fine > 0 && blank(riga[fine - 1])) --fine;
+    while (fine > 0 && stampata[fine - 1] == ' ') --fine;
     if (fine > 0) return riga.substr(0, fine);
   }
   return riga.substr(0, entrano);
 }
 
-std::vector<std::string> spezzaTesto(HPDF_Page pagina, const std::string& testo,
+std::vector<std::string> spezzaTesto(HPDF_Page pagina, const std::string& daStampare,
                                      float larghezza, float primaRiga) {
+  // The lines are cut where the printed text has its blanks: a tab too.
+  const std::string testo = testoStampato(daStampare);
   std::vector<std::string> righe;
   larghezza = finito(larghezza);
   primaRiga = finito(primaRiga);
@@ -143,7 +164,7 @@ void scriviTesto(Stato& s, const std::string& testo, float larghezzaPagina,
       spezzaTesto(s.pagina, testo, larghezzaPagina - s.margineDestro - s.rientro - s.margineSinistro,
                   s.x - s.margineSinistro - s.rientro);
   for (std::size_t i = 0; i < righe.size(); ++i) {
-    if (!righe[i].empty()) HPDF_Page_ShowText(s.pagina, righe[i].c_str());
+    if (!righe[i].empty()) mostraTesto(s.pagina, righe[i]);
     s.x += std::ceil(larghezzaTesto(s.pagina, righe[i]));
     if (i + 1 < righe.size()) vaiACapo();
   }
@@ -167,7 +188,7 @@ void scriviInRettangolo(Stato& s, const std::string& testo, float sinistra, floa
   const int dimensione = dimensioneCheEntra(s, testo, destra - sinistra);
   HPDF_Page_SetFontAndSize(s.pagina, s.font, dimensioneAccettata(static_cast<float>(dimensione)));
   HPDF_Page_TextRect(s.pagina, finito(sinistra), finito(alto), finito(destra), finito(basso),
-                     testo.c_str(), HPDF_TALIGN_CENTER, nullptr);
+                     testoStampato(testo).c_str(), HPDF_TALIGN_CENTER, nullptr);
   HPDF_Page_SetFontAndSize(s.pagina, s.font, dimensioneAccettata(s.dimensioneFont));
 }
 
@@ -294,7 +315,7 @@ void rigaTabella(Stato& s, RigaTabella riga, const std::function<void()>& nuovaP
             case 'c': px = s.x + (larghezza - w) / 2; break;
             default: disegna = false;
           }
-          if (disegna) HPDF_Page_TextOut(pagina, px, yt, pezzi[k].c_str());
+          if (disegna) testoIn(pagina, px, yt, pezzi[k]);
           s.x += std::ceil(w);
           if (k + 1 < pezzi.size()) quadrato(s.x + 2);
         }
@@ -360,7 +381,7 @@ void disegnaPrimitiva(HPDF_Page pagina, HPDF_Font font, const std::vector<float>
       HPDF_Page_BeginText(pagina);
       HPDF_Page_SetFontAndSize(pagina, font, 5);
       HPDF_Page_SetTextMatrix(pagina, std::cos(a), std::sin(a), -std::sin(a), std::cos(a), X, Y);
-      HPDF_Page_ShowText(pagina, testo.c_str());
+      mostraTesto(pagina, testo);
       HPDF_Page_EndText(pagina);
       break;
     }
@@ -496,7 +517,7 @@ void disegnaIntestazioneSemplice(Stato& s, const IntestazioneSemplice& it) {
   for (int i = 0; i < 3; ++i) {
     HPDF_Page_SetFontAndSize(pagina, s.font, dimensioni[i]);
     HPDF_Page_MoveTextPos(pagina, 0, -discese[i]);
-    HPDF_Page_ShowTextNextLine(pagina, rigaCheEntra(pagina, it.righe[i], larghezzaRighe).c_str());
+    mostraRigaSeguente(pagina, rigaCheEntra(pagina, it.righe[i], larghezzaRighe));
   }
   HPDF_Page_EndText(pagina);
 }

@@ -54,9 +54,20 @@ int limitaPunti(int punti);
 // A font size libharu accepts: never below 1 point, never above 600.
 float dimensioneAccettata(float dimensione);
 
-// Width of a text at the page's current font and size.
+// A text as the page prints it: a tab, and every other control character,
+// is a blank (the font has no letter for them, so they would print as
+// nothing and glue the words on either side). The stored text keeps them.
+std::string testoStampato(std::string testo);
+// The libharu text calls, each printing the text as testoStampato gives it:
+// every text of a document reaches the page through one of these.
+void mostraTesto(HPDF_Page pagina, const std::string& testo);
+void mostraRigaSeguente(HPDF_Page pagina, const std::string& testo);
+void testoIn(HPDF_Page pagina, float x, float y, const std::string& testo);
+
+// Width of a text at the page's current font and size, as printed.
 float larghezzaTesto(HPDF_Page pagina, const std::string& testo);
-// Number of leading bytes of the text that fit into the width (no word wrap).
+// Number of leading bytes of the text that fit into the width (no word wrap),
+// as printed.
 std::size_t byteCheEntrano(HPDF_Page pagina, const std::string& testo, float larghezza);
 // A header line as it is printed in the width: whole when it fits, else up to
 // the last whole word that fits, without the blanks before the cut, so that

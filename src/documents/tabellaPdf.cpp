@@ -129,7 +129,7 @@ void tabellaPdf::disegnaRiga(int riga) {
           if (segno)
             s.disegnaSegno(pezzo, px, yt);
           else
-            HPDF_Page_TextOut(pagina, px, yt, pezzo.c_str());
+            pdf::testoIn(pagina, px, yt, pezzo);
           s.x += std::ceil(pw);
         }
       }

@@ -23,6 +23,7 @@
 #include "joborder_ui/controlliPagina.h"
 #include "joborder_ui/documentiCommessa.h"
 #include "platform/dialoghi.h"
+#include "platform/gui/dialoghiQt.h"
 #include "platform/gui/disposizioneRighe.h"
 #include "platform/gui/perditaFuoco.h"
 #include "platform/gui/testiQt.h"
@@ -124,6 +125,9 @@ void FinestraCliente::creaPannelloDati() {
   gruppoDocumenti = new QGroupBox(qs(traduci("COMM_DOC_AZ")), paginaCommittente);
   gruppoDocumenti->setObjectName("gruppoDocumenti");
   gruppoDocumenti->setFont(f[3]);
+  // The document buttons are clicked one after the other: a message after
+  // one click never lies over the next button.
+  piattaforma::lasciaLiberoDaiMessaggi(gruppoDocumenti);
 
   for (moduloAggiuntivo* modulo : modello().moduliAggiuntivi) {
     std::vector<std::string> nomi;
@@ -132,6 +136,7 @@ void FinestraCliente::creaPannelloDati() {
       auto* p = new QPushButton(qs(nome.size() > 3 ? nome.substr(3) : std::string()), paginaCommittente);
       p->setObjectName(QString("pulsanteDocumento%1").arg(pulsantiDocumenti.size()));
       p->setFont(f[0]);
+      piattaforma::lasciaLiberoDaiMessaggi(p);
       connect(p, &QPushButton::clicked, this, [this, p] { apriDocumento(p); });
       pulsantiDocumenti.push_back(p);
     }

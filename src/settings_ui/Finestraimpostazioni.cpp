@@ -62,6 +62,15 @@ const std::string kManualeCopia = Finestraimpostazioni::nomeCopiaDiLavoro("manua
 const std::pair<std::string, const char*> kCopieDiLavoro[] = {
     {kLogoCopia, kLogo}, {kFirmaCopia, kFirma}, {kManualeCopia, kManuale}};
 
+// The key of the name the user knows a working copy's file by ("the logo"),
+// for messages about it: the working copy's own name means nothing to the
+// user.
+const char* chiaveNomeCopia(const std::string& copia) {
+  if (copia == kLogoCopia) return "IMP_FILE_LOGO";
+  if (copia == kFirmaCopia) return "IMP_FILE_FIRMA";
+  return "IMP_FILE_MANUALE";
+}
+
 const char* const kIntestazioni[] = {"intestazione0.txt", "intestazione1.txt", "intestazione2.txt"};
 
 // The property of each check box of the window that names the setting it
@@ -771,7 +780,7 @@ void Finestraimpostazioni::gestisciCopia(const std::string& copia, const char* d
                                          piattaforma::TipoDialogo tipo) {
   const std::string percorsoCopia = percorsoFileDati(copia);
   if (copiaPresente(copia)) {
-    finestraTotale->finestraMessaggi->apriFileSegnalando(percorsoCopia);
+    finestraTotale->finestraMessaggi->apriFileSegnalando(percorsoCopia, traduci(chiaveNomeCopia(copia)));
     return;
   }
   if (avviso)
@@ -1195,7 +1204,8 @@ void Finestraimpostazioni::eliminaFirma() {
 void Finestraimpostazioni::gestisciManuale() {
   // A manual already there is only viewed.
   if (manualePresente()) {
-    finestraTotale->finestraMessaggi->apriFileSegnalando(percorsoFileDati(kManualeCopia));
+    finestraTotale->finestraMessaggi->apriFileSegnalando(percorsoFileDati(kManualeCopia),
+                                                         traduci(chiaveNomeCopia(kManualeCopia)));
     mostraMessaggi();
     return;
   }

@@ -294,7 +294,8 @@ TEST_F(ProvaPagina, SpezzaTesto) {
 TEST_F(ProvaPagina, RigaDiIntestazioneFinisceAParolaIntera) {
   ASSERT_TRUE(scrivi([&](classCommessa& c) {
     HPDF_Page_SetFontAndSize(c.pagina, c.font, 10);
-    auto w = [&c](const char* t) { return HPDF_Page_TextWidth(c.pagina, t); };
+    // Widths as the line prints: a tab as a blank.
+    auto w = [&c](const char* t) { return pdf::larghezzaTesto(c.pagina, t); };
     struct Caso { const char* nome; std::string riga; float larghezza; std::string attesa; };
     const Caso casi[] = {
         {"entra", "P.IVA 0123 ", w("P.IVA 0123 ") + 1, "P.IVA 0123 "},
@@ -315,6 +316,43 @@ TEST_F(ProvaPagina, RigaDiIntestazioneFinisceAParolaIntera) {
       EXPECT_EQ(pdf::rigaCheEntra(c.pagina, caso.riga, caso.larghezza), caso.attesa) << caso.nome;
   }));
   documentoSano();
+}
+
+// A tab (as a cell pasted from a spreadsheet brings) prints as a blank
+// wherever a text reaches the page, and a line may break there; other
+// control characters print as blanks too, never as nothing.
+TEST_F(ProvaPagina, TabStampatoComeUnoSpazio) {
+  m.scriviDati("intestazione0.txt", "Rossi\tSerramenti\r\n");
+  const std::string foto = scriviJpeg(m.radice / "foto.jpg", 200, 100);
+  std::vector<std::string> righeSpezzate;
+  ASSERT_TRUE(scrivi([&](classCommessa& c) {
+    c.scriviTesto("Testo\tcorrente");
+    c.y += c.aCapo();
+    c.scriviADestra("A\tdestra");
+    c.scriviCentrato("Centrato\tqui");
+    c.scriviTesto("Riga\vverticale\fpagina\r\nfine");
+    c.y += c.aCapo();
+    c.rigaTabellaSemplice({200, 200}, {"Titolo\tcolonna", "Due"}, true, true, true, true);
+    c.rigaTabellaSemplice({200, 200}, {"Cella\tuno", "Cella\t\tdue"}, false, true, true, true);
+    HPDF_Page_EndText(c.pagina);
+    float altezza = 40;
+    c.disegnaPrimitive({{0, 10, 0, 0, 40, 30}}, 60, 100, altezza, {"Accanto\tdisegno"});
+    std::string percorso = foto;
+    float altezzaFoto = 0;
+    c.immagineSerramento(percorso, 100, altezzaFoto, 100, 60, c.y, {"Accanto\tfoto"}, false, 0, false, true);
+    HPDF_Page_BeginText(c.pagina);
+    righeSpezzate = c.spezzaTesto("uno\tdue", HPDF_Page_TextWidth(c.pagina, "uno") + 1, 0);
+  }));
+  documentoSano();
+  const std::string testo = testoPdfRaw(file);
+  for (const char* atteso : {"Rossi Serramenti", "Testo corrente", "A destra", "Centrato qui",
+                             "Riga verticale pagina", "Titolo colonna", "Cella uno", "Cella due",
+                             "Accanto disegno", "Accanto foto"})
+    EXPECT_NE(testo.find(atteso), std::string::npos) << atteso << "\n" << testo;
+  for (const char* incollato : {"RossiSerramenti", "Testocorrente", "Adestra", "Cellauno", "Accantodisegno"})
+    EXPECT_EQ(testo.find(incollato), std::string::npos) << incollato << "\n" << testo;
+  // The tab parts the words of a line too long for its width.
+  EXPECT_EQ(righeSpezzate, (std::vector<std::string>{"uno", "due"}));
 }
 
 TEST_F(ProvaPagina, RigheDiTabella) {

@@ -118,6 +118,29 @@ TEST_F(ProvaReport, ReportATabellaConTitoliEDisegni) {
   EXPECT_NEAR(accanto->baseline(A4_H, 14), cimaDisegno - 20 - 17, 0.01);
 }
 
+// A tab in a report's texts (a window/door's name, a header line) prints as
+// a blank, in a text report and in each row kind of a table report.
+TEST_F(ProvaReport, TabStampatoComeUnoSpazio) {
+  d.m.scriviDati("intestazione1.txt", "Rossi\tSerramenti");
+  modulo->reportAzienda = {"txtTesto", "tblTabella"};
+  modulo->righeAzienda = {
+      {riga('l', {"Mario\tRossi"}), riga('l', {"Cucina\tbagno"})},
+      {riga('t', {"200", "200"}), riga('t', {"Titolo\tuno", "Pezzi"}), riga('t', {"Porta\tingresso", "1"}),
+       riga('l', {"Cucina\tbagno ( quantita: 2 )"})},
+  };
+  for (int r = 0; r < 2; ++r) {
+    d.c->stampaReportModulo(0, r, "az");
+    const std::string f = file(r == 0 ? "Testo" : "Tabella");
+    sano(f);
+    const std::string testo = testoPdfRaw(f);
+    std::vector<std::string> attesi = {"Rossi Serramenti", "Cucina bagno"};
+    if (r == 0) attesi.push_back("Mario Rossi");
+    if (r == 1) attesi.insert(attesi.end(), {"Titolo uno", "Porta ingresso"});
+    for (const std::string& atteso : attesi) EXPECT_NE(testo.find(atteso), std::string::npos) << atteso << "\n" << testo;
+    EXPECT_EQ(testo.find("Cucinabagno"), std::string::npos) << testo;
+  }
+}
+
 TEST_F(ProvaReport, FondoDelDisegnoOltreIlSaltoPagina) {
   std::vector<rigaReport> righe = {riga('t', {"100"}), riga('t', {"T"}),
                                    riga('i', {"0", "10", "0", "0", "20", "20"}, 100, 600)};

@@ -372,6 +372,40 @@ TEST_F(ProvaScrittore, IntestazioneConLogoCheEntraScrittaComeSempre) {
   }
 }
 
+// A tab prints as a blank in every text the page writer and its tables
+// write: header lines and box texts, table cells, lines beside a picture.
+TEST_F(ProvaScrittore, TabStampatoComeUnoSpazio) {
+  const std::string foto = immagine("foto.jpg", 200, 100);
+  for (int tipo : {1, 2}) {
+    SCOPED_TRACE(tipo);
+    const std::string file = pdf("tab" + std::to_string(tipo) + ".pdf");
+    {
+      ScrittorePdf s(false);
+      s.cartellaProgramma = cartella / "programma";
+      s.impostaIntestazione(tipo, "", "", {"Rossi\tSerramenti", "Via\tRoma", "Forli\tCesena"},
+                            {"Ordine\tnumero", "N.\tuno", "Data\toggi"});
+      s.inizia();
+      s.scriviTesto("Testo\tcorrente");
+      s.aCapo();
+      std::unique_ptr<tabellaPdf> t(s.creaTabella());
+      t->impostaIntestazione({150, 150}, {"Titolo\tcolonna", "Due"});
+      t->aggiungiRiga({"Cella\tuno", "Cella\tdue"}, {'l', 'r'});
+      t->disegna();
+      float altezza = 0;
+      s.immagine(foto, 100, altezza, 100, 60, s.y, {"Accanto\tfoto"}, false, false);
+      s.salva(file);
+    }
+    EXPECT_TRUE(pdfSano(file));
+    const std::string testo = testoPdfRaw(file);
+    std::vector<std::string> attesi = {"Rossi Serramenti", "Via Roma", "Forli Cesena", "Testo corrente",
+                                       "Titolo colonna", "Cella uno", "Cella due", "Accanto foto"};
+    if (tipo == 2) attesi.insert(attesi.end(), {"Ordine numero", "N. uno", "Data oggi"});
+    for (const std::string& atteso : attesi)
+      EXPECT_NE(testo.find(atteso), std::string::npos) << atteso << "\n" << testo;
+    EXPECT_EQ(testo.find("RossiSerramenti"), std::string::npos) << testo;
+  }
+}
+
 TEST_F(ProvaScrittore, SegniQuadratoNelleCelleERettangoloColorato) {
   const std::string file = pdf("segni.pdf");
   float yRiga = 0;

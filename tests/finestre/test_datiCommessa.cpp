@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -16,6 +17,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 
 #include "common/funzioniData.h"
@@ -54,6 +56,20 @@ struct AperturaTardiva {
     t.pagina->aggiornaTutto();
   }
   void falliscono() { cartella.scrivi("via", ""); }
+};
+
+// An opener that no program can start, for the saved job order "Rossi.tsl"
+// the page shows.
+struct AperturaImpossibile {
+  CartellaTemporanea cartella;
+  ApritoreRegistrato apritore;
+
+  explicit AperturaImpossibile(PaginaProva<>& t) {
+    apritore.riesce = false;
+    t.commessa->percorso = cartella / "Rossi.tsl";
+    t.commessa->salvata = true;
+    t.pagina->aggiornaTutto();
+  }
 };
 
 QPushButton* pulsanteDocumento(FinestraCliente* p, const char* testo) {
@@ -984,11 +1000,11 @@ TEST(DatiCommessa, DocumentoSenzaProgrammaPerAprirlo) {
   QTest::mouseClick(pulsanteDocumento(p, "Taglio barre TeVo"), Qt::LeftButton);
   EXPECT_TRUE(std::filesystem::exists(pdf));
   ASSERT_EQ(t.dialoghi.domande.size(), 1u);
-  EXPECT_EQ(t.dialoghi.domande[0].testo, t.tr("APERTURA_FILE_NON_RIUSCITA") + "\n" + pdf);
+  EXPECT_EQ(t.dialoghi.domande[0].testo, t.tr("APERTURA_PDF_NON_RIUSCITA") + "\n" + pdf);
   EXPECT_EQ(t.dialoghi.domande[0].titolo, t.tr("CF_ATTENZIONE"));
   // Told in answer to the click: a box as after any command.
   EXPECT_EQ(t.dialoghi.domande[0].tipo, "messaggio");
-  EXPECT_NE(t.tr("APERTURA_FILE_NON_RIUSCITA"), "APERTURA_FILE_NON_RIUSCITA");
+  EXPECT_NE(t.tr("APERTURA_PDF_NON_RIUSCITA").find("lettore di PDF"), std::string::npos);
 
   std::filesystem::remove(pdf);
   t.commessa->archiviata = true;
@@ -1045,7 +1061,7 @@ TEST(DatiCommessa, DocumentoApertoSenzaAttendere) {
   EXPECT_GE(Orologio::now() - inizio, std::chrono::milliseconds(2500));
   EXPECT_GT(giri, 20);
   ASSERT_EQ(t.dialoghi.domande.size(), 1u);
-  EXPECT_EQ(t.dialoghi.domande[0].testo, t.tr("APERTURA_FILE_NON_RIUSCITA") + "\n" + montaggio);
+  EXPECT_EQ(t.dialoghi.domande[0].testo, t.tr("APERTURA_PDF_NON_RIUSCITA") + "\n" + montaggio);
   EXPECT_EQ(t.dialoghi.domande[0].titolo, t.tr("CF_ATTENZIONE"));
   // Told late: a notice that takes no keys.
   EXPECT_EQ(t.dialoghi.domande[0].tipo, "avvisoSenzaFuoco");
@@ -1114,7 +1130,7 @@ TEST(DatiCommessa, FallimentoTardivoNonPrendeITasti) {
   ASSERT_FALSE(avviso.isNull());
   EXPECT_TRUE(avviso->isVisible());
   EXPECT_EQ(piattaforma::cp(avviso->text()),
-            t.tr("APERTURA_FILE_NON_RIUSCITA") + "\n" + (aperture.cartella / "RossiMA_Taglio_barre_TeVo.pdf"));
+            t.tr("APERTURA_PDF_NON_RIUSCITA") + "\n" + (aperture.cartella / "RossiMA_Taglio_barre_TeVo.pdf"));
   EXPECT_EQ(piattaforma::cp(avviso->windowTitle()), t.tr("CF_ATTENZIONE"));
   EXPECT_TRUE(t.modello().messaggi->testi.empty());
 
@@ -1159,7 +1175,7 @@ TEST(DatiCommessa, FallimentiTardiviInUnSoloAvviso) {
   QMessageBox* avviso = avvisi[0];
   // The sentence once, first, then each file on a line of its own.
   const std::string testo = piattaforma::cp(avviso->text());
-  const std::string frase = t.tr("APERTURA_FILE_NON_RIUSCITA");
+  const std::string frase = t.tr("APERTURA_PDF_NON_RIUSCITA");
   EXPECT_EQ(testo.rfind(frase), 0u) << testo;
   for (const std::string& pdf : {apritore.aperti[0], apritore.aperti[1], apritore.aperti[2]}) {
     const std::string riga = "\n" + pdf;
@@ -1180,6 +1196,72 @@ TEST(DatiCommessa, FallimentiTardiviInUnSoloAvviso) {
   QTest::mouseClick(avviso->button(QMessageBox::Ok), Qt::LeftButton);
   EXPECT_TRUE(QTest::qWaitFor([&] { return chiuso.isNull(); }, 5000));
   EXPECT_TRUE(t.modello().messaggi->testi.empty());
+}
+
+// A message after a document click, told at once (no program could be
+// started) or a while later (the opener gave up), never lies over the
+// document buttons: the next click meant for a button reaches the button.
+TEST(DatiCommessa, AvvisoDopoUnDocumentoLasciaLiberiIPulsanti) {
+  auto zonaPulsanti = [](FinestraCliente* p) {
+    QRect zona(p->gruppoDocumenti->mapToGlobal(QPoint(0, 0)), p->gruppoDocumenti->size());
+    for (QPushButton* b : p->pulsantiDocumenti) zona = zona.united(QRect(b->mapToGlobal(QPoint(0, 0)), b->size()));
+    return zona;
+  };
+  auto centro = [](QWidget* w) { return w->mapToGlobal(w->rect().center()); };
+  auto boxAperto = [] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* b = qobject_cast<QMessageBox*>(w); b && b->isVisible()) return b;
+    return static_cast<QMessageBox*>(nullptr);
+  };
+
+  for (const bool tardi : {false, true}) {
+    SCOPED_TRACE(tardi ? "told late" : "told at once");
+    PaginaProva<> t;
+    ZendrelProva::installa(t.modello());
+    DialoghiQtInstallati dialoghiQt(t);
+    std::optional<AperturaImpossibile> subito;
+    std::optional<AperturaTardiva> tardiva;
+    if (tardi)
+      tardiva.emplace(t);
+    else
+      subito.emplace(t);
+    // The window as large as a screen of 1280 x 1024 lets it be: a box
+    // centred over it would lie over the buttons.
+    FinestraCliente* p = t.pagina;
+    t.finestra->resize(1280, 960);
+    QCoreApplication::processEvents();
+    p->aggiornaTutto();
+    QPushButton* montaggio = pulsanteDocumento(p, "Montaggio TeVo");
+    // Looked at from a timer, which runs also inside the event loop of a
+    // modal box; a modal box is closed there, so that the test goes on.
+    QPointer<QMessageBox> avviso;
+    QRect cornice;
+    QWidget* sottoIlClic = nullptr;
+    QTimer guarda;
+    QObject::connect(&guarda, &QTimer::timeout, [&] {
+      QMessageBox* box = boxAperto();
+      if (avviso || !box) return;
+      avviso = box;
+      cornice = box->frameGeometry();
+      sottoIlClic = QApplication::widgetAt(centro(montaggio));
+      if (box->isModal()) box->button(QMessageBox::Ok)->click();
+    });
+    guarda.start(20);
+    QTest::mouseClick(pulsanteDocumento(p, "Taglio barre TeVo"), Qt::LeftButton);
+    if (tardi) tardiva->falliscono();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !cornice.isNull(); }, 10000));
+    guarda.stop();
+    EXPECT_FALSE(cornice.intersects(zonaPulsanti(p))) << cornice.x() << "," << cornice.y();
+    EXPECT_EQ(sottoIlClic, montaggio);
+    if (!tardi) continue;
+    // The next click opens the next document; the notice stays until its
+    // button closes it.
+    QTest::mouseClick(montaggio, Qt::LeftButton);
+    EXPECT_EQ(tardiva->apritore.aperti.size(), 2u);
+    ASSERT_FALSE(avviso.isNull());
+    avviso->button(QMessageBox::Ok)->click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return avviso.isNull(); }, 5000));
+  }
 }
 
 TEST(DatiCommessa, Schermate) {

@@ -3,6 +3,8 @@
 // the command line and the whole road from a new job order to its file.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QTest>
 #include <filesystem>
@@ -634,6 +636,52 @@ TEST(FileCommessa, DaNuovaAlFileERitorno) {
   const std::string riepilogo = testoPdf(t.cartella / "Rossi_Comm.pdf");
   EXPECT_NE(riepilogo.find("Cucina"), std::string::npos) << riepilogo;
   EXPECT_NE(riepilogo.find("Ingresso"), std::string::npos);
+}
+
+// Texts pasted from spreadsheet cells keep their tab as typed; the job-order
+// summary written at Save and a document of the supplier order module print
+// the tab as a blank, so the words on either side stay apart.
+TEST(FileCommessa, TabIncollatoStampatoComeUnoSpazio) {
+  StradaProva t;
+  ZendrelProva::installa(t.modello());
+  t.pagina->aggiornaTutto();
+  ApritoreRegistrato apritore;
+  t.m->scriviDati("intestazione0.txt", "Rossi\tSerramenti\r\n");
+  auto incolla = [](QWidget* campo, const char* testo) {
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(testo));
+    campo->setFocus(Qt::TabFocusReason);
+    QTest::keySequence(campo, QKeySequence::SelectAll);
+    QTest::keySequence(campo, QKeySequence::Paste);
+  };
+  t.aggiungi();
+  t.clicca(0);
+  t.scegli(t.scheda()->comboTipoInfisso, t.indiceOfferto("Finestra 68"));
+  incolla(t.scheda()->campoNome, "Cucina\tbagno");
+  t.clicca(-2);
+  incolla(t.pagina->campoCommittente, "Mario\tRossi");
+  t.dialoghi.rispondi(t.cartella / "Rossi");
+  t.finestra->eseguiComando(FinestraTotale::MENU_SALVA);
+  t.clicca(t.pagina->azione(FinestraCliente::SALVA));
+  ASSERT_EQ(t.commessa->serramenti.size(), 1u);
+  EXPECT_EQ(t.commessa->serramenti[0]->nome, "Cucina\tbagno");
+  EXPECT_EQ(t.commessa->committente, "Mario\tRossi");
+  for (const auto& d : t.dialoghi.domande)
+    if (d.tipo == "messaggio") ADD_FAILURE() << d.testo;
+
+  const std::string riepilogo = testoPdf(t.cartella / "Rossi_Comm.pdf");
+  for (const char* atteso : {"Rossi Serramenti", "Mario Rossi", "Cucina bagno"})
+    EXPECT_NE(riepilogo.find(atteso), std::string::npos) << atteso << "\n" << riepilogo;
+  QPushButton* taglio = nullptr;
+  for (QPushButton* b : t.pagina->pulsantiDocumenti)
+    if (b->text() == "Taglio barre TeVo") taglio = b;
+  ASSERT_TRUE(taglio && taglio->isEnabled());
+  QTest::mouseClick(taglio, Qt::LeftButton);
+  const std::string pdf = t.cartella / "RossiMA_Taglio_barre_TeVo.pdf";
+  ASSERT_EQ(apritore.aperti, std::vector<std::string>{pdf});
+  const std::string documento = testoPdf(pdf);
+  for (const char* atteso : {"Rossi Serramenti", "Cucina bagno"})
+    EXPECT_NE(documento.find(atteso), std::string::npos) << atteso << "\n" << documento;
+  paginaPng(t.cartella / "Rossi_Comm.pdf", std::string(VELTARO_BINARY_DIR) + "/riepilogo_tab");
 }
 
 TEST(FileCommessa, FattaNellaPaginaSiRiapreSalvata) {

@@ -349,9 +349,50 @@ TEST(Finestraimpostazioni, LogoAppenaAperto) {
   w->bottoneAnnulla->click();
   EXPECT_TRUE(p.dialoghi.domande.empty());
   EXPECT_TRUE(QTest::qWaitFor([&p] { return !p.dialoghi.domande.empty(); }, 5000));
-  EXPECT_EQ(p.testiDomande(), std::vector<std::string>{p.tr("APERTURA_FILE_NON_RIUSCITA") + "\n" +
-                                                       p.copia("logo_tmp.jpg")});
+  EXPECT_EQ(p.testiDomande(), std::vector<std::string>{p.tr("APERTURA_IMMAGINE_NON_RIUSCITA") + "\n" +
+                                                       p.tr("IMP_FILE_LOGO")});
   EXPECT_TRUE(nessunFiglio());
+}
+
+// With no program to show it, the logo, the signature and the manual are each
+// told as what the user knows them by (the logo, logo.jpg), never by the
+// window's working copy, with the kind of program that opens them: an image
+// viewer for a picture, a word processor for the manual; never a PDF reader.
+TEST(Finestraimpostazioni, NessunVisoreNominaIlProgrammaEIlFile) {
+  ImpostazioniProva p;
+  ApritoreRegistrato apritore;
+  apritore.riesce = false;
+  p.m->scriviDati("logo.jpg", "\xFF\xD8 logo");
+  p.m->scriviDati("firma.jpg", "\xFF\xD8 firma");
+  p.m->scriviDati("manuale.doc", "manuale");
+  Finestraimpostazioni* w = p.apri();
+  struct Caso {
+    const char* nome;
+    std::function<void()> apri;
+    const char* frase;
+    const char* file;
+    std::vector<const char*> parole;
+  };
+  const Caso casi[] = {
+      {"logo", [w] { w->bottoneLogo->click(); }, "APERTURA_IMMAGINE_NON_RIUSCITA", "IMP_FILE_LOGO",
+       {"visualizzatore di immagini", "logo.jpg"}},
+      {"firma", [w] { w->gestisciFirma(); }, "APERTURA_IMMAGINE_NON_RIUSCITA", "IMP_FILE_FIRMA",
+       {"visualizzatore di immagini", "firma.jpg"}},
+      {"manuale", [w] { w->gestisciManuale(); }, "APERTURA_DOC_NON_RIUSCITA", "IMP_FILE_MANUALE",
+       {"videoscrittura", "manuale.doc"}},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    p.dialoghi.domande.clear();
+    c.apri();
+    ASSERT_EQ(p.testiDomande().size(), 1u);
+    const std::string testo = p.testiDomande()[0];
+    EXPECT_EQ(testo, p.tr(c.frase) + "\n" + p.tr(c.file));
+    for (const char* parola : c.parole) EXPECT_NE(testo.find(parola), std::string::npos) << parola << ": " << testo;
+    EXPECT_EQ(testo.find("PDF"), std::string::npos) << testo;
+    EXPECT_EQ(testo.find("_tmp"), std::string::npos) << testo;
+  }
+  EXPECT_EQ(apritore.aperti.size(), 3u);
 }
 
 // Save's files go through a temporary file: a write that fails is reported

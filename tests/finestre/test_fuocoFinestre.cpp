@@ -331,7 +331,9 @@ TEST(FuocoFinestre, AvvisoDelVisualizzatoreDavantiAlleImpostazioni) {
     return !avviso.isNull();
   };
   ASSERT_TRUE(QTest::qWaitFor(trovato, 10000));
-  EXPECT_NE(avviso->text().indexOf("logo_tmp"), -1) << avviso->text().toStdString();
+  // It names the logo as the user knows it, never the window's working copy.
+  EXPECT_NE(avviso->text().indexOf("logo.jpg"), -1) << avviso->text().toStdString();
+  EXPECT_EQ(avviso->text().indexOf("_tmp"), -1) << avviso->text().toStdString();
   EXPECT_EQ(avviso->parentWidget(), impostazioni.data());
   impostazioni->close();
   QCoreApplication::processEvents();

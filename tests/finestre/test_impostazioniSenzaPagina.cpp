@@ -311,7 +311,7 @@ TEST(ImpostazioniSenzaPagina, FirmaEManuale) {
   apritore.riesce = false;
   w->gestisciFirma();
   ASSERT_EQ(p.dialoghi.domande.size(), 3u);
-  EXPECT_EQ(p.dialoghi.domande[2].testo, p.tr("APERTURA_FILE_NON_RIUSCITA") + "\n" + p.copia("firma_tmp.jpg"));
+  EXPECT_EQ(p.dialoghi.domande[2].testo, p.tr("APERTURA_IMMAGINE_NON_RIUSCITA") + "\n" + p.tr("IMP_FILE_FIRMA"));
   apritore.riesce = true;
 
   // Manual: load, then delete, then load again; Save writes the last one.
@@ -583,5 +583,5 @@ TEST(ImpostazioniSenzaPagina, AiutoELogDelleCopie) {
   apritore.riesce = false;
   w->apriLogBackup();
   EXPECT_EQ(p.testiDomande(),
-            std::vector<std::string>{p.tr("APERTURA_FILE_NON_RIUSCITA") + "\n" + p.m->dati("logBackup.txt")});
+            std::vector<std::string>{p.tr("APERTURA_TESTO_NON_RIUSCITA") + "\n" + p.m->dati("logBackup.txt")});
 }

@@ -178,6 +178,55 @@ TEST(SchedaSerramento, ControlliDeiCampi) {
   EXPECT_EQ(t.pagina->vociSerramenti[0]->text(0), qs(serieMaiuscola));
 }
 
+// A number written the Italian way ("1000,5") is refused with a message
+// that says how the value is written (a point for decimals, or a whole
+// number) and that the value of before stays; the field shows it, and the
+// window/door keeps it. The billing date of the data panel says the same of
+// itself.
+TEST(SchedaSerramento, NumeroRifiutatoDiceComeScriverlo) {
+  SchedaProva t;
+  t.scegli(t.scheda()->comboTipoInfisso, t.indiceOfferto("Finestra 68"));
+  t.scriviEEsci(t.trova<QLineEdit>("campoQuantita"), "2");
+  t.scriviEEsci(t.trova<QLineEdit>("campoSpessoreTelaio"), "68");
+  t.scriviEEsci(t.trova<QLineEdit>("campoMisura0"), "1200");
+  struct Caso {
+    const char* campo;
+    const char* digitato;
+    const char* chiave;
+    std::string prima;                  // shown and kept
+    std::vector<const char*> parole;    // the message says these
+  };
+  const Caso casi[] = {
+      {"campoMisura0", "1000,5", "La larghezza deve essere un numero", "1200", {"punto", "1000.5", "Resta"}},
+      {"campoSpessoreTelaio", "68,5", "Questa misura deve essere un numero", "68", {"punto", "68.5", "Resta"}},
+      {"campoQuantita", "2,5", "La quantità deve essere un numero", "2", {"intero", "100000", "Resta"}},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.campo);
+    t.dialoghi.domande.clear();
+    t.commessa->salvata = true;
+    t.scriviEEsci(t.trova<QLineEdit>(c.campo), c.digitato);
+    EXPECT_EQ(t.testo(t.trova<QLineEdit>(c.campo)), c.prima);
+    EXPECT_TRUE(t.commessa->salvata);
+    ASSERT_EQ(t.dialoghi.domande.size(), 1u);
+    const std::string testo = t.dialoghi.domande[0].testo;
+    EXPECT_EQ(testo, t.tr(c.chiave));
+    for (const char* parola : c.parole) EXPECT_NE(testo.find(parola), std::string::npos) << parola << ": " << testo;
+  }
+  EXPECT_EQ(t.serramento()->quantita, 2);
+  EXPECT_FLOAT_EQ(t.serramento()->spessoreTelaio, 68);
+  EXPECT_FLOAT_EQ(t.serramento()->misure[0].valore, 1200);
+
+  t.clicca(-2);
+  const std::string data = t.testo(t.pagina->campoData);
+  t.dialoghi.domande.clear();
+  t.scriviEEsci(t.pagina->campoData, "31.1.2010");
+  EXPECT_EQ(t.testo(t.pagina->campoData), data);
+  ASSERT_EQ(t.dialoghi.domande.size(), 1u);
+  for (const char* parola : {"giorno/mese/anno", "31/1/2010", "Resta"})
+    EXPECT_NE(t.dialoghi.domande[0].testo.find(parola), std::string::npos) << parola;
+}
+
 TEST(SchedaSerramento, PropostaSoloConZendrel) {
   SchedaProva t;
   FinestraSerramento* s = t.scheda();

@@ -141,6 +141,32 @@ TEST(ProgrammaZendrel, DocumentiStampatiDalProgramma) {
   EXPECT_TRUE(std::filesystem::exists(std::string(VELTARO_BINARY_DIR) + "/zendrel_riepilogo-1.png"));
 }
 
+// A tab in a header line, in the customer text or in a window/door's name
+// prints as a blank in the module's three documents.
+TEST(ProgrammaZendrel, TabStampatoComeUnoSpazio) {
+  Programma p;
+  ASSERT_NE(p.zendrel, nullptr);
+  std::ofstream(p.totale->cartellaDatiInUso() + "/intestazione1.txt", std::ios::binary) << "Rossi\tSerramenti";
+  p.commessa->serramenti[0]->nome = "Cucina\tbagno";
+  ASSERT_TRUE(p.salvaConOrdine("Mario\tRossi"));
+  const std::vector<std::vector<std::string>> attesi = {
+      {"Rossi Serramenti", "Mario Rossi"},
+      {"Rossi Serramenti", "Mario Rossi", "Cucina bagno ( quantità: 2 )"},
+      {"Rossi Serramenti"}};
+  for (int r = 0; r < 3; ++r) {
+    p.commessa->stampaReportModulo(p.posizione, r, "az");
+    const std::string pdf = p.base() + "MA_" + TITOLI[r] + ".pdf";
+    ASSERT_TRUE(std::filesystem::exists(pdf)) << pdf;
+    const std::string testo = esegui("pdftotext -layout " + citato(pdf) + " - | iconv -f UTF-8 -t CP1252");
+    for (const std::string& atteso : attesi[static_cast<size_t>(r)])
+      EXPECT_NE(testo.find(atteso), std::string::npos) << TITOLI[r] << ": " << atteso << "\n" << testo;
+    EXPECT_EQ(testo.find("RossiSerramenti"), std::string::npos) << TITOLI[r];
+  }
+  // The assembly list's first page, for a person to look at.
+  esegui("pdftoppm -png -r 70 -f 1 -l 1 " + citato(p.base() + "MA_Montaggio_TeVo.pdf") + " " +
+         citato(std::string(VELTARO_BINARY_DIR) + "/zendrel_tab_montaggio"));
+}
+
 TEST(ProgrammaZendrel, IntestazioneConLogoLargoRestaNellaPagina) {
   // A logo three times as wide as high (180 points in the letterhead) and a
   // long address line: every header line, on every page of the three

@@ -28,34 +28,95 @@ QString filtroQt(const std::vector<FiltroFile>& filtri) {
   return parti.join(";;");
 }
 
-// Where a notice's frame goes beside the control that has the keyboard, so
-// that it covers nothing being typed: below the control, else above it, else
-// at its right, else at its left, each kept inside the screen; when none of
-// these leaves the control whole in view, the one that covers least of it.
-QPoint accantoAlFuoco(const QSize& cornice, const QRect& controllo, const QRect& schermo) {
+const char* const kLiberoDaiMessaggi = "liberoDaiMessaggi";
+
+// The area, on screen, of the controls of the window marked with
+// lasciaLiberoDaiMessaggi that are in view: one rectangle around them all,
+// none when there is none. Only the window a box belongs to counts: the
+// controls of a window behind it are not the next to be used.
+QList<QRect> zoneLibere(const QWidget* finestra) {
+  QRect zona;
+  if (finestra)
+    for (QWidget* w : finestra->findChildren<QWidget*>())
+      if (w->isVisible() && w->property(kLiberoDaiMessaggi).toBool())
+        zona = zona.united(QRect(w->mapToGlobal(QPoint(0, 0)), w->size()));
+  return zona.isNull() ? QList<QRect>() : QList<QRect>{zona};
+}
+
+// The places beside a rectangle for a frame of that size, 8 pixels off it:
+// below, above, at its right, at its left.
+QList<QPoint> postiAccanto(const QSize& cornice, const QRect& r) {
   constexpr int distacco = 8;
-  const QPoint posti[] = {
-      {controllo.left(), controllo.bottom() + 1 + distacco},
-      {controllo.left(), controllo.top() - distacco - cornice.height()},
-      {controllo.right() + 1 + distacco, controllo.top()},
-      {controllo.left() - distacco - cornice.width(), controllo.top()},
-  };
+  return {{r.left(), r.bottom() + 1 + distacco},
+          {r.left(), r.top() - distacco - cornice.height()},
+          {r.right() + 1 + distacco, r.top()},
+          {r.left() - distacco - cornice.width(), r.top()}};
+}
+
+// Where a frame of that size goes: the first of the places, each kept inside
+// the screen, that covers none of the rectangles to keep clear; when every
+// place covers some, the one that covers least of them.
+QPoint primoPostoLibero(const QSize& cornice, const QList<QPoint>& posti, const QList<QRect>& daLasciare,
+                        const QRect& schermo) {
   auto nelloSchermo = [&](QPoint p) {
     p.setX(std::max(schermo.left(), std::min(p.x(), schermo.right() + 1 - cornice.width())));
     p.setY(std::max(schermo.top(), std::min(p.y(), schermo.bottom() + 1 - cornice.height())));
     return p;
   };
   auto coperto = [&](QPoint p) {
-    const QRect c = QRect(p, cornice).intersected(controllo);
-    return c.isEmpty() ? 0LL : static_cast<long long>(c.width()) * c.height();
+    long long area = 0;
+    for (const QRect& r : daLasciare) {
+      const QRect c = QRect(p, cornice).intersected(r);
+      if (!c.isEmpty()) area += static_cast<long long>(c.width()) * c.height();
+    }
+    return area;
   };
-  QPoint migliore = nelloSchermo(posti[0]);
+  QPoint migliore = nelloSchermo(posti.value(0));
   for (const QPoint& posto : posti) {
     const QPoint p = nelloSchermo(posto);
+    if (coperto(p) == 0) return p;
     if (coperto(p) < coperto(migliore)) migliore = p;
   }
   return migliore;
 }
+
+// The margins of a window's frame around its client area.
+QMargins marginiCornice(const QWidget* w) {
+  const QRect interno = w->geometry();
+  const QRect esterno = w->frameGeometry();
+  return QMargins(interno.left() - esterno.left(), interno.top() - esterno.top(), esterno.right() - interno.right(),
+                  esterno.bottom() - interno.bottom());
+}
+
+// Moves a box shown at its own place off the area its window keeps clear of
+// messages, when it covers it: to the first free place beside it (below,
+// above, at its right, at its left). The place is given as the client
+// area's, which every platform takes as it is; a frame not known yet is
+// taken to be as wide as the frame of that window.
+void fuoriDalleZoneLibere(QWidget* box, const QWidget* finestra) {
+  const QList<QRect> zone = zoneLibere(finestra);
+  QMargins cornice = marginiCornice(box);
+  if (cornice.isNull() && finestra) cornice = marginiCornice(finestra);
+  const QRect esterno = box->geometry().marginsAdded(cornice);
+  if (std::none_of(zone.begin(), zone.end(), [&esterno](const QRect& z) { return z.intersects(esterno); })) return;
+  QList<QPoint> posti;
+  for (const QRect& z : zone) posti << postiAccanto(esterno.size(), z);
+  const QRect posto(primoPostoLibero(esterno.size(), posti, zone, box->screen()->availableGeometry()), esterno.size());
+  box->setGeometry(posto.marginsRemoved(cornice));
+}
+
+// A message box that keeps clear of the areas marked as in use.
+class BoxMessaggio : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  void showEvent(QShowEvent* e) override {
+    // The box takes its size and its place over its owner here.
+    QMessageBox::showEvent(e);
+    fuoriDalleZoneLibere(this, parentWidget() ? parentWidget()->window() : nullptr);
+  }
+};
 
 // A notice that comes while the user may be typing (an opener that failed a
 // while after the click). It appears beside the control that has the
@@ -176,24 +237,26 @@ class AvvisoSenzaFuoco : public QMessageBox {
     return !comparsa.isValid() || comparsa.toBool();
   }
 
-  // Beside the control that has the keyboard. Before the first showing the
-  // window manager's frame is not known yet: it is taken to be as wide as
-  // the frame of the window being typed into. The place is given as the
-  // client area's, which every platform takes as it is.
+  // Beside the control that has the keyboard, so that it covers nothing
+  // being typed, nor the area its window keeps clear of messages (the
+  // document buttons the user clicks one after the other): below the
+  // control, above it, at its right or at its left, else beside that area,
+  // the first place that covers neither. Before the first showing the window manager's frame
+  // is not known yet: it is taken to be as wide as the frame of the window
+  // being typed into. The place is given as the client area's, which every
+  // platform takes as it is.
   void colloca() {
     QWidget* fuoco = QApplication::focusWidget();
     if (!fuoco || fuoco->window() == this) return;
-    auto margini = [](const QWidget* w) {
-      const QRect interno = w->geometry();
-      const QRect esterno = w->frameGeometry();
-      return QMargins(interno.left() - esterno.left(), interno.top() - esterno.top(),
-                      esterno.right() - interno.right(), esterno.bottom() - interno.bottom());
-    };
-    QMargins cornice = margini(this);
-    if (cornice.isNull()) cornice = margini(fuoco->window());
+    QMargins cornice = marginiCornice(this);
+    if (cornice.isNull()) cornice = marginiCornice(fuoco->window());
     const QRect controllo(fuoco->mapToGlobal(QPoint(0, 0)), fuoco->size());
     const QSize esterno = size().grownBy(cornice);
-    const QRect posto(accantoAlFuoco(esterno, controllo, fuoco->screen()->availableGeometry()), esterno);
+    QList<QRect> daLasciare = zoneLibere(parentWidget() ? parentWidget()->window() : fuoco->window());
+    QList<QPoint> posti = postiAccanto(esterno, controllo);
+    for (const QRect& z : daLasciare) posti << postiAccanto(esterno, z);
+    daLasciare.prepend(controllo);
+    const QRect posto(primoPostoLibero(esterno, posti, daLasciare, fuoco->screen()->availableGeometry()), esterno);
     setGeometry(posto.marginsRemoved(cornice));
   }
 
@@ -246,6 +309,10 @@ class RitornoAlProprietario {
 };
 }  // namespace
 
+void lasciaLiberoDaiMessaggi(QWidget* w) {
+  if (w) w->setProperty(kLiberoDaiMessaggi, true);
+}
+
 QWidget* DialoghiQt::proprietarioDelComando() const {
   // A command runs in the window the user is working in, which is the active
   // one; a notice the user has moved to runs none.
@@ -257,7 +324,7 @@ QWidget* DialoghiQt::proprietarioDelComando() const {
 Risposta DialoghiQt::messaggio(const std::string& testo, const std::string& titolo, Pulsanti pulsanti,
                                Icona icona) {
   RitornoAlProprietario proprietario(proprietarioDelComando());
-  QMessageBox box(proprietario.get());
+  BoxMessaggio box(proprietario.get());
   box.setWindowModality(Qt::ApplicationModal);
   scriviBox(box, testo, titolo, icona);
   switch (pulsanti) {

@@ -11,6 +11,12 @@
 
 namespace piattaforma {
 
+// Marks a control that the user is about to use (the document buttons of
+// the job-order page, which are clicked one after the other): no message box
+// or notice of its window is placed over the area of the controls so marked
+// while a place beside it on the screen is free.
+void lasciaLiberoDaiMessaggi(QWidget* w);
+
 class DialoghiQt : public Dialoghi {
  public:
   // The owner of a dialog asked while no window of the program is active,
