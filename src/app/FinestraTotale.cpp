@@ -429,7 +429,9 @@ std::string FinestraTotale::descriviLettereNonTenute(const std::vector<piattafor
     if (l.inVece == "\xA0")  // looks like a space: said in words
       testo += traduci("LETTERA_DIVENTA_SPAZIO_UNIFICATORE");
     else if (!l.inVece.empty())
-      testo += traduci("LETTERA_DIVENTA") + " \"" + l.inVece + "\"";
+      // Between the marks of the proposal below: a quote or an apostrophe
+      // would be lost between quotes.
+      testo += traduci("LETTERA_DIVENTA") + " «" + l.inVece + "»";
     else if (l.genere == piattaforma::GenereLettera::Altra || l.genere == piattaforma::GenereLettera::Lettera)
       testo += traduci("LETTERA_SENZA_FORMA_VICINA");
     else

@@ -43,12 +43,16 @@ namespace {
 
 
 // Openers that run until the test lets them fail: each waits for the file
-// "via", then ends in error. The page shows a saved job order "Rossi.tsl" of
+// "via", then ends in error. One started late, when the test is over and its
+// folder gone, ends too, and none waits more than a minute: a test never
+// leaves a process behind. The page shows a saved job order "Rossi.tsl" of
 // the same folder.
 struct AperturaTardiva {
   CartellaTemporanea cartella;
-  ApritoreScript apritore{
-      {scriviScript(cartella, "lento", "while [ ! -e '" + (cartella / "via") + "' ]; do sleep 0.02; done; exit 1")}};
+  ApritoreScript apritore{{scriviScript(cartella, "lento",
+                                        "i=0; while [ ! -e '" + (cartella / "via") + "' ] && [ -d '" +
+                                            cartella.percorso() + "' ] && [ $i -lt 3000 ]; do sleep 0.02; " +
+                                            "i=$((i+1)); done; exit 1")}};
 
   explicit AperturaTardiva(PaginaProva<>& t) {
     t.commessa->percorso = cartella / "Rossi.tsl";

@@ -376,12 +376,12 @@ TEST(LettereNonTenute, DomandaNominaLeLettereInvisibili) {
       "\n- U+202F, " + s.tr("LETTERA_SPAZIO_STRETTO") + ", 9ª, 11ª " + s.tr("LETTERA_POSTO") + ": " +
       s.tr("LETTERA_DIVENTA_SPAZIO_UNIFICATORE") +                                                        //
       "\n- U+2212, " + s.tr("LETTERA_MENO") + ", 12ª " + s.tr("LETTERA_POSTO") + ": " + s.tr("LETTERA_DIVENTA") +
-      " \"-\"" +                                                                                           //
+      " «-»" +
       "\n- U+FEFF, " + s.tr("LETTERA_BOM") + ", 13ª " + s.tr("LETTERA_POSTO") + ": " + s.tr("LETTERA_TOLTA") +
-      "\n- U+0141, 14ª " + s.tr("LETTERA_POSTO") + ": " + s.tr("LETTERA_DIVENTA") + " \"L\"" +
+      "\n- U+0141, 14ª " + s.tr("LETTERA_POSTO") + ": " + s.tr("LETTERA_DIVENTA") + " «L»" +
       "\n- U+4E2D, 15ª " + s.tr("LETTERA_POSTO") + ": " + s.tr("LETTERA_SENZA_FORMA_VICINA") +
       "\n- U+2009, " + s.tr("LETTERA_SPAZIO") + ", 16ª " + s.tr("LETTERA_POSTO") + ": " + s.tr("LETTERA_DIVENTA") +
-      " \" \"" +                                                                                           //
+      " « »" +
       "\n\n" + s.tr("TESTO_PROPOSTA") + "\n\xABViaRoma\xA0" "1\xA0-L x\xBB\n\n" + s.tr("TESTO_PROPOSTA_DOMANDA");
   EXPECT_EQ(s.dialoghi.domande[0].testo, atteso);
   // It leaves out a letter the user sees: Enter answers No.
