@@ -6,11 +6,11 @@
 // the focus a window hands its first control as it comes up, or that the
 // program gives, does not count. Otherwise the wheel goes on to what holds
 // the control (its panel, the page, a scroll area, which scrolls), as over a
-// label, and turning it never gives the control the focus. Left to Qt, a list or a spin box takes the focus
-// from the wheel and turns with it: a user scrolling past it changed the
-// value it stores without meaning to; tabs turned under the wheel changed
-// the page and hid the field being typed into. A scroll bar keeps the wheel:
-// it moves only the view.
+// label, and turning it never gives the control the focus. Left to Qt, a
+// list or a spin box takes the focus from the wheel and turns with it: a
+// user scrolling past it changed the value it stores without meaning to;
+// tabs turned under the wheel changed the page and hid the field being typed
+// into. A scroll bar keeps the wheel: it moves only the view.
 
 namespace piattaforma {
 
