@@ -827,7 +827,8 @@ void scrittoreXml::valore(std::string_view v) {
     if (s == fine || *s == 0) break;
     std::string_view sostituto = kSpeciali.sostituto[static_cast<unsigned char>(*s)];
     if (*s == '\n' || *s == '\v' || *s == '\f') sostituto = crlf_ ? "\r\n" : "\n";
-    std::memcpy(o, sostituto.data(), sostituto.size());
+    // A character left out has no bytes at all.
+    if (!sostituto.empty()) std::memcpy(o, sostituto.data(), sostituto.size());
     o += sostituto.size();
     ++s;
   }

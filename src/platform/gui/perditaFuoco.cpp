@@ -112,9 +112,11 @@ class IncollaInUnaRiga : public QObject {
 
  protected:
   bool eventFilter(QObject* oggetto, QEvent* evento) override {
-    auto* campo = static_cast<QLineEdit*>(oggetto);
+    // Cast by its class as it stands now: a field being destroyed is a field
+    // no more, and gets events all the same (its focus going).
+    auto* campo = qobject_cast<QLineEdit*>(oggetto);
     // A field the user cannot edit takes nothing.
-    if (campo->isReadOnly() || !campo->isEnabled()) return false;
+    if (!campo || campo->isReadOnly() || !campo->isEnabled()) return false;
     QClipboard* appunti = QGuiApplication::clipboard();
     switch (evento->type()) {
       case QEvent::KeyPress: {
