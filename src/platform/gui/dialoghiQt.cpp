@@ -241,10 +241,10 @@ class AvvisoSenzaFuoco : public QMessageBox {
   // being typed, nor the area its window keeps clear of messages (the
   // document buttons the user clicks one after the other): below the
   // control, above it, at its right or at its left, else beside that area,
-  // the first place that covers neither. Before the first showing the window manager's frame
-  // is not known yet: it is taken to be as wide as the frame of the window
-  // being typed into. The place is given as the client area's, which every
-  // platform takes as it is.
+  // the first place that covers neither. Before the first showing the
+  // window manager's frame is not known yet: it is taken to be as wide as the
+  // frame of the window being typed into. The place is given as the client
+  // area's, which every platform takes as it is.
   void colloca() {
     QWidget* fuoco = QApplication::focusWidget();
     if (!fuoco || fuoco->window() == this) return;
