@@ -376,8 +376,8 @@ bool GestoreCartellaDati::eseguiRestore(const std::string& cartella) {
       riservaPronta =
           copiaVoce(attuale, piattaforma::unisciPercorso(riserva, nome), cartellaVoce, false, false);
     }
-    sostituite.push_back(
-        {nome, cartellaVoce, esisteva, cartellaVoce ? piattaforma::leggiPermessiAlbero(attuale) : piattaforma::PermessiAlbero{}});
+    sostituite.push_back({nome, cartellaVoce, esisteva,
+                          cartellaVoce ? piattaforma::leggiPermessiAlbero(attuale) : piattaforma::PermessiAlbero{}});
   }
   if (!riservaPronta) {
     accoda(totale->traduci("Impossibile importare i dati:") + "\n" +

@@ -95,10 +95,9 @@ void impostaTemporaneiRifiutati(std::function<bool(const std::string& destinazio
 // a 0600 file stays 0600). When root runs the program it gets the source's
 // owner and group; any other user keeps the source's group where the system
 // allows it. Until it is whole only its owner may read it. The copy gets the
-// source's modification time;
-// a destination that already holds the source's bytes is left as it is, with
-// its own time. A source that is a folder gives EISDIR, any other
-// non-regular source EINVAL.
+// source's modification time; a destination that already holds the source's
+// bytes is left as it is, with its own time. A source that is a folder gives
+// EISDIR, any other non-regular source EINVAL.
 bool copiaFile(const std::string& sorgente, const std::string& destinazione,
                int* errore = nullptr);
 
