@@ -1,6 +1,5 @@
 #include "app/FinestraTotale.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QLibraryInfo>
@@ -34,6 +33,7 @@
 #include "platform/dialoghi.h"
 #include "platform/gui/caratteriQt.h"
 #include "platform/gui/cartelleDialoghi.h"
+#include "platform/gui/clicCheLasciaUnCampo.h"
 #include "platform/gui/dialoghiQt.h"
 #include "platform/gui/perditaFuoco.h"
 #include "platform/gui/primoPiano.h"
@@ -65,13 +65,15 @@ int altezzaBarraMenu(const QFont& carattere) {
 
 FinestraTotale::FinestraTotale(classTotale* m) : modello(m) {
   setObjectName("finestraTotale");
-  qApp->installEventFilter(this);
   // Every question and notice of the program belongs to this window and is
   // modal to it.
   if (auto* qt = dynamic_cast<piattaforma::DialoghiQt*>(&piattaforma::dialoghi())) qt->impostaProprietario(this);
   // No list or spin box of any window turns under a wheel the user meant
   // for the page.
   piattaforma::rotellaSoloConIlFuoco();
+  // A click that leaves a field being edited stops at the field's refusal,
+  // and reaches its control when the field's store rebuilt what held it.
+  piattaforma::seguiIClicCheLascianoUnCampo();
 
   // Centred on the whole desktop, never beyond its top-left corner.
   resize(LARGHEZZA, ALTEZZA);
@@ -444,7 +446,7 @@ bool FinestraTotale::testoDelCampo(QWidget* campo, std::string& risultato, const
                                    const std::string& titolo) {
   const QString testo = piattaforma::testoScritto(campo);
   if (piattaforma::cpSenzaPerdite(testo, risultato)) return true;
-  contaRifiuto();
+  rifiutaValore();
   std::vector<piattaforma::LetteraNonTenuta> nonTenute;
   const std::string proposta = piattaforma::testoPiuVicino(testo, nonTenute);
   // A proposal that loses a letter the user sees is not taken by a quick
@@ -462,25 +464,9 @@ bool FinestraTotale::testoDelCampo(QWidget* campo, std::string& risultato, const
   return false;
 }
 
-void FinestraTotale::contaRifiuto() {
-  ++testiRifiutati_;
-  // Raised by a click, whose press took the focus from the field: what the
-  // click meant to start is no command given after the message.
-  if (QGuiApplication::mouseButtons() != Qt::NoButton) rifiutoAllaPressione_ = QApplication::activeWindow();
-}
-
-bool FinestraTotale::eventFilter(QObject* oggetto, QEvent* evento) {
-  // The press comes on after the focus change (and after the message, which
-  // belongs to another window): the first control of the refusal's window
-  // that it reaches is the one clicked.
-  if (evento->type() == QEvent::MouseButtonPress && rifiutoAllaPressione_) {
-    auto* controllo = qobject_cast<QWidget*>(oggetto);
-    if (controllo && controllo->window() == rifiutoAllaPressione_) {
-      rifiutoAllaPressione_ = nullptr;
-      if (qobject_cast<QAbstractButton*>(controllo)) return true;
-    }
-  }
-  return QMainWindow::eventFilter(oggetto, evento);
+void FinestraTotale::rifiutaValore() {
+  ++valoriRifiutati_;
+  piattaforma::fermaIlClicCheHaLasciatoIlCampo();
 }
 
 void FinestraTotale::apriCommessaDaPercorso(const std::string& percorso) {

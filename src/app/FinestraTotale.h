@@ -6,7 +6,6 @@
 // cover page's buttons and guards closing with a check of unsaved data.
 #include <QFont>
 #include <QMainWindow>
-#include <QPointer>
 #include <QPixmap>
 #include <functional>
 #include <string>
@@ -122,8 +121,7 @@ class FinestraTotale : public QMainWindow {
   // Enter answers Yes, or No when that text leaves out a letter the user
   // sees; Escape answers No. Yes: the field shows that text, which
   // comes back as risultato, and true. No: rimetti puts the value held back in
-  // the field, and false. Either way the refusal is counted (testiRifiutati),
-  // so that a command that stores the field first can stop.
+  // the field, and false. Either way it is a refusal (rifiutaValore).
   bool testoDelCampo(QWidget* campo, std::string& risultato, const std::function<void()>& rimetti,
                      const std::string& titolo = "CF_ERR");
   // The question of testoDelCampo: the letters, then the nearest text.
@@ -131,12 +129,16 @@ class FinestraTotale : public QMainWindow {
                                        const std::string& proposta) const;
   // How many values the fields have refused since the window was built: the
   // texts testoDelCampo refused, and the values a field check refused (a
-  // number, a date, a name in use), each counted by contaRifiuto where the
-  // check puts the value held back. A command that stores the field being
+  // number, a date, a name in use). A command that stores the field being
   // edited first stops when this count grew, so the user can act on the
   // message.
-  unsigned testiRifiutati() const { return testiRifiutati_; }
-  void contaRifiuto();
+  unsigned valoriRifiutati() const { return valoriRifiutati_; }
+  // A field refused its value; every check calls it where it puts the value
+  // held back. The refusal is counted (valoriRifiutati), and when a click's
+  // press took the focus from the field, that press reaches no button
+  // (piattaforma::fermaIlClicCheHaLasciatoIlCampo): what the click meant to
+  // start is no command given after the message.
+  void rifiutaValore();
 
   classTotale* modello = nullptr;
   FinestraCliente* finestraCommessa = nullptr;
@@ -155,16 +157,9 @@ class FinestraTotale : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* evento) override;
-  // A mouse press that took the focus from a field that then refused its
-  // value reaches no button: the click's command stops, as a command that
-  // stores the field itself does, and the user acts on the message first.
-  bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
  private:
-  unsigned testiRifiutati_ = 0;
-  // The window of a refusal raised while a mouse button was pressed, until
-  // that press reaches its control there.
-  QPointer<QWidget> rifiutoAllaPressione_;
+  unsigned valoriRifiutati_ = 0;
 };
 
 // The one main window, set right after it is built.

@@ -115,12 +115,12 @@ bool FinestraCliente::prendiFuoco() {
   // Stored at once, also while another window has the keys (the settings
   // window, whose Save refreshes the page): its loss of the focus to that
   // window stored nothing.
-  const unsigned rifiutiPrima = finestraTotale->testiRifiutati();
+  const unsigned rifiutiPrima = finestraTotale->valoriRifiutati();
   piattaforma::PerditaFuoco::memorizzaCampoIn(this);
   QWidget* fuoco = window()->focusWidget();
   if (fuoco && fuoco != this && isAncestorOf(fuoco))
     setFocus(Qt::OtherFocusReason);
-  return finestraTotale->testiRifiutati() == rifiutiPrima;
+  return finestraTotale->valoriRifiutati() == rifiutiPrima;
 }
 
 // ---------------------------------------------------------------------------

@@ -388,7 +388,7 @@ void FinestraCliente::impostaDataFatturazione(QLineEdit* campo) {
 
 void FinestraCliente::segnalaDataErrata() {
   aggiornaPannelloDati();
-  finestraTotale->contaRifiuto();
+  finestraTotale->rifiutaValore();
   finestraTotale->mostraMessaggio(traduci("COMM_DATA_ERRATA"));
 }
 
@@ -485,7 +485,7 @@ void FinestraCliente::impostaZonaClimatica(QLineEdit* campo) {
   const std::string attuale = commessa->zona.lettera == ' ' ? std::string() : std::string(1, commessa->zona.lettera);
   if (testo == attuale) return;
   if (!testo.empty() && testo != "A" && testo != "B" && testo != "C" && testo != "D" && testo != "E" && testo != "F") {
-    finestraTotale->contaRifiuto();
+    finestraTotale->rifiutaValore();
     piattaforma::dialoghi().messaggio(traduci("VALORE_IMPOSSIBILE"), traduci("CF_ERR"), piattaforma::Pulsanti::Ok,
                                       piattaforma::Icona::Informazione);
     return;
@@ -514,7 +514,7 @@ void impostaLimiteDa(FinestraCliente& pagina, QLineEdit* campo, limiteTrasmittan
       pagina.commessa->salvata = false;
     } else {
       campo->setText(qs(limite.valore));
-      pagina.finestraTotale->contaRifiuto();
+      pagina.finestraTotale->rifiutaValore();
       pagina.modello().accoda(pagina.traduci("La misura limite deve essere un numero"), "CF_ERR", 0);
     }
   }

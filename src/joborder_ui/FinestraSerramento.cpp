@@ -202,7 +202,7 @@ void FinestraSerramento::aggiornaValori() { mostraDatiSerramento(); }
 
 void FinestraSerramento::rifiuta(QLineEdit* campo, const std::string& valore, const char* chiave) {
   piattaforma::mostraNelCampo(campo, qs(valore));
-  finestraCliente->finestraTotale->contaRifiuto();
+  finestraCliente->finestraTotale->rifiutaValore();
   piattaforma::dialoghi().messaggio(finestraCliente->traduci(chiave), finestraCliente->traduci("SCH_SERR_ERR"),
                                     piattaforma::Pulsanti::Ok, piattaforma::Icona::Informazione);
 }

@@ -70,7 +70,7 @@ bool testoAmmessoNelCampo(const CampoAnagrafica& campo, const std::string& testo
 }
 
 void rifiutaTestoNonIntero(FinestraTotale* principale, const CampoAnagrafica& campo) {
-  principale->contaRifiuto();
+  principale->rifiutaValore();
   piattaforma::dialoghi().messaggio(principale->traduci("IMP_MODULO_CAMPO_INTERO") + "\n" + campo.etichetta,
                                     principale->traduci("CF_ERR"), piattaforma::Pulsanti::Ok,
                                     piattaforma::Icona::Informazione);

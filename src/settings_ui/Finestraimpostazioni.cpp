@@ -431,9 +431,9 @@ void Finestraimpostazioni::caricaValoriImpostazioni() {
 }
 
 bool Finestraimpostazioni::prendiTestoInModifica() {
-  const unsigned rifiutiPrima = finestraTotale->testiRifiutati();
+  const unsigned rifiutiPrima = finestraTotale->valoriRifiutati();
   piattaforma::PerditaFuoco::memorizzaCampoIn(this);
-  return finestraTotale->testiRifiutati() == rifiutiPrima;
+  return finestraTotale->valoriRifiutati() == rifiutiPrima;
 }
 
 // ---------------------------------------------------------------------------
@@ -667,7 +667,7 @@ void Finestraimpostazioni::impostaMisuraFirma(QLineEdit* casella) {
   }
   if (esisteValoreInSospeso("misuraFirma"))
     casella->setText(piattaforma::qs(leggiValoreInSospeso("misuraFirma").valore));
-  finestraTotale->contaRifiuto();
+  finestraTotale->rifiutaValore();
   piattaforma::dialoghi().messaggio(traduci("La dimensione deve essere un numero intero!"), traduci("CF_ERR"),
                                     Pulsanti::Ok, Icona::Informazione);
 }
@@ -1061,7 +1061,7 @@ void Finestraimpostazioni::impostaNumero(QLineEdit* casella, const char* chiave,
     const std::string pendente = leggiValoreInSospeso(chiave).valore;
     casella->setText(piattaforma::qs(importo ? importoInTesto(stringToInt(pendente)) : pendente));
   }
-  finestraTotale->contaRifiuto();
+  finestraTotale->rifiutaValore();
   piattaforma::dialoghi().messaggio(traduci("Questo_dato_deve_essere_un_numero!"), traduci("CF_ERR"), Pulsanti::Ok,
                                     Icona::Informazione);
 }

@@ -213,12 +213,24 @@ void PerditaFuoco::memorizzaCampoIn(QWidget* area) {
     if (p->acceso_ && testoCambiato(campo)) p->esegui(campo);
 }
 
-void PerditaFuoco::esegui(QWidget* controllo) {
+namespace {
+// The window of the field whose handler is running because a click took its
+// focus; null while no handler runs, or one runs for another reason.
+QPointer<QWidget> finestraDelClic;
+}  // namespace
+
+QWidget* PerditaFuoco::finestraLasciataDaUnClic() { return finestraDelClic; }
+
+void PerditaFuoco::esegui(QWidget* controllo, bool dalClic) {
   // The handler may rebuild the panel the control lies on: panels are
   // destroyed deferred, so the control is still there after it.
   const QPointer<QWidget> campo(controllo);
   const int riempimenti = controllo->property(kRiempimenti).toInt();
+  // A handler run inside this one (another field stored) is no click's.
+  const QPointer<QWidget> esterna = finestraDelClic;
+  finestraDelClic = dalClic ? controllo->window() : nullptr;
   azione_();
+  finestraDelClic = esterna;
   if (!campo || !campo->property(kTestoMostrato).isValid()) return;
   // Not filled again, the field shows the text the handler took as it stands
   // (stored, or the same value as held): left again unchanged, it is only
@@ -232,7 +244,7 @@ bool PerditaFuoco::eventFilter(QObject* oggetto, QEvent* evento) {
     const auto motivo = static_cast<QFocusEvent*>(evento)->reason();
     if (motivo != Qt::PopupFocusReason && motivo != Qt::ActiveWindowFocusReason &&
         testoCambiato(static_cast<QWidget*>(oggetto)))
-      esegui(static_cast<QWidget*>(oggetto));
+      esegui(static_cast<QWidget*>(oggetto), motivo == Qt::MouseFocusReason);
   }
   return QObject::eventFilter(oggetto, evento);
 }

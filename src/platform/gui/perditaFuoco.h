@@ -43,14 +43,19 @@ class PerditaFuoco : public QObject {
   // rebuilds or reads what the fields edit runs this first, whatever took the
   // keys meanwhile (another window, a pop-up).
   static void memorizzaCampoIn(QWidget* area);
+  // While a handler runs because a mouse press took the focus from its
+  // field: the field's window; otherwise null. The press has not reached
+  // its control yet: Qt gives the focus before it delivers the press.
+  static QWidget* finestraLasciataDaUnClic();
 
  protected:
   bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
  private:
   PerditaFuoco(QWidget* controllo, std::function<void()> azione);
-  // Runs the handler, then takes what the field shows as the text shown.
-  void esegui(QWidget* controllo);
+  // Runs the handler, then takes what the field shows as the text shown;
+  // dalClic tells whether a mouse press took the focus.
+  void esegui(QWidget* controllo, bool dalClic = false);
   std::function<void()> azione_;
   bool acceso_ = true;
 };

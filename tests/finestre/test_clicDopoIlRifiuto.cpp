@@ -1,0 +1,363 @@
+// A click while a field is being edited: the field stores its text before
+// the press reaches what was clicked. When the field refuses its value, the
+// press that took it the focus starts nothing, and only that press: the
+// next click on any button of the window does its job, whatever raised the
+// refusal (a click on a tab, a button) and however the message was answered.
+// When the store rebuilds the panel that holds what was clicked, one click
+// still reaches it.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Finestracopertina.h"
+#include "common/xmlFile.h"
+#include "finestre/ambienteImpostazioni.h"
+#include "finestre/dialoghiQtProva.h"
+#include "finestre/documentiRegistrati.h"
+#include "finestre/paginaProva.h"
+#include "finestre/zendrelProva.h"
+#include "platform/gui/perditaFuoco.h"
+#include "settings_ui/FinestraImpostazioniModuloAggiuntivo.h"
+#include "support/apritoreRegistrato.h"
+#include "support/cartellaTemporanea.h"
+
+namespace {
+
+// How the user answers the message of the refusal.
+enum class Risposta { Ok, Si, No, Esc };
+
+const char* nomeRisposta(Risposta r) {
+  switch (r) {
+    case Risposta::Ok: return "OK";
+    case Risposta::Si: return "Si";
+    case Risposta::No: return "No";
+    case Risposta::Esc: return "Esc";
+  }
+  return "";
+}
+
+// Answers a Qt message box, and keeps its text.
+RispostaAiDialoghi::Azione rispondi(Risposta r, std::vector<std::string>& testi) {
+  return [r, &testi](QWidget* d) {
+    auto* box = qobject_cast<QMessageBox*>(d);
+    if (!box) return chiudiDialogo(d);
+    testi.push_back(piattaforma::cp(box->text()));
+    switch (r) {
+      case Risposta::Ok: box->button(QMessageBox::Ok)->click(); break;
+      case Risposta::Si: box->button(QMessageBox::Yes)->click(); break;
+      case Risposta::No: box->button(QMessageBox::No)->click(); break;
+      case Risposta::Esc: QTest::keyClick(box, Qt::Key_Escape); break;
+    }
+  };
+}
+
+// A click with the mouse on a control, or on one of its tabs.
+void clic(QWidget* w) {
+  ASSERT_TRUE(w->isVisible()) << w->objectName().toStdString();
+  QTest::mouseClick(w, Qt::LeftButton);
+  QCoreApplication::processEvents();
+}
+void clicScheda(QTabWidget* schede, int indice) {
+  QTabBar* barra = schede->tabBar();
+  QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(indice).center());
+  QCoreApplication::processEvents();
+}
+
+// Selected whole and typed over; the keys stay in the field.
+void sostituisci(QWidget* campo, const QString& testo) {
+  campo->setFocus(Qt::TabFocusReason);
+  if (auto* riga = qobject_cast<QLineEdit*>(campo)) riga->selectAll();
+  if (auto* ricco = qobject_cast<QTextEdit*>(campo)) ricco->selectAll();
+  QTest::keyClick(campo, Qt::Key_Delete);
+  PaginaProva<>::digita(campo, testo);
+  ASSERT_EQ(piattaforma::testoScritto(campo), testo);
+}
+
+// The main window with the job order "Rossi.tsl" saved (customer "Bologna",
+// one window/door "Cucina" of the type "Finestra 68") and the documents of
+// the supplier order module; its documents are recorded, not written.
+struct Commessa : PaginaProva<> {
+  CartellaTemporanea cartella;
+  DocumentiRegistrati documenti;
+  ApritoreRegistrato apritore;
+
+  Commessa() {
+    caricaPluginCampione(modello());
+    tipoDiProva(modello(), "Finestra 68", 11, "finestra");
+    ZendrelProva::installa(modello());
+    commessa->aggiungiSerramento();
+    commessa->serramenti.back()->nome = "Cucina";
+    commessa->serramenti.back()->impostaTipoInfisso(11);
+    commessa->aggiornaPropostaOrdine();
+    commessa->committente = "Bologna";
+    modello().testoCrediti = "Veltaro: crediti";
+    commessa->percorso = cartella / "Rossi.tsl";
+    pagina->aggiornaTutto();
+    clicca(pagina->azione(FinestraCliente::SALVA));
+    EXPECT_TRUE(commessa->salvata);
+    documenti.chiamate.clear();
+  }
+  // A field of the card, or of the job order's data, being edited.
+  QWidget* campo(const std::string& nome) {
+    if (nome == "campoQuantita" || nome == "campoMisura" || nome == "campoNome") {
+      clicca(0);
+      if (nome == "campoMisura") return scheda()->campiMisure.at(0);
+      return nome == "campoQuantita" ? scheda()->campoQuantita : scheda()->campoNome;
+    }
+    clicca(-2);
+    pagina->schedeDati->setCurrentIndex(0);
+    QCoreApplication::processEvents();
+    return pagina->findChild<QWidget*>(QString::fromStdString(nome));
+  }
+  QPushButton* documento() const { return pagina->pulsantiDocumenti.at(0); }
+};
+
+// A value each field refuses, and the answers its message offers.
+struct Rifiuto {
+  const char* campo;
+  QString testo;
+  std::vector<Risposta> risposte;
+};
+const std::vector<Rifiuto>& rifiutiDellaCommessa() {
+  static const std::vector<Rifiuto> tutti = {
+      {"campoQuantita", "due", {Risposta::Ok, Risposta::Esc}},
+      {"campoMisura", "1000,5", {Risposta::Ok, Risposta::Esc}},
+      {"campoData", "31/13/2020", {Risposta::Ok, Risposta::Esc}},
+      {"campoCommittente", "Cliente " + QString::fromUtf16(u"Łódź"), {Risposta::Si, Risposta::No, Risposta::Esc}},
+  };
+  return tutti;
+}
+
+}  // namespace
+
+// Main window: a refused value, then a click on the "Copertina" tab, which
+// hides the field and so makes it refuse. Answered, the message leaves the
+// cover page in view, and the first click on each of its buttons does its
+// job.
+TEST(ClicDopoIlRifiuto, SchedaDellaFinestraPrincipalePoiPulsanteDellaCopertina) {
+  const struct {
+    const char* pulsante;
+    // Whether the button did its job; the dialogs it opened are answered.
+    std::function<bool(Commessa&, const std::vector<std::string>&)> fatto;
+  } pulsanti[] = {
+      {"pulsanteCrediti", [](Commessa& t, const std::vector<std::string>& testi) {
+         return testi.size() == 2 && testi[1] == t.modello().testoCrediti;
+       }},
+      {"pulsanteImpostazioni", [](Commessa& t, const std::vector<std::string>&) {
+         const bool aperta = t.finestra->finestraImpostazioni && t.finestra->finestraImpostazioni->isVisible();
+         if (aperta) t.finestra->finestraImpostazioni->close();
+         return aperta;
+       }},
+      {"pulsanteHelp", [](Commessa& t, const std::vector<std::string>&) {
+         auto* help = t.finestra->findChild<QWidget*>("finestraHelp");
+         const bool aperta = help && help->isVisible();
+         if (aperta) help->close();
+         return aperta;
+       }},
+  };
+  for (const Rifiuto& r : rifiutiDellaCommessa())
+    for (const Risposta risposta : r.risposte)
+      for (const auto& p : pulsanti) {
+        SCOPED_TRACE(std::string(r.campo) + ", " + nomeRisposta(risposta) + ", " + p.pulsante);
+        Commessa t;
+        QWidget* campo = t.campo(r.campo);
+        ASSERT_NE(campo, nullptr);
+        sostituisci(campo, r.testo);
+        DialoghiQtInstallati qt(t);
+        std::vector<std::string> testi;
+        RispostaAiDialoghi risposte({rispondi(risposta, testi), rispondi(Risposta::Ok, testi)});
+        clicScheda(t.finestra->schede, 0);
+        ASSERT_EQ(testi.size(), 1u);
+        ASSERT_EQ(t.finestra->schede->currentIndex(), 0);
+        clic(t.finestra->copertina->findChild<QPushButton*>(p.pulsante));
+        EXPECT_TRUE(p.fatto(t, testi));
+      }
+}
+
+// The job order's data tabs: the refusal comes as the press on the other
+// tab takes the focus. The tab turns, and the first click on "Conferma
+// proposta" confirms the order proposal.
+TEST(ClicDopoIlRifiuto, SchedeDeiDatiPoiPulsanteDiUnDocumento) {
+  for (const Rifiuto& r : rifiutiDellaCommessa()) {
+    if (std::string(r.campo) != "campoData" && std::string(r.campo) != "campoCommittente") continue;
+    for (const Risposta risposta : r.risposte) {
+      SCOPED_TRACE(std::string(r.campo) + ", " + nomeRisposta(risposta));
+      Commessa t;
+      sostituisci(t.campo(r.campo), r.testo);
+      DialoghiQtInstallati qt(t);
+      std::vector<std::string> testi;
+      RispostaAiDialoghi risposte({rispondi(risposta, testi)});
+      clicScheda(t.pagina->schedeDati, 1);
+      ASSERT_EQ(testi.size(), 1u);
+      EXPECT_EQ(t.pagina->schedeDati->currentIndex(), 1);
+      ASSERT_NE(t.commessa->scatoleOrdinate, t.commessa->scatoleProposte);
+      clic(t.pagina->pulsanteConferma);
+      EXPECT_EQ(t.commessa->scatoleOrdinate, t.commessa->scatoleProposte);
+    }
+  }
+}
+
+// A click on a button whose own press took the focus from the field: that
+// click starts nothing, the user acts on the message first; the next click
+// on the same button does its job.
+TEST(ClicDopoIlRifiuto, PressioneCheHaRifiutatoNonAvviaNullaLaProssimaSi) {
+  for (const Rifiuto& r : rifiutiDellaCommessa()) {
+    if (std::string(r.campo) != "campoData" && std::string(r.campo) != "campoCommittente") continue;
+    for (const Risposta risposta : r.risposte) {
+      // The nearest text taken, the job order is to be saved: its
+      // documents are off.
+      if (risposta == Risposta::Si) continue;
+      SCOPED_TRACE(std::string(r.campo) + ", " + nomeRisposta(risposta));
+      Commessa t;
+      sostituisci(t.campo(r.campo), r.testo);
+      DialoghiQtInstallati qt(t);
+      std::vector<std::string> testi;
+      RispostaAiDialoghi risposte({rispondi(risposta, testi)});
+      clic(t.documento());
+      ASSERT_EQ(testi.size(), 1u);
+      EXPECT_TRUE(t.documenti.chiamate.empty());
+      EXPECT_TRUE(t.apritore.aperti.empty());
+      clic(t.documento());
+      EXPECT_EQ(t.documenti.chiamate, std::vector<std::string>{"report 0 0 az"});
+    }
+  }
+  // So too on the cover page's buttons, with the field of a page hidden by
+  // now, and on the card.
+  Commessa t;
+  sostituisci(t.campo("campoQuantita"), "due");
+  DialoghiQtInstallati qt(t);
+  std::vector<std::string> testi;
+  RispostaAiDialoghi risposte({rispondi(Risposta::Ok, testi)});
+  QToolBar* barra = t.pagina->barraStrumenti;
+  const size_t prima = t.commessa->serramenti.size();
+  // Duplicate, a toolbar button that takes no focus: the command stores the
+  // field itself, and stops.
+  clic(barra->widgetForAction(t.pagina->azione(FinestraCliente::DUPLICA)));
+  ASSERT_EQ(testi.size(), 1u);
+  EXPECT_EQ(t.commessa->serramenti.size(), prima);
+  clic(barra->widgetForAction(t.pagina->azione(FinestraCliente::DUPLICA)));
+  EXPECT_EQ(t.commessa->serramenti.size(), prima + 1);
+}
+
+namespace {
+
+// The settings window with Zendrel's page.
+struct Impostazioni : ImpostazioniProva {
+  Finestraimpostazioni* w = nullptr;
+  Impostazioni() : ImpostazioniProva(modelloConZendrel()) {
+    w = apri();
+    w->activateWindow();
+    QApplication::setActiveWindow(w);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+  }
+  QWidget* larghezzaTaglio() {
+    clicScheda(w->schedeImpostazioni, 1);
+    return w->pagineModuli.at(0)->pannello->findChild<QWidget*>("campoTesto_LT");
+  }
+  QWidget* intestazione() {
+    clicScheda(w->schedeImpostazioni, 0);
+    return w->findChild<QWidget*>("casellaIntestazione0");
+  }
+};
+
+}  // namespace
+
+// Settings window: "3,5" in the saw cut, then a click on "Generale"; or
+// letters the files cannot hold in a heading line, then a click on the
+// module's tab. Answered, the first click on "Usa il numero della commessa"
+// ticks it (on "Generale"), and the first click on Save writes the settings
+// and closes the window.
+TEST(ClicDopoIlRifiuto, SchedaDelleImpostazioniPoiSpuntaESalva) {
+  const struct {
+    const char* nome;
+    std::function<QWidget*(Impostazioni&)> campo;
+    QString testo;
+    int scheda;  // the tab clicked
+    std::vector<Risposta> risposte;
+  } casi[] = {
+      {"larghezza taglio", [](Impostazioni& s) { return s.larghezzaTaglio(); }, "3,5", 0,
+       {Risposta::Ok, Risposta::Esc}},
+      {"intestazione", [](Impostazioni& s) { return s.intestazione(); }, QString::fromUtf16(u"Łódź"), 1,
+       {Risposta::Si, Risposta::No, Risposta::Esc}},
+  };
+  for (const auto& c : casi)
+    for (const Risposta risposta : c.risposte) {
+      SCOPED_TRACE(std::string(c.nome) + ", " + nomeRisposta(risposta));
+      Impostazioni s;
+      const bool numerata = s.w->spuntaNumeroCommessa->isChecked();
+      const std::string intestazione = leggiTuttoIlFile(s.m->dati("intestazione0.txt"));
+      sostituisci(c.campo(s), c.testo);
+      DialoghiQtInstallati qt(s);
+      std::vector<std::string> testi;
+      RispostaAiDialoghi risposte({rispondi(risposta, testi)});
+      clicScheda(s.w->schedeImpostazioni, c.scheda);
+      ASSERT_EQ(testi.size(), 1u);
+      EXPECT_EQ(s.w->schedeImpostazioni->currentIndex(), c.scheda);
+      const bool spunta = c.scheda == 0;
+      if (spunta) {
+        // On its box: beside its words the box is not hit.
+        QTest::mouseClick(s.w->spuntaNumeroCommessa, Qt::LeftButton, {},
+                          QPoint(6, s.w->spuntaNumeroCommessa->height() / 2));
+        QCoreApplication::processEvents();
+        EXPECT_NE(s.w->spuntaNumeroCommessa->isChecked(), numerata);
+      }
+      clic(s.w->bottoneSalva);
+      EXPECT_EQ(s.finestra->finestraImpostazioni, nullptr);
+      if (spunta) {
+        EXPECT_EQ(s.valoreNelFile("usaNCommessa"), numerata ? "0" : "1");
+      }
+      EXPECT_EQ(leggiTuttoIlFile(s.m->dati("intestazione0.txt")),
+                !spunta && risposta == Risposta::Si ? "L\xF3" "dz" : intestazione);
+    }
+}
+
+// "Cucina" typed as a window/door's name, then, without leaving the field,
+// one click on a control of the list panel, which the name's store rebuilds:
+// the click reaches the control of the new panel. "Aggiungi:" opens its
+// list, the list of windows/doors selects the item clicked.
+TEST(ClicDopoIlRifiuto, ClicSuUnPannelloRicostruitoArrivaAlNuovo) {
+  {
+    Commessa t;
+    QWidget* nome = t.campo("campoNome");
+    ASSERT_NE(nome, nullptr);
+    sostituisci(nome, "Cucina grande");
+    const QPointer<QWidget> vecchio = t.pagina->comboAggiungi;
+    clic(t.pagina->comboAggiungi);
+    EXPECT_EQ(t.commessa->serramenti[0]->nome, "Cucina grande");
+    EXPECT_NE(t.pagina->comboAggiungi, vecchio.data());
+    QWidget* tendina = QApplication::activePopupWidget();
+    ASSERT_NE(tendina, nullptr);
+    EXPECT_TRUE(t.pagina->comboAggiungi->view()->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), t.pagina->comboAggiungi->view());
+    QTest::keyClick(tendina, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(t.commessa->serramenti.size(), 1u);
+  }
+  {
+    // The list: the heading clicked shows the job order's data.
+    Commessa t;
+    sostituisci(t.campo("campoNome"), "Bagno");
+    QTreeWidget* albero = t.pagina->alberoSerramenti;
+    QTest::mouseClick(albero->viewport(), Qt::LeftButton, {}, albero->visualItemRect(t.pagina->radiceAlbero).center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(t.commessa->serramenti[0]->nome, "Bagno");
+    EXPECT_NE(t.pagina->alberoSerramenti, albero);
+    EXPECT_EQ(t.pagina->selezione, -2);
+    EXPECT_TRUE(t.pagina->pannelloDati->isVisible());
+  }
+}
