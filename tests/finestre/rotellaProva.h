@@ -33,14 +33,14 @@ inline void rotellaSopra(QWidget* controllo, int scatti) {
 
 // A click on the centre of a control, which gives it the focus: a
 // drop-down list opens, and is closed again with Escape, its choice
-// untouched.
-inline void clicSu(QWidget* controllo) {
+// untouched (unless left open).
+inline void clicSu(QWidget* controllo, bool chiudiTendina = true) {
   const QPoint centro = controllo->rect().center();
   QWidget* sotto = controllo->childAt(centro);  // a spin box's text line
   if (!sotto) sotto = controllo;
   QTest::mouseClick(sotto, Qt::LeftButton, {}, sotto->mapFrom(controllo, centro));
   QCoreApplication::processEvents();
-  if (QWidget* tendina = QApplication::activePopupWidget()) {
+  if (QWidget* tendina = QApplication::activePopupWidget(); tendina && chiudiTendina) {
     QTest::keyClick(tendina, Qt::Key_Escape);
     QCoreApplication::processEvents();
   }

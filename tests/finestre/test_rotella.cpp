@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -18,6 +19,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <QAbstractItemView>
 #include <functional>
 #include <memory>
 #include <set>
@@ -441,5 +443,129 @@ TEST(Rotella, SenzaFuocoScorreLAreaCheContieneIlControllo) {
       EXPECT_NE(valoreDi(controllo), preso);
       EXPECT_EQ(barra->value(), 0);
     }
+  }
+}
+
+namespace {
+
+// A choice made with the mouse: a click opens the list, a click on the entry
+// chooses it.
+void scegliColMouse(QComboBox* elenco, const QString& voce) {
+  clicSu(elenco, false);
+  QAbstractItemView* vista = elenco->view();
+  ASSERT_TRUE(vista->isVisible());
+  const int riga = elenco->findText(voce);
+  ASSERT_GE(riga, 0);
+  const QModelIndex indice = vista->model()->index(riga, 0);
+  // The list takes no release as a choice for a double-click's time after
+  // the click that opened it: the user's hand moves to the entry first.
+  QTest::qWait(QApplication::doubleClickInterval() + 50);
+  QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, vista->visualRect(indice).center());
+  QCoreApplication::processEvents();
+}
+
+// The card on the page, a control of the card by name.
+template <class W>
+W* nellaScheda(ScenaPagina& s, const char* nome) {
+  return s.t.scheda()->findChild<W*>(nome);
+}
+
+// The keys handed to a control by Qt or by the program, never by the user's
+// own click or key on it.
+struct Passaggio {
+  const char* nome;
+  ScenaPagina::Vista vista;
+  std::function<void(ScenaPagina&)> passi;
+};
+
+const std::vector<Passaggio>& passaggi() {
+  static const std::vector<Passaggio> tutti = {
+      // A window/door added with "Aggiungi:", named, given its type: the
+      // card is rebuilt and Qt hands the keys on.
+      {"scheda ricostruita dopo una scelta col mouse", ScenaPagina::Dati,
+       [](ScenaPagina& s) {
+         scegliColMouse(s.t.pagina->comboAggiungi, piattaforma::qs(s.t.tr("COMM_SERRAMENTO")));
+         ASSERT_EQ(s.t.commessa->serramenti.size(), 3u);
+         auto* nome = nellaScheda<QLineEdit>(s, "campoNome");
+         QTest::mouseClick(nome, Qt::LeftButton);
+         QTest::keySequence(nome, QKeySequence::SelectAll);
+         QTest::keyClicks(nome, "Sala");
+         scegliColMouse(nellaScheda<QComboBox>(s, "comboTipoInfisso"), "Porta 68");
+         ASSERT_EQ(s.t.commessa->serramenti[2]->nome, "Sala");
+       }},
+      // The type chosen with the keys: the card is rebuilt under them.
+      {"scheda ricostruita dopo una scelta coi tasti", ScenaPagina::Scheda,
+       [](ScenaPagina& s) {
+         auto* tipo = nellaScheda<QComboBox>(s, "comboTipoInfisso");
+         clicSu(tipo);
+         QTest::keyClick(tipo, Qt::Key_Down);
+         QCoreApplication::processEvents();
+         ASSERT_EQ(s.t.commessa->serramenti[0]->tipoInfisso->nome, "Porta 68");
+       }},
+      // The job-order page hidden by the program (the cover page shown)
+      // while the card's type list, clicked by the user, had the keys.
+      {"pagina nascosta", ScenaPagina::Scheda,
+       [](ScenaPagina& s) {
+         clicSu(nellaScheda<QComboBox>(s, "comboTipoInfisso"));
+         s.t.finestra->mostraScheda(0);
+         QCoreApplication::processEvents();
+       }},
+      // A list the program gave the keys, then a pop-up menu closed over it.
+      {"menu chiuso", ScenaPagina::Scheda,
+       [](ScenaPagina& s) {
+         nellaScheda<QComboBox>(s, "comboTipoInfisso")->setFocus(Qt::OtherFocusReason);
+         QMenu menu(s.t.finestra);
+         menu.addAction("Voce");
+         menu.popup(s.t.finestra->mapToGlobal(QPoint(200, 200)));
+         QCoreApplication::processEvents();
+         ASSERT_EQ(QApplication::activePopupWidget(), &menu);
+         QTest::keyClick(&menu, Qt::Key_Escape);
+         QCoreApplication::processEvents();
+       }},
+      // A list the program gave the keys, then another window and back.
+      {"finestra riattivata", ScenaPagina::Scheda,
+       [](ScenaPagina& s) {
+         nellaScheda<QComboBox>(s, "comboTipoInfisso")->setFocus(Qt::OtherFocusReason);
+         QWidget altra;
+         altra.resize(200, 100);
+         altra.show();
+         altra.activateWindow();
+         QApplication::setActiveWindow(&altra);
+         ASSERT_TRUE(QTest::qWaitForWindowActive(&altra));
+         altra.close();
+         s.t.finestra->activateWindow();
+         QApplication::setActiveWindow(s.t.finestra);
+         ASSERT_TRUE(QTest::qWaitForWindowActive(s.t.finestra));
+       }},
+  };
+  return tutti;
+}
+
+}  // namespace
+
+// Each way the keys reach a list, a spin box or tabs without the user's own
+// click or key on them: the control that has them then lets two notches go
+// by, and nothing stored or shown changes.
+TEST(Rotella, FuocoPassatoDaQtODalProgrammaNonConta) {
+  for (const Passaggio& p : passaggi()) {
+    SCOPED_TRACE(p.nome);
+    ScenaPagina s(p.vista);
+    p.passi(s);
+    if (::testing::Test::HasFatalFailure()) return;
+    QWidget* fuoco = QApplication::focusWidget();
+    ASSERT_NE(fuoco, nullptr);
+    ASSERT_TRUE(giraConLaRotella(fuoco)) << fuoco->metaObject()->className() << " " << fuoco->objectName().toStdString();
+    SCOPED_TRACE(nomeDi(fuoco));
+    const std::string prima = s.stato();
+    const int valore = valoreDi(fuoco);
+    const QPointer<QWidget> controllo = fuoco;
+    // Two notches each way, whichever way the control could turn.
+    for (const int scatto : {-1, -1, 1, 1}) {
+      rotellaSopra(controllo, scatto);
+      ASSERT_FALSE(controllo.isNull());
+      EXPECT_EQ(valoreDi(controllo), valore);
+      EXPECT_EQ(s.stato(), prima);
+    }
+    EXPECT_TRUE(s.dialoghi().domande.empty());
   }
 }

@@ -1,10 +1,14 @@
 #pragma once
 // The mouse wheel and the controls whose value it turns (a drop-down list, a
 // spin box, a slider, the tabs of a tab sheet): such a control takes the
-// wheel only while it holds the keyboard focus that the user gave it, with a
-// click or with Tab (tabs take the focus from Tab only), or has used since;
-// the focus a window hands its first control as it comes up, or that the
-// program gives, does not count. Otherwise the wheel goes on to what holds
+// wheel only while it holds the keyboard focus and the user's own last click
+// or key went to it: a click on it or on its drop-down list, the Tab the
+// user pressed that brought it the keys (tabs take the focus from Tab only),
+// a key pressed while it had them. A focus that Qt or the program hands over
+// never counts: the keys a window hands its first control as it comes up,
+// those moved on from a page hidden or a panel rebuilt (which Qt gives with
+// the reason of Tab), those given back after a pop-up or another window.
+// Otherwise the wheel goes on to what holds
 // the control (its panel, the page, a scroll area, which scrolls), as over a
 // label, and turning it never gives the control the focus. Left to Qt, a
 // list or a spin box takes the focus from the wheel and turns with it: a
