@@ -732,6 +732,26 @@ TEST(LettereNonTenute, SpazioUnificatoreRiletto) {
   EXPECT_EQ(s.nelFile(), "Via\xA0Roma 1");
 }
 
+// A window/door name ending in a tab, read back from the job order: the
+// card's field shows it as read (only a paste leaves out the tabs at the ends
+// of a text), and a visit that changes nothing leaves the job order saved.
+TEST(LettereNonTenute, TabulazioneAllaFineRiletta) {
+  ScenaCommessa s("campoNome");
+  s.commessa->serramenti[0]->nome = "Cucina\t";
+  s.commessa->salvata = false;
+  s.salva();
+  s.pagina->apriCommessa(s.commessa->percorso);
+  ASSERT_EQ(s.commessa->serramenti.at(0)->nome, "Cucina\t");
+  QWidget* w = s.campo();
+  EXPECT_EQ(testoMostrato(w), "Cucina\t");
+  w->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(w, Qt::Key_Tab);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(s.dialoghi.domande.empty());
+  EXPECT_TRUE(s.commessa->salvata);
+  EXPECT_EQ(s.commessa->serramenti[0]->nome, "Cucina\t");
+}
+
 namespace {
 
 // The ways a text reaches a single-line field from elsewhere.
@@ -809,11 +829,12 @@ void incolla(QLineEdit* riga, Via via, const QString& testo) {
 
 }  // namespace
 
-// A cell copied from a spreadsheet ends in a line break. Pasted into a
-// single-line field by any way, the line breaks at the ends of the text are
-// left out and those inside become spaces: the name shown is the name kept.
-// "Cucina\r\n" pasted as a second window/door's name is the first one's
-// name, and is refused as such.
+// A cell copied from a spreadsheet ends in a line break, a row whose last
+// cell is empty in a tab and a line break. Pasted into a single-line field by
+// any way, the line breaks and tabs at the ends of the text are left out,
+// line breaks inside become spaces and tabs inside stay: the name shown is the
+// name kept. "Cucina\r\n" or "Cucina\t" pasted as a second window/door's name
+// is the first one's name, and is refused as such.
 TEST(LettereNonTenute, CellaIncollataSenzaACapoAlleEstremita) {
   ScenaCommessa s("campoNome");
   s.commessa->aggiungiSerramento();
@@ -827,8 +848,12 @@ TEST(LettereNonTenute, CellaIncollataSenzaACapoAlleEstremita) {
       {u"Cucina\r\n", "Cucina", true},
       {u"\r\nCucina\n\n", "Cucina", true},
       {u"Cucina\u2029\u000B", "Cucina", true},
+      {u"Cucina\t\r\n", "Cucina", true},
+      {u"\tCucina\t", "Cucina", true},
+      {u"Cucina\t", "Cucina", true},
       {u"\nBagno\r\n2\n", "Bagno 2", false},
       {u"Camera\r\n", "Camera", false},
+      {u"Bagno\tpiccolo\r\n", "Bagno\tpiccolo", false},
   };
   for (Via via : {Via::Tasti, Via::Menu, Via::Rilascio, Via::TastoCentrale}) {
     if (!viaPossibile(via)) continue;
@@ -860,10 +885,11 @@ TEST(LettereNonTenute, CellaIncollataSenzaACapoAlleEstremita) {
   }
 }
 
-// A text of several lines pasted into a single-line field is one step of the
-// field's undo, as the same text pasted as one line is: Ctrl+Z brings back
-// the line as it was before the paste, the typing before it included, and
-// Ctrl+Y the pasted line; what is typed after it is a step of its own.
+// A text of several lines, or with tabs at its ends, pasted into a
+// single-line field is one step of the field's undo, as the same text pasted
+// as one line is: Ctrl+Z brings back the line as it was before the paste, the
+// typing before it included, and Ctrl+Y the pasted line; what is typed after
+// it is a step of its own.
 TEST(LettereNonTenute, IncollatoInUnaRigaSiAnnullaInUnPasso) {
   ScenaImpostazioni s("casellaIntestazione0");
   auto* riga = qobject_cast<QLineEdit*>(s.campo());
@@ -898,6 +924,7 @@ TEST(LettereNonTenute, IncollatoInUnaRigaSiAnnullaInUnPasso) {
       ASSERT_EQ(comeRiga.size(), 5u);
       EXPECT_EQ(comeRiga[1], "Riga 0 x");
       EXPECT_EQ(esegui(via, selezionato, QString::fromUtf16(u"Via Roma 1\nForlì\r\n")), comeRiga);
+      EXPECT_EQ(esegui(via, selezionato, QString::fromUtf16(u"\tVia Roma 1 Forlì\t")), comeRiga);
     }
   }
   // The field left, the line pasted is the line held, and Save writes it.
