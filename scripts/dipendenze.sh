@@ -11,6 +11,7 @@ PACCHETTI=(
   libpugixml-dev
   libgtest-dev libgmock-dev
   poppler-utils qpdf
+  xvfb xauth
   locales
   "$@"
 )

@@ -732,6 +732,26 @@ TEST(LettereNonTenute, SpazioUnificatoreRiletto) {
   EXPECT_EQ(s.nelFile(), "Via\xA0Roma 1");
 }
 
+// A window/door name ending in a tab, read back from the job order: the
+// card's field shows it as read (only a paste leaves out the tabs at the ends
+// of a text), and a visit that changes nothing leaves the job order saved.
+TEST(LettereNonTenute, TabulazioneAllaFineRiletta) {
+  ScenaCommessa s("campoNome");
+  s.commessa->serramenti[0]->nome = "Cucina\t";
+  s.commessa->salvata = false;
+  s.salva();
+  s.pagina->apriCommessa(s.commessa->percorso);
+  ASSERT_EQ(s.commessa->serramenti.at(0)->nome, "Cucina\t");
+  QWidget* w = s.campo();
+  EXPECT_EQ(testoMostrato(w), "Cucina\t");
+  w->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(w, Qt::Key_Tab);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(s.dialoghi.domande.empty());
+  EXPECT_TRUE(s.commessa->salvata);
+  EXPECT_EQ(s.commessa->serramenti[0]->nome, "Cucina\t");
+}
+
 namespace {
 
 // The ways a text reaches a single-line field from elsewhere.
@@ -747,10 +767,21 @@ const char* nomeVia(Via via) {
   return "";
 }
 
-// Whether the platform has that way (the middle button pastes a selection
-// only where the system keeps one).
-bool viaPossibile(Via via) {
-  return via != Via::TastoCentrale || QGuiApplication::clipboard()->supportsSelection();
+// The ways every platform has; the middle button pastes a selection only
+// where the system keeps one.
+const Via kVieOvunque[] = {Via::Tasti, Via::Menu, Via::Rilascio};
+
+std::string nessunaSelezione() {
+  return "the platform " + QGuiApplication::platformName().toStdString() +
+         " keeps no selection for the middle button to paste";
+}
+
+// Whether the platform keeps no selection. A run under X, which always keeps
+// one, says so in VELTARO_SELEZIONE_RICHIESTA: there its absence is a failure.
+bool senzaSelezione() {
+  if (applicazioneQt().clipboard()->supportsSelection()) return false;
+  if (!qEnvironmentVariableIsEmpty("VELTARO_SELEZIONE_RICHIESTA")) ADD_FAILURE() << nessunaSelezione();
+  return true;
 }
 
 // The text pasted into the field by that way: Ctrl+V, Paste of the field's
@@ -807,14 +838,13 @@ void incolla(QLineEdit* riga, Via via, const QString& testo) {
   QCoreApplication::processEvents();
 }
 
-}  // namespace
-
-// A cell copied from a spreadsheet ends in a line break. Pasted into a
-// single-line field by any way, the line breaks at the ends of the text are
-// left out and those inside become spaces: the name shown is the name kept.
-// "Cucina\r\n" pasted as a second window/door's name is the first one's
-// name, and is refused as such.
-TEST(LettereNonTenute, CellaIncollataSenzaACapoAlleEstremita) {
+// A cell copied from a spreadsheet ends in a line break, a row whose last
+// cell is empty in a tab and a line break. Pasted into a single-line field by
+// that way, the line breaks and tabs at the ends of the text are left out,
+// line breaks inside become spaces and tabs inside stay: the name shown is the
+// name kept. "Cucina\r\n" or "Cucina\t" pasted as a second window/door's name
+// is the first one's name, and is refused as such.
+void cellaIncollata(Via via) {
   ScenaCommessa s("campoNome");
   s.commessa->aggiungiSerramento();
   s.commessa->serramenti.back()->nome = "Sala";
@@ -827,50 +857,49 @@ TEST(LettereNonTenute, CellaIncollataSenzaACapoAlleEstremita) {
       {u"Cucina\r\n", "Cucina", true},
       {u"\r\nCucina\n\n", "Cucina", true},
       {u"Cucina\u2029\u000B", "Cucina", true},
+      {u"Cucina\t\r\n", "Cucina", true},
+      {u"\tCucina\t", "Cucina", true},
+      {u"Cucina\t", "Cucina", true},
       {u"\nBagno\r\n2\n", "Bagno 2", false},
       {u"Camera\r\n", "Camera", false},
+      {u"Bagno\tpiccolo\r\n", "Bagno\tpiccolo", false},
   };
-  for (Via via : {Via::Tasti, Via::Menu, Via::Rilascio, Via::TastoCentrale}) {
-    if (!viaPossibile(via)) continue;
-    for (const auto& c : casi) {
-      SCOPED_TRACE(std::string(nomeVia(via)) + " '" + QString::fromUtf16(c.incollato).toStdString() + "'");
-      s.clicca(1);
-      auto* campo = s.pagina->findChild<QLineEdit*>("campoNome");
-      ASSERT_NE(campo, nullptr);
-      const std::string prima = s.commessa->serramenti[1]->nome;
-      campo->setFocus(Qt::TabFocusReason);
-      // A drop or the middle button adds to the name where it points: the
-      // field is emptied first.
-      if (via == Via::Rilascio || via == Via::TastoCentrale)
-        campo->clear();
-      else
-        campo->selectAll();
-      incolla(campo, via, QString::fromUtf16(c.incollato));
-      EXPECT_EQ(campo->text(), QString::fromUtf8(c.atteso));
-      s.dialoghi.domande.clear();
-      QTest::keyClick(campo, Qt::Key_Tab);
-      QCoreApplication::processEvents();
-      ASSERT_EQ(s.dialoghi.domande.size(), c.doppio ? 1u : 0u);
-      if (c.doppio) {
-        EXPECT_EQ(s.dialoghi.domande[0].testo, s.tr("SCH_SERR_GIA_SERR"));
-      }
-      EXPECT_EQ(s.commessa->serramenti[1]->nome, c.doppio ? prima : c.atteso);
-      EXPECT_EQ(s.commessa->serramenti[0]->nome, "Cucina");
+  for (const auto& c : casi) {
+    SCOPED_TRACE(std::string(nomeVia(via)) + " '" + QString::fromUtf16(c.incollato).toStdString() + "'");
+    s.clicca(1);
+    auto* campo = s.pagina->findChild<QLineEdit*>("campoNome");
+    ASSERT_NE(campo, nullptr);
+    const std::string prima = s.commessa->serramenti[1]->nome;
+    campo->setFocus(Qt::TabFocusReason);
+    // A drop or the middle button adds to the name where it points: the
+    // field is emptied first.
+    if (via == Via::Rilascio || via == Via::TastoCentrale)
+      campo->clear();
+    else
+      campo->selectAll();
+    incolla(campo, via, QString::fromUtf16(c.incollato));
+    EXPECT_EQ(campo->text(), QString::fromUtf8(c.atteso));
+    s.dialoghi.domande.clear();
+    QTest::keyClick(campo, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(s.dialoghi.domande.size(), c.doppio ? 1u : 0u);
+    if (c.doppio) {
+      EXPECT_EQ(s.dialoghi.domande[0].testo, s.tr("SCH_SERR_GIA_SERR"));
     }
+    EXPECT_EQ(s.commessa->serramenti[1]->nome, c.doppio ? prima : c.atteso);
+    EXPECT_EQ(s.commessa->serramenti[0]->nome, "Cucina");
   }
 }
 
-// A text of several lines pasted into a single-line field is one step of the
-// field's undo, as the same text pasted as one line is: Ctrl+Z brings back
-// the line as it was before the paste, the typing before it included, and
-// Ctrl+Y the pasted line; what is typed after it is a step of its own.
-TEST(LettereNonTenute, IncollatoInUnaRigaSiAnnullaInUnPasso) {
-  ScenaImpostazioni s("casellaIntestazione0");
-  auto* riga = qobject_cast<QLineEdit*>(s.campo());
-  ASSERT_NE(riga, nullptr);
-  // Each way from the field as the user leaves it before the paste: the
-  // saved line with a word typed at its end, selected whole or not.
-  auto esegui = [&](Via via, bool selezionato, const QString& testo) {
+// A text of several lines, or with tabs at its ends, pasted into a
+// single-line field by that way is one step of the field's undo, as the same
+// text pasted as one line is: Ctrl+Z brings back the line as it was before the
+// paste, the typing before it included, and Ctrl+Y the pasted line; what is
+// typed after it is a step of its own.
+void incollatoInUnPasso(QLineEdit* riga, Via via) {
+  // From the field as the user leaves it before the paste: the saved line
+  // with a word typed at its end, selected whole or not.
+  auto esegui = [&](bool selezionato, const QString& testo) {
     riga->setText("Riga 0");
     riga->setFocus(Qt::TabFocusReason);
     riga->end(false);
@@ -889,17 +918,35 @@ TEST(LettereNonTenute, IncollatoInUnaRigaSiAnnullaInUnPasso) {
     passi.push_back(riga->text());
     return passi;
   };
-  for (Via via : {Via::Tasti, Via::Menu, Via::Rilascio, Via::TastoCentrale}) {
-    if (!viaPossibile(via)) continue;
-    for (const bool selezionato : {true, false}) {
-      SCOPED_TRACE(std::string(nomeVia(via)) + (selezionato ? ", line selected" : ""));
-      const std::vector<QString> comeRiga = esegui(via, selezionato, QString::fromUtf16(u"Via Roma 1 Forlì"));
-      // The same paste of one line gives back the line before it.
-      ASSERT_EQ(comeRiga.size(), 5u);
-      EXPECT_EQ(comeRiga[1], "Riga 0 x");
-      EXPECT_EQ(esegui(via, selezionato, QString::fromUtf16(u"Via Roma 1\nForlì\r\n")), comeRiga);
-    }
+  for (const bool selezionato : {true, false}) {
+    SCOPED_TRACE(std::string(nomeVia(via)) + (selezionato ? ", line selected" : ""));
+    const std::vector<QString> comeRiga = esegui(selezionato, QString::fromUtf16(u"Via Roma 1 Forlì"));
+    // The same paste of one line gives back the line before it.
+    ASSERT_EQ(comeRiga.size(), 5u);
+    EXPECT_EQ(comeRiga[1], "Riga 0 x");
+    EXPECT_EQ(esegui(selezionato, QString::fromUtf16(u"Via Roma 1\nForlì\r\n")), comeRiga);
+    EXPECT_EQ(esegui(selezionato, QString::fromUtf16(u"\tVia Roma 1 Forlì\t")), comeRiga);
   }
+}
+
+}  // namespace
+
+TEST(LettereNonTenute, CellaIncollataSenzaACapoAlleEstremita) {
+  for (Via via : kVieOvunque) cellaIncollata(via);
+}
+
+// The middle button where the platform keeps a selection, as under X (the
+// tests' run under Xvfb); skipped, with the reason, where it keeps none.
+TEST(LettereNonTenute, CellaIncollataSenzaACapoAlleEstremitaTastoCentrale) {
+  if (senzaSelezione()) GTEST_SKIP() << nessunaSelezione();
+  cellaIncollata(Via::TastoCentrale);
+}
+
+TEST(LettereNonTenute, IncollatoInUnaRigaSiAnnullaInUnPasso) {
+  ScenaImpostazioni s("casellaIntestazione0");
+  auto* riga = qobject_cast<QLineEdit*>(s.campo());
+  ASSERT_NE(riga, nullptr);
+  for (Via via : kVieOvunque) incollatoInUnPasso(riga, via);
   // The field left, the line pasted is the line held, and Save writes it.
   riga->setText("Riga 0");
   riga->selectAll();
@@ -913,6 +960,14 @@ TEST(LettereNonTenute, IncollatoInUnaRigaSiAnnullaInUnPasso) {
   EXPECT_EQ(s.tenuto(), "Via Roma 1 Forl\xEC");
   s.salva();
   EXPECT_EQ(s.nelFile(), "Via Roma 1 Forl\xEC");
+}
+
+TEST(LettereNonTenute, IncollatoInUnaRigaSiAnnullaInUnPassoTastoCentrale) {
+  if (senzaSelezione()) GTEST_SKIP() << nessunaSelezione();
+  ScenaImpostazioni s("casellaIntestazione0");
+  auto* riga = qobject_cast<QLineEdit*>(s.campo());
+  ASSERT_NE(riga, nullptr);
+  incollatoInUnPasso(riga, Via::TastoCentrale);
 }
 
 // Customer data pasted from slides or a word processor holds vertical tabs

@@ -58,7 +58,8 @@ bool aCapo(QChar c) {
 }
 
 // What the field takes of a text that reaches it otherwise than pasted or
-// dropped: one line, at once.
+// dropped (a value the program shows, a text typed): one line, at once. Its
+// tabs stay where they are: a value read is shown, and written back, as read.
 class ValidatoreUnaRiga : public QValidator {
  public:
   using QValidator::QValidator;
@@ -86,12 +87,12 @@ void nuovoPasso(QLineEdit* campo) {
   campo->setCursorPosition(cursore);
 }
 
-// Pastes a text as one line, as one step of the undo, as the field's own
-// paste does; false, with nothing done, for a text that is one line already,
-// which the field's own paste takes as it is. (A text made one line by a
-// validator would empty the field's undo.)
+// Pastes a text as rigaIncollata gives it, as one step of the undo, as the
+// field's own paste does; false, with nothing done, for a text that
+// rigaIncollata leaves as it is, which the field's own paste takes. (A text
+// changed by a validator would empty the field's undo.)
 bool incollaInUnaRiga(QLineEdit* campo, const QString& testo) {
-  const QString riga = inUnaRiga(testo);
+  const QString riga = rigaIncollata(testo);
   if (riga == testo) return false;
   if (riga.isEmpty() && !campo->hasSelectedText()) return true;
   nuovoPasso(campo);
@@ -105,7 +106,7 @@ void incollaDagliAppunti(QLineEdit* campo, QClipboard::Mode modo) {
 }
 
 // Takes over every way a text is pasted or dropped into a single-line field
-// whose text has line breaks.
+// whose text rigaIncollata changes: line breaks, or tabs at its ends.
 class IncollaInUnaRiga : public QObject {
  public:
   using QObject::QObject;
@@ -133,7 +134,7 @@ class IncollaInUnaRiga : public QObject {
         if (static_cast<QMouseEvent*>(evento)->button() != Qt::MiddleButton || !appunti->supportsSelection())
           return false;
         const QString testo = appunti->text(QClipboard::Selection);
-        if (inUnaRiga(testo) == testo) return false;
+        if (rigaIncollata(testo) == testo) return false;
         campo->deselect();
         return incollaInUnaRiga(campo, testo);
       }
@@ -155,11 +156,11 @@ class IncollaInUnaRiga : public QObject {
         return true;
       }
       case QEvent::Drop: {
-        // Dropped as the same drop of the text made one line.
+        // Dropped as the same drop of the text as rigaIncollata gives it.
         auto* rilascio = static_cast<QDropEvent*>(evento);
         const QMimeData* dati = rilascio->mimeData();
         if (!dati || !dati->hasText()) return false;
-        const QString riga = inUnaRiga(dati->text());
+        const QString riga = rigaIncollata(dati->text());
         if (riga == dati->text()) return false;
         QMimeData unaRiga;
         unaRiga.setText(riga);
@@ -262,10 +263,15 @@ void scriviNelCampo(QWidget* campo, const QString& testo) {
   if (auto* area = qobject_cast<QPlainTextEdit*>(campo)) area->setPlainText(righeVere(testo));
 }
 
-QString inUnaRiga(const QString& testo, int* cursore) {
+namespace {
+bool aCapoOTabulazione(QChar c) { return aCapo(c) || c == u'\t'; }
+
+// The text as one line, without the characters at its ends for which
+// estremo holds; each other line break a space.
+QString inUnaRigaSenza(bool (*estremo)(QChar), const QString& testo, int* cursore) {
   qsizetype inizio = 0, fine = testo.size();
-  while (inizio < fine && aCapo(testo[inizio])) ++inizio;
-  while (fine > inizio && aCapo(testo[fine - 1])) --fine;
+  while (inizio < fine && estremo(testo[inizio])) ++inizio;
+  while (fine > inizio && estremo(testo[fine - 1])) --fine;
   QString riga;
   riga.reserve(fine - inizio);
   int nuovoCursore = cursore ? *cursore : 0;
@@ -281,6 +287,11 @@ QString inUnaRiga(const QString& testo, int* cursore) {
   if (cursore) *cursore = nuovoCursore;
   return riga;
 }
+}  // namespace
+
+QString inUnaRiga(const QString& testo, int* cursore) { return inUnaRigaSenza(aCapo, testo, cursore); }
+
+QString rigaIncollata(const QString& testo) { return inUnaRigaSenza(aCapoOTabulazione, testo, nullptr); }
 
 void unaRiga(QLineEdit* campo) {
   if (campo->property(kUnaRiga).toBool()) return;

@@ -73,12 +73,17 @@ void scriviNelCampo(QWidget* campo, const QString& testo);
 // vertical tab, a form feed, a line or paragraph separator) left out, each
 // other one a space. Given a cursor, it stays where it was among the letters.
 QString inUnaRiga(const QString& testo, int* cursore = nullptr);
+// A text pasted or dropped into a single-line field, as the field takes it:
+// one line (inUnaRiga), its tabs at the ends left out as well (a spreadsheet
+// row whose last cell is empty ends in "\t\r\n"). A tab inside stays.
+QString rigaIncollata(const QString& testo);
 
 // A single-line field whose text is stored takes a text pasted or dropped
-// into it (the keys, its context menu, the middle button, a drop) as one line
-// (inUnaRiga), at once, so the line it shows is the text it holds; the paste
-// is one step of the field's undo, as a paste of one line is. A line break
-// that reaches it otherwise becomes a space at once.
+// into it (the keys, its context menu, the middle button, a drop) as
+// rigaIncollata gives it, at once, so the line it shows is the text it holds;
+// the paste is one step of the field's undo, as any paste is. A line break
+// that reaches it otherwise (a value shown, a text typed) becomes a space at
+// once, and its tabs stay: a value read is shown as read.
 void unaRiga(QLineEdit* campo);
 
 // The text with each line break that a multi-line box would show as nothing
