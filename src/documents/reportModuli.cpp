@@ -1,5 +1,6 @@
 // The reports of the add-on modules: text reports and table reports (table
 // rows, text lines and drawings), one PDF file beside the job order each.
+#include <algorithm>
 #include <utility>
 
 #include "addon/classTotale.h"
@@ -20,6 +21,33 @@ void dimensioneEInterlinea(classCommessa& c, const rigaReport& riga) {
     HPDF_Page_SetFontAndSize(c.pagina, c.font, c.dimensioneFont);
   }
   c.interlinea = static_cast<float>(riga.interlinea);
+}
+
+// The cells of a table report's text line at the cursor's line, each from x:
+// a cell that would pass the right margin goes on, at whole words, on further
+// lines from the same x, one line step apart (a page break where a step needs
+// one, as every line step); the cells' lines share their baselines. A line
+// that fits is placed as it is. The cursor stays on the last line.
+void rigaDiTesto(classCommessa& c, float x, const std::vector<std::string>& celle) {
+  const float spazio = c.larghezzaPagina - c.margineDestro - x;
+  std::vector<std::vector<std::string>> linee;
+  std::size_t quante = 0;
+  for (const std::string& cella : celle) {
+    linee.push_back(pdf::spezzaRiga(c.pagina, cella, spazio));
+    quante = std::max(quante, linee.back().size());
+  }
+  for (std::size_t j = 0; j < quante; ++j) {
+    if (j > 0) {
+      // At a negative leading the step would put the lines over one another:
+      // between the lines of one cell it is never less than the font size.
+      const float interlinea = c.interlinea;
+      c.interlinea = std::max(interlinea, 0.0f);
+      c.y += c.aCapo();
+      c.interlinea = interlinea;
+    }
+    for (const std::vector<std::string>& l : linee)
+      if (j < l.size()) pdf::testoIn(c.pagina, x, c.y, l[j]);
+  }
 }
 
 // The names of one of the module's report groups; false, with "DE_IMP_PDF"
@@ -165,8 +193,7 @@ void classCommessa::stampaReportTabella(std::string titolo, std::vector<float> l
         titoliStampati = false;
         risali();
         y += aCapo();
-        for (const std::string& cella : riga.celle)
-          pdf::testoIn(pagina, margineSinistro + rientro + static_cast<float>(riga.rientro), y, cella);
+        rigaDiTesto(*this, margineSinistro + rientro + static_cast<float>(riga.rientro), riga.celle);
         y += aCapo();
         if (fondoDisegno > y) fondoDisegno = altezzaPagina;
       }

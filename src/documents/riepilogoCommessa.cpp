@@ -168,7 +168,8 @@ void classCommessa::generaRiepilogoCommessa(bool preventivo) {
       if (!raggruppata) dimensione(8);
       HPDF_Page_EndText(pagina);
       std::vector<std::string> righe;
-      descrizioneSerramento(s, righe, larghezzaBlocco, preventivo);
+      descrizioneSerramento(s, righe, larghezzaBlocco, preventivo,
+                            larghezzaPagina - margineSinistro - margineDestro - larghezzaRiquadro);
       disegnaPrimitive(disegno, margineSinistro, larghezzaRiquadro, altezza, righe);
       HPDF_Page_BeginText(pagina);
       if (raggruppata) {
@@ -220,7 +221,8 @@ void classCommessa::generaRiepilogoCommessa(bool preventivo) {
 }
 
 void classCommessa::descrizioneSerramento(classSerramento* s, std::vector<std::string>& righe,
-                                          float larghezza, bool preventivo) {
+                                          float larghezza, bool preventivo,
+                                          float larghezzaAccanto) {
   auto T = [this](const std::string& chiave) { return traduciCon(totale, chiave); };
   const bool preventivi = preventivo && totale && totale->moduloCaricato("Preventivi");
   const std::string legno =
@@ -233,9 +235,15 @@ void classCommessa::descrizioneSerramento(classSerramento* s, std::vector<std::s
   if (conDescrizione && s->tipoInfisso && !s->tipoInfisso->descrizione.empty()) {
     const std::string etichetta = T("DE_DESCR") + ": ";
     const std::string spazi = spaziEquivalenti(etichetta);
+    // The parts take the block's width less one point per blank, but never
+    // more than the drawing leaves beside it after the blanks: so every line
+    // ends before the right margin, and a line that ended there before
+    // breaks where it did.
+    const float larghezzaParti =
+        std::min(larghezza - static_cast<float>(spazi.size()),
+                 larghezzaAccanto - pdf::larghezzaTesto(pagina, spazi));
     const std::vector<std::string> parti =
-        spezzaTesto(descrizioneInTesto(s->tipoInfisso->descrizione),
-                    larghezza - static_cast<float>(spazi.size()), 0);
+        spezzaTesto(descrizioneInTesto(s->tipoInfisso->descrizione), larghezzaParti, 0);
     for (std::size_t i = 0; i < parti.size(); ++i)
       righe.push_back((i == 0 ? etichetta : spazi) + parti[i]);
   }

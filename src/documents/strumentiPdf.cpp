@@ -26,16 +26,27 @@ std::map<HPDF_Doc, Letti>& lettiPerDocumento() {
   return letti;
 }
 
+// Number of leading bytes of a text already as printed (testoStampato) that
+// fit into the width: the measure byteCheEntrano takes, without converting
+// the text again.
+std::size_t byteStampatiCheEntrano(HPDF_Page pagina, const std::string& stampato,
+                                   float larghezza) {
+  if (stampato.empty() || !(larghezza > 0)) return 0;
+  if (!std::isfinite(larghezza)) return stampato.size();
+  return HPDF_Page_MeasureText(pagina, stampato.c_str(), larghezza, HPDF_FALSE, nullptr);
+}
+
+// The lines of a piece of text already as printed, appended to righe.
 void spezzaPezzo(HPDF_Page pagina, std::string resto, float larghezza, float primaRiga,
                  std::vector<std::string>& righe) {
   float scarto = primaRiga;
   for (;;) {
-    const std::size_t primo = byteCheEntrano(pagina, resto, larghezza - scarto);
+    const std::size_t primo = byteStampatiCheEntrano(pagina, resto, larghezza - scarto);
     if (resto.size() <= primo) {
       righe.push_back(resto);
       return;
     }
-    const std::size_t intero = byteCheEntrano(pagina, resto, larghezza);
+    const std::size_t intero = byteStampatiCheEntrano(pagina, resto, larghezza);
     const std::size_t spazio = resto.rfind(' ', primo);
     // The first word ends at the first blank or at the end of the text.
     const std::size_t finePrimaParola = std::min(resto.find(' '), resto.size());
@@ -119,10 +130,7 @@ float larghezzaTesto(HPDF_Page pagina, const std::string& testo) {
 }
 
 std::size_t byteCheEntrano(HPDF_Page pagina, const std::string& testo, float larghezza) {
-  if (testo.empty() || !(larghezza > 0)) return 0;
-  if (!std::isfinite(larghezza)) return testo.size();
-  return HPDF_Page_MeasureText(pagina, testoStampato(testo).c_str(), larghezza, HPDF_FALSE,
-                               nullptr);
+  return byteStampatiCheEntrano(pagina, testoStampato(testo), larghezza);
 }
 
 std::string rigaCheEntra(HPDF_Page pagina, const std::string& riga, float larghezza) {
@@ -155,6 +163,12 @@ std::vector<std::string> spezzaTesto(HPDF_Page pagina, const std::string& daStam
     return righe;
   }
   spezzaPezzo(pagina, testo, larghezza, primaRiga, righe);
+  return righe;
+}
+
+std::vector<std::string> spezzaRiga(HPDF_Page pagina, const std::string& riga, float larghezza) {
+  std::vector<std::string> righe;
+  spezzaPezzo(pagina, testoStampato(riga), finito(larghezza), 0, righe);
   return righe;
 }
 

@@ -81,6 +81,12 @@ std::string rigaCheEntra(HPDF_Page pagina, const std::string& riga, float larghe
 std::vector<std::string> spezzaTesto(HPDF_Page pagina, const std::string& testo,
                                      float larghezza, float primaRiga);
 
+// Splits one line of text into lines that fit the width, at its blanks (the
+// blank at a break is dropped); a word longer than the width is cut where it
+// stops fitting, so no byte is lost. "§lb" is no line break here. The lines
+// are as printed (testoStampato); a text that fits is one line.
+std::vector<std::string> spezzaRiga(HPDF_Page pagina, const std::string& riga, float larghezza);
+
 // Running text at the cursor: wrapped to larghezzaPagina less margins and
 // indent, continued where the previous text ended; vaiACapo makes each line
 // break between two lines (moving y).

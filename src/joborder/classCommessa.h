@@ -240,8 +240,10 @@ class classCommessa {
   // the reports of the add-on modules ("MA_" + title + ".pdf"). Failures are
   // queued.
   void generaRiepilogoCommessa(bool preventivo);
+  // The window's description lines, for a block of that width beside a
+  // drawing that leaves larghezzaAccanto up to the right margin.
   void descrizioneSerramento(classSerramento* serramento, std::vector<std::string>& righe,
-                             float larghezza, bool preventivo);
+                             float larghezza, bool preventivo, float larghezzaAccanto);
   void stampaReportModulo(int modulo, int report, std::string gruppo);
   void stampaReportTesto(std::string titolo, std::vector<class rigaReport> righe);
   void stampaReportTabella(std::string titolo, std::vector<float> larghezzeColonne,

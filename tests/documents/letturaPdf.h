@@ -174,6 +174,85 @@ inline const ParolaPdf* trovaParola(const std::vector<ParolaPdf>& parole, const 
   return nullptr;
 }
 
+// One printed line: the words of a page on one baseline at or right of a
+// left edge, left to right.
+struct LineaStampata {
+  int pagina = 0;
+  double yMaxAlto = 0;  // bottom of the words, from the page's top
+  std::vector<const ParolaPdf*> parole;
+  double sinistra() const { return parole.front()->sinistra(); }
+  double destra() const { return parole.back()->destra(); }
+};
+
+// The document's words at or right of x (less half a point) gathered into
+// printed lines, in page order and from the top down.
+inline std::vector<LineaStampata> lineeStampate(const std::vector<ParolaPdf>& parole, double x) {
+  std::vector<LineaStampata> linee;
+  for (const ParolaPdf& p : parole) {
+    if (p.sinistra() < x - 0.5) continue;
+    auto linea = std::find_if(linee.begin(), linee.end(), [&p](const LineaStampata& l) {
+      return l.pagina == p.pagina && std::fabs(l.yMaxAlto - p.yMaxAlto) < 1;
+    });
+    if (linea == linee.end()) {
+      linee.push_back(LineaStampata{p.pagina, p.yMaxAlto, {}});
+      linea = linee.end() - 1;
+    }
+    linea->parole.push_back(&p);
+  }
+  for (LineaStampata& l : linee)
+    std::sort(l.parole.begin(), l.parole.end(),
+              [](const ParolaPdf* a, const ParolaPdf* b) { return a->sinistra() < b->sinistra(); });
+  std::sort(linee.begin(), linee.end(), [](const LineaStampata& a, const LineaStampata& b) {
+    return a.pagina != b.pagina ? a.pagina < b.pagina : a.yMaxAlto < b.yMaxAlto;
+  });
+  return linee;
+}
+
+// A text (code-page bytes) printed whole from x on: its words, in order, are
+// the words of the printed lines that start at x and follow one another
+// (lines starting elsewhere between them left aside), the first found
+// anywhere in the document, each ending by destra. The lines it took go to
+// `prese`.
+inline ::testing::AssertionResult stampataIntera(const std::vector<ParolaPdf>& parole,
+                                                 const std::string& testo, double x, double destra,
+                                                 std::vector<LineaStampata>* prese = nullptr) {
+  std::vector<std::string> attese;
+  std::istringstream in(piattaforma::cp1252InUtf8(testo));
+  for (std::string parola; in >> parola;) attese.push_back(parola);
+  const std::vector<LineaStampata> linee = lineeStampate(parole, x);
+  auto testoDi = [](const LineaStampata& l) {
+    std::string t;
+    for (const ParolaPdf* p : l.parole) t += (t.empty() ? "" : " ") + p->testo;
+    return t;
+  };
+  for (std::size_t inizio = 0; inizio < linee.size(); ++inizio) {
+    if (std::fabs(linee[inizio].sinistra() - x) > 0.01 || linee[inizio].parole[0]->testo != attese[0])
+      continue;
+    std::vector<LineaStampata> usate;
+    std::size_t k = 0;
+    for (std::size_t i = inizio; i < linee.size() && k < attese.size(); ++i) {
+      const LineaStampata& l = linee[i];
+      // Lines of other texts (a letterhead, table cells) start elsewhere.
+      if (std::fabs(l.sinistra() - x) > 0.01) continue;
+      std::size_t j = 0;
+      while (j < l.parole.size() && k + j < attese.size() && l.parole[j]->testo == attese[k + j]) ++j;
+      if (j == 0) break;
+      if (l.parole[j - 1]->destra() > destra + 0.01)
+        return ::testing::AssertionFailure() << "\"" << testoDi(l) << "\" ends at " << l.destra();
+      usate.push_back(l);
+      k += j;
+      if (j < l.parole.size()) break;
+    }
+    if (k < attese.size())
+      return ::testing::AssertionFailure()
+             << "after \"" << (usate.empty() ? "" : testoDi(usate.back())) << "\" the words from \""
+             << attese[k] << "\" of \"" << testo << "\" are not printed";
+    if (prese) *prese = usate;
+    return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure() << "no line starts at " << x << " with \"" << attese[0] << "\"";
+}
+
 // Page n (from 1) as a PNG beside the given stem (pdftoppm at 72 dpi).
 inline std::string paginaPng(const std::string& percorso, const std::string& radicePng, int n = 1) {
   uscitaComando("pdftoppm -png -r 72 -singlefile -f " + std::to_string(n) + " -l " +

@@ -422,6 +422,41 @@ TEST_F(ProvaPagina, RigheDiTabella) {
     EXPECT_TRUE(haOperazione(linee, punto)) << punto[0] << " " << punto[1];
 }
 
+// A line beside a drawing that would pass the right margin goes on, at whole
+// words, on further lines one step apart: from the box's right edge, or,
+// for a line that starts with blanks, under its first word. The space used
+// counts every line printed.
+TEST_F(ProvaPagina, RigheAccantoAlDisegnoVannoACapo) {
+  const std::string lunga =
+      "Finestra a due ante con anta ribalta, sopraluce fisso e traverso intermedio in legno "
+      "lamellare di abete";
+  float altezza = 20;
+  ASSERT_TRUE(scrivi(
+      [&](classCommessa& c) {
+        HPDF_Page_EndText(c.pagina);
+        c.disegnaPrimitive({{0, 10, 0, 0, 100, 20}}, 60, 150, altezza,
+                           {"corta", lunga, std::string(10, ' ') + lunga});
+        HPDF_Page_BeginText(c.pagina);
+      },
+      10));
+  documentoSano();
+  paginaPng(file, build("pagina_righe_accanto_lunghe"));
+  const auto parole = paroleConPosizione(file);
+  std::vector<LineaStampata> dalBordo, rientrate;
+  ASSERT_TRUE(stampataIntera(parole, lunga, 210, A4_W - 60, &dalBordo));
+  // Ten blanks of 2.78 points at 10 points.
+  ASSERT_TRUE(stampataIntera(parole, lunga, 210 + 27.8, A4_W - 60, &rientrate));
+  ASSERT_GE(dalBordo.size(), 2u);
+  ASSERT_GE(rientrate.size(), 2u);
+  const ParolaPdf* corta = trovaParola(parole, "corta");
+  ASSERT_NE(corta, nullptr);
+  std::vector<double> fondi{corta->yMaxAlto};
+  for (const auto* linee : {&dalBordo, &rientrate})
+    for (const LineaStampata& l : *linee) fondi.push_back(l.yMaxAlto);
+  for (std::size_t i = 1; i < fondi.size(); ++i) EXPECT_NEAR(fondi[i] - fondi[i - 1], 16, 0.01) << i;
+  EXPECT_FLOAT_EQ(altezza, 16 * static_cast<float>(fondi.size()));
+}
+
 TEST_F(ProvaPagina, DisegnoDiOgniPrimitivaEDelleRighe) {
   const std::vector<std::vector<float>> tutte = {
       {0, 10, 0, 0, 140, 150},                        // rectangle

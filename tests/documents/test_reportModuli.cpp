@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <limits>
+#include <sstream>
 
 #include "documents/commessaDocumenti.h"
 #include "documents/letturaPdf.h"
@@ -139,6 +140,177 @@ TEST_F(ProvaReport, TabStampatoComeUnoSpazio) {
     for (const std::string& atteso : attesi) EXPECT_NE(testo.find(atteso), std::string::npos) << atteso << "\n" << testo;
     EXPECT_EQ(testo.find("Cucinabagno"), std::string::npos) << testo;
   }
+}
+
+// Text lines of a table report that fit the room to the right margin print
+// as they always did, byte for byte: alone or beside a drawing, two cells at
+// one point, an empty cell, a negative indent and leading, a tab, the
+// line-break sign (no line break in a table report's line).
+TEST_F(ProvaReport, RigheDiTestoCheEntranoComePrima) {
+  modulo->reportAzienda = {"tblCorte"};
+  modulo->righeAzienda = {{
+      riga('t', {"190", "140"}),
+      riga('t', {"Codice", "Misura"}),
+      riga('l', {"Montaggio controtelai"}, 0, 18, 10),
+      riga('l', {"Dati del committente: "}, 0, 10, 0),
+      riga('l', {"Mario Rossi, via Garibaldi 12, 20100 Milano (MI) - citofono Rossi, secondo piano"}, 0, 10, 0),
+      riga('l', {""}, 0, 10, 0),
+      riga('l', {"Cella", "Sovrapposta"}, 0, 10, 0),
+      riga('i', {"0", "10", "2", "2", "146.5", "100"}, 160, 150),
+      riga('l', {"Finestra della cucina a due ante ( quantità: 3 )"}, 0, 10, 10),
+      riga('t', {"TeVo128", "780"}, 0, 10, 7),
+      riga('l', {"Per eseguire l'ordine accedere alla piattaforma ordini.veltaro.example/aziende con "
+                 "le credenziali fornite, "}, -160, 10, -4),
+      riga('l', {"Tab\tqui"}, 0, 10, -4),
+      riga('l', {"Segno a capo §lb stampato com'è"}, 0, 10, -4),
+  }};
+  d.c->stampaReportModulo(0, 0, "az");
+  const std::string f = file("Corte");
+  sano(f);
+  EXPECT_EQ(differenzaDallaPaginaRegistrata(f, "report_righe_che_entrano.txt"), "");
+}
+
+// A customer line too long for one line of the page.
+const std::string LUNGA =
+    "Condominio Le Betulle, via Giuseppe Garibaldi 123, scala B, interno 7 - citofono Rossi, "
+    "telefonare prima al 333 1234567";
+
+// The words of a text, in order, as pdftotext reads them.
+std::vector<std::string> paroleDi(const std::string& testo) {
+  std::vector<std::string> parole;
+  std::istringstream in(piattaforma::cp1252InUtf8(testo));
+  for (std::string p; in >> p;) parole.push_back(p);
+  return parole;
+}
+
+// A text line that would pass the right margin goes on, at whole words, on
+// further lines from the same point, one line step apart: alone, as the
+// first of two cells, beside a drawing (inside the width the drawing leaves),
+// at a negative leading (then a font size apart, never over one another); a
+// word longer than the whole line is cut where it must, no byte lost.
+TEST_F(ProvaReport, RigheDiTestoLungheVannoACapo) {
+  const std::string cifre = "12345678901234567890123456789012345678901234567890123456789012345678901234567890";
+  modulo->reportAzienda = {"tblLunghe"};
+  modulo->righeAzienda = {{
+      riga('t', {"190", "140"}),
+      riga('t', {"Codice", "Misura"}),
+      riga('l', {LUNGA}),
+      riga('l', {"Sopra", "Seconda cella " + LUNGA}),
+      riga('l', {cifre}),
+      riga('l', {"ultima prima del disegno"}, 0, 10, -4),
+      riga('l', {LUNGA}, 0, 10, -4),
+      riga('i', {"0", "10", "0", "0", "150", "100"}, 200, 100),
+      riga('l', {LUNGA}, 0, 10, 10),
+  }};
+  d.c->stampaReportModulo(0, 0, "az");
+  const std::string f = file("Lunghe");
+  sano(f);
+  EXPECT_EQ(infoPdf(f).pagine, 1);
+  paginaPng(f, std::string(VELTARO_BINARY_DIR) + "/report_righe_lunghe");
+  const auto parole = paroleConPosizione(f);
+  const double margine = 595.276 - 50;
+  // Each line's bottom lies one step below the one before.
+  auto passi = [](const std::vector<LineaStampata>& linee, double passo) {
+    for (std::size_t i = 1; i < linee.size(); ++i)
+      EXPECT_NEAR(linee[i].yMaxAlto - linee[i - 1].yMaxAlto, passo, 0.01) << i;
+  };
+  std::vector<LineaStampata> linee;
+  // Alone: from the margin, 14 + 6 points a line; the first line where a
+  // line that fits would stand.
+  ASSERT_TRUE(stampataIntera(parole, LUNGA, 50, margine, &linee));
+  ASSERT_GE(linee.size(), 2u);
+  passi(linee, 20);
+  EXPECT_NEAR(linee[0].parole[0]->baseline(A4_H, 14), TOP - 20, 0.01);
+  const double dopoLunga = TOP - 20 - 20 * static_cast<double>(linee.size());
+
+  // Two cells: both from the same point and the same first baseline; the
+  // second one's further lines under it, one step apart, up to the digits.
+  controllaPosizioni(f, {{"Sopra", 1, 50, dopoLunga - 20, 14}});
+  const std::vector<LineaStampata> tutte = lineeStampate(parole, 50);
+  auto dopo = [&tutte](double yMaxAlto) {
+    std::vector<LineaStampata> seguenti;
+    for (const LineaStampata& l : tutte)
+      if (l.yMaxAlto > yMaxAlto + 1 && std::fabs(l.sinistra() - 50) < 0.01) seguenti.push_back(l);
+    return seguenti;
+  };
+  const ParolaPdf* sopra = trovaParola(parole, "Sopra");
+  ASSERT_NE(sopra, nullptr);
+  std::vector<LineaStampata> sotto;
+  std::vector<std::string> lette;
+  for (const LineaStampata& l : dopo(sopra->yMaxAlto)) {
+    if (l.parole[0]->testo.find_first_not_of("0123456789") == std::string::npos) break;
+    sotto.push_back(l);
+    for (const ParolaPdf* p : l.parole) lette.push_back(p->testo);
+  }
+  ASSERT_FALSE(sotto.empty());
+  EXPECT_NEAR(sotto[0].yMaxAlto - sopra->yMaxAlto, 20, 0.01);
+  passi(sotto, 20);
+  const std::vector<std::string> seconda = paroleDi("Seconda cella " + LUNGA);
+  ASSERT_LT(lette.size(), seconda.size());
+  EXPECT_EQ(lette, std::vector<std::string>(seconda.end() - static_cast<long>(lette.size()), seconda.end()));
+
+  // A word wider than the line: cut, every digit printed, from the margin.
+  std::string letto;
+  for (const LineaStampata& l : tutte)
+    if (l.parole.size() == 1 && l.parole[0]->testo.find_first_not_of("0123456789") == std::string::npos &&
+        l.parole[0]->testo.size() > 10) {
+      EXPECT_NEAR(l.sinistra(), 50, 0.01);
+      EXPECT_LE(l.destra(), margine + 0.01);
+      letto += l.parole[0]->testo;
+    }
+  EXPECT_EQ(letto, cifre);
+
+  // Size 10, leading -4: the row's steps are 6 points, its further lines 10
+  // points apart.
+  const ParolaPdf* ultima = trovaParola(parole, "ultima");
+  ASSERT_NE(ultima, nullptr);
+  std::vector<LineaStampata> stretta;
+  lette.clear();
+  for (const LineaStampata& l : dopo(ultima->yMaxAlto))
+    if (l.yMaxAlto < ultima->yMaxAlto + 40) {
+      stretta.push_back(l);
+      for (const ParolaPdf* p : l.parole) lette.push_back(p->testo);
+    }
+  ASSERT_GE(stretta.size(), 2u);
+  EXPECT_NEAR(stretta[0].yMaxAlto - ultima->yMaxAlto, 12, 0.01);
+  passi(stretta, 10);
+  EXPECT_EQ(lette, paroleDi(LUNGA));
+
+  // Beside the drawing (200 wide at the margin): from 250, inside the
+  // margin, 10 + 10 points a line.
+  ASSERT_TRUE(stampataIntera(parole, LUNGA, 250, margine, &linee));
+  EXPECT_GE(linee.size(), 2u);
+  passi(linee, 20);
+}
+
+// A text line whose first line is the last one of a page goes on at the top
+// of a new page with its letterhead, from the same point, and the rows after
+// it follow there.
+TEST_F(ProvaReport, RigaDiTestoLungaOltreIlFondoDellaPagina) {
+  d.m.scriviDati("intestazione0.txt", "Serramenti Esempio");
+  std::vector<rigaReport> righe = {riga('t', {"100"}), riga('t', {"T"})};
+  // Fifteen rows of two steps of 20 points each leave the cursor 600 points
+  // below the top: one more line fits above the bottom limit (110).
+  for (int i = 0; i < 15; ++i) righe.push_back(riga('l', {"riga" + std::to_string(i)}));
+  righe.push_back(riga('l', {LUNGA}));
+  righe.push_back(riga('l', {"dopo"}));
+  modulo->reportAzienda = {"tblFondo pagina"};
+  modulo->righeAzienda = {righe};
+  d.c->stampaReportModulo(0, 0, "az");
+  const std::string f = file("Fondo_pagina");
+  sano(f);
+  ASSERT_EQ(infoPdf(f).pagine, 2);
+  const auto parole = paroleConPosizione(f);
+  std::vector<LineaStampata> linee;
+  ASSERT_TRUE(stampataIntera(parole, LUNGA, 50, 595.276 - 50, &linee));
+  ASSERT_EQ(linee.size(), 2u);
+  EXPECT_EQ(linee[0].pagina, 1);
+  EXPECT_NEAR(linee[0].parole[0]->baseline(A4_H, 14), TOP - 620, 0.01);
+  EXPECT_EQ(linee[1].pagina, 2);
+  EXPECT_NEAR(linee[1].parole[0]->baseline(A4_H, 14), TOP, 0.01);
+  controllaPosizioni(f, {{"riga14", 1, 50, TOP - 580, 14}, {"dopo", 2, 50, TOP - 40, 14}});
+  for (int pagina = 1; pagina <= 2; ++pagina)
+    EXPECT_NE(trovaParola(parole, "Esempio", pagina), nullptr) << pagina;
 }
 
 TEST_F(ProvaReport, FondoDelDisegnoOltreIlSaltoPagina) {

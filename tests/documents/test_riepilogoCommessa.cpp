@@ -3,6 +3,7 @@
 
 #include <clocale>
 #include <cmath>
+#include <sstream>
 
 #include "documents/commessaDocumenti.h"
 #include "common/languageManager.h"
@@ -211,6 +212,77 @@ TEST_F(ProvaRiepilogo, RigheDiIntestazioneTagliateAParoleIntere) {
     }
     EXPECT_GT(tagliate, 0) << caso.nome;
   }
+}
+
+// A window's block whose lines all fit beside the drawing prints as it
+// always did, byte for byte: also a description of two parts, the first
+// ending where a long word no longer fits.
+TEST_F(ProvaRiepilogo, BloccoCheEntraComePrima) {
+  d.m.modello->linguaItaliana = true;
+  d.c->committente = "Mario Rossi\nVia Garibaldi 12";
+  d.c->dataFatturazione = locale(2026, 3, 5, 10, 0);
+  d.c->limite = {"1.3", "DM 26/06/2015", true};
+  tipoA->descrizione =
+      "Telaio in legno lamellare di abete a tre strati con giunti a pettine e finitura "
+      "impregnante-antimuffa-certificata e vetrocamera basso emissiva\r\ncon gas argon";
+  classSerramento* s = d.serramento("Finestra del bagno", tipoA, 2);
+  s->oscurante = d.oscurante("Persiana alla veneta", 5);
+  s->ribalta = true;
+  d.c->generaRiepilogoCommessa(false);
+  sano(file());
+  EXPECT_EQ(differenzaDallaPaginaRegistrata(file(), "riepilogo_blocco_che_entra.txt"), "");
+}
+
+// A line of a window's block that would pass the right margin goes on, at
+// whole words, under its own text, every line ending before the margin: a
+// long fixture type's name from the block's left edge, one line step apart;
+// a long description under the description.
+TEST_F(ProvaRiepilogo, RigheLungheDelBloccoVannoACapo) {
+  const std::string nome =
+      "Finestra a due ante con anta ribalta, sopraluce fisso e traverso intermedio in legno lamellare";
+  const std::string descrizione =
+      "Telaio in legno lamellare di abete a tre strati con giunti a pettine, finitura ad acqua e "
+      "vetrocamera basso emissiva con gas argon e canalina calda";
+  classInfisso* lungo = nullptr;
+  d.tipo(nome, descrizione, &lungo)->primitive = disegnoA->primitive;
+  d.serramento("Cucina", lungo);
+  d.c->generaRiepilogoCommessa(false);
+  sano(file());
+  paginaPng(file(), std::string(VELTARO_BINARY_DIR) + "/riepilogo_righe_lunghe", 1);
+  const auto parole = paroleConPosizione(file());
+  const double margine = 595.276 - 60;
+
+  std::vector<LineaStampata> linee;
+  ASSERT_TRUE(stampataIntera(parole, "DE_INFISSO: " + nome, 210, margine, &linee));
+  ASSERT_GE(linee.size(), 2u);
+  const ParolaPdf* essenza = trovaParola(parole, "DE_ESS:");
+  ASSERT_NE(essenza, nullptr);
+  const double passo = linee[0].yMaxAlto - essenza->yMaxAlto;
+  for (std::size_t i = 1; i < linee.size(); ++i)
+    EXPECT_NEAR(linee[i].yMaxAlto - linee[i - 1].yMaxAlto, passo, 0.01);
+
+  // The description: its words in order after the label, on lines that end
+  // before the margin, the further ones all from one point under the text.
+  const ParolaPdf* etichetta = trovaParola(parole, "DE_DESCR:");
+  ASSERT_NE(etichetta, nullptr);
+  std::vector<std::string> lette;
+  std::vector<double> inizi;
+  for (const LineaStampata& l : lineeStampate(parole, 210)) {
+    if (l.yMaxAlto < etichetta->yMaxAlto - 1) continue;
+    if (l.parole[0]->testo == "SCH_SERR_AP") break;
+    EXPECT_LE(l.destra(), margine + 0.01) << l.parole[0]->testo;
+    const std::size_t primo = l.parole[0] == etichetta ? 1 : 0;
+    ASSERT_LT(primo, l.parole.size());
+    inizi.push_back(l.parole[primo]->sinistra());
+    for (std::size_t i = primo; i < l.parole.size(); ++i) lette.push_back(l.parole[i]->testo);
+  }
+  std::vector<std::string> attese;
+  std::istringstream in(descrizione);
+  for (std::string p; in >> p;) attese.push_back(p);
+  EXPECT_EQ(lette, attese);
+  ASSERT_GE(inizi.size(), 2u);
+  for (std::size_t i = 2; i < inizi.size(); ++i) EXPECT_NEAR(inizi[i], inizi[1], 0.01);
+  EXPECT_NEAR(inizi[1], inizi[0], 1);
 }
 
 TEST_F(ProvaRiepilogo, PagineSecondoIlNumeroDiSerramenti) {

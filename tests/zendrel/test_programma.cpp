@@ -167,6 +167,73 @@ TEST(ProgrammaZendrel, TabStampatoComeUnoSpazio) {
          citato(std::string(VELTARO_BINARY_DIR) + "/zendrel_tab_montaggio"));
 }
 
+// A customer line and a window/door's name too long for one line print
+// whole in the two documents that show them: each goes on, at whole words,
+// on further lines from where it starts (the name beside the door's
+// drawing, inside the room the drawing leaves), and a customer text that
+// runs past the bottom of the page goes on on the next one, under its
+// letterhead.
+TEST(ProgrammaZendrel, RigheLungheStampateIntere) {
+  Programma p;
+  ASSERT_NE(p.zendrel, nullptr);
+  std::ofstream(p.totale->cartellaDatiInUso() + "/intestazione0.txt", std::ios::binary) << "Serramenti Esempio";
+  const std::string cliente =
+      "Condominio Le Betulle, via Giuseppe Garibaldi 123, scala B, interno 7, 20100 Milano - "
+      "citofono Rossi, telefonare prima al 333 1234567";
+  const std::string nome =
+      "Portoncino di ingresso a una anta con sopraluce fisso, serratura a tre punti e spioncino largo";
+  p.commessa->serramenti[1]->nome = nome;  // the door, quantity 1
+  // After five short lines, the 14th numbered copy starts on the last line
+  // of page 1.
+  std::string committente = "Mario Rossi\n" + cliente + "\nPiano 2\nScala B\nInterno 7\nMilano\nItalia";
+  for (int i = 1; i <= 24; ++i) committente += "\n" + std::to_string(i) + " " + cliente;
+  ASSERT_TRUE(p.salvaConOrdine(committente));
+
+  const double margine = 595.276 - 50;
+  for (int r = 0; r < 2; ++r) {
+    SCOPED_TRACE(TITOLI[r]);
+    p.commessa->stampaReportModulo(p.posizione, r, "az");
+    const std::string pdf = p.base() + "MA_" + TITOLI[r] + ".pdf";
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_TRUE(pdfSano(pdf));
+    const std::vector<ParolaPdf> parole = paroleConPosizione(pdf);
+    std::vector<LineaStampata> linee;
+    ASSERT_TRUE(stampataIntera(parole, cliente, 50, margine, &linee));
+    EXPECT_EQ(linee.size(), 2u);
+    // The line that fits is where it always was: under the label, one row
+    // of two 10-point steps down.
+    const ParolaPdf* etichetta = trovaParola(parole, "committente:");
+    const ParolaPdf* mario = trovaParola(parole, "Mario");
+    ASSERT_TRUE(etichetta && mario);
+    EXPECT_NEAR(mario->sinistra(), 50, 0.01);
+    EXPECT_NEAR(mario->yMaxAlto - etichetta->yMaxAlto, 20, 0.01);
+    EXPECT_NEAR(linee[0].yMaxAlto - mario->yMaxAlto, 20, 0.01);
+    EXPECT_NEAR(linee[1].yMaxAlto - linee[0].yMaxAlto, 10, 0.01);
+    // Every numbered copy whole; the 14th across the page break, its second
+    // line at the top of page 2, under the letterhead.
+    for (int i = 1; i <= 24; ++i) {
+      ASSERT_TRUE(stampataIntera(parole, std::to_string(i) + " " + cliente, 50, margine, &linee)) << i;
+      if (i != 14) continue;
+      ASSERT_EQ(linee.size(), 2u);
+      EXPECT_EQ(linee[0].pagina, 1);
+      EXPECT_EQ(linee[1].pagina, 2);
+      EXPECT_NEAR(linee[1].parole[0]->baseline(841.89, 10), 841.89 - 100, 0.01);
+    }
+    EXPECT_NE(trovaParola(parole, "Esempio", 2), nullptr);
+    if (r == 1) {
+      // Beside the door's drawing (160 wide at the margin), with its
+      // quantity, lines one step of 20 points apart.
+      ASSERT_TRUE(stampataIntera(parole, nome + " ( quantità: 1 )", 210, margine, &linee));
+      ASSERT_GE(linee.size(), 2u);
+      for (std::size_t i = 1; i < linee.size(); ++i)
+        EXPECT_NEAR(linee[i].yMaxAlto - linee[i - 1].yMaxAlto, 20, 0.01);
+      EXPECT_TRUE(stampataIntera(parole, "Cucina ( quantità: 2 )", 210, margine));
+    }
+    esegui("pdftoppm -png -r 60 " + citato(pdf) + " " +
+           citato(std::string(VELTARO_BINARY_DIR) + "/zendrel_righe_lunghe_" + TITOLI[r]));
+  }
+}
+
 TEST(ProgrammaZendrel, IntestazioneConLogoLargoRestaNellaPagina) {
   // A logo three times as wide as high (180 points in the letterhead) and a
   // long address line: every header line, on every page of the three
