@@ -192,7 +192,7 @@ TEST(ClicDopoIlRifiuto, SchedaDellaFinestraPrincipalePoiPulsanteDellaCopertina) 
 // The job order's data tabs: the refusal comes as the press on the other
 // tab takes the focus. The tab turns, and the first click on "Conferma
 // proposta" confirms the order proposal.
-TEST(ClicDopoIlRifiuto, SchedeDeiDatiPoiPulsanteDiUnDocumento) {
+TEST(ClicDopoIlRifiuto, SchedeDeiDatiPoiConfermaProposta) {
   for (const Rifiuto& r : rifiutiDellaCommessa()) {
     if (std::string(r.campo) != "campoData" && std::string(r.campo) != "campoCommittente") continue;
     for (const Risposta risposta : r.risposte) {
