@@ -142,6 +142,32 @@ const std::vector<Rifiuto>& rifiutiDellaCommessa() {
   };
   return tutti;
 }
+bool sullaPaginaDeiDati(const Rifiuto& r) {
+  return std::string(r.campo) == "campoData" || std::string(r.campo) == "campoCommittente";
+}
+
+// The job order with the field's value typed over by one it refuses, and the
+// program's Qt dialogs answered in order: the refusal's message first.
+struct RifiutoInCorso {
+  Commessa t;
+  DialoghiQtInstallati qt{t};
+  std::vector<std::string> testi;  // of the messages, as they came
+  RispostaAiDialoghi risposte;
+
+  RifiutoInCorso(const Rifiuto& r, std::initializer_list<Risposta> date) : risposte(azioni(date)) {
+    QWidget* campo = t.campo(r.campo);
+    if (!campo) {
+      ADD_FAILURE() << "no field " << r.campo;
+      return;
+    }
+    sostituisci(campo, r.testo);
+  }
+  std::vector<RispostaAiDialoghi::Azione> azioni(std::initializer_list<Risposta> date) {
+    std::vector<RispostaAiDialoghi::Azione> a;
+    for (const Risposta d : date) a.push_back(rispondi(d, testi));
+    return a;
+  }
+};
 
 }  // namespace
 
@@ -174,13 +200,9 @@ TEST(ClicDopoIlRifiuto, SchedaDellaFinestraPrincipalePoiPulsanteDellaCopertina) 
     for (const Risposta risposta : r.risposte)
       for (const auto& p : pulsanti) {
         SCOPED_TRACE(std::string(r.campo) + ", " + nomeRisposta(risposta) + ", " + p.pulsante);
-        Commessa t;
-        QWidget* campo = t.campo(r.campo);
-        ASSERT_NE(campo, nullptr);
-        sostituisci(campo, r.testo);
-        DialoghiQtInstallati qt(t);
-        std::vector<std::string> testi;
-        RispostaAiDialoghi risposte({rispondi(risposta, testi), rispondi(Risposta::Ok, testi)});
+        RifiutoInCorso rifiuto(r, {risposta, Risposta::Ok});
+        Commessa& t = rifiuto.t;
+        const std::vector<std::string>& testi = rifiuto.testi;
         clicScheda(t.finestra->schede, 0);
         ASSERT_EQ(testi.size(), 1u);
         ASSERT_EQ(t.finestra->schede->currentIndex(), 0);
@@ -194,16 +216,13 @@ TEST(ClicDopoIlRifiuto, SchedaDellaFinestraPrincipalePoiPulsanteDellaCopertina) 
 // proposta" confirms the order proposal.
 TEST(ClicDopoIlRifiuto, SchedeDeiDatiPoiConfermaProposta) {
   for (const Rifiuto& r : rifiutiDellaCommessa()) {
-    if (std::string(r.campo) != "campoData" && std::string(r.campo) != "campoCommittente") continue;
+    if (!sullaPaginaDeiDati(r)) continue;
     for (const Risposta risposta : r.risposte) {
       SCOPED_TRACE(std::string(r.campo) + ", " + nomeRisposta(risposta));
-      Commessa t;
-      sostituisci(t.campo(r.campo), r.testo);
-      DialoghiQtInstallati qt(t);
-      std::vector<std::string> testi;
-      RispostaAiDialoghi risposte({rispondi(risposta, testi)});
+      RifiutoInCorso rifiuto(r, {risposta});
+      Commessa& t = rifiuto.t;
       clicScheda(t.pagina->schedeDati, 1);
-      ASSERT_EQ(testi.size(), 1u);
+      ASSERT_EQ(rifiuto.testi.size(), 1u);
       EXPECT_EQ(t.pagina->schedeDati->currentIndex(), 1);
       ASSERT_NE(t.commessa->scatoleOrdinate, t.commessa->scatoleProposte);
       clic(t.pagina->pulsanteConferma);
@@ -217,36 +236,30 @@ TEST(ClicDopoIlRifiuto, SchedeDeiDatiPoiConfermaProposta) {
 // on the same button does its job.
 TEST(ClicDopoIlRifiuto, PressioneCheHaRifiutatoNonAvviaNullaLaProssimaSi) {
   for (const Rifiuto& r : rifiutiDellaCommessa()) {
-    if (std::string(r.campo) != "campoData" && std::string(r.campo) != "campoCommittente") continue;
+    if (!sullaPaginaDeiDati(r)) continue;
     for (const Risposta risposta : r.risposte) {
       // The nearest text taken, the job order is to be saved: its
       // documents are off.
       if (risposta == Risposta::Si) continue;
       SCOPED_TRACE(std::string(r.campo) + ", " + nomeRisposta(risposta));
-      Commessa t;
-      sostituisci(t.campo(r.campo), r.testo);
-      DialoghiQtInstallati qt(t);
-      std::vector<std::string> testi;
-      RispostaAiDialoghi risposte({rispondi(risposta, testi)});
+      RifiutoInCorso rifiuto(r, {risposta});
+      Commessa& t = rifiuto.t;
       clic(t.documento());
-      ASSERT_EQ(testi.size(), 1u);
+      ASSERT_EQ(rifiuto.testi.size(), 1u);
       EXPECT_TRUE(t.documenti.chiamate.empty());
       EXPECT_TRUE(t.apritore.aperti.empty());
       clic(t.documento());
       EXPECT_EQ(t.documenti.chiamate, std::vector<std::string>{"report 0 0 az"});
     }
   }
-  // So too on the cover page's buttons, with the field of a page hidden by
-  // now, and on the card.
-  Commessa t;
-  sostituisci(t.campo("campoQuantita"), "due");
-  DialoghiQtInstallati qt(t);
-  std::vector<std::string> testi;
-  RispostaAiDialoghi risposte({rispondi(Risposta::Ok, testi)});
+  // On the card, a quantity refused by a click on a toolbar button, which
+  // takes no focus: the command stores the field itself, and stops; the
+  // next click does its job.
+  RifiutoInCorso rifiuto(rifiutiDellaCommessa().at(0), {Risposta::Ok});
+  Commessa& t = rifiuto.t;
+  const std::vector<std::string>& testi = rifiuto.testi;
   QToolBar* barra = t.pagina->barraStrumenti;
   const size_t prima = t.commessa->serramenti.size();
-  // Duplicate, a toolbar button that takes no focus: the command stores the
-  // field itself, and stops.
   clic(barra->widgetForAction(t.pagina->azione(FinestraCliente::DUPLICA)));
   ASSERT_EQ(testi.size(), 1u);
   EXPECT_EQ(t.commessa->serramenti.size(), prima);
