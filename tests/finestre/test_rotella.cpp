@@ -470,6 +470,21 @@ W* nellaScheda(ScenaPagina& s, const char* nome) {
   return s.t.scheda()->findChild<W*>(nome);
 }
 
+// Another window comes up and takes the keys; closed, the main window has
+// them again.
+void altraFinestraEIndietro(ScenaPagina& s) {
+  QWidget altra;
+  altra.resize(200, 100);
+  altra.show();
+  altra.activateWindow();
+  QApplication::setActiveWindow(&altra);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&altra));
+  altra.close();
+  s.t.finestra->activateWindow();
+  QApplication::setActiveWindow(s.t.finestra);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(s.t.finestra));
+}
+
 // The keys handed to a control by Qt or by the program, never by the user's
 // own click or key on it.
 struct Passaggio {
@@ -526,16 +541,18 @@ const std::vector<Passaggio>& passaggi() {
       {"finestra riattivata", ScenaPagina::Scheda,
        [](ScenaPagina& s) {
          nellaScheda<QComboBox>(s, "comboTipoInfisso")->setFocus(Qt::OtherFocusReason);
-         QWidget altra;
-         altra.resize(200, 100);
-         altra.show();
-         altra.activateWindow();
-         QApplication::setActiveWindow(&altra);
-         ASSERT_TRUE(QTest::qWaitForWindowActive(&altra));
-         altra.close();
-         s.t.finestra->activateWindow();
-         QApplication::setActiveWindow(s.t.finestra);
-         ASSERT_TRUE(QTest::qWaitForWindowActive(s.t.finestra));
+         altraFinestraEIndietro(s);
+       }},
+      // Tab pressed in a field as another window came up, its release lost
+      // there; back in the window, the program hides the page and Qt hands
+      // the keys on with the reason of Tab.
+      {"Tab rilasciato altrove", ScenaPagina::Scheda,
+       [](ScenaPagina& s) {
+         QTest::keyPress(nellaScheda<QLineEdit>(s, "campoNome"), Qt::Key_Tab);
+         QCoreApplication::processEvents();
+         altraFinestraEIndietro(s);
+         s.t.finestra->mostraScheda(0);
+         QCoreApplication::processEvents();
        }},
   };
   return tutti;

@@ -103,6 +103,10 @@ class FiltroRotella : public QObject {
       case QEvent::KeyRelease:
         if (evento->spontaneous()) tasto_ = 0;
         break;
+      // The release of a key pressed as its window lost the keys (another
+      // window, a dialog come up) reaches that other window: the key is
+      // over here all the same.
+      case QEvent::WindowDeactivate: tasto_ = 0; break;
       case QEvent::FocusIn: {
         // Brought by the user's own Tab, or by a shortcut the user pressed.
         const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
