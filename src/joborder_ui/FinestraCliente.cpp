@@ -18,6 +18,7 @@
 #include "platform/dialoghi.h"
 #include "platform/gui/disposizioneRighe.h"
 #include "platform/gui/perditaFuoco.h"
+#include "platform/gui/tendinaDiComando.h"
 #include "platform/gui/testiQt.h"
 
 using piattaforma::qs;
@@ -274,7 +275,9 @@ void FinestraCliente::creaListaSerramenti() {
   comboAggiungi->setFont(carattere);
   comboAggiungi->addItem(QString());
   comboAggiungi->addItem(qs(traduci("COMM_SERRAMENTO")));
-  // Only the user's choice adds: filling and resetting the list run nothing.
+  // Only the user's choice in the open list adds: filling and resetting the
+  // list run nothing, nor do the wheel and the keys on the closed box.
+  piattaforma::tendinaDiComando(comboAggiungi);
   connect(comboAggiungi, qOverload<int>(&QComboBox::activated), this, [this](int) { sceltaAggiunta(); });
 
   pulsanteEspandi = new QPushButton(listaEspansa ? "<" : ">", pannelloLista);
@@ -325,10 +328,16 @@ void FinestraCliente::mostraPrimoSerramento() {
   if (!vociSerramenti.empty() && alberoSerramenti) alberoSerramenti->scrollToItem(vociSerramenti.front());
 }
 
+void FinestraCliente::rinominaInLista(int indice) {
+  if (indice >= 0 && static_cast<size_t>(indice) < vociSerramenti.size() &&
+      static_cast<size_t>(indice) < commessa->serramenti.size())
+    vociSerramenti[static_cast<size_t>(indice)]->setText(0, qs(commessa->serramenti[static_cast<size_t>(indice)]->nome));
+  aggiornaPannelloDati();
+}
+
 void FinestraCliente::selezioneDaLista(QTreeWidget* albero) {
-  // A click that committed a name in the card rebuilt the list before the
-  // click reached the tree: the old tree still tells which window/door was
-  // chosen (a name change moves none).
+  // A tree taken out by a rebuild chooses nothing any more.
+  if (albero != alberoSerramenti) return;
   const auto scelte = albero->selectedItems();
   if (scelte.isEmpty()) return;
   const int valore = scelte.front()->data(0, Qt::UserRole).toInt();
@@ -343,11 +352,15 @@ void FinestraCliente::selezioneDaLista(QTreeWidget* albero) {
 void FinestraCliente::sceltaAggiunta() {
   const std::string testo = piattaforma::cp(comboAggiungi->currentText());
   comboAggiungi->setCurrentIndex(0);
+  const bool aggiunge = testo == traduci("COMM_SERRAMENTO");
+  // The list is built anew with the window/door added: the keys the choice
+  // left on "Aggiungi:" go on to the new one.
+  const bool conIlFuoco = aggiunge && piattaforma::tieniIlFuoco(comboAggiungi, this);
   // As for every command of the page, a field of the card that still holds
-  // the keys stores its text first (a name rebuilds the list, this one with
-  // it). A refusal there stops the addition.
-  if (!prendiFuoco()) return;
-  if (testo == traduci("COMM_SERRAMENTO")) aggiungiSerramentoDaLista();
+  // the keys stores its text first. A refusal there stops the addition.
+  if (!prendiFuoco() || !aggiunge) return;
+  aggiungiSerramentoDaLista();
+  if (conIlFuoco && comboAggiungi) comboAggiungi->setFocus(Qt::OtherFocusReason);
 }
 
 void FinestraCliente::aggiungiSerramentoDaLista() {

@@ -113,8 +113,11 @@ class FinestraCliente : public QWidget {
   void creaListaSerramenti();
   void disponiLista();
   void mostraPrimoSerramento();
-  // Selection handler of a tree of the list (the current one or one just
-  // replaced by a rebuild).
+  // The entry of a window/door shows its name as stored, in the list as it
+  // stands (its scroll, selection and open heading kept); the data panel
+  // shows the job order as it is now.
+  void rinominaInLista(int indice);
+  // Selection handler of the list's tree.
   void selezioneDaLista(QTreeWidget* albero);
   void sceltaAggiunta();
   void aggiungiSerramentoDaLista();

@@ -21,6 +21,7 @@
 #include "platform/dialoghi.h"
 #include "platform/gui/disposizioneRighe.h"
 #include "platform/gui/perditaFuoco.h"
+#include "platform/gui/tendinaDiComando.h"
 #include "platform/gui/testiQt.h"
 
 using piattaforma::cp;
@@ -221,9 +222,11 @@ void FinestraSerramento::modificaNome() {
         rifiuta(campoNome, s->nome, "SCH_SERR_GIA_SERR");
       } else {
         s->nome = testo;
-        finestraCliente->ricostruisciLista();
-        finestraCliente->mostraPrimoSerramento();
         finestraCliente->commessa->salvata = false;
+        // The entry is renamed where it stands: a click that took the keys
+        // from this field reaches the control it was aimed at, and the list
+        // stays as the user left it.
+        finestraCliente->rinominaInLista(finestraCliente->selezione);
       }
     }
   }
@@ -322,7 +325,11 @@ void FinestraSerramento::modificaTipoInfisso() {
     if (cambiato) finestraCliente->commessa->salvata = false;
     finestraCliente->ricalcolaPropostaOrdine();
     // The combo whose signal is running goes with the old panel, deferred.
+    // The keys it held come back to the new one, so Tab goes on within the
+    // card and a key goes on working there.
+    const bool conIlFuoco = piattaforma::tieniIlFuoco(comboTipoInfisso, finestraCliente);
     ricostruisciScheda();
+    if (conIlFuoco && comboTipoInfisso) comboTipoInfisso->setFocus(Qt::OtherFocusReason);
   }
   finestraCliente->mostraMessaggi();
 }

@@ -2,6 +2,7 @@
 // The main window with the job-order page shown, and the steps a user takes
 // on it: choosing from a drop-down list, typing into a field and leaving it,
 // clicking an item of the list.
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
@@ -95,7 +96,21 @@ struct PaginaProva : FinestraProva<T> {
     QTest::keyClick(campo, Qt::Key_Tab);
     QCoreApplication::processEvents();
   }
-  void aggiungi() { scegli(pagina->comboAggiungi, 1); }
+  // The user's choice of entry i of a drop-down list in its open list: the
+  // keys open it, go to the entry and choose it with Enter.
+  static void scegliNellaLista(QComboBox* combo, int i) {
+    combo->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(combo, Qt::Key_F4);
+    QCoreApplication::processEvents();
+    QAbstractItemView* vista = combo->view();
+    ASSERT_TRUE(vista->isVisible());
+    while (vista->currentIndex().row() < i) QTest::keyClick(vista, Qt::Key_Down);
+    while (vista->currentIndex().row() > i) QTest::keyClick(vista, Qt::Key_Up);
+    QTest::keyClick(vista, Qt::Key_Return);
+    QCoreApplication::processEvents();
+  }
+  // "Aggiungi:" adds one window/door only by a choice in its open list.
+  void aggiungi() { scegliNellaLista(pagina->comboAggiungi, 1); }
   // A click on the list item of a value (-2 the heading).
   void clicca(int valore) {
     QTreeWidget* albero = pagina->alberoSerramenti;

@@ -236,9 +236,10 @@ TEST(CampiInModifica, SalvaDelleImpostazioniMemorizzaIlCampoInModifica) {
 // card is being typed into. The list has not the focus: it stays as it was,
 // and the field keeps its text and the keys, nothing stored yet. Once a
 // click has given the list the focus (the field, left, has stored its text
-// for the window/door it was typed for), the wheel turns the list: "Tipo di
-// infisso" changes the type and rebuilds the card, "Aggiungi" adds a
-// window/door. The text reaches the saved file.
+// for the window/door it was typed for), the wheel turns "Tipo di infisso",
+// which changes the type and rebuilds the card; "Aggiungi", a command, adds
+// nothing by the wheel, and adds a window/door by a choice in its open list.
+// The text reaches the saved file.
 TEST(CampiInModifica, RotellaSuUnElencoMemorizzaIlCampoInModifica) {
   const struct {
     const char* campo;
@@ -273,20 +274,16 @@ TEST(CampiInModifica, RotellaSuUnElencoMemorizzaIlCampoInModifica) {
       EXPECT_TRUE(t.commessa->salvata);
 
       // A click on the list gives it the focus: the field, left, stores its
-      // text. A name rebuilds the list panel under the click, which is lost
-      // with the old list: the user comes back to the window and clicks the
-      // new list.
+      // text.
       clicSu(lista());
       EXPECT_EQ(k.valore(*t.commessa), c.digitato);
-      if (QApplication::focusWidget() != lista()) {
-        ASSERT_TRUE(attiva(t.finestra));
-        clicSu(lista());
-      }
       ASSERT_EQ(QApplication::focusWidget(), lista());
       rotellaSopra(lista(), -1);
       if (elenco == "comboTipoInfisso") {
         EXPECT_EQ(t.serramento()->tipoInfisso, t.portaTipo);
       } else {
+        EXPECT_EQ(t.commessa->serramenti.size(), serramenti);
+        t.scegliNellaLista(lista(), 1);
         ASSERT_EQ(t.commessa->serramenti.size(), serramenti + 1);
         // The new one is given a type, for the job order to be saved.
         t.commessa->serramenti.back()->impostaTipoInfisso(11);

@@ -3,8 +3,8 @@
 // press that took it the focus starts nothing, and only that press: the
 // next click on any button of the window does its job, whatever raised the
 // refusal (a click on a tab, a button) and however the message was answered.
-// When the store rebuilds the panel that holds what was clicked, one click
-// still reaches it.
+// When the store changes the list of windows/doors, the click reaches the
+// control the user pressed, as it stood.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -13,12 +13,14 @@
 #include <QComboBox>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <QWindow>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,6 +32,7 @@
 #include "finestre/dialoghiQtProva.h"
 #include "finestre/documentiRegistrati.h"
 #include "finestre/paginaProva.h"
+#include "finestre/rotellaProva.h"
 #include "finestre/zendrelProva.h"
 #include "platform/gui/perditaFuoco.h"
 #include "settings_ui/FinestraImpostazioniModuloAggiuntivo.h"
@@ -267,6 +270,40 @@ TEST(ClicDopoIlRifiuto, PressioneCheHaRifiutatoNonAvviaNullaLaProssimaSi) {
   EXPECT_EQ(t.commessa->serramenti.size(), prima + 1);
 }
 
+// A refusal raised by the focus a press gives, whose press never reached a
+// control (the window system took it back): the press held back is over at
+// the next release in the window, or at the next press the window system
+// hands the window. The next click on a button does its job.
+TEST(ClicDopoIlRifiuto, LaTrattenutaFinisceColRilascioOConLaPressioneSuccessiva) {
+  const struct {
+    const char* nome;
+    std::function<void(Commessa&, QWidget* pulsante)> clicca;
+  } modi[] = {
+      {"rilascio", [](Commessa& t, QWidget* pulsante) {
+         QTest::mouseRelease(t.pagina, Qt::LeftButton, {}, QPoint(5, 5));
+         clic(pulsante);
+       }},
+      {"pressione alla finestra", [](Commessa& t, QWidget* pulsante) {
+         QTest::mouseClick(t.finestra->windowHandle(), Qt::LeftButton, {},
+                           pulsante->mapTo(t.finestra, pulsante->rect().center()));
+         QCoreApplication::processEvents();
+       }},
+  };
+  for (const auto& m : modi) {
+    SCOPED_TRACE(m.nome);
+    RifiutoInCorso rifiuto(rifiutiDellaCommessa().at(0), {Risposta::Ok});
+    Commessa& t = rifiuto.t;
+    QWidget* duplica = t.pagina->barraStrumenti->widgetForAction(t.pagina->azione(FinestraCliente::DUPLICA));
+    // The focus a press on the button gives before the press reaches it.
+    duplica->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(rifiuto.testi.size(), 1u);
+    const size_t prima = t.commessa->serramenti.size();
+    m.clicca(t, duplica);
+    EXPECT_EQ(t.commessa->serramenti.size(), prima + 1);
+  }
+}
+
 namespace {
 
 // The settings window with Zendrel's page.
@@ -339,38 +376,154 @@ TEST(ClicDopoIlRifiuto, SchedaDelleImpostazioniPoiSpuntaESalva) {
     }
 }
 
-// "Cucina" typed as a window/door's name, then, without leaving the field,
-// one click on a control of the list panel, which the name's store rebuilds:
-// the click reaches the control of the new panel. "Aggiungi:" opens its
-// list, the list of windows/doors selects the item clicked.
-TEST(ClicDopoIlRifiuto, ClicSuUnPannelloRicostruitoArrivaAlNuovo) {
+namespace {
+
+// A job order of 48 windows/doors "S01" to "S48" of the type "Finestra 68",
+// more than the list shows at once.
+struct ListaLunga : PaginaProva<> {
+  static constexpr int kQuanti = 48;
+  ListaLunga() {
+    caricaPluginCampione(modello());
+    tipoDiProva(modello(), "Finestra 68", 11, "finestra");
+    for (int i = 1; i <= kQuanti; ++i) {
+      commessa->aggiungiSerramento();
+      commessa->serramenti.back()->nome = (i < 10 ? "S0" : "S") + std::to_string(i);
+      commessa->serramenti.back()->impostaTipoInfisso(11);
+    }
+    commessa->salvata = true;
+    pagina->aggiornaTutto();
+  }
+  QTreeWidget* albero() const { return pagina->alberoSerramenti; }
+  QScrollBar* barra() const { return albero()->verticalScrollBar(); }
+  // Where the entry of window/door i is on the screen now; the test fails
+  // when it is not in view.
+  QPoint puntoDi(int i) const {
+    const QRect r = albero()->visualItemRect(pagina->vociSerramenti.at(static_cast<size_t>(i)));
+    EXPECT_TRUE(albero()->viewport()->rect().contains(r)) << "S" << i + 1 << " not in view";
+    return r.center();
+  }
+  // A click (or a double click) on the entry as the list shows it now.
+  void clicSullaVoce(int i, bool doppio = false) {
+    const QPoint punto = puntoDi(i);
+    if (doppio)
+      QTest::mouseDClick(albero()->viewport(), Qt::LeftButton, {}, punto);
+    else
+      QTest::mouseClick(albero()->viewport(), Qt::LeftButton, {}, punto);
+    QCoreApplication::processEvents();
+  }
+};
+
+}  // namespace
+
+// A list of windows/doors scrolled down, a name typed in the card and,
+// without leaving the field, one click (or a double click) on an entry far
+// below: the name is stored for the window/door it was typed for, the list
+// stays where the user left it, and the card shows the entry clicked; a
+// width typed next goes to that one. The same with the list scrolled by the
+// wheel while the name is being typed.
+TEST(ClicDopoIlRifiuto, ClicSuUnaVoceDellaListaScorsaDopoUnNome) {
+  const struct {
+    const char* nome;
+    int rinominato;  // whose name is typed
+    bool scorriColBarra, doppio;
+  } casi[] = {
+      {"barra, clic", 42, true, false},
+      {"barra, doppio clic", 42, true, true},
+      {"rotella, clic", 4, false, false},
+      {"rotella, doppio clic", 4, false, true},
+  };
+  const int cliccato = 43;  // S44
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.nome);
+    ListaLunga t;
+    if (c.scorriColBarra) {
+      t.barra()->setValue(t.barra()->maximum());
+      QCoreApplication::processEvents();
+    }
+    t.clicSullaVoce(c.rinominato);
+    ASSERT_EQ(t.pagina->selezione, c.rinominato);
+    sostituisci(t.scheda()->campoNome, "Bagno");
+    if (!c.scorriColBarra) {
+      while (t.barra()->value() < t.barra()->maximum()) rotellaSopra(t.albero()->viewport(), -3);
+      ASSERT_EQ(QApplication::focusWidget(), t.scheda()->campoNome);
+    }
+    const int scorrimento = t.barra()->value();
+    ASSERT_GT(scorrimento, 0);
+    t.clicSullaVoce(cliccato, c.doppio);
+
+    EXPECT_EQ(t.commessa->serramenti[c.rinominato]->nome, "Bagno");
+    EXPECT_EQ(t.pagina->vociSerramenti[c.rinominato]->text(0), "Bagno");
+    EXPECT_EQ(t.barra()->value(), scorrimento);
+    ASSERT_EQ(t.pagina->selezione, cliccato);
+    EXPECT_EQ(t.testo(t.scheda()->campoNome), "S44");
+    EXPECT_TRUE(t.pagina->vociSerramenti[cliccato]->isSelected());
+    std::vector<float> larghezze;
+    for (classSerramento* s : t.commessa->serramenti) larghezze.push_back(s->misure.at(0).valore);
+    t.scriviEEsci(t.scheda()->campiMisure.at(0), "1234");
+    for (int i = 0; i < ListaLunga::kQuanti; ++i)
+      EXPECT_EQ(t.commessa->serramenti[i]->misure[0].valore, i == cliccato ? 1234.0f : larghezze[i]) << i;
+  }
+}
+
+// A name typed, then one click on a control of the list panel: "Aggiungi:"
+// opens its list, the list's heading shows the job order's data, ">" widens
+// the list. A press on ">" slid off it before its release widens nothing and
+// leaves no button drawn pressed.
+TEST(ClicDopoIlRifiuto, ClicSulPannelloDellaListaDopoUnNome) {
   {
-    Commessa t;
-    QWidget* nome = t.campo("campoNome");
-    ASSERT_NE(nome, nullptr);
-    sostituisci(nome, "Cucina grande");
-    const QPointer<QWidget> vecchio = t.pagina->comboAggiungi;
+    ListaLunga t;
+    t.clicSullaVoce(0);
+    sostituisci(t.scheda()->campoNome, "Cucina grande");
     clic(t.pagina->comboAggiungi);
     EXPECT_EQ(t.commessa->serramenti[0]->nome, "Cucina grande");
-    EXPECT_NE(t.pagina->comboAggiungi, vecchio.data());
     QWidget* tendina = QApplication::activePopupWidget();
     ASSERT_NE(tendina, nullptr);
     EXPECT_TRUE(t.pagina->comboAggiungi->view()->isVisible());
-    EXPECT_EQ(QApplication::focusWidget(), t.pagina->comboAggiungi->view());
     QTest::keyClick(tendina, Qt::Key_Escape);
     QCoreApplication::processEvents();
-    EXPECT_EQ(t.commessa->serramenti.size(), 1u);
+    EXPECT_EQ(t.commessa->serramenti.size(), static_cast<size_t>(ListaLunga::kQuanti));
   }
   {
-    // The list: the heading clicked shows the job order's data.
-    Commessa t;
-    sostituisci(t.campo("campoNome"), "Bagno");
-    QTreeWidget* albero = t.pagina->alberoSerramenti;
-    QTest::mouseClick(albero->viewport(), Qt::LeftButton, {}, albero->visualItemRect(t.pagina->radiceAlbero).center());
+    ListaLunga t;
+    t.clicSullaVoce(0);
+    sostituisci(t.scheda()->campoNome, "Bagno");
+    QTest::mouseClick(t.albero()->viewport(), Qt::LeftButton, {},
+                      t.albero()->visualItemRect(t.pagina->radiceAlbero).center());
     QCoreApplication::processEvents();
     EXPECT_EQ(t.commessa->serramenti[0]->nome, "Bagno");
-    EXPECT_NE(t.pagina->alberoSerramenti, albero);
     EXPECT_EQ(t.pagina->selezione, -2);
     EXPECT_TRUE(t.pagina->pannelloDati->isVisible());
+  }
+  {
+    ListaLunga t;
+    t.clicSullaVoce(0);
+    sostituisci(t.scheda()->campoNome, "Bagno");
+    clic(t.pagina->pulsanteEspandi);
+    EXPECT_EQ(t.commessa->serramenti[0]->nome, "Bagno");
+    EXPECT_TRUE(t.pagina->listaEspansa);
+    EXPECT_EQ(t.pagina->pulsanteEspandi->text(), "<");
+  }
+  {
+    // Through the window, as the window system hands the press and the
+    // release to the program.
+    ListaLunga t;
+    t.clicSullaVoce(0);
+    sostituisci(t.scheda()->campoNome, "Bagno");
+    QWindow* finestra = t.finestra->windowHandle();
+    QPushButton* espandi = t.pagina->pulsanteEspandi;
+    const QPoint su = espandi->mapTo(t.finestra, espandi->rect().center());
+    const QPoint fuori = t.pagina->alberoSerramenti->mapTo(t.finestra, QPoint(20, 20));
+    QTest::mousePress(finestra, Qt::LeftButton, {}, su);
+    // The program goes on between the press and the release: what it took
+    // out is gone.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    QTest::mouseMove(finestra, fuori);
+    QTest::mouseRelease(finestra, Qt::LeftButton, {}, fuori);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(t.commessa->serramenti[0]->nome, "Bagno");
+    EXPECT_FALSE(t.pagina->listaEspansa);
+    for (QPushButton* p : t.finestra->findChildren<QPushButton*>()) EXPECT_FALSE(p->isDown()) << p->objectName().toStdString();
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
   }
 }

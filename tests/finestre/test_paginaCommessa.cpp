@@ -133,8 +133,8 @@ TEST(PaginaCommessa, AggiuntaESelezione) {
   EXPECT_EQ(p->vociSerramenti.size(), 0u);
   EXPECT_EQ(p->radiceAlbero->text(0).toStdString(), piattaforma::qs(t.tr("COMM_LISTA_SERRAM")).toStdString());
   // The empty entry adds nothing.
-  t.scegli(p->comboAggiungi, 1);
-  t.scegli(p->comboAggiungi, 0);
+  t.scegliNellaLista(p->comboAggiungi, 1);
+  t.scegliNellaLista(p->comboAggiungi, 0);
   ASSERT_EQ(t.commessa->serramenti.size(), 1u);
   t.commessa->salvata = true;
   t.aggiungi();

@@ -226,12 +226,15 @@ struct ScenaImpostazioni : Scena {
 
 // A list or spin box of a window, or its tabs: the notches that turn it
 // (where it can turn), what the window holds before and what it holds once
-// turned; whether a click gives it the focus (tabs take it from Tab only).
+// turned; whether a click gives it the focus (tabs take it from Tab only);
+// whether its choice runs a command, which the wheel never runs: the
+// notches go on to what holds it, the focus given or not.
 struct Elenco {
   const char* nome;
   int scatti;
   std::string prima, dopo;
   bool clic = true;
+  bool comando = false;
 };
 
 struct Finestra {
@@ -245,8 +248,9 @@ std::function<std::unique_ptr<Scena>()> pagina(ScenaPagina::Vista v) {
   return [v] { return std::make_unique<ScenaPagina>(v); };
 }
 
-const Elenco kAggiungi = {"comboAggiungi", -1, "salvata; Cucina: Finestra 68 x1; Bagno: Finestra 68 x1;",
-                          "da salvare; Cucina: Finestra 68 x1; Bagno: Finestra 68 x1; Serramento1: - x1;"};
+// "Aggiungi:" adds a window/door only by a choice in its open list.
+const Elenco kAggiungi = {"comboAggiungi", -1, "salvata; Cucina: Finestra 68 x1; Bagno: Finestra 68 x1; Bologna",
+                          "salvata; Cucina: Finestra 68 x1; Bagno: Finestra 68 x1; Bologna", true, true};
 // The main window's tabs, on the job-order page.
 const Elenco kSchede = {"schede", 1, "scheda=1;", "scheda=0;", false};
 // The settings window's tabs, on a module's page.
@@ -334,7 +338,7 @@ void provaElenco(const Finestra& f, const Elenco& e, Fuoco modo) {
   rotellaSopra(elenco, e.scatti);
   const std::string dopo = s->stato();
   EXPECT_NE(dopo.find(e.dopo), std::string::npos) << dopo;
-  EXPECT_EQ(contenitore.volte, 3);
+  EXPECT_EQ(contenitore.volte, e.comando ? 4 : 3);
   EXPECT_TRUE(s->dialoghi().domande.empty());
 }
 
@@ -485,6 +489,19 @@ void altraFinestraEIndietro(ScenaPagina& s) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(s.t.finestra));
 }
 
+// A window/door added with "Aggiungi:", named "Sala" and given the type
+// "Porta 68", all with the mouse.
+void aggiuntoNominatoETipo(ScenaPagina& s) {
+  scegliColMouse(s.t.pagina->comboAggiungi, piattaforma::qs(s.t.tr("COMM_SERRAMENTO")));
+  ASSERT_EQ(s.t.commessa->serramenti.size(), 3u);
+  auto* nome = nellaScheda<QLineEdit>(s, "campoNome");
+  QTest::mouseClick(nome, Qt::LeftButton);
+  QTest::keySequence(nome, QKeySequence::SelectAll);
+  QTest::keyClicks(nome, "Sala");
+  scegliColMouse(nellaScheda<QComboBox>(s, "comboTipoInfisso"), "Porta 68");
+  ASSERT_EQ(s.t.commessa->serramenti[2]->nome, "Sala");
+}
+
 // The keys handed to a control by Qt or by the program, never by the user's
 // own click or key on it.
 struct Passaggio {
@@ -496,18 +513,9 @@ struct Passaggio {
 const std::vector<Passaggio>& passaggi() {
   static const std::vector<Passaggio> tutti = {
       // A window/door added with "Aggiungi:", named, given its type: the
-      // card is rebuilt and Qt hands the keys on.
+      // card is rebuilt and the keys come back to its type list.
       {"scheda ricostruita dopo una scelta col mouse", ScenaPagina::Dati,
-       [](ScenaPagina& s) {
-         scegliColMouse(s.t.pagina->comboAggiungi, piattaforma::qs(s.t.tr("COMM_SERRAMENTO")));
-         ASSERT_EQ(s.t.commessa->serramenti.size(), 3u);
-         auto* nome = nellaScheda<QLineEdit>(s, "campoNome");
-         QTest::mouseClick(nome, Qt::LeftButton);
-         QTest::keySequence(nome, QKeySequence::SelectAll);
-         QTest::keyClicks(nome, "Sala");
-         scegliColMouse(nellaScheda<QComboBox>(s, "comboTipoInfisso"), "Porta 68");
-         ASSERT_EQ(s.t.commessa->serramenti[2]->nome, "Sala");
-       }},
+       aggiuntoNominatoETipo},
       // The type chosen with the keys: the card is rebuilt under them.
       {"scheda ricostruita dopo una scelta coi tasti", ScenaPagina::Scheda,
        [](ScenaPagina& s) {
@@ -584,5 +592,137 @@ TEST(Rotella, FuocoPassatoDaQtODalProgrammaNonConta) {
       EXPECT_EQ(s.stato(), prima);
     }
     EXPECT_TRUE(s.dialoghi().domande.empty());
+  }
+}
+
+namespace {
+
+// The ways the keys reach "Aggiungi:" (or pass it by) before the wheel.
+const std::vector<Passaggio>& versoAggiungi() {
+  static const std::vector<Passaggio> tutti = {
+      {"clic ed Esc", ScenaPagina::Dati, [](ScenaPagina& s) { clicSu(s.t.pagina->comboAggiungi); }},
+      {"Tab", ScenaPagina::Dati, [](ScenaPagina& s) { tabVerso(s.t.pagina->comboAggiungi); }},
+      // Added by a choice in the open list: the keys come back to it.
+      {"aggiunto", ScenaPagina::Dati,
+       [](ScenaPagina& s) {
+         scegliColMouse(s.t.pagina->comboAggiungi, piattaforma::qs(s.t.tr("COMM_SERRAMENTO")));
+         ASSERT_EQ(s.t.commessa->serramenti.size(), 3u);
+         EXPECT_EQ(QApplication::focusWidget(), s.t.pagina->comboAggiungi);
+       }},
+      {"aggiunto, nominato e col suo tipo", ScenaPagina::Dati,
+       aggiuntoNominatoETipo},
+  };
+  return tutti;
+}
+
+}  // namespace
+
+// "Aggiungi:" runs a command: the wheel over it adds nothing, whichever way
+// the keys came, nor does a key on its closed box (some open the list); a
+// click on an entry of the open list adds, and so does Enter there.
+TEST(Rotella, AggiungiSoloDallaListaAperta) {
+  for (const Passaggio& p : versoAggiungi()) {
+    SCOPED_TRACE(p.nome);
+    ScenaPagina s(p.vista);
+    p.passi(s);
+    if (::testing::Test::HasFatalFailure()) return;
+    const size_t quanti = s.t.commessa->serramenti.size();
+    const std::string prima = s.stato();
+    for (const int scatto : {-1, -1, 1, 1}) {
+      rotellaSopra(s.t.pagina->comboAggiungi, scatto);
+      EXPECT_EQ(s.t.commessa->serramenti.size(), quanti);
+      EXPECT_EQ(s.stato(), prima);
+      EXPECT_EQ(s.t.pagina->comboAggiungi->currentIndex(), 0);
+    }
+  }
+
+  ScenaPagina s(ScenaPagina::Dati);
+  QComboBox* aggiungi = s.t.pagina->comboAggiungi;
+  const std::string prima = s.stato();
+  const struct {
+    const char* nome;
+    int tasto;
+    Qt::KeyboardModifiers modificatori;
+    bool apre;
+  } tasti[] = {
+      {"Giù", Qt::Key_Down, Qt::NoModifier, true},       {"Alt+Giù", Qt::Key_Down, Qt::AltModifier, true},
+      {"F4", Qt::Key_F4, Qt::NoModifier, true},          {"Spazio", Qt::Key_Space, Qt::NoModifier, true},
+      {"Su", Qt::Key_Up, Qt::NoModifier, false},         {"Pagina giù", Qt::Key_PageDown, Qt::NoModifier, false},
+      {"Pagina su", Qt::Key_PageUp, Qt::NoModifier, false}, {"Fine", Qt::Key_End, Qt::NoModifier, false},
+      {"Inizio", Qt::Key_Home, Qt::NoModifier, false},   {"Destra", Qt::Key_Right, Qt::NoModifier, false},
+      {"Sinistra", Qt::Key_Left, Qt::NoModifier, false}, {"S", Qt::Key_S, Qt::ShiftModifier, false},
+      {"s", Qt::Key_S, Qt::NoModifier, false},
+  };
+  for (const auto& t : tasti) {
+    SCOPED_TRACE(t.nome);
+    // From the entry beside the one that adds, and from the one that adds.
+    for (const int da : {0, 1}) {
+      aggiungi->setCurrentIndex(da);
+      aggiungi->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(aggiungi, static_cast<Qt::Key>(t.tasto), t.modificatori);
+      QCoreApplication::processEvents();
+      EXPECT_EQ(aggiungi->view()->isVisible(), t.apre);
+      if (QWidget* tendina = QApplication::activePopupWidget()) {
+        QTest::keyClick(tendina, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+      }
+      aggiungi->setCurrentIndex(0);
+      EXPECT_EQ(s.stato(), prima);
+    }
+  }
+
+  // A click on the entry of the open list adds one; so does Enter on the
+  // entry highlighted there.
+  scegliColMouse(aggiungi, piattaforma::qs(s.t.tr("COMM_SERRAMENTO")));
+  ASSERT_EQ(s.t.commessa->serramenti.size(), 3u);
+  EXPECT_EQ(s.t.commessa->serramenti[2]->nome, "Serramento1");
+  aggiungi = s.t.pagina->comboAggiungi;
+  EXPECT_EQ(aggiungi->currentIndex(), 0);
+  clicSu(aggiungi, false);
+  QAbstractItemView* vista = aggiungi->view();
+  ASSERT_TRUE(vista->isVisible());
+  QTest::keyClick(vista, Qt::Key_Down);
+  QTest::keyClick(vista, Qt::Key_Return);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(s.t.commessa->serramenti.size(), 4u);
+}
+
+// A type chosen in the card rebuilds it: the keys come back to "Tipo di
+// infisso" of the new card, so Tab goes on within the card. The program put
+// them there: the wheel over it turns nothing until the user's next click.
+TEST(Rotella, TipoSceltoRiportaITastiSulTipo) {
+  const struct {
+    const char* nome;
+    std::function<void(QComboBox*)> scegli;
+  } modi[] = {
+      {"Giù", [](QComboBox* tipo) {
+         clicSu(tipo);
+         QTest::keyClick(tipo, Qt::Key_Down);
+         QCoreApplication::processEvents();
+       }},
+      {"mouse", [](QComboBox* tipo) { scegliColMouse(tipo, "Porta 68"); }},
+  };
+  for (const auto& m : modi) {
+    SCOPED_TRACE(m.nome);
+    ScenaPagina s(ScenaPagina::Scheda);
+    const QPointer<QComboBox> vecchio = nellaScheda<QComboBox>(s, "comboTipoInfisso");
+    m.scegli(vecchio);
+    ASSERT_EQ(s.t.commessa->serramenti[0]->tipoInfisso->nome, "Porta 68");
+    QCoreApplication::processEvents();
+    auto* tipo = nellaScheda<QComboBox>(s, "comboTipoInfisso");
+    ASSERT_NE(tipo, vecchio.data());
+    EXPECT_EQ(QApplication::focusWidget(), tipo);
+    const std::string prima = s.stato();
+    for (const int scatto : {1, 1, -1, -1}) {
+      rotellaSopra(tipo, scatto);
+      EXPECT_EQ(s.stato(), prima);
+    }
+    QTest::keyClick(tipo, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), nellaScheda<QLineEdit>(s, "campoSpessoreTelaio"));
+    clicSu(tipo);
+    ASSERT_EQ(QApplication::focusWidget(), tipo);
+    rotellaSopra(tipo, 1);
+    EXPECT_EQ(s.t.commessa->serramenti[0]->tipoInfisso->nome, "Finestra 68");
+    EXPECT_EQ(QApplication::focusWidget(), nellaScheda<QComboBox>(s, "comboTipoInfisso"));
   }
 }

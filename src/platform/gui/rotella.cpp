@@ -83,9 +83,8 @@ class FiltroRotella : public QObject {
       case QEvent::MouseButtonDblClick:
         if (!oggetto->isWidgetType()) break;
         tasto_ = 0;
-        // Qt passes an unused press on to the parents as its own, and the
-        // press of a control rebuilt under the click reaches its replacement
-        // as the program's: such a press only adds the control it reaches.
+        // Qt passes an unused press on to the parents as its own: such a
+        // press only adds the control it reaches.
         if (QWidget* controllo = controlloToccato(oggetto); controllo || evento->spontaneous())
           toccato_ = controllo;
         break;

@@ -8,13 +8,14 @@
 // never counts: the keys a window hands its first control as it comes up,
 // those moved on from a page hidden or a panel rebuilt (which Qt gives with
 // the reason of Tab), those given back after a pop-up or another window.
-// Otherwise the wheel goes on to what holds
-// the control (its panel, the page, a scroll area, which scrolls), as over a
-// label, and turning it never gives the control the focus. Left to Qt, a
-// list or a spin box takes the focus from the wheel and turns with it: a
-// user scrolling past it changed the value it stores without meaning to;
-// tabs turned under the wheel changed the page and hid the field being typed
-// into. A scroll bar keeps the wheel: it moves only the view.
+// Otherwise the wheel goes on to what holds the control (its panel, the page,
+// a scroll area, which scrolls), as over a label, and turning it never gives
+// the control the focus. Left to Qt, a list or a spin box takes the focus
+// from the wheel and turns with it: a user scrolling past it changed the
+// value it stores without meaning to; tabs turned under the wheel changed the
+// page and hid the field being typed into. A scroll bar keeps the wheel: it
+// moves only the view. A drop-down list that runs a command never turns with
+// the wheel (tendinaDiComando.h).
 
 namespace piattaforma {
 
