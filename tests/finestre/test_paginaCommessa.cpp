@@ -216,7 +216,7 @@ TEST(PaginaCommessa, ValoreNonLasciatoVaAlSerramentoPrecedente) {
   t.aggiungi();
   t.clicca(0);
   // The name typed and not left is stored for window 0 by the click that
-  // selects window 1 (which rebuilds the list inside the click).
+  // selects window 1 (which renames the entry of window 0 inside the click).
   t.scrivi(t.scheda()->campoNome, "Cucina");
   t.clicca(1);
   EXPECT_EQ(t.commessa->serramenti[0]->nome, "Cucina");
@@ -243,7 +243,7 @@ TEST(PaginaCommessa, RicostruzioniDentroISegnali) {
   t.clicca(0);
   t.scegli(t.scheda()->comboTipoInfisso, 0);
   ASSERT_EQ(t.scheda()->campiMisure.size(), 2u);
-  // A name committed by a click in the list rebuilds the list under the
+  // A name committed by a click in the list renames its entry under the
   // click.
   t.scrivi(t.scheda()->campoNome, "Sala");
   t.clicca(1);
