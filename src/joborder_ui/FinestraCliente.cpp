@@ -329,9 +329,9 @@ void FinestraCliente::mostraPrimoSerramento() {
 }
 
 void FinestraCliente::rinominaInLista(int indice) {
-  if (indice >= 0 && static_cast<size_t>(indice) < vociSerramenti.size() &&
-      static_cast<size_t>(indice) < commessa->serramenti.size())
-    vociSerramenti[static_cast<size_t>(indice)]->setText(0, qs(commessa->serramenti[static_cast<size_t>(indice)]->nome));
+  const auto i = static_cast<size_t>(indice);
+  if (indice >= 0 && i < vociSerramenti.size() && i < commessa->serramenti.size())
+    vociSerramenti[i]->setText(0, qs(commessa->serramenti[i]->nome));
   aggiornaPannelloDati();
 }
 

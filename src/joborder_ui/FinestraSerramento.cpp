@@ -21,7 +21,6 @@
 #include "platform/dialoghi.h"
 #include "platform/gui/disposizioneRighe.h"
 #include "platform/gui/perditaFuoco.h"
-#include "platform/gui/tendinaDiComando.h"
 #include "platform/gui/testiQt.h"
 
 using piattaforma::cp;

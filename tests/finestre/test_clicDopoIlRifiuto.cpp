@@ -523,7 +523,8 @@ TEST(ClicDopoIlRifiuto, ClicSulPannelloDellaListaDopoUnNome) {
     QCoreApplication::processEvents();
     EXPECT_EQ(t.commessa->serramenti[0]->nome, "Bagno");
     EXPECT_FALSE(t.pagina->listaEspansa);
-    for (QPushButton* p : t.finestra->findChildren<QPushButton*>()) EXPECT_FALSE(p->isDown()) << p->objectName().toStdString();
+    for (QPushButton* p : t.finestra->findChildren<QPushButton*>())
+      EXPECT_FALSE(p->isDown()) << p->objectName().toStdString();
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
   }
 }

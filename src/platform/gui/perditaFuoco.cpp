@@ -340,6 +340,14 @@ void spegniPassandoIlFuoco(QWidget* controllo, QWidget* successore) {
   controllo->setEnabled(false);
 }
 
+bool tieniIlFuoco(QWidget* controllo, QWidget* attesa) {
+  if (!controllo || !attesa) return false;
+  QWidget* fuoco = controllo->window()->focusWidget();
+  if (!fuoco || (fuoco != controllo && !controllo->isAncestorOf(fuoco))) return false;
+  attesa->setFocus(Qt::OtherFocusReason);
+  return true;
+}
+
 void chiudiPannelloWidget(QWidget* pannello) {
   if (!pannello) return;
   PerditaFuoco::spegniIn(pannello);

@@ -118,6 +118,13 @@ void mostraNelCampo(QTextEdit* campo, const QString& testo);
 // the next key to overwrite.
 void spegniPassandoIlFuoco(QWidget* controllo, QWidget* successore);
 
+// The keys, when the control holds them, wait on attesa (a widget that
+// stays) while the program takes the control out with the panel that holds
+// it, so that Qt hands them to no other control meanwhile: true when it held
+// them. The caller then gives them to the control that took its place, as a
+// focus the program hands over.
+bool tieniIlFuoco(QWidget* controllo, QWidget* attesa);
+
 // A panel taken out of its parent and destroyed once the running event is
 // over, so a rebuild may run inside a signal of one of the panel's controls.
 // Its handlers are silenced first; the pointer is set to null.

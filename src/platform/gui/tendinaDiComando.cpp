@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
-#include <QWidget>
 
 namespace piattaforma {
 
@@ -66,13 +65,5 @@ class FiltroTendina : public QObject {
 }  // namespace
 
 void tendinaDiComando(QComboBox* tendina) { tendina->installEventFilter(new FiltroTendina(tendina)); }
-
-bool tieniIlFuoco(QWidget* controllo, QWidget* attesa) {
-  if (!controllo || !attesa) return false;
-  QWidget* fuoco = controllo->window()->focusWidget();
-  if (!fuoco || (fuoco != controllo && !controllo->isAncestorOf(fuoco))) return false;
-  attesa->setFocus(Qt::OtherFocusReason);
-  return true;
-}
 
 }  // namespace piattaforma

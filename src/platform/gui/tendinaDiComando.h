@@ -9,18 +9,10 @@
 // arrow key on the closed box runs the command.
 
 class QComboBox;
-class QWidget;
 
 namespace piattaforma {
 
 // Gives the list that rule; the rule goes with it.
 void tendinaDiComando(QComboBox* tendina);
-
-// The keys, when the control holds them, wait on attesa (a widget that
-// stays) while the program takes the control out with the panel that holds
-// it, so that Qt hands them to no other control meanwhile: true when it held
-// them. The caller then gives them to the control that took its place, as a
-// focus the program hands over.
-bool tieniIlFuoco(QWidget* controllo, QWidget* attesa);
 
 }  // namespace piattaforma
