@@ -504,22 +504,22 @@ TEST(ClicDopoIlRifiuto, ClicSulPannelloDellaListaDopoUnNome) {
     EXPECT_EQ(t.pagina->pulsanteEspandi->text(), "<");
   }
   {
-    // Through the window, as the window system hands the press and the
-    // release to the program.
+    // The press on ">", then the pointer slid off it onto the list. The
+    // program goes on between the press and the release, so what it took
+    // out meanwhile is gone; Qt hands the release to the control that got
+    // the press while it lives, else to the one under the pointer.
     ListaLunga t;
     t.clicSullaVoce(0);
     sostituisci(t.scheda()->campoNome, "Bagno");
-    QWindow* finestra = t.finestra->windowHandle();
-    QPushButton* espandi = t.pagina->pulsanteEspandi;
-    const QPoint su = espandi->mapTo(t.finestra, espandi->rect().center());
-    const QPoint fuori = t.pagina->alberoSerramenti->mapTo(t.finestra, QPoint(20, 20));
-    QTest::mousePress(finestra, Qt::LeftButton, {}, su);
-    // The program goes on between the press and the release: what it took
-    // out is gone.
+    const QPointer<QWidget> premuto = t.pagina->pulsanteEspandi;
+    QTest::mousePress(premuto, Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
-    QTest::mouseMove(finestra, fuori);
-    QTest::mouseRelease(finestra, Qt::LeftButton, {}, fuori);
+    QWidget* vista = t.pagina->alberoSerramenti->viewport();
+    const QPoint fuori = vista->mapToGlobal(QPoint(20, 20));
+    QWidget* rilasciato = premuto ? premuto.data() : vista;
+    QTest::mouseMove(rilasciato, rilasciato->mapFromGlobal(fuori));
+    QTest::mouseRelease(rilasciato, Qt::LeftButton, {}, rilasciato->mapFromGlobal(fuori));
     QCoreApplication::processEvents();
     EXPECT_EQ(t.commessa->serramenti[0]->nome, "Bagno");
     EXPECT_FALSE(t.pagina->listaEspansa);
