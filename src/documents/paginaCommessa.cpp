@@ -53,7 +53,10 @@ void classCommessa::nuovaPagina(bool conIntestazione1, bool conIntestazione2, bo
 float classCommessa::aCapo() { return aCapo(true); }
 
 float classCommessa::aCapo(bool conIntestazione) {
-  const float passo = -(dimensioneFont + interlinea);
+  return passoACapo(-(dimensioneFont + interlinea), conIntestazione);
+}
+
+float classCommessa::passoACapo(float passo, bool conIntestazione) {
   if (y + passo > 110) {
     HPDF_Page_MoveTextPos(pagina, 0, passo);
     x = margineSinistro + rientro;

@@ -182,6 +182,9 @@ class classCommessa {
   // (when the next line would fall to 110 points or lower).
   float aCapo();
   float aCapo(bool conIntestazione);
+  // The same for a line passo points away (passo below 0 goes down), whatever
+  // the leading in force.
+  float passoACapo(float passo, bool conIntestazione);
   std::vector<std::string> spezzaTesto(std::string testo, float larghezza, float primaRiga);
   void scriviTesto(std::string testo);
   void scriviTesto(const char* testo);
