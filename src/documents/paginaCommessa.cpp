@@ -219,7 +219,7 @@ void classCommessa::disegnaPrimitive(const std::vector<std::vector<float>>& prim
   // further lines under its own text: each further line starts with the
   // blanks the line starts with (the description block aligns its lines
   // with them).
-  const float spazio = larghezzaPagina - margineDestro - (sinistra + larghezzaRiquadro);
+  const float spazio = larghezzaAccantoAlDisegno(sinistra, larghezzaRiquadro);
   float discesa = 0;
   for (const std::string& riga : righe) {
     std::vector<std::string> linee{riga};
@@ -244,6 +244,10 @@ void classCommessa::disegnaPrimitive(const std::vector<std::vector<float>>& prim
     altezza = discesa;
   rientro = 0;
   HPDF_Page_EndText(pagina);
+}
+
+float classCommessa::larghezzaAccantoAlDisegno(float sinistra, float larghezzaRiquadro) const {
+  return larghezzaPagina - margineDestro - (sinistra + larghezzaRiquadro);
 }
 
 float classCommessa::lineaOrizzontale() {

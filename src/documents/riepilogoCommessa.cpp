@@ -169,7 +169,7 @@ void classCommessa::generaRiepilogoCommessa(bool preventivo) {
       HPDF_Page_EndText(pagina);
       std::vector<std::string> righe;
       descrizioneSerramento(s, righe, larghezzaBlocco, preventivo,
-                            larghezzaPagina - margineSinistro - margineDestro - larghezzaRiquadro);
+                            larghezzaAccantoAlDisegno(margineSinistro, larghezzaRiquadro));
       disegnaPrimitive(disegno, margineSinistro, larghezzaRiquadro, altezza, righe);
       HPDF_Page_BeginText(pagina);
       if (raggruppata) {
