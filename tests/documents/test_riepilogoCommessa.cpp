@@ -8,6 +8,7 @@
 #include "documents/commessaDocumenti.h"
 #include "common/languageManager.h"
 #include "documents/letturaPdf.h"
+#include "documents/misureTesto.h"
 #include "platform/testo.h"
 #include "support/tempoLocale.h"
 
@@ -283,6 +284,32 @@ TEST_F(ProvaRiepilogo, RigheLungheDelBloccoVannoACapo) {
   ASSERT_GE(inizi.size(), 2u);
   for (std::size_t i = 2; i < inizi.size(); ++i) EXPECT_NEAR(inizi[i], inizi[1], 0.01);
   EXPECT_NEAR(inizi[1], inizi[0], 1);
+}
+
+// A description line that starts with a blank before a word wider than the
+// block starts right under the line before, with no empty line between, and
+// its word goes on cut, whole, under it.
+TEST_F(ProvaRiepilogo, DescrizioneCheIniziaConUnBlanco) {
+  classInfisso* tipo = nullptr;
+  d.tipo("Finestra", "Telaio in abete\r\n " + INDIRIZZO_LUNGO, &tipo)->primitive = disegnoA->primitive;
+  d.serramento("Cucina", tipo);
+  d.c->generaRiepilogoCommessa(false);
+  sano(file());
+  paginaPng(file(), std::string(VELTARO_BINARY_DIR) + "/riepilogo_descrizione_con_blanco", 1);
+  const auto parole = paroleConPosizione(file());
+  const ParolaPdf* abete = trovaParola(parole, "abete");
+  ASSERT_NE(abete, nullptr);
+  std::string letto;
+  double sopra = abete->yMaxAlto;
+  for (const LineaStampata& l : lineeStampate(parole, 210)) {
+    if (l.yMaxAlto <= abete->yMaxAlto + 1) continue;
+    if (l.parole[0]->testo == "SCH_SERR_AP") break;
+    EXPECT_NEAR(l.yMaxAlto - sopra, 14, 0.01) << l.parole[0]->testo;
+    EXPECT_LE(l.destra(), 595.276 - 60 + 0.01) << l.parole[0]->testo;
+    sopra = l.yMaxAlto;
+    for (const ParolaPdf* p : l.parole) letto += p->testo;
+  }
+  EXPECT_EQ(letto, INDIRIZZO_LUNGO);
 }
 
 TEST_F(ProvaRiepilogo, PagineSecondoIlNumeroDiSerramenti) {
