@@ -36,6 +36,25 @@ std::size_t byteStampatiCheEntrano(HPDF_Page pagina, const std::string& stampato
   return HPDF_Page_MeasureText(pagina, stampato.c_str(), larghezza, HPDF_FALSE, nullptr);
 }
 
+// The bracket that closes each opening bracket of the text ("(" and "["),
+// as pairs of positions, nested ones included; brackets left open or
+// closing nothing pair with nothing.
+std::vector<std::pair<std::size_t, std::size_t>> coppieDiParentesi(const std::string& testo) {
+  std::vector<std::pair<std::size_t, std::size_t>> coppie;
+  std::vector<std::size_t> aperte;
+  for (std::size_t i = 0; i < testo.size(); ++i) {
+    const char c = testo[i];
+    if (c == '(' || c == '[') {
+      aperte.push_back(i);
+    } else if ((c == ')' || c == ']') && !aperte.empty() &&
+               testo[aperte.back()] == (c == ')' ? '(' : '[')) {
+      coppie.emplace_back(aperte.back(), i);
+      aperte.pop_back();
+    }
+  }
+  return coppie;
+}
+
 // A run of blanks of a line: the first blank and the first byte after it.
 struct Blanchi {
   std::size_t inizio, fine;
@@ -48,8 +67,9 @@ Blanchi blanchiIntorno(const std::string& testo, std::size_t posizione) {
 }
 
 // The lines of a piece of text already as printed, appended to righe, broken
-// as spezzaTesto says: so that a line pasted with a blank before a long word
-// never starts with an empty line.
+// as spezzaTesto says: so that a note such as "( quantità: 2 )" after a name
+// never leaves its bracket alone on a line, and a line pasted with a blank
+// before a long word never starts with an empty line.
 void spezzaPezzo(HPDF_Page pagina, std::string resto, float larghezza, float primaRiga,
                  std::vector<std::string>& righe) {
   float scarto = primaRiga;
@@ -89,7 +109,25 @@ void spezzaPezzo(HPDF_Page pagina, std::string resto, float larghezza, float pri
     std::size_t spazio = resto.rfind(' ', primo);
     if (spazio != std::string::npos && spazio < testo && !testoPrima) spazio = std::string::npos;
     if (spazio != std::string::npos) {
-      const Blanchi taglio = blanchiIntorno(resto, spazio);
+      Blanchi taglio = blanchiIntorno(resto, spazio);
+      // The outermost group first: an enclosing group closes after the
+      // groups inside it.
+      const auto coppie = coppieDiParentesi(resto);
+      for (auto coppia = coppie.rbegin(); coppia != coppie.rend(); ++coppia) {
+        const auto [apre, chiude] = *coppia;
+        if (apre >= taglio.inizio || chiude < taglio.fine) continue;
+        // The group from the start of its word, and the blanks before that
+        // word; with none, the word opens the piece, and only text written
+        // before the piece lets the line break there.
+        const std::size_t prima = apre == 0 ? std::string::npos : resto.rfind(' ', apre - 1);
+        if (prima == std::string::npos ? !testoPrima : prima < testo && !testoPrima) continue;
+        const std::size_t inizioGruppo = prima == std::string::npos ? 0 : prima + 1;
+        if (byteStampatiCheEntrano(pagina, resto.substr(inizioGruppo, chiude + 1 - inizioGruppo),
+                                   larghezza) < chiude + 1 - inizioGruppo)
+          continue;
+        taglio = prima == std::string::npos ? Blanchi{0, 0} : blanchiIntorno(resto, prima);
+        break;
+      }
       if (!chiudiRiga(taglio.inizio, taglio.fine)) return;
       continue;
     }

@@ -80,9 +80,11 @@ std::string rigaCheEntra(HPDF_Page pagina, const std::string& riga, float larghe
 // text before it on the line (with primaRiga above 0, the text before the
 // first line counts), and the whole run goes; blanks a line starts with are
 // kept before its first word, unless they take the whole line. A text of
-// blanks alone that does not fit is one empty line. A word longer than a
-// full line is cut; when not even one byte fits a full line, every byte
-// holds a line of its own, and every run of blanks one empty line.
+// blanks alone that does not fit is one empty line. A break inside a
+// bracketed group, "( ... )" or "[ ... ]", that fits a line of its own falls
+// before the group's word instead. A word longer than a full line is cut;
+// when not even one byte fits a full line, every byte holds a line of its
+// own, and every run of blanks one empty line.
 std::vector<std::string> spezzaTesto(HPDF_Page pagina, const std::string& testo,
                                      float larghezza, float primaRiga);
 

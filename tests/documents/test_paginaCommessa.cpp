@@ -309,10 +309,11 @@ TEST_F(ProvaPagina, SpezzaTesto) {
 }
 
 // Where the blanks go when a text breaks: a break never falls on blanks
-// with nothing before them on the line, and the whole run of blanks goes. A
-// line (of a report, beside a drawing) keeps its leading blanks on every
-// further line, unless they are wider than half the room.
-TEST_F(ProvaPagina, SpezzaTestoAiBlanchi) {
+// with nothing before them on the line, and the whole run of blanks goes; a
+// bracketed group that fits a line of its own is not broken. A line (of a
+// report, beside a drawing) keeps its leading blanks on every further line,
+// unless they are wider than half the room.
+TEST_F(ProvaPagina, SpezzaTestoAiBlanchiEAlleParentesi) {
   ASSERT_TRUE(scrivi([&](classCommessa& c) {
     HPDF_Page_SetFontAndSize(c.pagina, c.font, 10);
     auto w = [&c](const std::string& t) { return pdf::larghezzaTesto(c.pagina, t); };
@@ -331,6 +332,18 @@ TEST_F(ProvaPagina, SpezzaTestoAiBlanchi) {
         {"blanchi piu larghi della riga prima di una parola", std::string(10, ' ') + "uno",
          w("uno") + 1, 0, {"uno"}},
         {"blanchi dopo il testo gia sulla riga", "   unodue", 50, 45, {"", "unodue"}},
+        {"nota fra parentesi intera", "Cucina ( quantità: 1 )", w("Cucina ( quantità: 1") + 0.1f,
+         0, {"Cucina", "( quantità: 1 )"}},
+        {"nota intera sulla riga dopo il testo gia scritto", "( quantità: 1 )",
+         w("( quantità: 1 )") + 10, 11, {"", "( quantità: 1 )"}},
+        {"parentesi piu larga di una riga", "Nota (uno due tre quattro)", w("Nota (uno due") + 0.1f,
+         0, {"Nota (uno due", "tre quattro)"}},
+        {"parentesi dentro parentesi", "a (b [c d] e)", w("a (b [c d] e") + 0.1f, 0,
+         {"a", "(b [c d] e)"}},
+        {"parentesi attaccata alla parola", "uno due(tre quattro)", w("due(tre quattro)") + 0.1f, 0,
+         {"uno", "due(tre quattro)"}},
+        {"parentesi in testa", "(uno due) tre", w("(uno") + 0.1f, 0, {"(uno", "due)", "tre"}},
+        {"parentesi senza chiusura", "uno (due tre", w("uno (due") + 0.1f, 0, {"uno (due", "tre"}},
         {"colonna di zero punti", "ab  c", 0, 0, {"a", "b", "", "c"}},
     };
     for (const Caso& caso : casi)

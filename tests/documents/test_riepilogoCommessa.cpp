@@ -286,6 +286,37 @@ TEST_F(ProvaRiepilogo, RigheLungheDelBloccoVannoACapo) {
   EXPECT_NEAR(inizi[1], inizi[0], 1);
 }
 
+// The quantity note after a long name is one piece: when the name leaves
+// room for its opening but not for all of it, the whole note starts the
+// next line at the margin, and the drawing stays where it was.
+TEST_F(ProvaRiepilogo, NotaDellaQuantitaDopoUnNomeLungo) {
+  const std::string nome =
+      "Finestra a due ante con anta ribalta, sopraluce fisso e traverso intermedio in legno di "
+      "ontano";
+  // The cursor after the number 1, ") " and the name, in whole points, and
+  // what is left of the line up to the margin.
+  const double resto = 595.276 - 60 - (60 + std::ceil(larghezzaStampata("1", 10)) +
+                                       std::ceil(larghezzaStampata(") " + nome, 10)));
+  ASSERT_LE(larghezzaStampata(" (Quantita: ", 10), resto);
+  ASSERT_GT(larghezzaStampata(" (Quantita: 2)", 10), resto);
+  d.serramento(nome, tipoA, 2);
+  d.c->generaRiepilogoCommessa(false);
+  sano(file());
+  const auto parole = paroleConPosizione(file());
+  const ParolaPdf* ultima = trovaParola(parole, "ontano");
+  const ParolaPdf* apertura = trovaParola(parole, "(Quantita:");
+  const ParolaPdf* chiusura = trovaParola(parole, "2)");
+  const ParolaPdf* essenza = trovaParola(parole, "DE_ESS:");
+  ASSERT_TRUE(ultima && apertura && chiusura && essenza);
+  EXPECT_NEAR(apertura->sinistra(), 60, 0.01);
+  EXPECT_NEAR(apertura->yMaxAlto - ultima->yMaxAlto, 16, 0.01);
+  EXPECT_NEAR(chiusura->yMaxAlto, apertura->yMaxAlto, 0.01);
+  EXPECT_GT(chiusura->sinistra(), apertura->destra());
+  // The number line's second line, then one line step (10 + 6) and the
+  // block's first line (8 + 6) below it.
+  EXPECT_NEAR(essenza->baseline(A4_H, 8) - apertura->baseline(A4_H, 10), -30, 0.01);
+}
+
 // A description line that starts with a blank before a word wider than the
 // block starts right under the line before, with no empty line between, and
 // its word goes on cut, whole, under it.

@@ -318,6 +318,32 @@ TEST(ProgrammaZendrel, BlanchiDelCommittenteAGliACapo) {
   }
 }
 
+// A window/door's quantity note beside its drawing in the assembly list is
+// never parted from its bracket: after a name that leaves room up to the
+// note's "1" but not for its ")", the whole note goes on the next line.
+TEST(ProgrammaZendrel, NotaDellaQuantitaIntera) {
+  Programma p;
+  ASSERT_NE(p.zendrel, nullptr);
+  const std::string nome = "Finestra a due ante con anta ribalta e sopraluce fisso in rovere";
+  // Beside the 160 points of the drawing, at the margin of 50.
+  const double spazio = 595.276 - 50 - 210;
+  ASSERT_LE(larghezzaStampata(nome + " ( quantità: 1", 10), spazio);
+  ASSERT_GT(larghezzaStampata(nome + " ( quantità: 1 )", 10), spazio);
+  p.commessa->serramenti[1]->nome = nome;  // the door, quantity 1
+  ASSERT_TRUE(p.salvaConOrdine("Mario Rossi"));
+  const std::string pdf = p.stampa(1);
+  esegui("pdftoppm -png -r 72 -f 1 -l 1 " + citato(pdf) + " " +
+         citato(std::string(VELTARO_BINARY_DIR) + "/zendrel_nota_quantita"));
+  std::vector<LineaStampata> linee;
+  ASSERT_TRUE(stampataIntera(paroleConPosizione(pdf), nome + " ( quantità: 1 )", 210, 595.276 - 50,
+                             &linee));
+  ASSERT_EQ(linee.size(), 2u);
+  std::vector<std::string> nota;
+  for (const ParolaPdf* parola : linee[1].parole) nota.push_back(parola->testo);
+  EXPECT_EQ(nota, (std::vector<std::string>{"(", piattaforma::cp1252InUtf8("quantità:"), "1", ")"}));
+  EXPECT_NEAR(linee[1].yMaxAlto - linee[0].yMaxAlto, 20, 0.01);
+}
+
 TEST(ProgrammaZendrel, IntestazioneConLogoLargoRestaNellaPagina) {
   // A logo three times as wide as high (180 points in the letterhead) and a
   // long address line: every header line, on every page of the three
