@@ -1,6 +1,5 @@
 // The job order's page primitives: letterhead, pages, line breaks, running
 // text, indents, table rows, drawings, rules, pictures and file names.
-#include <algorithm>
 #include <cmath>
 
 #include "addon/classTotale.h"
@@ -53,7 +52,10 @@ void classCommessa::nuovaPagina(bool conIntestazione1, bool conIntestazione2, bo
 float classCommessa::aCapo() { return aCapo(true); }
 
 float classCommessa::aCapo(bool conIntestazione) {
-  const float passo = -(dimensioneFont + interlinea);
+  return passoACapo(-(dimensioneFont + interlinea), conIntestazione);
+}
+
+float classCommessa::passoACapo(float passo, bool conIntestazione) {
   if (y + passo > 110) {
     HPDF_Page_MoveTextPos(pagina, 0, passo);
     x = margineSinistro + rientro;
@@ -213,21 +215,11 @@ void classCommessa::disegnaPrimitive(const std::vector<std::vector<float>>& prim
   rientro += larghezzaRiquadro;
   pdf::apriTestoA(pagina, font, dimensioneFont, sinistra + larghezzaRiquadro, y);
   // A line that would pass the right margin goes on, at whole words, on
-  // further lines under its own text: each further line starts with the
-  // blanks the line starts with (the description block aligns its lines
-  // with them).
-  const float spazio = larghezzaPagina - margineDestro - (sinistra + larghezzaRiquadro);
+  // further lines under its own text.
+  const float spazio = larghezzaAccantoAlDisegno(sinistra, larghezzaRiquadro);
   float discesa = 0;
   for (const std::string& riga : righe) {
-    std::vector<std::string> linee{riga};
-    if (pdf::byteCheEntrano(pagina, riga, spazio) < riga.size()) {
-      const std::size_t testo = std::min(riga.find_first_not_of(' '), riga.size());
-      const std::string spazi = riga.substr(0, testo);
-      linee = pdf::spezzaRiga(pagina, riga.substr(testo),
-                              spazio - pdf::larghezzaTesto(pagina, spazi));
-      for (std::string& l : linee) l.insert(0, spazi);
-    }
-    for (const std::string& linea : linee) {
+    for (const std::string& linea : pdf::spezzaRiga(pagina, riga, spazio)) {
       const float passo = aCapo();
       y += passo;
       discesa -= passo;
@@ -241,6 +233,10 @@ void classCommessa::disegnaPrimitive(const std::vector<std::vector<float>>& prim
     altezza = discesa;
   rientro = 0;
   HPDF_Page_EndText(pagina);
+}
+
+float classCommessa::larghezzaAccantoAlDisegno(float sinistra, float larghezzaRiquadro) const {
+  return larghezzaPagina - margineDestro - (sinistra + larghezzaRiquadro);
 }
 
 float classCommessa::lineaOrizzontale() {

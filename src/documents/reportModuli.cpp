@@ -37,14 +37,9 @@ void rigaDiTesto(classCommessa& c, float x, const std::vector<std::string>& cell
     quante = std::max(quante, linee.back().size());
   }
   for (std::size_t j = 0; j < quante; ++j) {
-    if (j > 0) {
-      // At a negative leading the step would put the lines over one another:
-      // between the lines of one cell it is never less than the font size.
-      const float interlinea = c.interlinea;
-      c.interlinea = std::max(interlinea, 0.0f);
-      c.y += c.aCapo();
-      c.interlinea = interlinea;
-    }
+    // At a negative leading the step would put the lines over one another:
+    // between the lines of one cell it is never less than the font size.
+    if (j > 0) c.y += c.passoACapo(-(c.dimensioneFont + std::max(c.interlinea, 0.0f)), true);
     for (const std::vector<std::string>& l : linee)
       if (j < l.size()) pdf::testoIn(c.pagina, x, c.y, l[j]);
   }

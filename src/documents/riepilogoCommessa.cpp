@@ -162,14 +162,30 @@ void classCommessa::generaRiepilogoCommessa(bool preventivo) {
       ++n;
       scriviIntero(n);
       scriviTesto(") " + s->nome);
-      scriviTesto(" (" + T("Quantita") + ": ");
-      scriviTesto(intToString(s->quantita) + ") ");
+      // The quantity note is one piece after the name: when it does not fit
+      // the rest of the line but fits a line of its own, it starts the next
+      // line, without the blank that parts it from the name.
+      const std::string nota = "(" + T("Quantita") + ": ";
+      const std::string numero = intToString(s->quantita) + ")";
+      // The widths scriviTesto wraps to: a whole line, and what is left of
+      // this one.
+      const float rigaIntera = larghezzaPagina - margineDestro - rientro - margineSinistro;
+      const float resto = rigaIntera - (x - margineSinistro - rientro);
+      const std::size_t lunghezza = nota.size() + numero.size();
+      if (pdf::byteCheEntrano(pagina, " " + nota + numero, resto) < lunghezza + 1 &&
+          pdf::byteCheEntrano(pagina, nota + numero, rigaIntera) >= lunghezza) {
+        y += aCapo();
+        scriviTesto(nota);
+      } else {
+        scriviTesto(" " + nota);
+      }
+      scriviTesto(numero + " ");
       y += aCapo();
       if (!raggruppata) dimensione(8);
       HPDF_Page_EndText(pagina);
       std::vector<std::string> righe;
       descrizioneSerramento(s, righe, larghezzaBlocco, preventivo,
-                            larghezzaPagina - margineSinistro - margineDestro - larghezzaRiquadro);
+                            larghezzaAccantoAlDisegno(margineSinistro, larghezzaRiquadro));
       disegnaPrimitive(disegno, margineSinistro, larghezzaRiquadro, altezza, righe);
       HPDF_Page_BeginText(pagina);
       if (raggruppata) {

@@ -36,34 +36,108 @@ std::size_t byteStampatiCheEntrano(HPDF_Page pagina, const std::string& stampato
   return HPDF_Page_MeasureText(pagina, stampato.c_str(), larghezza, HPDF_FALSE, nullptr);
 }
 
-// The lines of a piece of text already as printed, appended to righe.
+// The bracket that closes each opening bracket of the text ("(" and "["),
+// as pairs of positions, nested ones included; brackets left open or
+// closing nothing pair with nothing.
+std::vector<std::pair<std::size_t, std::size_t>> coppieDiParentesi(const std::string& testo) {
+  std::vector<std::pair<std::size_t, std::size_t>> coppie;
+  std::vector<std::size_t> aperte;
+  for (std::size_t i = 0; i < testo.size(); ++i) {
+    const char c = testo[i];
+    if (c == '(' || c == '[') {
+      aperte.push_back(i);
+    } else if ((c == ')' || c == ']') && !aperte.empty() &&
+               testo[aperte.back()] == (c == ')' ? '(' : '[')) {
+      coppie.emplace_back(aperte.back(), i);
+      aperte.pop_back();
+    }
+  }
+  return coppie;
+}
+
+// A run of blanks of a line: the first blank and the first byte after it.
+struct Blanchi {
+  std::size_t inizio, fine;
+};
+// The run of blanks that holds the blank at posizione.
+Blanchi blanchiIntorno(const std::string& testo, std::size_t posizione) {
+  std::size_t inizio = posizione;
+  while (inizio > 0 && testo[inizio - 1] == ' ') --inizio;
+  return {inizio, std::min(testo.find_first_not_of(' ', posizione), testo.size())};
+}
+
+// The lines of a piece of text already as printed, appended to righe, broken
+// as spezzaTesto says: so that a note such as "( quantità: 2 )" after a name
+// never leaves its bracket alone on a line, and a line pasted with a blank
+// before a long word never starts with an empty line.
 void spezzaPezzo(HPDF_Page pagina, std::string resto, float larghezza, float primaRiga,
                  std::vector<std::string>& righe) {
   float scarto = primaRiga;
+  bool testoPrima = primaRiga > 0;
+  // The line ends before inizio; the text goes on from fine.
+  auto chiudiRiga = [&](std::size_t inizio, std::size_t fine) {
+    righe.push_back(resto.substr(0, inizio));
+    resto.erase(0, fine);
+    scarto = 0;
+    testoPrima = false;
+    return !resto.empty();
+  };
   for (;;) {
     const std::size_t primo = byteStampatiCheEntrano(pagina, resto, larghezza - scarto);
     if (resto.size() <= primo) {
       righe.push_back(resto);
       return;
     }
-    const std::size_t intero = byteStampatiCheEntrano(pagina, resto, larghezza);
-    const std::size_t spazio = resto.rfind(' ', primo);
-    // The first word ends at the first blank or at the end of the text.
-    const std::size_t finePrimaParola = std::min(resto.find(' '), resto.size());
-    if (spazio != std::string::npos) {
-      righe.push_back(resto.substr(0, spazio));
-      resto.erase(0, spazio + 1);
-    } else if (finePrimaParola > intero) {
-      // A word longer than a full line is cut where it stops fitting; when
-      // not even one byte fits a full line, one byte goes on each line.
-      const std::size_t taglio = primo > 0 ? primo : (intero == 0 ? 1 : 0);
-      righe.push_back(resto.substr(0, taglio));
-      resto.erase(0, taglio);
-      if (resto.empty()) return;
-    } else {
+    const std::size_t testo = resto.find_first_not_of(' ');
+    if (testo == std::string::npos) {
       righe.push_back(std::string());
+      return;
     }
-    scarto = 0;
+    const std::size_t intero = byteStampatiCheEntrano(pagina, resto, larghezza);
+    if (intero == 0) {
+      // Not even one byte fits a full line: each byte goes on a line of its
+      // own, and each run of blanks on one empty line.
+      if (!chiudiRiga(testo == 0 ? 1 : 0, testo == 0 ? 1 : testo)) return;
+      continue;
+    }
+    // Blanks before the first word of a line of its own: no room for them
+    // when they take the whole line, and no break.
+    if (!testoPrima && testo > 0 && primo <= testo) {
+      resto.erase(0, testo);
+      continue;
+    }
+    std::size_t spazio = resto.rfind(' ', primo);
+    if (spazio != std::string::npos && spazio < testo && !testoPrima) spazio = std::string::npos;
+    if (spazio != std::string::npos) {
+      Blanchi taglio = blanchiIntorno(resto, spazio);
+      // The outermost group first: an enclosing group closes after the
+      // groups inside it.
+      const auto coppie = coppieDiParentesi(resto);
+      for (auto coppia = coppie.rbegin(); coppia != coppie.rend(); ++coppia) {
+        const auto [apre, chiude] = *coppia;
+        if (apre >= taglio.inizio || chiude < taglio.fine) continue;
+        // The group from the start of its word, and the blanks before that
+        // word; with none, the word opens the piece, and only text written
+        // before the piece lets the line break there.
+        const std::size_t prima = apre == 0 ? std::string::npos : resto.rfind(' ', apre - 1);
+        if (prima == std::string::npos ? !testoPrima : prima < testo && !testoPrima) continue;
+        const std::size_t inizioGruppo = prima == std::string::npos ? 0 : prima + 1;
+        if (byteStampatiCheEntrano(pagina, resto.substr(inizioGruppo, chiude + 1 - inizioGruppo),
+                                   larghezza) < chiude + 1 - inizioGruppo)
+          continue;
+        taglio = prima == std::string::npos ? Blanchi{0, 0} : blanchiIntorno(resto, prima);
+        break;
+      }
+      if (!chiudiRiga(taglio.inizio, taglio.fine)) return;
+      continue;
+    }
+    // The first word ends at the first blank after it or at the end.
+    const std::size_t finePrimaParola = std::min(resto.find(' ', testo), resto.size());
+    // A word longer than a full line is cut where it stops fitting (nothing
+    // of it when the line holds text before and no byte fits the rest);
+    // otherwise the word starts the next line.
+    const std::size_t taglio = finePrimaParola > intero ? primo : 0;
+    if (!chiudiRiga(taglio, taglio)) return;
   }
 }
 
@@ -167,8 +241,20 @@ std::vector<std::string> spezzaTesto(HPDF_Page pagina, const std::string& daStam
 }
 
 std::vector<std::string> spezzaRiga(HPDF_Page pagina, const std::string& riga, float larghezza) {
+  larghezza = finito(larghezza);
+  const std::string stampata = testoStampato(riga);
+  if (byteStampatiCheEntrano(pagina, stampata, larghezza) >= stampata.size()) return {stampata};
+  const std::size_t testo = stampata.find_first_not_of(' ');
+  if (testo == std::string::npos) return {std::string()};
+  std::string rientro = stampata.substr(0, testo);
+  float larghezzaRientro = larghezzaTesto(pagina, rientro);
+  if (larghezzaRientro > larghezza / 2) {
+    rientro.clear();
+    larghezzaRientro = 0;
+  }
   std::vector<std::string> righe;
-  spezzaPezzo(pagina, testoStampato(riga), finito(larghezza), 0, righe);
+  spezzaPezzo(pagina, stampata.substr(testo), larghezza - larghezzaRientro, 0, righe);
+  for (std::string& r : righe) r.insert(0, rientro);
   return righe;
 }
 

@@ -76,15 +76,25 @@ std::size_t byteCheEntrano(HPDF_Page pagina, const std::string& testo, float lar
 std::string rigaCheEntra(HPDF_Page pagina, const std::string& riga, float larghezza);
 
 // Splits a text into lines that fit the width; the first line is shorter by
-// primaRiga. "§lb" breaks the line; a word longer than a full line is cut;
-// when not even one byte fits a full line, every line holds one byte.
+// primaRiga. "§lb" breaks the line. A line breaks at a run of blanks with
+// text before it on the line (with primaRiga above 0, the text before the
+// first line counts), and the whole run goes; blanks a line starts with are
+// kept before its first word, unless they take the whole line. A text of
+// blanks alone that does not fit is one empty line. A break inside a
+// bracketed group, "( ... )" or "[ ... ]", that fits a line of its own falls
+// before the group's word instead. A word longer than a full line is cut;
+// when not even one byte fits a full line, every byte holds a line of its
+// own, and every run of blanks one empty line.
 std::vector<std::string> spezzaTesto(HPDF_Page pagina, const std::string& testo,
                                      float larghezza, float primaRiga);
 
-// Splits one line of text into lines that fit the width, at its blanks (the
-// blank at a break is dropped); a word longer than the width is cut where it
-// stops fitting, so no byte is lost. "§lb" is no line break here. The lines
-// are as printed (testoStampato); a text that fits is one line.
+// Splits one line of text (a report's text line, a line beside a drawing)
+// into lines that fit the width, by the breaks of spezzaTesto; "§lb" is no
+// line break here. The blanks the line starts with are its indentation:
+// every further line starts with them too, so that it stands under the first
+// line's text, unless they are wider than half the width, when no line
+// keeps them. The lines are as printed (testoStampato); a text that fits is
+// one line, as it is, and blanks alone that do not fit one empty line.
 std::vector<std::string> spezzaRiga(HPDF_Page pagina, const std::string& riga, float larghezza);
 
 // Running text at the cursor: wrapped to larghezzaPagina less margins and

@@ -182,6 +182,9 @@ class classCommessa {
   // (when the next line would fall to 110 points or lower).
   float aCapo();
   float aCapo(bool conIntestazione);
+  // The same for a line passo points away (passo below 0 goes down), whatever
+  // the leading in force.
+  float passoACapo(float passo, bool conIntestazione);
   std::vector<std::string> spezzaTesto(std::string testo, float larghezza, float primaRiga);
   void scriviTesto(std::string testo);
   void scriviTesto(const char* testo);
@@ -221,6 +224,9 @@ class classCommessa {
   // text object open), the lines beside it; altezza gives back the space used.
   void disegnaPrimitive(const std::vector<std::vector<float>>& primitive, float sinistra,
                         float larghezzaRiquadro, float& altezza, std::vector<std::string> righe);
+  // The room the lines beside a drawing box have: from the box's right edge
+  // to the right margin.
+  float larghezzaAccantoAlDisegno(float sinistra, float larghezzaRiquadro) const;
   // A rule across the text width, then the step to the next line.
   float lineaOrizzontale();
   void immagineSerramento(std::string& percorso, float altezzaMassima, float& altezza,

@@ -208,6 +208,16 @@ inline std::vector<LineaStampata> lineeStampate(const std::vector<ParolaPdf>& pa
   return linee;
 }
 
+// The printed lines of page 1 at or right of x that stand below the word,
+// from the top down.
+inline std::vector<LineaStampata> lineeSotto(const std::vector<ParolaPdf>& parole, double x,
+                                             const ParolaPdf& sopra) {
+  std::vector<LineaStampata> sotto;
+  for (const LineaStampata& l : lineeStampate(parole, x))
+    if (l.pagina == 1 && l.yMaxAlto > sopra.yMaxAlto + 1) sotto.push_back(l);
+  return sotto;
+}
+
 // A text (code-page bytes) printed whole from x on: its words, in order, are
 // the words of the printed lines that start at x and follow one another
 // (lines starting elsewhere between them left aside), the first found

@@ -12,6 +12,7 @@
 #include "common/gestoreMessaggi.h"
 #include "documents/documentoCommessa.h"
 #include "documents/letturaPdf.h"
+#include "documents/misureTesto.h"
 #include "documents/strumentiPdf.h"
 #include "fixtures/TipoInfisso.h"
 #include "fixtures/classInfisso.h"
@@ -61,7 +62,26 @@ struct ProvaPagina : ::testing::Test {
   static std::string build(const std::string& nome) {
     return std::string(VELTARO_BINARY_DIR) + "/" + nome;
   }
+  // A document of 10-point text whose drawing box, 150 points wide at the
+  // margin of 60, has these lines beside it; the space it used.
+  float righeAccantoAlDisegno(const std::vector<std::string>& righe) {
+    float altezza = 20;
+    EXPECT_TRUE(scrivi(
+        [&](classCommessa& c) {
+          HPDF_Page_EndText(c.pagina);
+          c.disegnaPrimitive({{0, 10, 0, 0, 100, 20}}, 60, 150, altezza, righe);
+          HPDF_Page_BeginText(c.pagina);
+        },
+        10));
+    documentoSano();
+    return altezza;
+  }
 };
+
+// A line of a window's description too long for the room beside its drawing.
+const std::string LUNGA_ACCANTO =
+    "Finestra a due ante con anta ribalta, sopraluce fisso e traverso intermedio in legno "
+    "lamellare di abete";
 
 TEST_F(ProvaPagina, TestoInOrdineEPassoACapo) {
   float passo131 = 1, passo130 = 1, y130 = 0;
@@ -288,6 +308,70 @@ TEST_F(ProvaPagina, SpezzaTesto) {
   documentoSano();
 }
 
+// Where the blanks go when a text breaks: a break never falls on blanks
+// with nothing before them on the line, and the whole run of blanks goes; a
+// bracketed group that fits a line of its own is not broken. A line (of a
+// report, beside a drawing) keeps its leading blanks on every further line,
+// unless they are wider than half the room.
+TEST_F(ProvaPagina, SpezzaTestoAiBlanchiEAlleParentesi) {
+  ASSERT_TRUE(scrivi([&](classCommessa& c) {
+    HPDF_Page_SetFontAndSize(c.pagina, c.font, 10);
+    auto w = [&c](const std::string& t) { return pdf::larghezzaTesto(c.pagina, t); };
+    struct Caso {
+      const char* nome;
+      std::string testo;
+      float larghezza, primaRiga;
+      std::vector<std::string> righe;
+    };
+    const Caso casi[] = {
+        {"tre blanchi al taglio", "uno   due", w("uno ") + 0.1f, 0, {"uno", "due"}},
+        {"blanchi in coda", "uno due   ", w("uno due ") + 0.1f, 0, {"uno due"}},
+        {"blanco prima di una parola troppo lunga", " 0123456789", w(" 0123") + 0.1f, 0,
+         {" 0123", "4567", "89"}},
+        {"solo blanchi", std::string(10, ' '), w("   ") + 0.1f, 0, {""}},
+        {"blanchi piu larghi della riga prima di una parola", std::string(10, ' ') + "uno",
+         w("uno") + 1, 0, {"uno"}},
+        {"blanchi dopo il testo gia sulla riga", "   unodue", 50, 45, {"", "unodue"}},
+        {"nota fra parentesi intera", "Cucina ( quantità: 1 )", w("Cucina ( quantità: 1") + 0.1f,
+         0, {"Cucina", "( quantità: 1 )"}},
+        {"nota intera sulla riga dopo il testo gia scritto", "( quantità: 1 )",
+         w("( quantità: 1 )") + 10, 11, {"", "( quantità: 1 )"}},
+        {"parentesi piu larga di una riga", "Nota (uno due tre quattro)", w("Nota (uno due") + 0.1f,
+         0, {"Nota (uno due", "tre quattro)"}},
+        {"parentesi dentro parentesi", "a (b [c d] e)", w("a (b [c d] e") + 0.1f, 0,
+         {"a", "(b [c d] e)"}},
+        {"parentesi attaccata alla parola", "uno due(tre quattro)", w("due(tre quattro)") + 0.1f, 0,
+         {"uno", "due(tre quattro)"}},
+        {"parentesi in testa", "(uno due) tre", w("(uno") + 0.1f, 0, {"(uno", "due)", "tre"}},
+        {"parentesi senza chiusura", "uno (due tre", w("uno (due") + 0.1f, 0, {"uno (due", "tre"}},
+        {"colonna di zero punti", "ab  c", 0, 0, {"a", "b", "", "c"}},
+    };
+    for (const Caso& caso : casi)
+      EXPECT_EQ(c.spezzaTesto(caso.testo, caso.larghezza, caso.primaRiga), caso.righe) << caso.nome;
+
+    struct CasoRiga {
+      const char* nome;
+      std::string riga;
+      float larghezza;
+      std::vector<std::string> righe;
+    };
+    const std::string venti(20, ' ');
+    const CasoRiga righe[] = {
+        {"entra com'e", "  a   b  ", 100, {"  a   b  "}},
+        {"rientro su ogni riga", "   uno due tre", w("   uno due") + 0.1f, {"   uno due", "   tre"}},
+        {"tab in testa come un blanco", "\tuno due", w(" uno") + 0.1f, {" uno", " due"}},
+        {"rientro piu largo di mezza riga", venti + "uno due tre", w(venti + "uno") + 0.1f,
+         {"uno due tre"}},
+        {"solo blanchi", std::string(30, ' '), 10, {""}},
+        {"blanco prima di una parola troppo lunga", " 0123456789", w(" 0123") + 0.1f,
+         {" 0123", " 4567", " 89"}},
+    };
+    for (const CasoRiga& caso : righe)
+      EXPECT_EQ(pdf::spezzaRiga(c.pagina, caso.riga, caso.larghezza), caso.righe) << caso.nome;
+  }));
+  documentoSano();
+}
+
 // A header line is cut at its last whole word that fits, the blanks before
 // the cut left out; only a first word wider than the whole room is cut
 // inside. A line that fits is kept byte for byte, blanks and all.
@@ -427,19 +511,8 @@ TEST_F(ProvaPagina, RigheDiTabella) {
 // for a line that starts with blanks, under its first word. The space used
 // counts every line printed.
 TEST_F(ProvaPagina, RigheAccantoAlDisegnoVannoACapo) {
-  const std::string lunga =
-      "Finestra a due ante con anta ribalta, sopraluce fisso e traverso intermedio in legno "
-      "lamellare di abete";
-  float altezza = 20;
-  ASSERT_TRUE(scrivi(
-      [&](classCommessa& c) {
-        HPDF_Page_EndText(c.pagina);
-        c.disegnaPrimitive({{0, 10, 0, 0, 100, 20}}, 60, 150, altezza,
-                           {"corta", lunga, std::string(10, ' ') + lunga});
-        HPDF_Page_BeginText(c.pagina);
-      },
-      10));
-  documentoSano();
+  const std::string& lunga = LUNGA_ACCANTO;
+  const float altezza = righeAccantoAlDisegno({"corta", lunga, std::string(10, ' ') + lunga});
   paginaPng(file, build("pagina_righe_accanto_lunghe"));
   const auto parole = paroleConPosizione(file);
   std::vector<LineaStampata> dalBordo, rientrate;
@@ -455,6 +528,40 @@ TEST_F(ProvaPagina, RigheAccantoAlDisegnoVannoACapo) {
     for (const LineaStampata& l : *linee) fondi.push_back(l.yMaxAlto);
   for (std::size_t i = 1; i < fondi.size(); ++i) EXPECT_NEAR(fondi[i] - fondi[i - 1], 16, 0.01) << i;
   EXPECT_FLOAT_EQ(altezza, 16 * static_cast<float>(fondi.size()));
+}
+
+// Lines beside a drawing break by the rule of a report's text lines: an
+// address pasted with a blank before it starts on its own line, set in by
+// its blank, and goes on under its first letter; a line of blanks alone
+// wider than the room takes one line; blanks wider than half the room set
+// in no line. The space used counts every line printed.
+TEST_F(ProvaPagina, BlanchiAccantoAlDisegno) {
+  const std::string& lunga = LUNGA_ACCANTO;
+  const float altezza = righeAccantoAlDisegno({"Sopra", " " + INDIRIZZO_LUNGO, std::string(300, ' '),
+                                               std::string(150, ' ') + lunga, "Sotto"});
+  paginaPng(file, build("pagina_blanchi_accanto"));
+  const auto parole = paroleConPosizione(file);
+  const ParolaPdf* sopra = trovaParola(parole, "Sopra");
+  ASSERT_NE(sopra, nullptr);
+  const std::vector<LineaStampata> sotto = lineeSotto(parole, 210, *sopra);
+  std::size_t i = 0;
+  std::string indirizzo;
+  for (; i < sotto.size() && sotto[i].parole[0]->testo != "Finestra"; ++i) {
+    EXPECT_NEAR(sotto[i].sinistra(), 210 + larghezzaStampata(" ", 10), 0.01) << i;
+    EXPECT_NEAR(sotto[i].yMaxAlto - (i == 0 ? sopra->yMaxAlto : sotto[i - 1].yMaxAlto), 16, 0.01)
+        << i;
+    indirizzo += sotto[i].parole[0]->testo;
+  }
+  EXPECT_EQ(indirizzo, INDIRIZZO_LUNGO);
+  ASSERT_GE(i, 2u);
+  std::vector<LineaStampata> intera;
+  ASSERT_TRUE(stampataIntera(parole, lunga, 210, A4_W - 60, &intera));
+  ASSERT_GE(intera.size(), 2u);
+  EXPECT_NEAR(intera[0].yMaxAlto - sotto[i - 1].yMaxAlto, 32, 0.01);
+  const ParolaPdf* ultima = trovaParola(parole, "Sotto");
+  ASSERT_NE(ultima, nullptr);
+  EXPECT_NEAR(ultima->yMaxAlto - intera.back().yMaxAlto, 16, 0.01);
+  EXPECT_FLOAT_EQ(altezza, 16 * static_cast<float>(i + intera.size() + 3));
 }
 
 TEST_F(ProvaPagina, DisegnoDiOgniPrimitivaEDelleRighe) {

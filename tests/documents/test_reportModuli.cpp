@@ -7,6 +7,7 @@
 
 #include "documents/commessaDocumenti.h"
 #include "documents/letturaPdf.h"
+#include "documents/misureTesto.h"
 #include "platform/testo.h"
 
 namespace {
@@ -170,6 +171,49 @@ TEST_F(ProvaReport, RigheDiTestoCheEntranoComePrima) {
   EXPECT_EQ(differenzaDallaPaginaRegistrata(f, "report_righe_che_entrano.txt"), "");
 }
 
+// Lines that fit, with blanks where a line that does not fit breaks
+// differently now, print as they always did, byte for byte: blanks before
+// the text, runs of blanks inside, after it and alone, a bracketed note,
+// words up to the margin alone and with a blank past it (libharu counts a
+// last blank as fitting), table cells that start with blanks, a line beside
+// a drawing; and the same in a text report.
+TEST_F(ProvaReport, RigheConBlanchiCheEntranoComePrima) {
+  const std::string finoAlMargine = paroleFinoAlMargine(595.276f - 50 - 50, 10);
+  modulo->reportAzienda = {"tblBlanchi", "txtBlanchi nel testo"};
+  modulo->righeAzienda = {
+      {
+          riga('t', {"190", "140"}),
+          riga('t', {"Codice", "Misura"}),
+          riga('l', {"   Rientrata di tre blanchi"}, 0, 10, 0),
+          riga('l', {"Due   parole     distanti"}, 0, 10, 0),
+          riga('l', {std::string(60, ' ')}, 0, 10, 0),
+          riga('l', {"Cucina ( quantità: 1 )"}, 0, 10, 0),
+          riga('l', {"Blanchi in coda   "}, 0, 10, 0),
+          riga('l', {finoAlMargine}, 0, 10, 0),
+          riga('l', {finoAlMargine + " "}, 0, 10, 0),
+          riga('t', {" 128", "  780"}, 0, 10, 7),
+          riga('i', {"0", "10", "0", "0", "150", "100"}, 160, 100),
+          riga('l', {"  Accanto al disegno ( quantità: 2 )"}, 0, 10, 10),
+      },
+      {
+          riga('l', {"   Testo rientrato"}, 0, 10, 6),
+          riga('l', {"Due   parole", "   e una cella"}, 0, 10, 6),
+          riga('l', {std::string(30, ' ')}, 0, 10, 6),
+          riga('l', {"Coda   "}, 0, 10, 6),
+      }};
+  const struct {
+    int report;
+    const char* file;
+    const char* registrato;
+  } documenti[] = {{0, "Blanchi", "report_blanchi_che_entrano.txt"},
+                   {1, "Blanchi_nel_testo", "report_testo_blanchi_che_entrano.txt"}};
+  for (const auto& documento : documenti) {
+    d.c->stampaReportModulo(0, documento.report, "az");
+    sano(file(documento.file));
+    EXPECT_EQ(differenzaDallaPaginaRegistrata(file(documento.file), documento.registrato), "");
+  }
+}
+
 // A customer line too long for one line of the page.
 const std::string LUNGA =
     "Condominio Le Betulle, via Giuseppe Garibaldi 123, scala B, interno 7 - citofono Rossi, "
@@ -281,6 +325,44 @@ TEST_F(ProvaReport, RigheDiTestoLungheVannoACapo) {
   ASSERT_TRUE(stampataIntera(parole, LUNGA, 250, margine, &linee));
   EXPECT_GE(linee.size(), 2u);
   passi(linee, 20);
+}
+
+// The same fault where a table cell and a text report's running text wrap:
+// a text that starts with a blank before a word wider than the room starts
+// on its own first line, not one line lower.
+TEST_F(ProvaReport, CellaETestoCheInizianoConUnBlanco) {
+  const std::string cifre(40, '7');
+  modulo->reportAzienda = {"tblCella", "txtTesto"};
+  modulo->righeAzienda = {
+      {riga('t', {"190", "140"}), riga('t', {"Codice", "Misura"}),
+       riga('t', {" " + cifre, "780"}, 0, 10, 7)},
+      {riga('l', {"Prima"}, 0, 10, 6), riga('l', {" " + INDIRIZZO_LUNGO}, 0, 10, 6)}};
+
+  d.c->stampaReportModulo(0, 0, "az");
+  sano(file("Cella"));
+  auto parole = paroleConPosizione(file("Cella"));
+  const ParolaPdf* misura = trovaParola(parole, "780");
+  ASSERT_NE(misura, nullptr);
+  const std::vector<LineaStampata> cella = lineeStampate(parole, 52);
+  std::string letto;
+  for (const LineaStampata& l : cella)
+    if (l.sinistra() < 240 && l.parole[0]->testo.find_first_not_of('7') == std::string::npos) {
+      if (letto.empty()) {
+        EXPECT_NEAR(l.yMaxAlto, misura->yMaxAlto, 0.01);
+      }
+      letto += l.parole[0]->testo;
+    }
+  EXPECT_EQ(letto, cifre);
+
+  d.c->stampaReportModulo(0, 1, "az");
+  sano(file("Testo"));
+  parole = paroleConPosizione(file("Testo"));
+  const ParolaPdf* prima = trovaParola(parole, "Prima");
+  ASSERT_NE(prima, nullptr);
+  const std::vector<LineaStampata> sotto = lineeSotto(parole, 60, *prima);
+  ASSERT_FALSE(sotto.empty());
+  EXPECT_NEAR(sotto[0].yMaxAlto - prima->yMaxAlto, 16, 0.01);
+  EXPECT_EQ(INDIRIZZO_LUNGO.rfind(sotto[0].parole[0]->testo, 0), 0u) << sotto[0].parole[0]->testo;
 }
 
 // A text line whose first line is the last one of a page goes on at the top

@@ -8,6 +8,7 @@
 #include "documents/commessaDocumenti.h"
 #include "common/languageManager.h"
 #include "documents/letturaPdf.h"
+#include "documents/misureTesto.h"
 #include "platform/testo.h"
 #include "support/tempoLocale.h"
 
@@ -283,6 +284,63 @@ TEST_F(ProvaRiepilogo, RigheLungheDelBloccoVannoACapo) {
   ASSERT_GE(inizi.size(), 2u);
   for (std::size_t i = 2; i < inizi.size(); ++i) EXPECT_NEAR(inizi[i], inizi[1], 0.01);
   EXPECT_NEAR(inizi[1], inizi[0], 1);
+}
+
+// The quantity note after a long name is one piece: when the name leaves
+// room for its opening but not for all of it, the whole note starts the
+// next line at the margin, and the drawing stays where it was.
+TEST_F(ProvaRiepilogo, NotaDellaQuantitaDopoUnNomeLungo) {
+  const std::string nome =
+      "Finestra a due ante con anta ribalta, sopraluce fisso e traverso intermedio in legno di "
+      "ontano";
+  // The cursor after the number 1, ") " and the name, in whole points, and
+  // what is left of the line up to the margin.
+  const double resto = 595.276 - 60 - (60 + std::ceil(larghezzaStampata("1", 10)) +
+                                       std::ceil(larghezzaStampata(") " + nome, 10)));
+  ASSERT_LE(larghezzaStampata(" (Quantita: ", 10), resto);
+  ASSERT_GT(larghezzaStampata(" (Quantita: 2)", 10), resto);
+  d.serramento(nome, tipoA, 2);
+  d.c->generaRiepilogoCommessa(false);
+  sano(file());
+  const auto parole = paroleConPosizione(file());
+  const ParolaPdf* ultima = trovaParola(parole, "ontano");
+  const ParolaPdf* apertura = trovaParola(parole, "(Quantita:");
+  const ParolaPdf* chiusura = trovaParola(parole, "2)");
+  const ParolaPdf* essenza = trovaParola(parole, "DE_ESS:");
+  ASSERT_TRUE(ultima && apertura && chiusura && essenza);
+  EXPECT_NEAR(apertura->sinistra(), 60, 0.01);
+  EXPECT_NEAR(apertura->yMaxAlto - ultima->yMaxAlto, 16, 0.01);
+  EXPECT_NEAR(chiusura->yMaxAlto, apertura->yMaxAlto, 0.01);
+  EXPECT_GT(chiusura->sinistra(), apertura->destra());
+  // The number line's second line, then one line step (10 + 6) and the
+  // block's first line (8 + 6) below it.
+  EXPECT_NEAR(essenza->baseline(A4_H, 8) - apertura->baseline(A4_H, 10), -30, 0.01);
+}
+
+// A description line that starts with a blank before a word wider than the
+// block starts right under the line before, with no empty line between, and
+// its word goes on cut, whole, under it.
+TEST_F(ProvaRiepilogo, DescrizioneCheIniziaConUnBlanco) {
+  classInfisso* tipo = nullptr;
+  d.tipo("Finestra", "Telaio in abete\r\n " + INDIRIZZO_LUNGO, &tipo)->primitive = disegnoA->primitive;
+  d.serramento("Cucina", tipo);
+  d.c->generaRiepilogoCommessa(false);
+  sano(file());
+  paginaPng(file(), std::string(VELTARO_BINARY_DIR) + "/riepilogo_descrizione_con_blanco", 1);
+  const auto parole = paroleConPosizione(file());
+  const ParolaPdf* abete = trovaParola(parole, "abete");
+  ASSERT_NE(abete, nullptr);
+  std::string letto;
+  double sopra = abete->yMaxAlto;
+  for (const LineaStampata& l : lineeStampate(parole, 210)) {
+    if (l.yMaxAlto <= abete->yMaxAlto + 1) continue;
+    if (l.parole[0]->testo == "SCH_SERR_AP") break;
+    EXPECT_NEAR(l.yMaxAlto - sopra, 14, 0.01) << l.parole[0]->testo;
+    EXPECT_LE(l.destra(), 595.276 - 60 + 0.01) << l.parole[0]->testo;
+    sopra = l.yMaxAlto;
+    for (const ParolaPdf* p : l.parole) letto += p->testo;
+  }
+  EXPECT_EQ(letto, INDIRIZZO_LUNGO);
 }
 
 TEST_F(ProvaRiepilogo, PagineSecondoIlNumeroDiSerramenti) {

@@ -9,10 +9,15 @@
 #include <sstream>
 
 #include "documents/letturaPdf.h"
+#include "documents/misureTesto.h"
+#include "platform/testo.h"
 #include "zendrel/avvioReale.h"
 #include "zendrel/comandi.h"
 
 namespace {
+
+// The file titles of the three documents, in the order of the "az" list.
+const std::string TITOLI[] = {"Taglio_barre_TeVo", "Montaggio_TeVo", "Distinta_d'ordine_TeVo"};
 
 // A job order of the two sample plug-ins: window "Cucina" 1200 x 800 twice,
 // door "Ingresso" 2200 x 900 once, and a new window without a fixture type.
@@ -32,10 +37,16 @@ struct Programma : AvvioReale {
     return commessa->salvaCommessa();
   }
   std::string base() const { return lavori / "Rossi"; }
+  // The module's report r of the "az" list printed by the host: its file,
+  // which must be there and sound.
+  std::string stampa(int r) {
+    commessa->stampaReportModulo(posizione, r, "az");
+    const std::string pdf = base() + "MA_" + TITOLI[r] + ".pdf";
+    EXPECT_TRUE(std::filesystem::exists(pdf)) << pdf;
+    EXPECT_TRUE(pdfSano(pdf)) << pdf;
+    return pdf;
+  }
 };
-
-// The file titles of the three documents, in the order of the "az" list.
-const std::string TITOLI[] = {"Taglio_barre_TeVo", "Montaggio_TeVo", "Distinta_d'ordine_TeVo"};
 
 }  // namespace
 
@@ -192,10 +203,7 @@ TEST(ProgrammaZendrel, RigheLungheStampateIntere) {
   const double margine = 595.276 - 50;
   for (int r = 0; r < 2; ++r) {
     SCOPED_TRACE(TITOLI[r]);
-    p.commessa->stampaReportModulo(p.posizione, r, "az");
-    const std::string pdf = p.base() + "MA_" + TITOLI[r] + ".pdf";
-    ASSERT_TRUE(std::filesystem::exists(pdf));
-    EXPECT_TRUE(pdfSano(pdf));
+    const std::string pdf = p.stampa(r);
     const std::vector<ParolaPdf> parole = paroleConPosizione(pdf);
     std::vector<LineaStampata> linee;
     ASSERT_TRUE(stampataIntera(parole, cliente, 50, margine, &linee));
@@ -232,6 +240,108 @@ TEST(ProgrammaZendrel, RigheLungheStampateIntere) {
     esegui("pdftoppm -png -r 60 " + citato(pdf) + " " +
            citato(std::string(VELTARO_BINARY_DIR) + "/zendrel_righe_lunghe_" + TITOLI[r]));
   }
+}
+
+// Blanks where a customer line breaks, in the two documents that print the
+// customer text (10 points, leading 0: 10 points a step, two steps a row):
+// an address pasted with a blank before it starts on its row's own line,
+// set in by its blank, and goes on under its first letter; a run of blanks
+// at a break goes whole, so the next line starts at its word; a line of
+// blanks alone wider than the page takes one line; blanks before a line's
+// text set in every line of it, unless they take more than half the page,
+// when every line starts at the margin.
+TEST(ProgrammaZendrel, BlanchiDelCommittenteAGliACapo) {
+  Programma p;
+  ASSERT_NE(p.zendrel, nullptr);
+  const double x = 50, margine = 595.276 - 50;
+  const double blanco = larghezzaStampata(" ", 10);
+  const std::string prima = paroleFinoAlMargine(static_cast<float>(margine - x), 10);
+  ASSERT_LE(larghezzaStampata(prima, 10), margine - x);
+  ASSERT_GT(larghezzaStampata(prima + " ", 10), margine - x);
+  const std::string cliente =
+      "Condominio Le Betulle, via Giuseppe Garibaldi 123, scala B, interno 7, 20100 Milano - "
+      "citofono Rossi, telefonare prima al 333 1234567";
+  ASSERT_TRUE(p.salvaConOrdine("Mario Rossi\n " + INDIRIZZO_LUNGO + "\n" + prima +
+                               "   Seguito dopo tre blanchi\n" + std::string(300, ' ') +
+                               "\nSotto i blanchi\n" + std::string(6, ' ') + cliente + "\n" +
+                               std::string(200, ' ') + cliente));
+  for (int r = 0; r < 2; ++r) {
+    SCOPED_TRACE(TITOLI[r]);
+    const std::string pdf = p.stampa(r);
+    esegui("pdftoppm -png -r 72 -f 1 -l 1 " + citato(pdf) + " " +
+           citato(std::string(VELTARO_BINARY_DIR) + "/zendrel_blanchi_" + TITOLI[r]));
+    const std::vector<ParolaPdf> parole = paroleConPosizione(pdf);
+    const ParolaPdf* mario = trovaParola(parole, "Mario");
+    ASSERT_NE(mario, nullptr);
+
+    // The address: one row below, every piece from the blank's width on,
+    // one step apart, no letter lost.
+    const std::vector<LineaStampata> sotto = lineeSotto(parole, x, *mario);
+    std::size_t i = 0;
+    std::string indirizzo;
+    for (; i < sotto.size() && sotto[i].parole[0]->testo.rfind("1234", 0) != 0; ++i) {
+      ASSERT_EQ(sotto[i].parole.size(), 1u) << i;
+      EXPECT_NEAR(sotto[i].sinistra(), x + blanco, 0.01) << i;
+      EXPECT_LE(sotto[i].destra(), margine + 0.01) << i;
+      EXPECT_NEAR(sotto[i].yMaxAlto - (i == 0 ? mario->yMaxAlto : sotto[i - 1].yMaxAlto),
+                  i == 0 ? 20 : 10, 0.01)
+          << i;
+      indirizzo += sotto[i].parole[0]->testo;
+    }
+    EXPECT_EQ(indirizzo, INDIRIZZO_LUNGO);
+    ASSERT_GE(i, 2u);
+
+    // The words up to one blank before the margin, then the rest of the
+    // line from the margin, one step lower.
+    ASSERT_LT(i + 2, sotto.size());
+    EXPECT_NEAR(sotto[i].yMaxAlto - sotto[i - 1].yMaxAlto, 20, 0.01);
+    EXPECT_EQ(sotto[i].parole.back()->testo, prima.substr(prima.rfind(' ') + 1));
+    const LineaStampata& seguito = sotto[i + 1];
+    EXPECT_EQ(seguito.parole[0]->testo, "Seguito");
+    EXPECT_NEAR(seguito.sinistra(), x, 0.01);
+    EXPECT_NEAR(seguito.yMaxAlto - sotto[i].yMaxAlto, 10, 0.01);
+
+    // The line of blanks: one line, so the next row is two rows down.
+    const LineaStampata& dopoBlanchi = sotto[i + 2];
+    EXPECT_EQ(dopoBlanchi.parole[0]->testo, "Sotto");
+    EXPECT_NEAR(dopoBlanchi.yMaxAlto - seguito.yMaxAlto, 40, 0.01);
+
+    // Six blanks before the text: every line under its first word. Two
+    // hundred: every line from the margin, the first on its row's line.
+    std::vector<LineaStampata> rientrata, intera;
+    ASSERT_TRUE(stampataIntera(parole, cliente, x + 6 * blanco, margine, &rientrata));
+    ASSERT_GE(rientrata.size(), 2u);
+    EXPECT_NEAR(rientrata[0].yMaxAlto - dopoBlanchi.yMaxAlto, 20, 0.01);
+    ASSERT_TRUE(stampataIntera(parole, cliente, x, margine, &intera));
+    ASSERT_GE(intera.size(), 2u);
+    EXPECT_NEAR(intera[0].yMaxAlto - rientrata.back().yMaxAlto, 20, 0.01);
+  }
+}
+
+// A window/door's quantity note beside its drawing in the assembly list is
+// never parted from its bracket: after a name that leaves room up to the
+// note's "1" but not for its ")", the whole note goes on the next line.
+TEST(ProgrammaZendrel, NotaDellaQuantitaIntera) {
+  Programma p;
+  ASSERT_NE(p.zendrel, nullptr);
+  const std::string nome = "Finestra a due ante con anta ribalta e sopraluce fisso in rovere";
+  // Beside the 160 points of the drawing, at the margin of 50.
+  const double spazio = 595.276 - 50 - 210;
+  ASSERT_LE(larghezzaStampata(nome + " ( quantità: 1", 10), spazio);
+  ASSERT_GT(larghezzaStampata(nome + " ( quantità: 1 )", 10), spazio);
+  p.commessa->serramenti[1]->nome = nome;  // the door, quantity 1
+  ASSERT_TRUE(p.salvaConOrdine("Mario Rossi"));
+  const std::string pdf = p.stampa(1);
+  esegui("pdftoppm -png -r 72 -f 1 -l 1 " + citato(pdf) + " " +
+         citato(std::string(VELTARO_BINARY_DIR) + "/zendrel_nota_quantita"));
+  std::vector<LineaStampata> linee;
+  ASSERT_TRUE(stampataIntera(paroleConPosizione(pdf), nome + " ( quantità: 1 )", 210, 595.276 - 50,
+                             &linee));
+  ASSERT_EQ(linee.size(), 2u);
+  std::vector<std::string> nota;
+  for (const ParolaPdf* parola : linee[1].parole) nota.push_back(parola->testo);
+  EXPECT_EQ(nota, (std::vector<std::string>{"(", piattaforma::cp1252InUtf8("quantità:"), "1", ")"}));
+  EXPECT_NEAR(linee[1].yMaxAlto - linee[0].yMaxAlto, 20, 0.01);
 }
 
 TEST(ProgrammaZendrel, IntestazioneConLogoLargoRestaNellaPagina) {
