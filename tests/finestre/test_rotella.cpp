@@ -647,6 +647,7 @@ TEST(Rotella, AggiungiSoloDallaListaAperta) {
   } tasti[] = {
       {"Giù", Qt::Key_Down, Qt::NoModifier, true},       {"Alt+Giù", Qt::Key_Down, Qt::AltModifier, true},
       {"F4", Qt::Key_F4, Qt::NoModifier, true},          {"Spazio", Qt::Key_Space, Qt::NoModifier, true},
+      {"Alt+Su", Qt::Key_Up, Qt::AltModifier, true},
       {"Su", Qt::Key_Up, Qt::NoModifier, false},         {"Pagina giù", Qt::Key_PageDown, Qt::NoModifier, false},
       {"Pagina su", Qt::Key_PageUp, Qt::NoModifier, false}, {"Fine", Qt::Key_End, Qt::NoModifier, false},
       {"Inizio", Qt::Key_Home, Qt::NoModifier, false},   {"Destra", Qt::Key_Right, Qt::NoModifier, false},

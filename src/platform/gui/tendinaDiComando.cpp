@@ -14,10 +14,10 @@ enum class SulChiuso { Qt, Apri, Niente };
 
 SulChiuso tastoSulChiuso(const QKeyEvent* tasto) {
   switch (tasto->key()) {
-    // Qt opens the list on Alt+Down, Alt+Up, F4 and Space; plain Down would
-    // step to the next entry.
+    // Qt opens the list on Alt+Down, F4 and Space; plain Down would step to
+    // the next entry, Up to the one before.
     case Qt::Key_Down: return (tasto->modifiers() & Qt::AltModifier) ? SulChiuso::Qt : SulChiuso::Apri;
-    case Qt::Key_Up: return (tasto->modifiers() & Qt::AltModifier) ? SulChiuso::Qt : SulChiuso::Niente;
+    case Qt::Key_Up: return (tasto->modifiers() & Qt::AltModifier) ? SulChiuso::Apri : SulChiuso::Niente;
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
     case Qt::Key_Home:
