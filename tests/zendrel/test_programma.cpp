@@ -334,9 +334,10 @@ TEST(ProgrammaZendrel, NotaDellaQuantitaIntera) {
   const std::string pdf = p.stampa(1);
   esegui("pdftoppm -png -r 72 -f 1 -l 1 " + citato(pdf) + " " +
          citato(std::string(VELTARO_BINARY_DIR) + "/zendrel_nota_quantita"));
+  // The lines point into the words: they are kept for as long.
+  const std::vector<ParolaPdf> parole = paroleConPosizione(pdf);
   std::vector<LineaStampata> linee;
-  ASSERT_TRUE(stampataIntera(paroleConPosizione(pdf), nome + " ( quantità: 1 )", 210, 595.276 - 50,
-                             &linee));
+  ASSERT_TRUE(stampataIntera(parole, nome + " ( quantità: 1 )", 210, 595.276 - 50, &linee));
   ASSERT_EQ(linee.size(), 2u);
   std::vector<std::string> nota;
   for (const ParolaPdf* parola : linee[1].parole) nota.push_back(parola->testo);
