@@ -104,8 +104,11 @@ struct PaginaProva : FinestraProva<T> {
     QCoreApplication::processEvents();
     QAbstractItemView* vista = combo->view();
     ASSERT_TRUE(vista->isVisible());
-    while (vista->currentIndex().row() < i) QTest::keyClick(vista, Qt::Key_Down);
-    while (vista->currentIndex().row() > i) QTest::keyClick(vista, Qt::Key_Up);
+    // One key an entry at most: a list that does not move fails the test
+    // instead of holding it.
+    for (int passi = combo->count(); passi > 0 && vista->currentIndex().row() != i; --passi)
+      QTest::keyClick(vista, vista->currentIndex().row() < i ? Qt::Key_Down : Qt::Key_Up);
+    ASSERT_EQ(vista->currentIndex().row(), i);
     QTest::keyClick(vista, Qt::Key_Return);
     QCoreApplication::processEvents();
   }

@@ -444,7 +444,11 @@ TEST(ClicDopoIlRifiuto, ClicSuUnaVoceDellaListaScorsaDopoUnNome) {
     ASSERT_EQ(t.pagina->selezione, c.rinominato);
     sostituisci(t.scheda()->campoNome, "Bagno");
     if (!c.scorriColBarra) {
-      while (t.barra()->value() < t.barra()->maximum()) rotellaSopra(t.albero()->viewport(), -3);
+      // A wheel that does not scroll the list fails the test instead of
+      // holding it.
+      for (int volte = 0; volte < ListaLunga::kQuanti && t.barra()->value() < t.barra()->maximum(); ++volte)
+        rotellaSopra(t.albero()->viewport(), -3);
+      ASSERT_EQ(t.barra()->value(), t.barra()->maximum());
       ASSERT_EQ(QApplication::focusWidget(), t.scheda()->campoNome);
     }
     const int scorrimento = t.barra()->value();

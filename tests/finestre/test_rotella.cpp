@@ -182,7 +182,9 @@ struct ScenaImpostazioni : Scena {
     s->apri(1);
     auto* lista = s->pagina()->pannello->findChild<QComboBox*>("comboLista");
     lista->setFocus(Qt::TabFocusReason);
-    while (lista->currentIndex() < 1) QTest::keyClick(lista, Qt::Key_Down);
+    for (int passi = lista->count(); passi > 0 && lista->currentIndex() < 1; --passi)
+      QTest::keyClick(lista, Qt::Key_Down);
+    EXPECT_EQ(lista->currentIndex(), 1);
     s->campo = s->pagina()->pannello->findChild<QWidget*>("campoTesto_LT");
     return s;
   }
@@ -566,6 +568,22 @@ const std::vector<Passaggio>& passaggi() {
   return tutti;
 }
 
+// Two notches each way over a control, whichever way it could turn: the
+// control shows what it showed, the window holds what it held (windows/doors
+// among it) and asks nothing.
+void dueScattiPerVersoNonCambianoNulla(ScenaPagina& s, QWidget* elenco) {
+  const std::string prima = s.stato();
+  const int valore = valoreDi(elenco);
+  const QPointer<QWidget> controllo = elenco;
+  for (const int scatto : {-1, -1, 1, 1}) {
+    rotellaSopra(controllo, scatto);
+    ASSERT_FALSE(controllo.isNull());
+    EXPECT_EQ(valoreDi(controllo), valore);
+    EXPECT_EQ(s.stato(), prima);
+  }
+  EXPECT_TRUE(s.dialoghi().domande.empty());
+}
+
 }  // namespace
 
 // Each way the keys reach a list, a spin box or tabs without the user's own
@@ -581,17 +599,7 @@ TEST(Rotella, FuocoPassatoDaQtODalProgrammaNonConta) {
     ASSERT_NE(fuoco, nullptr);
     ASSERT_TRUE(giraConLaRotella(fuoco)) << fuoco->metaObject()->className() << " " << fuoco->objectName().toStdString();
     SCOPED_TRACE(nomeDi(fuoco));
-    const std::string prima = s.stato();
-    const int valore = valoreDi(fuoco);
-    const QPointer<QWidget> controllo = fuoco;
-    // Two notches each way, whichever way the control could turn.
-    for (const int scatto : {-1, -1, 1, 1}) {
-      rotellaSopra(controllo, scatto);
-      ASSERT_FALSE(controllo.isNull());
-      EXPECT_EQ(valoreDi(controllo), valore);
-      EXPECT_EQ(s.stato(), prima);
-    }
-    EXPECT_TRUE(s.dialoghi().domande.empty());
+    dueScattiPerVersoNonCambianoNulla(s, fuoco);
   }
 }
 
@@ -626,14 +634,8 @@ TEST(Rotella, AggiungiSoloDallaListaAperta) {
     ScenaPagina s(p.vista);
     p.passi(s);
     if (::testing::Test::HasFatalFailure()) return;
-    const size_t quanti = s.t.commessa->serramenti.size();
-    const std::string prima = s.stato();
-    for (const int scatto : {-1, -1, 1, 1}) {
-      rotellaSopra(s.t.pagina->comboAggiungi, scatto);
-      EXPECT_EQ(s.t.commessa->serramenti.size(), quanti);
-      EXPECT_EQ(s.stato(), prima);
-      EXPECT_EQ(s.t.pagina->comboAggiungi->currentIndex(), 0);
-    }
+    ASSERT_EQ(s.t.pagina->comboAggiungi->currentIndex(), 0);
+    dueScattiPerVersoNonCambianoNulla(s, s.t.pagina->comboAggiungi);
   }
 
   ScenaPagina s(ScenaPagina::Dati);
