@@ -169,8 +169,9 @@ void classCommessa::generaRiepilogoCommessa(bool preventivo) {
       const std::string numero = intToString(s->quantita) + ")";
       // The widths scriviTesto wraps to: a whole line, and what is left of
       // this one.
-      const float rigaIntera = larghezzaPagina - margineDestro - rientro - margineSinistro;
-      const float resto = rigaIntera - (x - margineSinistro - rientro);
+      const pdf::Stato stato = pdf::statoDi(*this);
+      const float rigaIntera = pdf::larghezzaRigaDiTesto(stato, larghezzaPagina);
+      const float resto = rigaIntera - pdf::parteUsataDellaRiga(stato);
       const std::size_t lunghezza = nota.size() + numero.size();
       if (pdf::byteCheEntrano(pagina, " " + nota + numero, resto) < lunghezza + 1 &&
           pdf::byteCheEntrano(pagina, nota + numero, rigaIntera) >= lunghezza) {

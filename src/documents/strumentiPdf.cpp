@@ -258,11 +258,16 @@ std::vector<std::string> spezzaRiga(HPDF_Page pagina, const std::string& riga, f
   return righe;
 }
 
+float larghezzaRigaDiTesto(const Stato& s, float larghezzaPagina) {
+  return larghezzaPagina - s.margineDestro - s.rientro - s.margineSinistro;
+}
+
+float parteUsataDellaRiga(const Stato& s) { return s.x - s.margineSinistro - s.rientro; }
+
 void scriviTesto(Stato& s, const std::string& testo, float larghezzaPagina,
                  const std::function<void()>& vaiACapo) {
   const std::vector<std::string> righe =
-      spezzaTesto(s.pagina, testo, larghezzaPagina - s.margineDestro - s.rientro - s.margineSinistro,
-                  s.x - s.margineSinistro - s.rientro);
+      spezzaTesto(s.pagina, testo, larghezzaRigaDiTesto(s, larghezzaPagina), parteUsataDellaRiga(s));
   for (std::size_t i = 0; i < righe.size(); ++i) {
     if (!righe[i].empty()) mostraTesto(s.pagina, righe[i]);
     s.x += std::ceil(larghezzaTesto(s.pagina, righe[i]));

@@ -97,6 +97,12 @@ std::vector<std::string> spezzaTesto(HPDF_Page pagina, const std::string& testo,
 // one line, as it is, and blanks alone that do not fit one empty line.
 std::vector<std::string> spezzaRiga(HPDF_Page pagina, const std::string& riga, float larghezza);
 
+// Running text: the width of a whole line, from the margin and the indent
+// in force to the right margin, and the part of it the cursor has used on
+// the line it is on.
+float larghezzaRigaDiTesto(const Stato& s, float larghezzaPagina);
+float parteUsataDellaRiga(const Stato& s);
+
 // Running text at the cursor: wrapped to larghezzaPagina less margins and
 // indent, continued where the previous text ended; vaiACapo makes each line
 // break between two lines (moving y).
