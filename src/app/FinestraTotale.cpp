@@ -446,7 +446,9 @@ bool FinestraTotale::testoDelCampo(QWidget* campo, std::string& risultato, const
                                    const std::string& titolo) {
   const QString testo = piattaforma::testoScritto(campo);
   if (piattaforma::cpSenzaPerdite(testo, risultato)) return true;
-  rifiutaValore();
+  // Counted before the question is asked: Yes too stops the command that
+  // stored the field, so the user sees the text taken before anything else.
+  contaRifiuto();
   std::vector<piattaforma::LetteraNonTenuta> nonTenute;
   const std::string proposta = piattaforma::testoPiuVicino(testo, nonTenute);
   // A proposal that loses a letter the user sees is not taken by a quick
@@ -461,12 +463,18 @@ bool FinestraTotale::testoDelCampo(QWidget* campo, std::string& risultato, const
     return true;
   }
   rimetti();
+  piattaforma::PerditaFuoco::riportaITastiAlCampo();
   return false;
 }
 
-void FinestraTotale::rifiutaValore() {
+void FinestraTotale::contaRifiuto() {
   ++valoriRifiutati_;
   piattaforma::fermaIlClicCheHaLasciatoIlCampo();
+}
+
+void FinestraTotale::rifiutaValore() {
+  contaRifiuto();
+  piattaforma::PerditaFuoco::riportaITastiAlCampo();
 }
 
 void FinestraTotale::apriCommessaDaPercorso(const std::string& percorso) {

@@ -134,10 +134,10 @@ class FinestraTotale : public QMainWindow {
   // message.
   unsigned valoriRifiutati() const { return valoriRifiutati_; }
   // A field refused its value; every check calls it where it puts the value
-  // held back. The refusal is counted (valoriRifiutati), and when a click's
-  // press took the focus from the field, that press reaches no button
-  // (piattaforma::fermaIlClicCheHaLasciatoIlCampo): what the click meant to
-  // start is no command given after the message.
+  // held back. The refusal is counted (contaRifiuto), and once the field's
+  // handler is over the keys come back to the field, its value selected
+  // (PerditaFuoco::riportaITastiAlCampo): the correction the user types
+  // next goes where the message asked for it.
   void rifiutaValore();
 
   classTotale* modello = nullptr;
@@ -159,6 +159,11 @@ class FinestraTotale : public QMainWindow {
   void closeEvent(QCloseEvent* evento) override;
 
  private:
+  // A text not taken as it stands: the refusal is counted (valoriRifiutati),
+  // and when a click's press took the focus from the field, that press
+  // reaches no button (piattaforma::fermaIlClicCheHaLasciatoIlCampo): what
+  // the click meant to start is no command given after the message.
+  void contaRifiuto();
   unsigned valoriRifiutati_ = 0;
 };
 

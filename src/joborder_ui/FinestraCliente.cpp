@@ -118,10 +118,12 @@ bool FinestraCliente::prendiFuoco() {
   // window stored nothing.
   const unsigned rifiutiPrima = finestraTotale->valoriRifiutati();
   piattaforma::PerditaFuoco::memorizzaCampoIn(this);
+  // A field that refused keeps the keys, for the correction.
+  if (finestraTotale->valoriRifiutati() != rifiutiPrima) return false;
   QWidget* fuoco = window()->focusWidget();
   if (fuoco && fuoco != this && isAncestorOf(fuoco))
     setFocus(Qt::OtherFocusReason);
-  return finestraTotale->valoriRifiutati() == rifiutiPrima;
+  return true;
 }
 
 // ---------------------------------------------------------------------------
@@ -332,7 +334,6 @@ void FinestraCliente::rinominaInLista(int indice) {
   const auto i = static_cast<size_t>(indice);
   if (indice >= 0 && i < vociSerramenti.size() && i < commessa->serramenti.size())
     vociSerramenti[i]->setText(0, qs(commessa->serramenti[i]->nome));
-  aggiornaPannelloDati();
 }
 
 void FinestraCliente::selezioneDaLista(QTreeWidget* albero) {
@@ -342,25 +343,36 @@ void FinestraCliente::selezioneDaLista(QTreeWidget* albero) {
   if (scelte.isEmpty()) return;
   const int valore = scelte.front()->data(0, Qt::UserRole).toInt();
   if (valore != -2 && (valore < 0 || valore >= static_cast<int>(commessa->serramenti.size()))) return;
-  // A field that refuses its value does not hold the list back: the refusal
-  // put the value held back in the field and said so, and the list shows
-  // the choice the click made.
-  prendiFuoco();
-  selezionaSerramento(valore);
+  // A field of the card that still holds the keys stores its value for the
+  // window/door it shows first. A field that refuses its value does not hold
+  // the list back: the refusal put the value held back in the field and
+  // said so, and the list shows the choice the click made. A choice made in
+  // the list leaves the keys there, so the arrows and letters go on choosing
+  // and the card follows.
+  piattaforma::conIlFuocoSu(
+      albero, this,
+      [this, valore] {
+        prendiFuoco();
+        selezionaSerramento(valore);
+      },
+      [this] { return alberoSerramenti; });
 }
 
 void FinestraCliente::sceltaAggiunta() {
   const std::string testo = piattaforma::cp(comboAggiungi->currentText());
   comboAggiungi->setCurrentIndex(0);
-  const bool aggiunge = testo == traduci("COMM_SERRAMENTO");
-  // The list is built anew with the window/door added: the keys the choice
-  // left on "Aggiungi:" go on to the new one.
-  const bool conIlFuoco = aggiunge && piattaforma::tieniIlFuoco(comboAggiungi, this);
+  // The empty entry is no command: the keys stay where they are.
+  if (testo != traduci("COMM_SERRAMENTO")) return;
   // As for every command of the page, a field of the card that still holds
-  // the keys stores its text first. A refusal there stops the addition.
-  if (!prendiFuoco() || !aggiunge) return;
-  aggiungiSerramentoDaLista();
-  if (conIlFuoco && comboAggiungi) comboAggiungi->setFocus(Qt::OtherFocusReason);
+  // the keys stores its text first; a refusal there stops the addition. The
+  // list is built anew with the window/door added: the keys the choice left
+  // on "Aggiungi:" go on to the new one.
+  piattaforma::conIlFuocoSu(
+      comboAggiungi, this,
+      [this] {
+        if (prendiFuoco()) aggiungiSerramentoDaLista();
+      },
+      [this] { return comboAggiungi; });
 }
 
 void FinestraCliente::aggiungiSerramentoDaLista() {

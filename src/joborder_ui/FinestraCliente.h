@@ -114,8 +114,8 @@ class FinestraCliente : public QWidget {
   void disponiLista();
   void mostraPrimoSerramento();
   // The entry of a window/door shows its name as stored, in the list as it
-  // stands (its scroll, selection and open heading kept); the data panel
-  // shows the job order as it is now.
+  // stands (its scroll, selection and open heading kept). The data panel,
+  // hidden while the card shows, is refreshed when it comes back.
   void rinominaInLista(int indice);
   // Selection handler of the list's tree.
   void selezioneDaLista(QTreeWidget* albero);

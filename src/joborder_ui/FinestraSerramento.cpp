@@ -326,9 +326,8 @@ void FinestraSerramento::modificaTipoInfisso() {
     // The combo whose signal is running goes with the old panel, deferred.
     // The keys it held come back to the new one, so Tab goes on within the
     // card and a key goes on working there.
-    const bool conIlFuoco = piattaforma::tieniIlFuoco(comboTipoInfisso, finestraCliente);
-    ricostruisciScheda();
-    if (conIlFuoco && comboTipoInfisso) comboTipoInfisso->setFocus(Qt::OtherFocusReason);
+    piattaforma::conIlFuocoSu(
+        comboTipoInfisso, finestraCliente, [this] { ricostruisciScheda(); }, [this] { return comboTipoInfisso; });
   }
   finestraCliente->mostraMessaggi();
 }

@@ -222,16 +222,48 @@ QPointer<QWidget> finestraDelClic;
 
 QWidget* PerditaFuoco::finestraLasciataDaUnClic() { return finestraDelClic; }
 
+namespace {
+// Whether the handler running now refused its field's text; false while no
+// handler runs.
+bool rifiutoNelGestore = false;
+
+// The keys back in a field that refused, once the event that ran its
+// handler is done: the focus change that left it is over by then (Qt hands
+// the keys on after the field's loss), and so is a command that stored it.
+void riportaITasti(QWidget* campo) {
+  QMetaObject::invokeMethod(
+      campo,
+      [campo] {
+        // A field hidden meanwhile (its page, its panel) is no longer where
+        // the user works.
+        if (!campo->isVisible() || !campo->isEnabled()) return;
+        campo->setFocus(Qt::OtherFocusReason);
+        if (auto* riga = qobject_cast<QLineEdit*>(campo)) riga->selectAll();
+        if (auto* ricco = qobject_cast<QTextEdit*>(campo)) ricco->selectAll();
+        if (auto* area = qobject_cast<QPlainTextEdit*>(campo)) area->selectAll();
+      },
+      Qt::QueuedConnection);
+}
+}  // namespace
+
+void PerditaFuoco::riportaITastiAlCampo() { rifiutoNelGestore = true; }
+
 void PerditaFuoco::esegui(QWidget* controllo, bool dalClic) {
   // The handler may rebuild the panel the control lies on: panels are
   // destroyed deferred, so the control is still there after it.
   const QPointer<QWidget> campo(controllo);
   const int riempimenti = controllo->property(kRiempimenti).toInt();
-  // A handler run inside this one (another field stored) is no click's.
+  // A handler run inside this one (another field stored) is no click's,
+  // and its refusal is its own field's.
   const QPointer<QWidget> esterna = finestraDelClic;
+  const bool rifiutoEsterno = rifiutoNelGestore;
   finestraDelClic = dalClic ? controllo->window() : nullptr;
+  rifiutoNelGestore = false;
   azione_();
+  const bool rifiutato = rifiutoNelGestore;
   finestraDelClic = esterna;
+  rifiutoNelGestore = rifiutoEsterno;
+  if (rifiutato && campo) riportaITasti(campo);
   if (!campo || !campo->property(kTestoMostrato).isValid()) return;
   // Not filled again, the field shows the text the handler took as it stands
   // (stored, or the same value as held): left again unchanged, it is only
@@ -340,12 +372,14 @@ void spegniPassandoIlFuoco(QWidget* controllo, QWidget* successore) {
   controllo->setEnabled(false);
 }
 
-bool tieniIlFuoco(QWidget* controllo, QWidget* attesa) {
-  if (!controllo || !attesa) return false;
-  QWidget* fuoco = controllo->window()->focusWidget();
-  if (!fuoco || (fuoco != controllo && !controllo->isAncestorOf(fuoco))) return false;
-  attesa->setFocus(Qt::OtherFocusReason);
-  return true;
+void conIlFuocoSu(QWidget* controllo, QWidget* attesa, const std::function<void()>& comando,
+                  const std::function<QWidget*()>& erede) {
+  QWidget* fuoco = controllo ? controllo->window()->focusWidget() : nullptr;
+  const bool conIlFuoco = attesa && fuoco && (fuoco == controllo || controllo->isAncestorOf(fuoco));
+  if (conIlFuoco) attesa->setFocus(Qt::OtherFocusReason);
+  comando();
+  if (!conIlFuoco) return;
+  if (QWidget* nuovo = erede()) nuovo->setFocus(Qt::OtherFocusReason);
 }
 
 void chiudiPannelloWidget(QWidget* pannello) {

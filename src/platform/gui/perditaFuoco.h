@@ -47,6 +47,15 @@ class PerditaFuoco : public QObject {
   // field: the field's window; otherwise null. The press has not reached
   // its control yet: Qt gives the focus before it delivers the press.
   static QWidget* finestraLasciataDaUnClic();
+  // The field whose handler is running refused the text it was left with
+  // and shows the value held again: once the handler is over and the event
+  // that ran it is done, the keys come back to the field, its text
+  // selected, so that what the user types next replaces it there, however
+  // the user left it (Tab, a click elsewhere, a command that stores the
+  // field). A field no longer shown by then (its page hidden, its panel
+  // rebuilt for another window/door) gets nothing. Outside a handler it
+  // does nothing.
+  static void riportaITastiAlCampo();
 
  protected:
   bool eventFilter(QObject* oggetto, QEvent* evento) override;
@@ -118,12 +127,14 @@ void mostraNelCampo(QTextEdit* campo, const QString& testo);
 // the next key to overwrite.
 void spegniPassandoIlFuoco(QWidget* controllo, QWidget* successore);
 
-// The keys, when the control holds them, wait on attesa (a widget that
-// stays) while the program takes the control out with the panel that holds
-// it, so that Qt hands them to no other control meanwhile: true when it held
-// them. The caller then gives them to the control that took its place, as a
-// focus the program hands over.
-bool tieniIlFuoco(QWidget* controllo, QWidget* attesa);
+// Runs comando, which may take the control out with the panel that holds
+// it. When the control held the keys, they wait on attesa (a widget that
+// stays) meanwhile, so that Qt hands them to no other control, and then go
+// to the control erede gives (the one that took its place, or the control
+// itself), as a focus the program hands over: the keys stay where the user
+// works.
+void conIlFuocoSu(QWidget* controllo, QWidget* attesa, const std::function<void()>& comando,
+                  const std::function<QWidget*()>& erede);
 
 // A panel taken out of its parent and destroyed once the running event is
 // over, so a rebuild may run inside a signal of one of the panel's controls.

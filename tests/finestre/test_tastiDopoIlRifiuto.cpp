@@ -1,0 +1,378 @@
+// A value a field refuses: the message says so and puts the value held back
+// in the field. Once the message is answered, the keys are back in that
+// field with its text selected, however the user left it (Tab, Shift+Tab, a
+// click on another field, a command), so the correction the user types next
+// replaces the refused text there and nowhere else. A field hidden meanwhile
+// gets nothing.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <QToolBar>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "common/funzioniData.h"
+#include "common/funzioniTesto.h"
+#include "finestre/ambienteImpostazioni.h"
+#include "finestre/attesa.h"
+#include "finestre/dialoghiQtProva.h"
+#include "finestre/paginaProva.h"
+#include "finestre/zendrelProva.h"
+#include "platform/gui/perditaFuoco.h"
+#include "settings_ui/FinestraImpostazioniModuloAggiuntivo.h"
+#include "support/cartellaTemporanea.h"
+
+namespace {
+
+// The keys as the window system hands them: to the window, which gives them
+// to the control that holds its keys, wherever that is.
+void tasto(QWidget* finestra, Qt::Key k, Qt::KeyboardModifiers modificatori = Qt::NoModifier) {
+  QTest::keyClick(finestra->windowHandle(), k, modificatori);
+  QCoreApplication::processEvents();
+}
+void scriviAlFuoco(QWidget* finestra, const QString& testo) {
+  for (QChar c : testo) QTest::keyClick(finestra->windowHandle(), c.toLatin1());
+  QCoreApplication::processEvents();
+}
+
+// Who holds the keys, for a failure.
+std::string nomeDelFuoco() {
+  QWidget* w = QApplication::focusWidget();
+  return w ? w->objectName().toStdString() : std::string("nobody");
+}
+
+// The message answered with a key: Enter takes its default button (OK),
+// Escape answers No to a question.
+RispostaAiDialoghi::Azione conTasto(Qt::Key k, std::vector<std::string>& testi) {
+  return [k, &testi](QWidget* d) {
+    if (auto* box = qobject_cast<QMessageBox*>(d)) testi.push_back(piattaforma::cp(box->text()));
+    QTest::keyClick(d->windowHandle(), k);
+  };
+}
+
+// Selected whole and typed over; the keys stay in the field.
+void sostituisci(QWidget* campo, const QString& testo) {
+  campo->setFocus(Qt::TabFocusReason);
+  ASSERT_EQ(QApplication::focusWidget(), campo);
+  if (auto* riga = qobject_cast<QLineEdit*>(campo)) riga->selectAll();
+  if (auto* ricco = qobject_cast<QTextEdit*>(campo)) ricco->selectAll();
+  QTest::keyClick(campo, Qt::Key_Delete);
+  PaginaProva<>::digita(campo, testo);
+  ASSERT_EQ(piattaforma::testoScritto(campo), testo);
+}
+
+// The text a field holds, whole and selected (an empty one has nothing to
+// select).
+bool tuttoSelezionato(QWidget* campo) {
+  if (auto* riga = qobject_cast<QLineEdit*>(campo)) return riga->selectedText() == riga->text();
+  if (auto* ricco = qobject_cast<QTextEdit*>(campo)) return ricco->textCursor().selectedText() == ricco->toPlainText();
+  return false;
+}
+
+// Each way of leaving a field.
+enum class Uscita { Tab, IndietroTab, ClicSuUnAltroCampo };
+const char* nomeUscita(Uscita u) {
+  switch (u) {
+    case Uscita::Tab: return "Tab";
+    case Uscita::IndietroTab: return "Shift+Tab";
+    case Uscita::ClicSuUnAltroCampo: return "clic su un altro campo";
+  }
+  return "";
+}
+
+// The job order "Rossi.tsl" saved, with the windows/doors "Cucina" and
+// "Bagno" of the type "Finestra 68" (two measures) and the supplier order
+// module.
+struct Commessa : PaginaProva<> {
+  CartellaTemporanea cartella;
+  Commessa() {
+    caricaPluginCampione(modello());
+    tipoDiProva(modello(), "Finestra 68", 11, "finestra");
+    ZendrelProva::installa(modello());
+    for (const char* nome : {"Cucina", "Bagno"}) {
+      commessa->aggiungiSerramento();
+      commessa->serramenti.back()->nome = nome;
+      commessa->serramenti.back()->impostaTipoInfisso(11);
+      commessa->serramenti.back()->misure.at(0).valore = 1200;
+      commessa->serramenti.back()->misure.at(1).valore = 1000;
+    }
+    commessa->committente = "Bologna";
+    commessa->percorso = cartella / "Rossi.tsl";
+    pagina->aggiornaTutto();
+    clicca(pagina->azione(FinestraCliente::SALVA));
+    EXPECT_TRUE(commessa->salvata);
+  }
+  // Everything the user can change on the page, each by its name.
+  std::map<std::string, std::string> stato() const {
+    std::map<std::string, std::string> v;
+    for (size_t i = 0; i < commessa->serramenti.size(); ++i) {
+      const classSerramento* s = commessa->serramenti[i];
+      const std::string n = std::to_string(i) + ".";
+      v[n + "nome"] = s->nome;
+      v[n + "quantita"] = std::to_string(s->quantita);
+      v[n + "spessore"] = floatToString(s->spessoreTelaio);
+      for (size_t j = 0; j < s->misure.size(); ++j)
+        v[n + "misura" + std::to_string(j)] = floatToString(s->misure[j].valore);
+    }
+    v["committente"] = commessa->committente;
+    v["numero"] = commessa->numero;
+    v["data"] = formattaData(commessa->dataFatturazione, false, true);
+    return v;
+  }
+};
+
+// A field of the page that refuses a value: where it is, the value refused,
+// the key that answers its message, the correction and where the model
+// keeps it.
+struct CampoDellaPagina {
+  const char* nome;
+  std::function<QWidget*(Commessa&)> campo;
+  QString rifiutato;
+  Qt::Key risposta;
+  QString corretto;
+  const char* chiave;  // in Commessa::stato
+  std::string valore;  // stored from the correction
+  std::vector<Uscita> uscite;
+};
+
+QWidget* campoScheda(Commessa& t, const char* nome) {
+  t.clicca(0);
+  return t.scheda()->findChild<QWidget*>(nome);
+}
+QWidget* campoDati(Commessa& t, const char* nome) {
+  t.clicca(-2);
+  t.pagina->schedeDati->setCurrentIndex(0);
+  QCoreApplication::processEvents();
+  return t.pagina->findChild<QWidget*>(nome);
+}
+
+const std::vector<CampoDellaPagina>& campiDellaPagina() {
+  const std::vector<Uscita> tutte = {Uscita::Tab, Uscita::IndietroTab, Uscita::ClicSuUnAltroCampo};
+  const std::vector<Uscita> avanti = {Uscita::Tab, Uscita::ClicSuUnAltroCampo};
+  static const std::vector<CampoDellaPagina> campi = {
+      {"nome in uso", [](Commessa& t) { return campoScheda(t, "campoNome"); }, "Bagno", Qt::Key_Return,
+       "Cucina grande", "0.nome", "Cucina grande", avanti},
+      {"nome con lettere non tenute, No", [](Commessa& t) { return campoScheda(t, "campoNome"); },
+       QString::fromUtf16(u"Łódź"), Qt::Key_Escape, "Lodz", "0.nome", "Lodz", avanti},
+      {"quantita", [](Commessa& t) { return campoScheda(t, "campoQuantita"); }, "due", Qt::Key_Return, "2",
+       "0.quantita", "2", tutte},
+      {"spessore telaio", [](Commessa& t) { return campoScheda(t, "campoSpessoreTelaio"); }, "68,5",
+       Qt::Key_Return, "68.5", "0.spessore", "68.5", tutte},
+      {"misura 0", [](Commessa& t) { return campoScheda(t, "campoMisura0"); }, "1000,5", Qt::Key_Return,
+       "1000.5", "0.misura0", "1000.5", tutte},
+      {"misura 1", [](Commessa& t) { return campoScheda(t, "campoMisura1"); }, "1200,5", Qt::Key_Return,
+       "1200.5", "0.misura1", "1200.5", tutte},
+      {"data di fatturazione", [](Commessa& t) { return campoDati(t, "campoData"); }, "31/13/2020",
+       Qt::Key_Return, "01/02/2021", "data", "01/02/2021", tutte},
+      {"committente, No", [](Commessa& t) { return campoDati(t, "campoCommittente"); },
+       "Cliente " + QString::fromUtf16(u"Łódź"), Qt::Key_Escape, "Cliente Lodz", "committente", "Cliente Lodz",
+       tutte},
+  };
+  return campi;
+}
+
+// Another field in view on the same panel, else in the window, for the
+// click that leaves the field.
+QWidget* unAltroCampo(QWidget* campo) {
+  for (QWidget* dove : {campo->parentWidget(), campo->window()})
+    for (QWidget* altro : dove->findChildren<QWidget*>())
+      if (altro != campo && (qobject_cast<QLineEdit*>(altro) || qobject_cast<QTextEdit*>(altro)) &&
+          altro->isVisible() && altro->isEnabled())
+        return altro;
+  return nullptr;
+}
+
+}  // namespace
+
+// Each field of the card and of the job order's data: the refused value,
+// the field left by Tab, Shift+Tab or a click on another field, the message
+// answered with a key; the keys are back in the field with its text
+// selected, the correction typed replaces it, and Tab stores it there: that
+// field holds it and nothing else changed.
+TEST(TastiDopoIlRifiuto, LaCorrezioneVaNelCampoCheHaRifiutato) {
+  for (const CampoDellaPagina& c : campiDellaPagina())
+    for (const Uscita u : c.uscite) {
+      SCOPED_TRACE(std::string(c.nome) + ", " + nomeUscita(u));
+      Commessa t;
+      DialoghiQtInstallati qt(t);
+      std::vector<std::string> testi;
+      RispostaAiDialoghi risposte({conTasto(c.risposta, testi)});
+      QWidget* campo = c.campo(t);
+      ASSERT_NE(campo, nullptr);
+      std::map<std::string, std::string> atteso = t.stato();
+      atteso[c.chiave] = c.valore;
+      const std::string tenuto = t.stato()[c.chiave];
+      sostituisci(campo, c.rifiutato);
+      QWidget* altro = nullptr;
+      switch (u) {
+        case Uscita::Tab: tasto(t.finestra, Qt::Key_Tab); break;
+        case Uscita::IndietroTab: tasto(t.finestra, Qt::Key_Backtab, Qt::ShiftModifier); break;
+        case Uscita::ClicSuUnAltroCampo:
+          altro = unAltroCampo(campo);
+          ASSERT_NE(altro, nullptr);
+          QTest::mouseClick(altro, Qt::LeftButton);
+          break;
+      }
+      ASSERT_EQ(testi.size(), 1u);
+      EXPECT_EQ(t.stato()[c.chiave], tenuto);
+      ASSERT_TRUE(attendi([&] { return QApplication::focusWidget() == campo; }))
+        << "keys in " << nomeDelFuoco();
+      EXPECT_TRUE(tuttoSelezionato(campo)) << piattaforma::cp(piattaforma::testoScritto(campo));
+      scriviAlFuoco(t.finestra, c.corretto);
+      tasto(t.finestra, Qt::Key_Tab);
+      EXPECT_EQ(t.stato(), atteso);
+      EXPECT_EQ(testi.size(), 1u);
+    }
+}
+
+// A refusal raised by a command of the toolbar, which takes no keys: the
+// command stops, and the keys stay in the field for the correction; the
+// next click on the command does its job.
+TEST(TastiDopoIlRifiuto, ComandoFermatoDalRifiuto) {
+  Commessa t;
+  DialoghiQtInstallati qt(t);
+  std::vector<std::string> testi;
+  RispostaAiDialoghi risposte({conTasto(Qt::Key_Return, testi)});
+  QWidget* campo = campoScheda(t, "campoQuantita");
+  sostituisci(campo, "due");
+  QWidget* duplica = t.pagina->barraStrumenti->widgetForAction(t.pagina->azione(FinestraCliente::DUPLICA));
+  QTest::mouseClick(duplica, Qt::LeftButton);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(testi.size(), 1u);
+  EXPECT_EQ(t.commessa->serramenti.size(), 2u);
+  ASSERT_TRUE(attendi([&] { return QApplication::focusWidget() == campo; }))
+        << "keys in " << nomeDelFuoco();
+  EXPECT_TRUE(tuttoSelezionato(campo));
+  scriviAlFuoco(t.finestra, "3");
+  QTest::mouseClick(duplica, Qt::LeftButton);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(t.commessa->serramenti.at(0)->quantita, 3);
+  ASSERT_EQ(t.commessa->serramenti.size(), 3u);
+  EXPECT_EQ(t.commessa->serramenti.at(2)->quantita, 3);
+}
+
+// A field no longer shown gets nothing: its page hidden by a click on a tab,
+// the card turned to another window/door by a click in the list.
+TEST(TastiDopoIlRifiuto, CampoNonPiuMostratoNonRiprendeITasti) {
+  {
+    Commessa t;
+    DialoghiQtInstallati qt(t);
+    std::vector<std::string> testi;
+    RispostaAiDialoghi risposte({conTasto(Qt::Key_Return, testi)});
+    QWidget* campo = campoDati(t, "campoData");
+    sostituisci(campo, "31/13/2020");
+    QTabBar* barra = t.pagina->schedeDati->tabBar();
+    QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(1).center());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(testi.size(), 1u);
+    EXPECT_EQ(t.pagina->schedeDati->currentIndex(), 1);
+    // The keys go nowhere hidden, now or later: the field's own events are
+    // all handled by the time the window's are.
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(campo->isVisible());
+    EXPECT_NE(QApplication::focusWidget(), campo);
+  }
+  {
+    Commessa t;
+    DialoghiQtInstallati qt(t);
+    std::vector<std::string> testi;
+    RispostaAiDialoghi risposte({conTasto(Qt::Key_Return, testi)});
+    sostituisci(campoScheda(t, "campoQuantita"), "due");
+    t.clicca(1);
+    ASSERT_EQ(testi.size(), 1u);
+    EXPECT_EQ(t.pagina->selezione, 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), t.pagina->alberoSerramenti);
+    EXPECT_EQ(t.commessa->serramenti.at(0)->quantita, 1);
+  }
+}
+
+namespace {
+
+// The settings window with Zendrel's page.
+struct Impostazioni : ImpostazioniProva {
+  Finestraimpostazioni* w = nullptr;
+  Impostazioni() : ImpostazioniProva(modelloConZendrel()) {
+    w = apri();
+    w->activateWindow();
+    QApplication::setActiveWindow(w);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+  }
+  // Every setting of impostazioni.itsl by its name.
+  std::map<std::string, std::string> nelFile() const {
+    std::map<std::string, std::string> v;
+    elementoXml radice = apriFileXml(m->dati("impostazioni.itsl"), "Impostazioni");
+    for (elementoXml e : radice.figli("impostazione")) v[e.attributo("nome")] = e.testo(0);
+    return v;
+  }
+  // The field, its tab shown.
+  QWidget* campo(int scheda, const char* nome) {
+    w->schedeImpostazioni->setCurrentIndex(scheda);
+    QCoreApplication::processEvents();
+    if (scheda == 0) return w->findChild<QWidget*>(nome);
+    return w->pagineModuli.at(0)->pannello->findChild<QWidget*>(nome);
+  }
+};
+
+}  // namespace
+
+// The settings window and Zendrel's settings page: each field that refuses,
+// the same steps; Save then writes the correction and nothing else.
+TEST(TastiDopoIlRifiuto, ImpostazioniELoroPagineDeiModuli) {
+  const struct {
+    const char* nome;
+    int scheda;
+    QString rifiutato;
+    Qt::Key risposta;
+    QString corretto;
+    const char* chiave;  // in impostazioni.itsl, or the file of a heading line
+  } casi[] = {
+      {"casellaIntestazione0", 0, QString::fromUtf16(u"Łódź"), Qt::Key_Escape, "Lodz", "intestazione0.txt"},
+      {"campoTesto_LT", 1, "3,5", Qt::Key_Return, "4", nullptr},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.nome);
+    Impostazioni s;
+    QWidget* campo = s.campo(c.scheda, c.nome);
+    ASSERT_NE(campo, nullptr);
+    ASSERT_TRUE(campo->isVisible());
+    std::map<std::string, std::string> atteso = s.nelFile();
+    const std::string intestazione = leggiTuttoIlFile(s.m->dati("intestazione0.txt"));
+    DialoghiQtInstallati qt(s);
+    std::vector<std::string> testi;
+    RispostaAiDialoghi risposte({conTasto(c.risposta, testi)});
+    sostituisci(campo, c.rifiutato);
+    tasto(s.w, Qt::Key_Tab);
+    ASSERT_EQ(testi.size(), 1u);
+    ASSERT_TRUE(attendi([&] { return QApplication::focusWidget() == campo; }))
+        << "keys in " << nomeDelFuoco();
+    EXPECT_TRUE(tuttoSelezionato(campo));
+    scriviAlFuoco(s.w, c.corretto);
+    tasto(s.w, Qt::Key_Tab);
+    QTest::mouseClick(s.w->bottoneSalva, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(s.finestra->finestraImpostazioni, nullptr);
+    EXPECT_EQ(testi.size(), 1u);
+    const bool intestato = c.chiave && std::string(c.chiave) == "intestazione0.txt";
+    EXPECT_EQ(leggiTuttoIlFile(s.m->dati("intestazione0.txt")), intestato ? "Lodz" : intestazione);
+    if (!c.chiave) {
+      const CampoAnagrafica* lt = nullptr;
+      for (const CampoAnagrafica& f : s.modello().campiModuli.at(0))
+        if (f.nome == "LT") lt = &f;
+      ASSERT_NE(lt, nullptr);
+      EXPECT_EQ(lt->valori.at(0).at(0), piattaforma::cp(c.corretto));
+    } else if (!intestato) {
+      atteso[c.chiave] = piattaforma::cp(c.corretto);
+    }
+    EXPECT_EQ(s.nelFile(), atteso);
+  }
+}
