@@ -6,9 +6,11 @@
 // gets nothing.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -17,6 +19,7 @@
 #include <QToolBar>
 #include <functional>
 #include <map>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -25,10 +28,12 @@
 #include "finestre/ambienteImpostazioni.h"
 #include "finestre/attesa.h"
 #include "finestre/dialoghiQtProva.h"
+#include "finestre/documentiRegistrati.h"
 #include "finestre/paginaProva.h"
 #include "finestre/zendrelProva.h"
 #include "platform/gui/perditaFuoco.h"
 #include "settings_ui/FinestraImpostazioniModuloAggiuntivo.h"
+#include "support/apritoreRegistrato.h"
 #include "support/cartellaTemporanea.h"
 
 namespace {
@@ -94,6 +99,8 @@ const char* nomeUscita(Uscita u) {
 // module.
 struct Commessa : PaginaProva<> {
   CartellaTemporanea cartella;
+  DocumentiRegistrati documenti;
+  ApritoreRegistrato apritore;
   Commessa() {
     caricaPluginCampione(modello());
     tipoDiProva(modello(), "Finestra 68", 11, "finestra");
@@ -110,6 +117,7 @@ struct Commessa : PaginaProva<> {
     pagina->aggiornaTutto();
     clicca(pagina->azione(FinestraCliente::SALVA));
     EXPECT_TRUE(commessa->salvata);
+    documenti.chiamate.clear();
   }
   // Everything the user can change on the page, each by its name.
   std::map<std::string, std::string> stato() const {
@@ -234,30 +242,54 @@ TEST(TastiDopoIlRifiuto, LaCorrezioneVaNelCampoCheHaRifiutato) {
     }
 }
 
-// A refusal raised by a command of the toolbar, which takes no keys: the
-// command stops, and the keys stay in the field for the correction; the
-// next click on the command does its job.
+// A refusal raised by a command: a button of the toolbar or a menu item
+// (which take no keys: the command stores the field itself), or a button
+// whose press took the keys. The command stops, the keys come back to the field for the
+// correction, and the next click on the button does its job.
 TEST(TastiDopoIlRifiuto, ComandoFermatoDalRifiuto) {
-  Commessa t;
-  DialoghiQtInstallati qt(t);
-  std::vector<std::string> testi;
-  RispostaAiDialoghi risposte({conTasto(Qt::Key_Return, testi)});
-  QWidget* campo = campoScheda(t, "campoQuantita");
-  sostituisci(campo, "due");
-  QWidget* duplica = t.pagina->barraStrumenti->widgetForAction(t.pagina->azione(FinestraCliente::DUPLICA));
-  QTest::mouseClick(duplica, Qt::LeftButton);
-  QCoreApplication::processEvents();
-  ASSERT_EQ(testi.size(), 1u);
-  EXPECT_EQ(t.commessa->serramenti.size(), 2u);
-  ASSERT_TRUE(attendi([&] { return QApplication::focusWidget() == campo; }))
-        << "keys in " << nomeDelFuoco();
-  EXPECT_TRUE(tuttoSelezionato(campo));
-  scriviAlFuoco(t.finestra, "3");
-  QTest::mouseClick(duplica, Qt::LeftButton);
-  QCoreApplication::processEvents();
-  EXPECT_EQ(t.commessa->serramenti.at(0)->quantita, 3);
-  ASSERT_EQ(t.commessa->serramenti.size(), 3u);
-  EXPECT_EQ(t.commessa->serramenti.at(2)->quantita, 3);
+  auto clic = [](QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); };
+  const struct {
+    const char* nome;
+    std::function<QWidget*(Commessa&)> campo;
+    QString rifiutato;
+    std::function<void(Commessa&)> comando;
+    std::function<bool(Commessa&)> fatto;
+  } casi[] = {
+      {"Duplica", [](Commessa& t) { return campoScheda(t, "campoQuantita"); }, "due",
+       [&](Commessa& t) {
+         clic(t.pagina->barraStrumenti->widgetForAction(t.pagina->azione(FinestraCliente::DUPLICA)));
+       },
+       [](Commessa& t) { return t.commessa->serramenti.size() == 3; }},
+      {"Esci", [](Commessa& t) { return campoScheda(t, "campoNome"); }, "Bagno",
+       [](Commessa& t) { t.finestra->findChild<QAction*>("voceMenu3")->trigger(); },
+       [](Commessa& t) { return !t.finestra->isVisible(); }},
+      {">", [](Commessa& t) { return campoScheda(t, "campoMisura0"); }, "1000,5",
+       [&](Commessa& t) { clic(t.pagina->pulsanteEspandi); }, [](Commessa& t) { return t.pagina->listaEspansa; }},
+      {"documento", [](Commessa& t) { return campoDati(t, "campoData"); }, "31/13/2020",
+       [&](Commessa& t) { clic(t.pagina->pulsantiDocumenti.at(0)); },
+       [](Commessa& t) { return !t.documenti.chiamate.empty(); }},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.nome);
+    Commessa t;
+    DialoghiQtInstallati qt(t);
+    std::vector<std::string> testi;
+    RispostaAiDialoghi risposte({conTasto(Qt::Key_Return, testi)});
+    QWidget* campo = c.campo(t);
+    sostituisci(campo, c.rifiutato);
+    const auto prima = t.stato();
+    c.comando(t);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(testi.size(), 1u);
+    EXPECT_FALSE(c.fatto(t));
+    ASSERT_TRUE(attendi([&] { return QApplication::focusWidget() == campo; })) << "keys in " << nomeDelFuoco();
+    EXPECT_TRUE(tuttoSelezionato(campo));
+    EXPECT_EQ(t.stato(), prima);
+    c.comando(t);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(c.fatto(t));
+    EXPECT_EQ(testi.size(), 1u);
+  }
 }
 
 // A field no longer shown gets nothing: its page hidden by a click on a tab,
@@ -374,5 +406,60 @@ TEST(TastiDopoIlRifiuto, ImpostazioniELoroPagineDeiModuli) {
       atteso[c.chiave] = piattaforma::cp(c.corretto);
     }
     EXPECT_EQ(s.nelFile(), atteso);
+  }
+}
+
+namespace {
+
+// Every control of the window, and whether it is shown.
+std::vector<std::pair<QPointer<QWidget>, bool>> controlliDi(QWidget* finestra) {
+  std::vector<std::pair<QPointer<QWidget>, bool>> controlli;
+  for (QWidget* w : finestra->findChildren<QWidget*>()) controlli.emplace_back(w, w->isVisible());
+  return controlli;
+}
+
+}  // namespace
+
+// A field's store rebuilds nothing: every control of the window is still
+// there and shown as before, so a click that took the keys from the field
+// reaches the control the user pressed. Each text field of the card and of
+// the job order's data, a value it takes typed and the field left.
+TEST(TastiDopoIlRifiuto, UnCampoMemorizzatoNonRicostruisceNulla) {
+  const struct {
+    int serramento;  // whose card, or -2 the job order's data
+    int schedaDati;
+    const char* campo;
+    const char* valore;
+  } casi[] = {
+      {0, 0, "campoNome", "Soggiorno"},       {0, 0, "campoQuantita", "4"},
+      {0, 0, "campoSpessoreTelaio", "70"},    {0, 0, "campoMisura0", "1500"},
+      {0, 0, "campoMisura1", "900"},          {-2, 0, "campoData", "01/02/2021"},
+      {-2, 0, "campoCommittente", "Modena"},  {-2, 1, "campoScatoleOrdinate0", "3"},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.campo);
+    Commessa t;
+    t.clicca(c.serramento);
+    if (c.serramento == -2) {
+      t.pagina->schedeDati->setCurrentIndex(c.schedaDati);
+      QCoreApplication::processEvents();
+    }
+    QWidget* campo = t.finestra->findChild<QWidget*>(c.campo);
+    ASSERT_NE(campo, nullptr);
+    ASSERT_TRUE(campo->isVisible());
+    const auto prima = t.stato();
+    const std::vector<int> scatole = t.commessa->scatoleOrdinate;
+    const auto controlli = controlliDi(t.finestra);
+    Commessa::scrivi(campo, c.valore);
+    t.pagina->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The value was stored: the store ran.
+    EXPECT_TRUE(t.stato() != prima || t.commessa->scatoleOrdinate != scatole);
+    EXPECT_TRUE(t.dialoghi.domande.empty());
+    for (const auto& [controllo, mostrato] : controlli) {
+      ASSERT_TRUE(controllo) << "a control was taken out";
+      EXPECT_EQ(controllo->isVisible(), mostrato) << controllo->objectName().toStdString();
+    }
   }
 }

@@ -11,7 +11,9 @@
 // back nothing: such a command compares the refusals itself.
 // Every press, its moves and its release reach the control the user pressed,
 // as Qt delivers them: a field's store never rebuilds what lies under a
-// click.
+// click (a name renames its entry of the list where it stands, the other
+// stores refill the controls they show). Once the message is answered, the
+// keys come back to the field that refused (PerditaFuoco::riportaITastiAlCampo).
 
 namespace piattaforma {
 
