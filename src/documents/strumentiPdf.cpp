@@ -74,10 +74,17 @@ void spezzaPezzo(HPDF_Page pagina, std::string resto, float larghezza, float pri
                  std::vector<std::string>& righe) {
   float scarto = primaRiga;
   bool testoPrima = primaRiga > 0;
+  // The bracket pairs of the whole piece, found once: the first `tolti`
+  // bytes of it have gone, so a pair stands in resto that many bytes
+  // earlier, and a pair that opened in a line already closed holds no break
+  // of resto.
+  const std::vector<std::pair<std::size_t, std::size_t>> coppie = coppieDiParentesi(resto);
+  std::size_t tolti = 0;
   // The line ends before inizio; the text goes on from fine.
   auto chiudiRiga = [&](std::size_t inizio, std::size_t fine) {
     righe.push_back(resto.substr(0, inizio));
     resto.erase(0, fine);
+    tolti += fine;
     scarto = 0;
     testoPrima = false;
     return !resto.empty();
@@ -104,6 +111,7 @@ void spezzaPezzo(HPDF_Page pagina, std::string resto, float larghezza, float pri
     // when they take the whole line, and no break.
     if (!testoPrima && testo > 0 && primo <= testo) {
       resto.erase(0, testo);
+      tolti += testo;
       continue;
     }
     std::size_t spazio = resto.rfind(' ', primo);
@@ -111,11 +119,14 @@ void spezzaPezzo(HPDF_Page pagina, std::string resto, float larghezza, float pri
     if (spazio != std::string::npos) {
       Blanchi taglio = blanchiIntorno(resto, spazio);
       // The outermost group first: an enclosing group closes after the
-      // groups inside it.
-      const auto coppie = coppieDiParentesi(resto);
+      // groups inside it. The pairs come by their closing bracket, last
+      // first, so once one closes before the break every further one does.
       for (auto coppia = coppie.rbegin(); coppia != coppie.rend(); ++coppia) {
-        const auto [apre, chiude] = *coppia;
-        if (apre >= taglio.inizio || chiude < taglio.fine) continue;
+        if (coppia->second < tolti + taglio.fine) break;
+        if (coppia->first < tolti) continue;
+        const std::size_t apre = coppia->first - tolti;
+        const std::size_t chiude = coppia->second - tolti;
+        if (apre >= taglio.inizio) continue;
         // The group from the start of its word, and the blanks before that
         // word; with none, the word opens the piece, and only text written
         // before the piece lets the line break there.
