@@ -237,8 +237,6 @@ TEST(ProgrammaZendrel, RigheLungheStampateIntere) {
         EXPECT_NEAR(linee[i].yMaxAlto - linee[i - 1].yMaxAlto, 20, 0.01);
       EXPECT_TRUE(stampataIntera(parole, "Cucina ( quantità: 2 )", 210, margine));
     }
-    esegui("pdftoppm -png -r 60 " + citato(pdf) + " " +
-           citato(std::string(VELTARO_BINARY_DIR) + "/zendrel_righe_lunghe_" + TITOLI[r]));
   }
 }
 
@@ -268,8 +266,6 @@ TEST(ProgrammaZendrel, BlanchiDelCommittenteAGliACapo) {
   for (int r = 0; r < 2; ++r) {
     SCOPED_TRACE(TITOLI[r]);
     const std::string pdf = p.stampa(r);
-    esegui("pdftoppm -png -r 72 -f 1 -l 1 " + citato(pdf) + " " +
-           citato(std::string(VELTARO_BINARY_DIR) + "/zendrel_blanchi_" + TITOLI[r]));
     const std::vector<ParolaPdf> parole = paroleConPosizione(pdf);
     const ParolaPdf* mario = trovaParola(parole, "Mario");
     ASSERT_NE(mario, nullptr);
@@ -332,8 +328,6 @@ TEST(ProgrammaZendrel, NotaDellaQuantitaIntera) {
   p.commessa->serramenti[1]->nome = nome;  // the door, quantity 1
   ASSERT_TRUE(p.salvaConOrdine("Mario Rossi"));
   const std::string pdf = p.stampa(1);
-  esegui("pdftoppm -png -r 72 -f 1 -l 1 " + citato(pdf) + " " +
-         citato(std::string(VELTARO_BINARY_DIR) + "/zendrel_nota_quantita"));
   // The lines point into the words: they are kept for as long.
   const std::vector<ParolaPdf> parole = paroleConPosizione(pdf);
   std::vector<LineaStampata> linee;
