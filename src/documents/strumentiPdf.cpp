@@ -12,6 +12,7 @@ namespace pdf {
 
 const char* const MARCA_A_CAPO = "§lb";
 const char* const MARCA_QUADRATO = "§c";
+const char TRATTINO_MORBIDO = '\xAD';
 
 namespace {
 
@@ -34,6 +35,16 @@ std::size_t byteStampatiCheEntrano(HPDF_Page pagina, const std::string& stampato
   if (stampato.empty() || !(larghezza > 0)) return 0;
   if (!std::isfinite(larghezza)) return stampato.size();
   return HPDF_Page_MeasureText(pagina, stampato.c_str(), larghezza, HPDF_FALSE, nullptr);
+}
+
+// The number of leading bytes of a stored text whose printed copy
+// (testoStampato) is the first `stampati` bytes of the text's: the soft
+// hyphens among them count, the ones right after them do not.
+std::size_t byteDelTesto(const std::string& testo, std::size_t stampati) {
+  std::size_t byte = 0;
+  for (; byte < testo.size() && stampati > 0; ++byte)
+    if (testo[byte] != TRATTINO_MORBIDO) --stampati;
+  return byte;
 }
 
 // The bracket that closes each opening bracket of the text ("(" and "["),
@@ -192,8 +203,12 @@ float dimensioneAccettata(float dimensione) {
 }
 
 std::string testoStampato(std::string testo) {
-  for (char& c : testo)
-    if (static_cast<unsigned char>(c) < 0x20 || c == '\x7F') c = ' ';
+  std::size_t scritti = 0;
+  for (char c : testo) {
+    if (c == TRATTINO_MORBIDO) continue;
+    testo[scritti++] = static_cast<unsigned char>(c) < 0x20 || c == '\x7F' ? ' ' : c;
+  }
+  testo.resize(scritti);
   return testo;
 }
 
@@ -218,19 +233,24 @@ std::size_t byteCheEntrano(HPDF_Page pagina, const std::string& testo, float lar
   return byteStampatiCheEntrano(pagina, testoStampato(testo), larghezza);
 }
 
+bool entraIntero(HPDF_Page pagina, const std::string& testo, float larghezza) {
+  const std::string stampato = testoStampato(testo);
+  return byteStampatiCheEntrano(pagina, stampato, larghezza) >= stampato.size();
+}
+
 std::string rigaCheEntra(HPDF_Page pagina, const std::string& riga, float larghezza) {
-  const std::size_t entrano = byteCheEntrano(pagina, riga, larghezza);
-  if (entrano >= riga.size()) return riga;
+  const std::string stampata = testoStampato(riga);
+  const std::size_t entrano = byteStampatiCheEntrano(pagina, stampata, larghezza);
+  if (entrano >= stampata.size()) return riga;
   // The cut falls on a blank, or inside the word that ends the fitting
   // bytes: the line ends before that word's blank. A tab parts words as a
   // space does, since it prints as one.
-  const std::string stampata = testoStampato(riga);
   std::size_t fine = stampata[entrano] == ' ' ? entrano : stampata.rfind(' ', entrano);
   if (fine != std::string::npos) {
     while (fine > 0 && stampata[fine - 1] == ' ') --fine;
-    if (fine > 0) return riga.substr(0, fine);
+    if (fine > 0) return riga.substr(0, byteDelTesto(riga, fine));
   }
-  return riga.substr(0, entrano);
+  return riga.substr(0, byteDelTesto(riga, entrano));
 }
 
 std::vector<std::string> spezzaTesto(HPDF_Page pagina, const std::string& daStampare,
@@ -289,7 +309,7 @@ void scriviTesto(Stato& s, const std::string& testo, float larghezzaPagina,
 int dimensioneCheEntra(Stato& s, const std::string& testo, float larghezza) {
   const int iniziale = static_cast<int>(dimensioneAccettata(HPDF_Page_GetCurrentFontSize(s.pagina)));
   int contatore = iniziale;
-  bool entra = byteCheEntrano(s.pagina, testo, larghezza) >= testo.size();
+  bool entra = entraIntero(s.pagina, testo, larghezza);
   while (!entra && contatore > 1) {
     --contatore;
     HPDF_Page_SetFontAndSize(s.pagina, s.font, static_cast<float>(contatore));

@@ -317,6 +317,39 @@ TEST_F(ProvaRiepilogo, NotaDellaQuantitaDopoUnNomeLungo) {
   EXPECT_NEAR(essenza->baseline(A4_H, 8) - apertura->baseline(A4_H, 10), -30, 0.01);
 }
 
+// A soft hyphen (0xAD) prints as nothing in the summary: in a header line,
+// also one cut at its last whole word, in the customer text, a window's name
+// and the lines beside its drawing.
+TEST_F(ProvaRiepilogo, TrattinoMorbidoNonStampato) {
+  // The soft hyphens of the first word put the stored line four bytes
+  // ahead of the printed one from there on, and every further word is
+  // longer than that: a cut out of step would fall inside a word.
+  const std::string intestazione = conTrattiniMorbidi(
+      "Fa|le|gna|me|ria Rossi: serramenti finestre persiane portoncini scuretti zanzariere "
+      "tapparelle inferriate verande lucernari");
+  d.m.scriviDati("intestazione1.txt", intestazione);
+  d.c->committente = conTrattiniMorbidi("Ma|rio Ros|si");
+  classInfisso* tipo = nullptr;
+  d.tipo(conTrattiniMorbidi("Fi|nestra a due ante"), conTrattiniMorbidi("Le|gno la|mel|la|re"), &tipo)
+      ->primitive = disegnoA->primitive;
+  d.serramento(conTrattiniMorbidi("Fi|nestra cu|ci|na"), tipo, 2);
+  d.c->generaRiepilogoCommessa(false);
+  sano(file());
+  const std::string t = testo();
+  for (const char* atteso : {"DE_COMMITT: Mario Rossi", "1) Finestra cucina (Quantita: 2)",
+                             "DE_INFISSO: Finestra a due ante", "DE_DESCR: Legno lamellare"})
+    EXPECT_TRUE(contiene(t, atteso)) << atteso << "\n" << t;
+  EXPECT_FALSE(contiene(t, "\xAD")) << t;
+  // The header line: cut, at whole words of the line as it prints.
+  std::string stampata;
+  for (char c : intestazione)
+    if (c != '\xAD') stampata += c;
+  bool tagliata = false;
+  EXPECT_TRUE(paroleIntere(paroleDellaRiga(paroleConPosizione(file()), A4_H, A4_H - 45, 10), stampata,
+                           &tagliata));
+  EXPECT_TRUE(tagliata);
+}
+
 // A description line that starts with a blank before a word wider than the
 // block starts right under the line before, with no empty line between, and
 // its word goes on cut, whole, under it.
