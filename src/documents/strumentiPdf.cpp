@@ -175,6 +175,17 @@ HPDF_Image jpegDaByte(HPDF_Doc documento, const std::string& contenuto) {
   return immagine;
 }
 
+// The lines at the cursor, each after a line break but the first; the
+// cursor stays after the last.
+void scriviRighe(Stato& s, const std::vector<std::string>& righe,
+                 const std::function<void()>& vaiACapo) {
+  for (std::size_t i = 0; i < righe.size(); ++i) {
+    if (!righe[i].empty()) mostraTesto(s.pagina, righe[i]);
+    s.x += std::ceil(larghezzaTesto(s.pagina, righe[i]));
+    if (i + 1 < righe.size()) vaiACapo();
+  }
+}
+
 void coloreContorno(HPDF_Page pagina, float colore, bool linea) {
   if (colore == 10.0f)
     HPDF_Page_SetRGBStroke(pagina, 0, 0, 0);
@@ -297,13 +308,15 @@ float parteUsataDellaRiga(const Stato& s) { return s.x - s.margineSinistro - s.r
 
 void scriviTesto(Stato& s, const std::string& testo, float larghezzaPagina,
                  const std::function<void()>& vaiACapo) {
-  const std::vector<std::string> righe =
-      spezzaTesto(s.pagina, testo, larghezzaRigaDiTesto(s, larghezzaPagina), parteUsataDellaRiga(s));
-  for (std::size_t i = 0; i < righe.size(); ++i) {
-    if (!righe[i].empty()) mostraTesto(s.pagina, righe[i]);
-    s.x += std::ceil(larghezzaTesto(s.pagina, righe[i]));
-    if (i + 1 < righe.size()) vaiACapo();
-  }
+  scriviRighe(s,
+              spezzaTesto(s.pagina, testo, larghezzaRigaDiTesto(s, larghezzaPagina),
+                          parteUsataDellaRiga(s)),
+              vaiACapo);
+}
+
+void scriviRiga(Stato& s, const std::string& riga, float larghezzaPagina,
+                const std::function<void()>& vaiACapo) {
+  scriviRighe(s, spezzaRiga(s.pagina, riga, larghezzaRigaDiTesto(s, larghezzaPagina)), vaiACapo);
 }
 
 int dimensioneCheEntra(Stato& s, const std::string& testo, float larghezza) {
@@ -313,7 +326,7 @@ int dimensioneCheEntra(Stato& s, const std::string& testo, float larghezza) {
   while (!entra && contatore > 1) {
     --contatore;
     HPDF_Page_SetFontAndSize(s.pagina, s.font, static_cast<float>(contatore));
-    entra = byteCheEntrano(s.pagina, testo, larghezza) >= testo.size();
+    entra = entraIntero(s.pagina, testo, larghezza);
   }
   HPDF_Page_SetFontAndSize(s.pagina, s.font, static_cast<float>(iniziale));
   return entra ? contatore : 0;

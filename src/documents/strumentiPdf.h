@@ -117,6 +117,12 @@ float parteUsataDellaRiga(const Stato& s);
 // break between two lines (moving y).
 void scriviTesto(Stato& s, const std::string& testo, float larghezzaPagina,
                  const std::function<void()>& vaiACapo);
+// One line of text (a line of the customer text) at the cursor, which
+// stands at the start of a line: wrapped to the same width as running text,
+// by the rule of spezzaRiga, so that a line set in by blanks goes on under
+// its own first word.
+void scriviRiga(Stato& s, const std::string& riga, float larghezzaPagina,
+                const std::function<void()>& vaiACapo);
 
 // Largest whole font size, from the current one down to 1, at which the text
 // fits the width; 0 when it does not fit even at 1 point. The page's font
