@@ -50,8 +50,9 @@ void classCommessa::generaRiepilogoCommessa(bool preventivo) {
       HPDF_Page_SetFontAndSize(pagina, font, d);
     };
     // The customer's label, then each line of the customer text indented by
-    // the label; aDestra writes each at the right margin with its own line
-    // break.
+    // the label, a line set in by blanks going on under its own first word
+    // (the rule of the add-on reports' lines); aDestra writes each at the
+    // right margin with its own line break.
     auto bloccoCommittente = [&](bool aDestra) {
       if (committente.empty()) return;
       const std::string etichetta = T("DE_COMMITT") + ": ";
@@ -66,7 +67,8 @@ void classCommessa::generaRiepilogoCommessa(bool preventivo) {
         if (aDestra) {
           scriviADestra(riga);
         } else {
-          scriviTesto(riga);
+          pdf::Stato stato = pdf::statoDi(*this);
+          pdf::scriviRiga(stato, riga, larghezzaPagina, [this] { y += aCapo(); });
           y += aCapo();
         }
       }
@@ -162,25 +164,22 @@ void classCommessa::generaRiepilogoCommessa(bool preventivo) {
       ++n;
       scriviIntero(n);
       scriviTesto(") " + s->nome);
-      // The quantity note is one piece after the name: when it does not fit
+      // The quantity note is one piece after the name, written at once, so
+      // that the measure that places it also wraps it: when it does not fit
       // the rest of the line but fits a line of its own, it starts the next
       // line, without the blank that parts it from the name.
-      const std::string nota = "(" + T("Quantita") + ": ";
-      const std::string numero = intToString(s->quantita) + ")";
+      const std::string nota = "(" + T("Quantita") + ": " + intToString(s->quantita) + ")";
       // The widths scriviTesto wraps to: a whole line, and what is left of
       // this one.
       const pdf::Stato stato = pdf::statoDi(*this);
       const float rigaIntera = pdf::larghezzaRigaDiTesto(stato, larghezzaPagina);
       const float resto = rigaIntera - pdf::parteUsataDellaRiga(stato);
-      const std::size_t lunghezza = nota.size() + numero.size();
-      if (pdf::byteCheEntrano(pagina, " " + nota + numero, resto) < lunghezza + 1 &&
-          pdf::byteCheEntrano(pagina, nota + numero, rigaIntera) >= lunghezza) {
+      if (!pdf::entraIntero(pagina, " " + nota, resto) && pdf::entraIntero(pagina, nota, rigaIntera)) {
         y += aCapo();
-        scriviTesto(nota);
+        scriviTesto(nota + " ");
       } else {
-        scriviTesto(" " + nota);
+        scriviTesto(" " + nota + " ");
       }
-      scriviTesto(numero + " ");
       y += aCapo();
       if (!raggruppata) dimensione(8);
       HPDF_Page_EndText(pagina);

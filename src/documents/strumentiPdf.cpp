@@ -12,6 +12,7 @@ namespace pdf {
 
 const char* const MARCA_A_CAPO = "§lb";
 const char* const MARCA_QUADRATO = "§c";
+const char TRATTINO_MORBIDO = '\xAD';
 
 namespace {
 
@@ -34,6 +35,16 @@ std::size_t byteStampatiCheEntrano(HPDF_Page pagina, const std::string& stampato
   if (stampato.empty() || !(larghezza > 0)) return 0;
   if (!std::isfinite(larghezza)) return stampato.size();
   return HPDF_Page_MeasureText(pagina, stampato.c_str(), larghezza, HPDF_FALSE, nullptr);
+}
+
+// The number of leading bytes of a stored text whose printed copy
+// (testoStampato) is the first `stampati` bytes of the text's: the soft
+// hyphens among them count, the ones right after them do not.
+std::size_t byteDelTesto(const std::string& testo, std::size_t stampati) {
+  std::size_t byte = 0;
+  for (; byte < testo.size() && stampati > 0; ++byte)
+    if (testo[byte] != TRATTINO_MORBIDO) --stampati;
+  return byte;
 }
 
 // The bracket that closes each opening bracket of the text ("(" and "["),
@@ -74,10 +85,17 @@ void spezzaPezzo(HPDF_Page pagina, std::string resto, float larghezza, float pri
                  std::vector<std::string>& righe) {
   float scarto = primaRiga;
   bool testoPrima = primaRiga > 0;
+  // The bracket pairs of the whole piece, found once: the first `tolti`
+  // bytes of it have gone, so a pair stands in resto that many bytes
+  // earlier, and a pair that opened in a line already closed holds no break
+  // of resto.
+  const std::vector<std::pair<std::size_t, std::size_t>> coppie = coppieDiParentesi(resto);
+  std::size_t tolti = 0;
   // The line ends before inizio; the text goes on from fine.
   auto chiudiRiga = [&](std::size_t inizio, std::size_t fine) {
     righe.push_back(resto.substr(0, inizio));
     resto.erase(0, fine);
+    tolti += fine;
     scarto = 0;
     testoPrima = false;
     return !resto.empty();
@@ -104,6 +122,7 @@ void spezzaPezzo(HPDF_Page pagina, std::string resto, float larghezza, float pri
     // when they take the whole line, and no break.
     if (!testoPrima && testo > 0 && primo <= testo) {
       resto.erase(0, testo);
+      tolti += testo;
       continue;
     }
     std::size_t spazio = resto.rfind(' ', primo);
@@ -111,11 +130,14 @@ void spezzaPezzo(HPDF_Page pagina, std::string resto, float larghezza, float pri
     if (spazio != std::string::npos) {
       Blanchi taglio = blanchiIntorno(resto, spazio);
       // The outermost group first: an enclosing group closes after the
-      // groups inside it.
-      const auto coppie = coppieDiParentesi(resto);
+      // groups inside it. The pairs come by their closing bracket, last
+      // first, so once one closes before the break every further one does.
       for (auto coppia = coppie.rbegin(); coppia != coppie.rend(); ++coppia) {
-        const auto [apre, chiude] = *coppia;
-        if (apre >= taglio.inizio || chiude < taglio.fine) continue;
+        if (coppia->second < tolti + taglio.fine) break;
+        if (coppia->first < tolti) continue;
+        const std::size_t apre = coppia->first - tolti;
+        const std::size_t chiude = coppia->second - tolti;
+        if (apre >= taglio.inizio) continue;
         // The group from the start of its word, and the blanks before that
         // word; with none, the word opens the piece, and only text written
         // before the piece lets the line break there.
@@ -153,6 +175,17 @@ HPDF_Image jpegDaByte(HPDF_Doc documento, const std::string& contenuto) {
   return immagine;
 }
 
+// The lines at the cursor, each after a line break but the first; the
+// cursor stays after the last.
+void scriviRighe(Stato& s, const std::vector<std::string>& righe,
+                 const std::function<void()>& vaiACapo) {
+  for (std::size_t i = 0; i < righe.size(); ++i) {
+    if (!righe[i].empty()) mostraTesto(s.pagina, righe[i]);
+    s.x += std::ceil(larghezzaTesto(s.pagina, righe[i]));
+    if (i + 1 < righe.size()) vaiACapo();
+  }
+}
+
 void coloreContorno(HPDF_Page pagina, float colore, bool linea) {
   if (colore == 10.0f)
     HPDF_Page_SetRGBStroke(pagina, 0, 0, 0);
@@ -181,8 +214,12 @@ float dimensioneAccettata(float dimensione) {
 }
 
 std::string testoStampato(std::string testo) {
-  for (char& c : testo)
-    if (static_cast<unsigned char>(c) < 0x20 || c == '\x7F') c = ' ';
+  std::size_t scritti = 0;
+  for (char c : testo) {
+    if (c == TRATTINO_MORBIDO) continue;
+    testo[scritti++] = static_cast<unsigned char>(c) < 0x20 || c == '\x7F' ? ' ' : c;
+  }
+  testo.resize(scritti);
   return testo;
 }
 
@@ -207,19 +244,24 @@ std::size_t byteCheEntrano(HPDF_Page pagina, const std::string& testo, float lar
   return byteStampatiCheEntrano(pagina, testoStampato(testo), larghezza);
 }
 
+bool entraIntero(HPDF_Page pagina, const std::string& testo, float larghezza) {
+  const std::string stampato = testoStampato(testo);
+  return byteStampatiCheEntrano(pagina, stampato, larghezza) >= stampato.size();
+}
+
 std::string rigaCheEntra(HPDF_Page pagina, const std::string& riga, float larghezza) {
-  const std::size_t entrano = byteCheEntrano(pagina, riga, larghezza);
-  if (entrano >= riga.size()) return riga;
+  const std::string stampata = testoStampato(riga);
+  const std::size_t entrano = byteStampatiCheEntrano(pagina, stampata, larghezza);
+  if (entrano >= stampata.size()) return riga;
   // The cut falls on a blank, or inside the word that ends the fitting
   // bytes: the line ends before that word's blank. A tab parts words as a
   // space does, since it prints as one.
-  const std::string stampata = testoStampato(riga);
   std::size_t fine = stampata[entrano] == ' ' ? entrano : stampata.rfind(' ', entrano);
   if (fine != std::string::npos) {
     while (fine > 0 && stampata[fine - 1] == ' ') --fine;
-    if (fine > 0) return riga.substr(0, fine);
+    if (fine > 0) return riga.substr(0, byteDelTesto(riga, fine));
   }
-  return riga.substr(0, entrano);
+  return riga.substr(0, byteDelTesto(riga, entrano));
 }
 
 std::vector<std::string> spezzaTesto(HPDF_Page pagina, const std::string& daStampare,
@@ -266,23 +308,25 @@ float parteUsataDellaRiga(const Stato& s) { return s.x - s.margineSinistro - s.r
 
 void scriviTesto(Stato& s, const std::string& testo, float larghezzaPagina,
                  const std::function<void()>& vaiACapo) {
-  const std::vector<std::string> righe =
-      spezzaTesto(s.pagina, testo, larghezzaRigaDiTesto(s, larghezzaPagina), parteUsataDellaRiga(s));
-  for (std::size_t i = 0; i < righe.size(); ++i) {
-    if (!righe[i].empty()) mostraTesto(s.pagina, righe[i]);
-    s.x += std::ceil(larghezzaTesto(s.pagina, righe[i]));
-    if (i + 1 < righe.size()) vaiACapo();
-  }
+  scriviRighe(s,
+              spezzaTesto(s.pagina, testo, larghezzaRigaDiTesto(s, larghezzaPagina),
+                          parteUsataDellaRiga(s)),
+              vaiACapo);
+}
+
+void scriviRiga(Stato& s, const std::string& riga, float larghezzaPagina,
+                const std::function<void()>& vaiACapo) {
+  scriviRighe(s, spezzaRiga(s.pagina, riga, larghezzaRigaDiTesto(s, larghezzaPagina)), vaiACapo);
 }
 
 int dimensioneCheEntra(Stato& s, const std::string& testo, float larghezza) {
   const int iniziale = static_cast<int>(dimensioneAccettata(HPDF_Page_GetCurrentFontSize(s.pagina)));
   int contatore = iniziale;
-  bool entra = byteCheEntrano(s.pagina, testo, larghezza) >= testo.size();
+  bool entra = entraIntero(s.pagina, testo, larghezza);
   while (!entra && contatore > 1) {
     --contatore;
     HPDF_Page_SetFontAndSize(s.pagina, s.font, static_cast<float>(contatore));
-    entra = byteCheEntrano(s.pagina, testo, larghezza) >= testo.size();
+    entra = entraIntero(s.pagina, testo, larghezza);
   }
   HPDF_Page_SetFontAndSize(s.pagina, s.font, static_cast<float>(iniziale));
   return entra ? contatore : 0;

@@ -38,6 +38,9 @@ struct Stato {
 // ("§c") inside texts.
 extern const char* const MARCA_A_CAPO;
 extern const char* const MARCA_QUADRATO;
+// The soft hyphen (0xAD), as text pasted from a web page or a word processor
+// brings: a place where a word may be hyphenated, never a letter of its own.
+extern const char TRATTINO_MORBIDO;
 
 // The value, or 0 when it is not a finite number.
 float finito(float valore);
@@ -56,7 +59,10 @@ float dimensioneAccettata(float dimensione);
 
 // A text as the page prints it: a tab, and every other control character,
 // is a blank (the font has no letter for them, so they would print as
-// nothing and glue the words on either side). The stored text keeps them.
+// nothing and glue the words on either side); a soft hyphen is left out (the
+// font would print it as a hyphen in the middle of the word). The stored
+// text keeps them all. Every text measured or printed by these steps goes
+// through it.
 std::string testoStampato(std::string testo);
 // The libharu text calls, each printing the text as testoStampato gives it:
 // every text of a document reaches the page through one of these.
@@ -69,10 +75,13 @@ float larghezzaTesto(HPDF_Page pagina, const std::string& testo);
 // Number of leading bytes of the text that fit into the width (no word wrap),
 // as printed.
 std::size_t byteCheEntrano(HPDF_Page pagina, const std::string& testo, float larghezza);
+// True when the whole text, as printed, fits into the width.
+bool entraIntero(HPDF_Page pagina, const std::string& testo, float larghezza);
 // A header line as it is printed in the width: whole when it fits, else up to
 // the last whole word that fits, without the blanks before the cut, so that
 // no piece of a word or a number is printed as if it were whole. Only a first
-// word wider than the whole width is cut inside.
+// word wider than the whole width is cut inside. The line given back is the
+// stored one, tabs and soft hyphens kept, cut where its printed copy is.
 std::string rigaCheEntra(HPDF_Page pagina, const std::string& riga, float larghezza);
 
 // Splits a text into lines that fit the width; the first line is shorter by
@@ -108,6 +117,12 @@ float parteUsataDellaRiga(const Stato& s);
 // break between two lines (moving y).
 void scriviTesto(Stato& s, const std::string& testo, float larghezzaPagina,
                  const std::function<void()>& vaiACapo);
+// One line of text (a line of the customer text) at the cursor, which
+// stands at the start of a line: wrapped to the same width as running text,
+// by the rule of spezzaRiga, so that a line set in by blanks goes on under
+// its own first word.
+void scriviRiga(Stato& s, const std::string& riga, float larghezzaPagina,
+                const std::function<void()>& vaiACapo);
 
 // Largest whole font size, from the current one down to 1, at which the text
 // fits the width; 0 when it does not fit even at 1 point. The page's font

@@ -40,3 +40,11 @@ inline std::string paroleFinoAlMargine(float larghezza, float dimensione) {
 inline const std::string INDIRIZZO_LUNGO =
     "https://www.serramenti-esempio.example/clienti/condominio-le-betulle/scala-b/interno-7/"
     "rilievo-misure-del-2026-3-05.pdf";
+
+// The text with a soft hyphen (0xAD, as text pasted from a web page or a word
+// processor brings) at every '|': "Fi|nestra" is "Fi", 0xAD, "nestra".
+inline std::string conTrattiniMorbidi(std::string testo) {
+  for (char& c : testo)
+    if (c == '|') c = '\xAD';
+  return testo;
+}

@@ -439,6 +439,45 @@ TEST_F(ProvaPagina, TabStampatoComeUnoSpazio) {
   EXPECT_EQ(righeSpezzate, (std::vector<std::string>{"uno", "due"}));
 }
 
+// A soft hyphen (0xAD, as text pasted from a web page or a word processor
+// brings) prints as nothing wherever a text reaches the page: the word is
+// whole, with no hyphen in it; a centred text is as large as it is without
+// the soft hyphen.
+TEST_F(ProvaPagina, TrattinoMorbidoNonStampato) {
+  m.scriviDati("intestazione0.txt", conTrattiniMorbidi("Serra|menti Rossi\r\n"));
+  const std::string foto = scriviJpeg(m.radice / "foto.jpg", 200, 100);
+  ASSERT_TRUE(scrivi([&](classCommessa& c) {
+    c.scriviTesto(conTrattiniMorbidi("Testo cor|rente"));
+    c.y += c.aCapo();
+    c.scriviADestra(conTrattiniMorbidi("A de|stra"));
+    c.scriviCentrato(conTrattiniMorbidi("Cen|trato"));
+    c.rigaTabellaSemplice({200, 200}, {conTrattiniMorbidi("Titolo co|lonna"), "Due"}, true, true, true,
+                          true);
+    c.rigaTabellaSemplice({200, 200}, {conTrattiniMorbidi("Cella u|no"), conTrattiniMorbidi("Cel|la| due")},
+                          false, true, true, true);
+    HPDF_Page_EndText(c.pagina);
+    float altezza = 40;
+    c.disegnaPrimitive({{0, 10, 0, 0, 40, 30}}, 60, 100, altezza, {conTrattiniMorbidi("Accanto di|se|gno")});
+    std::string percorso = foto;
+    float altezzaFoto = 0;
+    c.immagineSerramento(percorso, 100, altezzaFoto, 100, 60, c.y, {conTrattiniMorbidi("Accanto fo|to")}, false,
+                         0, false, true);
+    HPDF_Page_BeginText(c.pagina);
+  }));
+  documentoSano();
+  const std::string testo = testoPdfRaw(file);
+  for (const char* atteso : {"Serramenti Rossi", "Testo corrente", "A destra", "Centrato", "Titolo colonna",
+                             "Cella uno", "Cella due", "Accanto disegno", "Accanto foto"})
+    EXPECT_NE(testo.find(atteso), std::string::npos) << atteso << "\n" << testo;
+  EXPECT_EQ(testo.find('-'), std::string::npos) << testo;
+  EXPECT_EQ(testo.find("\xC2\xAD"), std::string::npos) << testo;
+  // The centred text at the running size, 14 points.
+  const auto parole = paroleConPosizione(file);
+  const ParolaPdf* centrato = trovaParola(parole, "Centrato");
+  ASSERT_NE(centrato, nullptr);
+  EXPECT_GT(centrato->yMaxAlto - centrato->yMinAlto, 10);
+}
+
 TEST_F(ProvaPagina, RigheDiTabella) {
   float yRiga = 0, yDopo106 = 0, yDopo108 = 0, yCorte = 0;
   int pagina106 = 0;

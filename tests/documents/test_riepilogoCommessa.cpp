@@ -217,7 +217,7 @@ TEST_F(ProvaRiepilogo, RigheDiIntestazioneTagliateAParoleIntere) {
 
 // A window's block whose lines all fit beside the drawing prints as it
 // always did, byte for byte: also a description of two parts, the first
-// ending where a long word no longer fits.
+// ending where a long word no longer fits. The quantity note is one text.
 TEST_F(ProvaRiepilogo, BloccoCheEntraComePrima) {
   d.m.modello->linguaItaliana = true;
   d.c->committente = "Mario Rossi\nVia Garibaldi 12";
@@ -315,6 +315,87 @@ TEST_F(ProvaRiepilogo, NotaDellaQuantitaDopoUnNomeLungo) {
   // The number line's second line, then one line step (10 + 6) and the
   // block's first line (8 + 6) below it.
   EXPECT_NEAR(essenza->baseline(A4_H, 8) - apertura->baseline(A4_H, 10), -30, 0.01);
+}
+
+// The quantity note is never split, wherever the name ends: names one
+// letter longer each, from one that leaves the note room for its opening
+// to one that puts it on the next line, each note on one line, before the
+// margin.
+TEST_F(ProvaRiepilogo, NotaDellaQuantitaSuUnaRiga) {
+  d.serramento("Finestra " + std::string(162, 'i'), tipoA, 12);
+  for (std::size_t lettere = 140; lettere <= 185; ++lettere)
+    d.serramento("Finestra " + std::string(lettere, 'i'), tipoA, 12);
+  d.c->generaRiepilogoCommessa(false);
+  sano(file());
+  const auto parole = paroleConPosizione(file());
+  std::size_t note = 0;
+  for (std::size_t i = 0; i + 1 < parole.size(); ++i) {
+    if (parole[i].testo != "(Quantita:") continue;
+    ++note;
+    const ParolaPdf& numero = parole[i + 1];
+    EXPECT_EQ(numero.testo, "12)") << "note " << note;
+    EXPECT_EQ(numero.pagina, parole[i].pagina) << "note " << note;
+    EXPECT_NEAR(numero.yMaxAlto, parole[i].yMaxAlto, 0.01) << "note " << note;
+    EXPECT_LE(numero.destra(), 595.276 - 60 + 0.01) << "note " << note;
+  }
+  EXPECT_EQ(note, d.c->serramenti.size());
+}
+
+// A soft hyphen (0xAD) prints as nothing in the summary: in a header line,
+// also one cut at its last whole word, in the customer text, a window's name
+// and the lines beside its drawing.
+TEST_F(ProvaRiepilogo, TrattinoMorbidoNonStampato) {
+  // The soft hyphens of the first word put the stored line four bytes
+  // ahead of the printed one from there on, and every further word is
+  // longer than that: a cut out of step would fall inside a word.
+  const std::string intestazione = conTrattiniMorbidi(
+      "Fa|le|gna|me|ria Rossi: serramenti finestre persiane portoncini scuretti zanzariere "
+      "tapparelle inferriate verande lucernari");
+  d.m.scriviDati("intestazione1.txt", intestazione);
+  d.c->committente = conTrattiniMorbidi("Ma|rio Ros|si");
+  classInfisso* tipo = nullptr;
+  d.tipo(conTrattiniMorbidi("Fi|nestra a due ante"), conTrattiniMorbidi("Le|gno la|mel|la|re"), &tipo)
+      ->primitive = disegnoA->primitive;
+  d.serramento(conTrattiniMorbidi("Fi|nestra cu|ci|na"), tipo, 2);
+  d.c->generaRiepilogoCommessa(false);
+  sano(file());
+  const std::string t = testo();
+  for (const char* atteso : {"DE_COMMITT: Mario Rossi", "1) Finestra cucina (Quantita: 2)",
+                             "DE_INFISSO: Finestra a due ante", "DE_DESCR: Legno lamellare"})
+    EXPECT_TRUE(contiene(t, atteso)) << atteso << "\n" << t;
+  EXPECT_FALSE(contiene(t, "\xAD")) << t;
+  // The header line: cut, at whole words of the line as it prints.
+  std::string stampata;
+  for (char c : intestazione)
+    if (c != '\xAD') stampata += c;
+  bool tagliata = false;
+  EXPECT_TRUE(paroleIntere(paroleDellaRiga(paroleConPosizione(file()), A4_H, A4_H - 45, 10), stampata,
+                           &tagliata));
+  EXPECT_TRUE(tagliata);
+}
+
+// A customer line set in by blanks goes on under its own first word: every
+// further line starts with its blanks, unless they take more than half the
+// line, when every line starts at the column after the label, as a line
+// with no blanks does.
+TEST_F(ProvaRiepilogo, RientroDelleRigheDelCommittente) {
+  const std::string cliente =
+      "Condominio Le Betulle, via Giuseppe Garibaldi 123, scala B, interno 7, 20100 Milano - "
+      "citofono Rossi, telefonare prima al 333 1234567";
+  d.c->committente = "Mario Rossi\n " + cliente + "\n" + std::string(6, ' ') + cliente + "\n" +
+                     std::string(200, ' ') + cliente;
+  d.c->generaRiepilogoCommessa(false);
+  sano(file());
+  const auto parole = paroleConPosizione(file());
+  const double colonna = 60 + std::ceil(larghezzaStampata("DE_COMMITT: ", 10));
+  const double blanco = larghezzaStampata(" ", 10);
+  struct Caso { const char* nome; double x; };
+  for (const Caso& caso : {Caso{"un blanco", colonna + blanco}, Caso{"sei blanchi", colonna + 6 * blanco},
+                           Caso{"blanchi oltre mezza riga", colonna}}) {
+    std::vector<LineaStampata> linee;
+    EXPECT_TRUE(stampataIntera(parole, cliente, caso.x, 595.276 - 60, &linee)) << caso.nome;
+    EXPECT_GE(linee.size(), 2u) << caso.nome;
+  }
 }
 
 // A description line that starts with a blank before a word wider than the

@@ -178,6 +178,37 @@ TEST(ProgrammaZendrel, TabStampatoComeUnoSpazio) {
          citato(std::string(VELTARO_BINARY_DIR) + "/zendrel_tab_montaggio"));
 }
 
+// A soft hyphen (0xAD) in a header line, in the customer text or in a
+// window/door's name prints as nothing in the module's three documents and
+// in the job-order summary, while the job-order file keeps it as typed.
+TEST(ProgrammaZendrel, TrattinoMorbidoNonStampato) {
+  Programma p;
+  ASSERT_NE(p.zendrel, nullptr);
+  std::ofstream(p.totale->cartellaDatiInUso() + "/intestazione1.txt", std::ios::binary)
+      << conTrattiniMorbidi("Ros|si Serra|menti");
+  p.commessa->serramenti[0]->nome = conTrattiniMorbidi("Fi|nestra cu|cina");
+  ASSERT_TRUE(p.salvaConOrdine(conTrattiniMorbidi("Ma|rio Ros|si")));
+  const std::string salvata = leggiTuttoIlFile(p.base() + ".tsl");
+  EXPECT_NE(salvata.find(conTrattiniMorbidi("Fi|nestra cu|cina")), std::string::npos);
+  EXPECT_NE(salvata.find(conTrattiniMorbidi("Ma|rio Ros|si")), std::string::npos);
+  p.commessa->generaRiepilogoCommessa(false);
+  const std::vector<std::pair<std::string, std::vector<std::string>>> documenti = {
+      {"MA_" + TITOLI[0], {"Rossi Serramenti", "Mario Rossi"}},
+      {"MA_" + TITOLI[1], {"Rossi Serramenti", "Mario Rossi", "Finestra cucina ( quantità: 2 )"}},
+      {"MA_" + TITOLI[2], {"Rossi Serramenti"}},
+      {"_Comm", {"Rossi Serramenti", "Mario Rossi", "Finestra cucina (Quantità: 2)"}}};
+  for (std::size_t r = 0; r < documenti.size(); ++r) {
+    const std::string pdf = p.base() + documenti[r].first + ".pdf";
+    if (r < 3) p.commessa->stampaReportModulo(p.posizione, static_cast<int>(r), "az");
+    ASSERT_TRUE(std::filesystem::exists(pdf)) << pdf;
+    const std::string testo = esegui("pdftotext -layout " + citato(pdf) + " - | iconv -f UTF-8 -t CP1252");
+    for (const std::string& atteso : documenti[r].second)
+      EXPECT_NE(testo.find(atteso), std::string::npos) << pdf << ": " << atteso << "\n" << testo;
+    for (const char* stampato : {"Ros-si", "Ma-rio", "Fi-nestra", "\xAD"})
+      EXPECT_EQ(testo.find(stampato), std::string::npos) << pdf << ": " << stampato << "\n" << testo;
+  }
+}
+
 // A customer line and a window/door's name too long for one line print
 // whole in the two documents that show them: each goes on, at whole words,
 // on further lines from where it starts (the name beside the door's
@@ -237,8 +268,6 @@ TEST(ProgrammaZendrel, RigheLungheStampateIntere) {
         EXPECT_NEAR(linee[i].yMaxAlto - linee[i - 1].yMaxAlto, 20, 0.01);
       EXPECT_TRUE(stampataIntera(parole, "Cucina ( quantità: 2 )", 210, margine));
     }
-    esegui("pdftoppm -png -r 60 " + citato(pdf) + " " +
-           citato(std::string(VELTARO_BINARY_DIR) + "/zendrel_righe_lunghe_" + TITOLI[r]));
   }
 }
 
@@ -268,8 +297,6 @@ TEST(ProgrammaZendrel, BlanchiDelCommittenteAGliACapo) {
   for (int r = 0; r < 2; ++r) {
     SCOPED_TRACE(TITOLI[r]);
     const std::string pdf = p.stampa(r);
-    esegui("pdftoppm -png -r 72 -f 1 -l 1 " + citato(pdf) + " " +
-           citato(std::string(VELTARO_BINARY_DIR) + "/zendrel_blanchi_" + TITOLI[r]));
     const std::vector<ParolaPdf> parole = paroleConPosizione(pdf);
     const ParolaPdf* mario = trovaParola(parole, "Mario");
     ASSERT_NE(mario, nullptr);
@@ -332,8 +359,6 @@ TEST(ProgrammaZendrel, NotaDellaQuantitaIntera) {
   p.commessa->serramenti[1]->nome = nome;  // the door, quantity 1
   ASSERT_TRUE(p.salvaConOrdine("Mario Rossi"));
   const std::string pdf = p.stampa(1);
-  esegui("pdftoppm -png -r 72 -f 1 -l 1 " + citato(pdf) + " " +
-         citato(std::string(VELTARO_BINARY_DIR) + "/zendrel_nota_quantita"));
   // The lines point into the words: they are kept for as long.
   const std::vector<ParolaPdf> parole = paroleConPosizione(pdf);
   std::vector<LineaStampata> linee;
