@@ -316,7 +316,16 @@ void scriviTesto(Stato& s, const std::string& testo, float larghezzaPagina,
 
 void scriviRiga(Stato& s, const std::string& riga, float larghezzaPagina,
                 const std::function<void()>& vaiACapo) {
-  scriviRighe(s, spezzaRiga(s.pagina, riga, larghezzaRigaDiTesto(s, larghezzaPagina)), vaiACapo);
+  // A line-break marker ends a line here as in running text, empty pieces
+  // left out; each piece is a line of its own.
+  std::vector<std::string> pezzi;
+  dividi(riga, pezzi, MARCA_A_CAPO, true);
+  std::vector<std::string> righe;
+  for (const std::string& pezzo : pezzi) {
+    const std::vector<std::string> spezzate = spezzaRiga(s.pagina, pezzo, larghezzaRigaDiTesto(s, larghezzaPagina));
+    righe.insert(righe.end(), spezzate.begin(), spezzate.end());
+  }
+  scriviRighe(s, righe, vaiACapo);
 }
 
 int dimensioneCheEntra(Stato& s, const std::string& testo, float larghezza) {

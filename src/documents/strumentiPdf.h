@@ -120,7 +120,8 @@ void scriviTesto(Stato& s, const std::string& testo, float larghezzaPagina,
 // One line of text (a line of the customer text) at the cursor, which
 // stands at the start of a line: wrapped to the same width as running text,
 // by the rule of spezzaRiga, so that a line set in by blanks goes on under
-// its own first word.
+// its own first word. A line-break marker breaks it as it breaks running
+// text.
 void scriviRiga(Stato& s, const std::string& riga, float larghezzaPagina,
                 const std::function<void()>& vaiACapo);
 

@@ -398,6 +398,26 @@ TEST_F(ProvaRiepilogo, RientroDelleRigheDelCommittente) {
   }
 }
 
+// A line-break marker in a customer line breaks it there, as in running
+// text: each piece starts a line of its own at the column after the label.
+TEST_F(ProvaRiepilogo, MarcaACapoNelCommittente) {
+  d.c->committente = "Mario Rossi\xA7lbvia Roma 1\xA7lb\xA7lbBologna";
+  d.c->generaRiepilogoCommessa(false);
+  sano(file());
+  const auto parole = paroleConPosizione(file());
+  const double colonna = 60 + std::ceil(larghezzaStampata("DE_COMMITT: ", 10));
+  const ParolaPdf* mario = trovaParola(parole, "Mario");
+  const ParolaPdf* via = trovaParola(parole, "via");
+  const ParolaPdf* bologna = trovaParola(parole, "Bologna");
+  ASSERT_NE(mario, nullptr);
+  ASSERT_NE(via, nullptr);
+  ASSERT_NE(bologna, nullptr);
+  for (const ParolaPdf* p : {mario, via, bologna}) EXPECT_NEAR(p->sinistra(), colonna, 0.5) << p->testo;
+  EXPECT_NEAR(via->yMaxAlto - mario->yMaxAlto, bologna->yMaxAlto - via->yMaxAlto, 0.01);
+  EXPECT_GT(via->yMaxAlto, mario->yMaxAlto + 5);
+  EXPECT_EQ(trovaParola(parole, "lb"), nullptr);
+}
+
 // A description line that starts with a blank before a word wider than the
 // block starts right under the line before, with no empty line between, and
 // its word goes on cut, whole, under it.
