@@ -1,20 +1,26 @@
 #pragma once
-// Waiting for a state of the windows: the pending events are handled until
-// the state comes, never for a time alone. The deadline only ends a wait for
-// a state that never comes, which fails the test that asked for it.
+// Waiting in a window test for a state, never for a time alone: the pending
+// events are handled until the condition holds, and the wait fails once a
+// limit has passed that no machine, however busy, comes near.
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QEventLoop>
+#include <QEvent>
+#include <QTest>
+#include <functional>
 
-// Handles the events until stato() holds: true when it does, false when it
-// still does not at the deadline.
-template <typename Stato>
-bool attendi(Stato stato, int limiteMs = 20000) {
-  QDeadlineTimer scadenza(limiteMs);
-  QCoreApplication::processEvents();
-  while (!stato()) {
+// How long a state a test waits for may take to come.
+constexpr int kLimiteAttesaMs = 20000;
+
+// Handles the pending events until the condition holds; false once the
+// limit has passed without it.
+inline bool aspettaChe(const std::function<bool()>& condizione, int limiteMs = kLimiteAttesaMs) {
+  const QDeadlineTimer scadenza(limiteMs);
+  for (;;) {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (condizione()) return true;
     if (scadenza.hasExpired()) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    // Lets timers come due and other threads post what they have.
+    QTest::qWait(2);
   }
-  return true;
 }

@@ -144,6 +144,6 @@ TEST(FrecceNellaLista, AggiungiTieneITasti) {
     t.clicca(4);
     Lista45::scegliNellaLista(t.pagina->comboAggiungi, voce);
     EXPECT_EQ(t.commessa->serramenti.size(), static_cast<size_t>(Lista45::kQuanti + voce));
-    EXPECT_TRUE(attendi([&] { return QApplication::focusWidget() == t.pagina->comboAggiungi; }));
+    EXPECT_TRUE(aspettaChe([&] { return QApplication::focusWidget() == t.pagina->comboAggiungi; }));
   }
 }

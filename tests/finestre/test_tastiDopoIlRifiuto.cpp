@@ -232,7 +232,7 @@ TEST(TastiDopoIlRifiuto, LaCorrezioneVaNelCampoCheHaRifiutato) {
       }
       ASSERT_EQ(testi.size(), 1u);
       EXPECT_EQ(t.stato()[c.chiave], tenuto);
-      ASSERT_TRUE(attendi([&] { return QApplication::focusWidget() == campo; }))
+      ASSERT_TRUE(aspettaChe([&] { return QApplication::focusWidget() == campo; }))
         << "keys in " << nomeDelFuoco();
       EXPECT_TRUE(tuttoSelezionato(campo)) << piattaforma::cp(piattaforma::testoScritto(campo));
       scriviAlFuoco(t.finestra, c.corretto);
@@ -282,7 +282,7 @@ TEST(TastiDopoIlRifiuto, ComandoFermatoDalRifiuto) {
     QCoreApplication::processEvents();
     ASSERT_EQ(testi.size(), 1u);
     EXPECT_FALSE(c.fatto(t));
-    ASSERT_TRUE(attendi([&] { return QApplication::focusWidget() == campo; })) << "keys in " << nomeDelFuoco();
+    ASSERT_TRUE(aspettaChe([&] { return QApplication::focusWidget() == campo; })) << "keys in " << nomeDelFuoco();
     EXPECT_TRUE(tuttoSelezionato(campo));
     EXPECT_EQ(t.stato(), prima);
     c.comando(t);
@@ -385,7 +385,7 @@ TEST(TastiDopoIlRifiuto, ImpostazioniELoroPagineDeiModuli) {
     sostituisci(campo, c.rifiutato);
     tasto(s.w, Qt::Key_Tab);
     ASSERT_EQ(testi.size(), 1u);
-    ASSERT_TRUE(attendi([&] { return QApplication::focusWidget() == campo; }))
+    ASSERT_TRUE(aspettaChe([&] { return QApplication::focusWidget() == campo; }))
         << "keys in " << nomeDelFuoco();
     EXPECT_TRUE(tuttoSelezionato(campo));
     scriviAlFuoco(s.w, c.corretto);
