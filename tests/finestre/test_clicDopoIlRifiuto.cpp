@@ -31,6 +31,7 @@
 #include "finestre/ambienteImpostazioni.h"
 #include "finestre/dialoghiQtProva.h"
 #include "finestre/documentiRegistrati.h"
+#include "finestre/manoX.h"
 #include "finestre/paginaProva.h"
 #include "finestre/rotellaProva.h"
 #include "finestre/zendrelProva.h"
@@ -531,4 +532,82 @@ TEST(ClicDopoIlRifiuto, ClicSulPannelloDellaListaDopoUnNome) {
       EXPECT_FALSE(p->isDown()) << p->objectName().toStdString();
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
   }
+}
+
+namespace {
+
+// The message answered by the hand through the X server: a click on its
+// button, or Escape typed. Its text is kept.
+RispostaAiDialoghi::Azione rispondiConLaMano(ManoX& mano, Risposta r, std::vector<std::string>& testi) {
+  return [&mano, r, &testi](QWidget* d) {
+    auto* box = qobject_cast<QMessageBox*>(d);
+    if (!box) return chiudiDialogo(d);
+    testi.push_back(piattaforma::cp(box->text()));
+    ASSERT_TRUE(mano.davanti(box));
+    switch (r) {
+      case Risposta::Ok: EXPECT_TRUE(mano.clic(box->button(QMessageBox::Ok))); break;
+      case Risposta::Si: EXPECT_TRUE(mano.clic(box->button(QMessageBox::Yes))); break;
+      case Risposta::No: EXPECT_TRUE(mano.clic(box->button(QMessageBox::No))); break;
+      case Risposta::Esc: EXPECT_TRUE(mano.tasto(Qt::Key_Escape)); break;
+    }
+  };
+}
+
+// The point of a tab on the screen, as a widget and a point of it.
+QPoint centroScheda(QTabWidget* schede, int indice) { return schede->tabBar()->tabRect(indice).center(); }
+
+}  // namespace
+
+// Through the X server: a refused value, then a click on a tab that takes
+// the keys from the field (the main window's "Copertina", the job order's
+// "Ordine"); the message answered by a click on its button or by Escape.
+// The window has the keys back, the tab is turned, and the next click on a
+// button does its job.
+TEST(ClicDopoIlRifiuto, SchedaPoiPulsanteConLaManoSottoX) {
+  MANO_X_O_SALTA();
+  const struct {
+    const char* nome;
+    const char* campo;
+    QString testo;
+    std::function<QTabWidget*(Commessa&)> schede;
+    int scheda;
+    std::function<QWidget*(Commessa&)> pulsante;
+    // Whether the button did its job, the messages it showed answered.
+    std::function<bool(Commessa&, const std::vector<std::string>&)> fatto;
+  } casi[] = {
+      {"quantita, Copertina, Crediti", "campoQuantita", "due", [](Commessa& t) { return t.finestra->schede; }, 0,
+       [](Commessa& t) { return t.finestra->copertina->findChild<QWidget*>("pulsanteCrediti"); },
+       [](Commessa& t, const std::vector<std::string>& testi) {
+         return testi.size() == 2 && testi[1] == t.modello().testoCrediti;
+       }},
+      {"data, Ordine, Conferma proposta", "campoData", "31/13/2020",
+       [](Commessa& t) { return t.pagina->schedeDati; }, 1, [](Commessa& t) { return t.pagina->pulsanteConferma; },
+       [](Commessa& t, const std::vector<std::string>&) {
+         return t.commessa->scatoleOrdinate == t.commessa->scatoleProposte;
+       }},
+  };
+  for (const auto& c : casi)
+    for (const Risposta risposta : {Risposta::Ok, Risposta::Esc}) {
+      SCOPED_TRACE(std::string(c.nome) + ", " + nomeRisposta(risposta));
+      ManoX mano;
+      Commessa t;
+      DialoghiQtInstallati qt{t};
+      std::vector<std::string> testi;
+      RispostaAiDialoghi risposte({rispondiConLaMano(mano, risposta, testi), rispondiConLaMano(mano, Risposta::Ok, testi)});
+      QWidget* campo = t.campo(c.campo);
+      ASSERT_NE(campo, nullptr);
+      ASSERT_TRUE(mano.davanti(t.finestra));
+      ASSERT_TRUE(mano.clic(campo));
+      ASSERT_TRUE(ManoX::aspetta([&] { return QApplication::focusWidget() == campo; }));
+      ASSERT_TRUE(mano.tasto(Qt::Key_A, Qt::ControlModifier));
+      ASSERT_TRUE(mano.scrivi(c.testo));
+      ASSERT_EQ(piattaforma::testoScritto(campo), c.testo);
+      QTabWidget* schede = c.schede(t);
+      ASSERT_TRUE(mano.clic(schede->tabBar(), centroScheda(schede, c.scheda)));
+      ASSERT_TRUE(ManoX::aspetta([&] { return testi.size() == 1 && !QApplication::activeModalWidget(); }));
+      EXPECT_EQ(schede->currentIndex(), c.scheda);
+      EXPECT_TRUE(ManoX::aspetta([&] { return t.finestra->isActiveWindow(); })) << "the keys never came back";
+      ASSERT_TRUE(mano.clic(c.pulsante(t)));
+      EXPECT_TRUE(ManoX::aspetta([&] { return c.fatto(t, testi) && !QApplication::activeModalWidget(); }));
+    }
 }
