@@ -2,13 +2,11 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
-#include <QTest>
 #include <QWindow>
 #include <cstdint>
 #include <cstdlib>
@@ -16,6 +14,7 @@
 #include <vector>
 
 #include "finestre/ambienteFinestre.h"
+#include "finestre/attesa.h"
 
 // The calls into Xlib and XTest, kept apart from Qt's names (Xlib's headers
 // define KeyPress, None, Bool ... as macros): they are defined at the end of
@@ -167,15 +166,7 @@ ManoX::~ManoX() {
 bool ManoX::pronta() const { return s_->x != nullptr; }
 
 bool ManoX::aspetta(const std::function<bool()>& condizione, int limiteMs) {
-  const QDeadlineTimer scadenza(limiteMs);
-  for (;;) {
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    if (condizione()) return true;
-    if (scadenza.hasExpired()) return false;
-    // Lets the thread that reads the X server's events post what came.
-    QTest::qWait(2);
-  }
+  return aspettaChe(condizione, limiteMs);
 }
 
 ::testing::AssertionResult ManoX::davanti(QWidget* finestra) {

@@ -25,10 +25,12 @@
 #include <memory>
 #include <string>
 
+#include "finestre/attesa.h"
+
 class ManoX {
  public:
   // How long a step, or a state a test waits for, may take before it fails.
-  static constexpr int kLimiteMs = 20000;
+  static constexpr int kLimiteMs = kLimiteAttesaMs;
 
   // Whether the hand can be used here; otherwise why not.
   static bool disponibile(std::string* perche);
@@ -69,8 +71,7 @@ class ManoX {
   // ".", "-", "/" ...), with Shift where the keyboard needs it.
   ::testing::AssertionResult scrivi(const QString& testo);
 
-  // Handles the pending events until the condition holds; false once the
-  // limit has passed without it.
+  // aspettaChe (attesa.h).
   static bool aspetta(const std::function<bool()>& condizione, int limiteMs = kLimiteMs);
 
  private:
