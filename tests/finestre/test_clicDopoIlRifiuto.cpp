@@ -31,6 +31,7 @@
 #include "finestre/ambienteImpostazioni.h"
 #include "finestre/dialoghiQtProva.h"
 #include "finestre/documentiRegistrati.h"
+#include "finestre/manoX.h"
 #include "finestre/paginaProva.h"
 #include "finestre/rotellaProva.h"
 #include "finestre/zendrelProva.h"
@@ -530,5 +531,189 @@ TEST(ClicDopoIlRifiuto, ClicSulPannelloDellaListaDopoUnNome) {
     for (QPushButton* p : t.finestra->findChildren<QPushButton*>())
       EXPECT_FALSE(p->isDown()) << p->objectName().toStdString();
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+  }
+}
+
+namespace {
+
+// The message answered by the hand through the X server: a click on its
+// button, or Escape typed. Its text is kept.
+RispostaAiDialoghi::Azione rispondiConLaMano(ManoX& mano, Risposta r, std::vector<std::string>& testi) {
+  return [&mano, r, &testi](QWidget* d) {
+    auto* box = qobject_cast<QMessageBox*>(d);
+    if (!box) return chiudiDialogo(d);
+    testi.push_back(piattaforma::cp(box->text()));
+    ASSERT_TRUE(mano.davanti(box));
+    switch (r) {
+      case Risposta::Ok: EXPECT_TRUE(mano.clic(box->button(QMessageBox::Ok))); break;
+      case Risposta::Si: EXPECT_TRUE(mano.clic(box->button(QMessageBox::Yes))); break;
+      case Risposta::No: EXPECT_TRUE(mano.clic(box->button(QMessageBox::No))); break;
+      case Risposta::Esc: EXPECT_TRUE(mano.tasto(Qt::Key_Escape)); break;
+    }
+  };
+}
+
+// The point of a tab on the screen, as a widget and a point of it.
+QPoint centroScheda(QTabWidget* schede, int indice) { return schede->tabBar()->tabRect(indice).center(); }
+
+// A field clicked, its text selected whole and typed over, the keys left
+// in it.
+::testing::AssertionResult sostituisciConLaMano(ManoX& mano, QWidget* campo, const QString& testo) {
+  ::testing::AssertionResult r = mano.clic(campo);
+  if (!r) return r;
+  if (!ManoX::aspetta([campo] { return QApplication::focusWidget() == campo; }))
+    return ::testing::AssertionFailure() << "the click never gave the keys to " << campo->objectName().toStdString();
+  r = mano.tasto(Qt::Key_A, Qt::ControlModifier);
+  if (!r) return r;
+  r = mano.scrivi(testo);
+  if (!r) return r;
+  if (piattaforma::testoScritto(campo) != testo)
+    return ::testing::AssertionFailure() << "the field shows \"" << piattaforma::testoScritto(campo).toStdString()
+                                         << "\"";
+  return ::testing::AssertionSuccess();
+}
+
+}  // namespace
+
+// Through the X server: a refused value, then a click on a tab that takes
+// the keys from the field (the main window's "Copertina", the job order's
+// "Ordine"); the message answered by a click on its button or by Escape.
+// The window has the keys back, the tab is turned, and the next click on a
+// button does its job.
+TEST(ClicDopoIlRifiuto, SchedaPoiPulsanteConLaManoSottoX) {
+  MANO_X_O_SALTA();
+  const struct {
+    const char* nome;
+    const char* campo;
+    QString testo;
+    std::function<QTabWidget*(Commessa&)> schede;
+    int scheda;
+    std::function<QWidget*(Commessa&)> pulsante;
+    // Whether the button did its job, the messages it showed answered.
+    std::function<bool(Commessa&, const std::vector<std::string>&)> fatto;
+  } casi[] = {
+      {"quantita, Copertina, Crediti", "campoQuantita", "due", [](Commessa& t) { return t.finestra->schede; }, 0,
+       [](Commessa& t) { return t.finestra->copertina->findChild<QWidget*>("pulsanteCrediti"); },
+       [](Commessa& t, const std::vector<std::string>& testi) {
+         return testi.size() == 2 && testi[1] == t.modello().testoCrediti;
+       }},
+      {"data, Ordine, Conferma proposta", "campoData", "31/13/2020",
+       [](Commessa& t) { return t.pagina->schedeDati; }, 1, [](Commessa& t) { return t.pagina->pulsanteConferma; },
+       [](Commessa& t, const std::vector<std::string>&) {
+         return t.commessa->scatoleOrdinate == t.commessa->scatoleProposte;
+       }},
+  };
+  for (const auto& c : casi)
+    for (const Risposta risposta : {Risposta::Ok, Risposta::Esc}) {
+      SCOPED_TRACE(std::string(c.nome) + ", " + nomeRisposta(risposta));
+      ManoX mano;
+      Commessa t;
+      DialoghiQtInstallati qt{t};
+      std::vector<std::string> testi;
+      RispostaAiDialoghi risposte({rispondiConLaMano(mano, risposta, testi), rispondiConLaMano(mano, Risposta::Ok, testi)});
+      QWidget* campo = t.campo(c.campo);
+      ASSERT_NE(campo, nullptr);
+      ASSERT_TRUE(mano.davanti(t.finestra));
+      ASSERT_TRUE(sostituisciConLaMano(mano, campo, c.testo));
+      QTabWidget* schede = c.schede(t);
+      ASSERT_TRUE(mano.clic(schede->tabBar(), centroScheda(schede, c.scheda)));
+      ASSERT_TRUE(ManoX::aspetta([&] { return testi.size() == 1 && !QApplication::activeModalWidget(); }));
+      EXPECT_EQ(schede->currentIndex(), c.scheda);
+      EXPECT_TRUE(ManoX::aspetta([&] { return t.finestra->isActiveWindow(); })) << "the keys never came back";
+      ASSERT_TRUE(mano.clic(c.pulsante(t)));
+      EXPECT_TRUE(ManoX::aspetta([&] { return c.fatto(t, testi) && !QApplication::activeModalWidget(); }));
+    }
+}
+
+// Through the X server: the list scrolled down (by its bar, or by the wheel
+// while the name is typed), a name typed in the card and, the keys still in
+// the field, one click or a double click (press, release, press, release
+// within the double-click time) on an entry far below. The name is stored
+// for its own window/door, the list stays where it was, the entry clicked
+// is chosen, and a width typed next goes to it.
+TEST(ClicDopoIlRifiuto, NomePoiClicSullaListaScorsaConLaManoSottoX) {
+  MANO_X_O_SALTA();
+  const struct {
+    const char* nome;
+    int rinominato;  // whose name is typed
+    bool scorriColBarra, doppio;
+  } casi[] = {
+      {"barra, clic", 42, true, false},
+      {"barra, doppio clic", 42, true, true},
+      {"rotella, clic", 4, false, false},
+      {"rotella, doppio clic", 4, false, true},
+  };
+  const int cliccato = 43;  // S44
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.nome);
+    ManoX mano;
+    ListaLunga t;
+    ASSERT_TRUE(mano.davanti(t.finestra));
+    if (c.scorriColBarra) {
+      t.barra()->setValue(t.barra()->maximum());
+      QCoreApplication::processEvents();
+    }
+    QWidget* vista = t.albero()->viewport();
+    ASSERT_TRUE(mano.clic(vista, t.puntoDi(c.rinominato)));
+    ASSERT_TRUE(ManoX::aspetta([&] { return t.pagina->selezione == c.rinominato; }));
+    ASSERT_TRUE(sostituisciConLaMano(mano, t.scheda()->campoNome, "Bagno"));
+    if (!c.scorriColBarra) {
+      // A wheel that does not scroll the list fails the test instead of
+      // holding it.
+      for (int volte = 0; volte < ListaLunga::kQuanti && t.barra()->value() < t.barra()->maximum(); ++volte)
+        ASSERT_TRUE(mano.rotella(vista, -3));
+      ASSERT_EQ(t.barra()->value(), t.barra()->maximum());
+      ASSERT_EQ(QApplication::focusWidget(), t.scheda()->campoNome);
+    }
+    const int scorrimento = t.barra()->value();
+    ASSERT_GT(scorrimento, 0);
+    const QPoint punto = t.puntoDi(cliccato);
+    ASSERT_TRUE(c.doppio ? mano.doppioClic(vista, punto) : mano.clic(vista, punto));
+
+    EXPECT_TRUE(ManoX::aspetta([&] { return t.pagina->selezione == cliccato; }))
+        << "chosen: " << t.pagina->selezione;
+    EXPECT_EQ(t.commessa->serramenti[c.rinominato]->nome, "Bagno");
+    EXPECT_EQ(t.pagina->vociSerramenti[c.rinominato]->text(0), "Bagno");
+    EXPECT_EQ(t.barra()->value(), scorrimento);
+    EXPECT_EQ(t.testo(t.scheda()->campoNome), "S44");
+    EXPECT_TRUE(t.pagina->vociSerramenti[cliccato]->isSelected());
+    std::vector<float> larghezze;
+    for (classSerramento* s : t.commessa->serramenti) larghezze.push_back(s->misure.at(0).valore);
+    ASSERT_TRUE(sostituisciConLaMano(mano, t.scheda()->campiMisure.at(0), "1234"));
+    ASSERT_TRUE(mano.tasto(Qt::Key_Tab));
+    for (int i = 0; i < ListaLunga::kQuanti; ++i)
+      EXPECT_EQ(t.commessa->serramenti[i]->misure[0].valore, i == cliccato ? 1234.0f : larghezze[i]) << i;
+  }
+}
+
+// Through the X server: a name typed, then the mouse on ">" of the list
+// panel. A click widens the list; a press slid off onto the list before its
+// release widens nothing, leaves no button drawn pressed and no control
+// holding the mouse. The name is stored either way.
+TEST(ClicDopoIlRifiuto, NomePoiEspandiConLaManoSottoX) {
+  MANO_X_O_SALTA();
+  for (const bool scivolato : {false, true}) {
+    SCOPED_TRACE(scivolato ? "premuto e scivolato via" : "clic");
+    ManoX mano;
+    ListaLunga t;
+    ASSERT_TRUE(mano.davanti(t.finestra));
+    ASSERT_TRUE(mano.clic(t.albero()->viewport(), t.puntoDi(0)));
+    ASSERT_TRUE(ManoX::aspetta([&] { return t.pagina->selezione == 0; }));
+    ASSERT_TRUE(sostituisciConLaMano(mano, t.scheda()->campoNome, "Bagno"));
+    if (scivolato) {
+      ASSERT_TRUE(mano.muovi(t.pagina->pulsanteEspandi));
+      ASSERT_TRUE(mano.premi());
+      ASSERT_TRUE(mano.muovi(t.pagina->alberoSerramenti->viewport(), QPoint(20, 20)));
+      ASSERT_TRUE(mano.rilascia());
+      EXPECT_FALSE(t.pagina->listaEspansa);
+      for (QPushButton* p : t.finestra->findChildren<QPushButton*>())
+        EXPECT_FALSE(p->isDown()) << p->objectName().toStdString();
+      EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+    } else {
+      ASSERT_TRUE(mano.clic(t.pagina->pulsanteEspandi));
+      EXPECT_TRUE(ManoX::aspetta([&] { return t.pagina->listaEspansa; }));
+      EXPECT_EQ(t.pagina->pulsanteEspandi->text(), "<");
+    }
+    EXPECT_EQ(t.commessa->serramenti[0]->nome, "Bagno");
   }
 }

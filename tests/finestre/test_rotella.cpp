@@ -26,6 +26,8 @@
 
 #include "common/funzioniTesto.h"
 #include "finestre/ambienteImpostazioni.h"
+#include "finestre/attesa.h"
+#include "finestre/manoX.h"
 #include "finestre/paginaProva.h"
 #include "finestre/rotellaProva.h"
 #include "finestre/zendrelProva.h"
@@ -464,9 +466,12 @@ void scegliColMouse(QComboBox* elenco, const QString& voce) {
   ASSERT_GE(riga, 0);
   const QModelIndex indice = vista->model()->index(riga, 0);
   // The list takes no release as a choice for a double-click's time after
-  // the click that opened it: the user's hand moves to the entry first.
-  QTest::qWait(QApplication::doubleClickInterval() + 50);
-  QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, vista->visualRect(indice).center());
+  // the click that opened it: a click on the entry that finds the list
+  // still open is given again, until the list closes on the choice.
+  EXPECT_TRUE(aspettaChe([&] {
+    if (vista->isVisible()) QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, vista->visualRect(indice).center());
+    return !vista->isVisible();
+  })) << "the list never took the click on " << voce.toStdString();
   QCoreApplication::processEvents();
 }
 
@@ -727,5 +732,101 @@ TEST(Rotella, TipoSceltoRiportaITastiSulTipo) {
     rotellaSopra(tipo, 1);
     EXPECT_EQ(s.t.commessa->serramenti[0]->tipoInfisso->nome, "Finestra 68");
     EXPECT_EQ(QApplication::focusWidget(), nellaScheda<QComboBox>(s, "comboTipoInfisso"));
+  }
+}
+
+namespace {
+
+// A choice made with the hand through the X server: a click opens the list,
+// a click on the entry chooses it (given again while the list, just opened,
+// takes no release as a choice).
+::testing::AssertionResult scegliConLaMano(ManoX& mano, QComboBox* elenco, const QString& voce) {
+  ::testing::AssertionResult r = mano.clic(elenco);
+  if (!r) return r;
+  QAbstractItemView* vista = elenco->view();
+  if (!ManoX::aspetta([vista] { return vista->isVisible(); }))
+    return ::testing::AssertionFailure() << "the click never opened the list";
+  const int riga = elenco->findText(voce);
+  if (riga < 0) return ::testing::AssertionFailure() << "no entry " << voce.toStdString();
+  const QPoint punto = vista->visualRect(vista->model()->index(riga, 0)).center();
+  bool cliccato = true;
+  if (!ManoX::aspetta([&] {
+        if (vista->isVisible()) cliccato = mano.clic(vista->viewport(), punto);
+        return !cliccato || !vista->isVisible();
+      }) || !cliccato)
+    return ::testing::AssertionFailure() << "the list never took the click on " << voce.toStdString();
+  return ::testing::AssertionSuccess();
+}
+
+// Escape typed on the open list of a drop-down: it closes, its choice
+// untouched.
+::testing::AssertionResult chiudiConEsc(ManoX& mano, QComboBox* elenco) {
+  ::testing::AssertionResult r = mano.tasto(Qt::Key_Escape);
+  if (!r) return r;
+  if (!ManoX::aspetta([elenco] { return !elenco->view()->isVisible(); }))
+    return ::testing::AssertionFailure() << "Escape never closed the list";
+  return ::testing::AssertionSuccess();
+}
+
+}  // namespace
+
+// Through the X server, the wheel over "Aggiungi:" and over "Tipo di
+// infisso" of the card, two notches each way: the keys left in the name,
+// the keys given to the list by the user's click, the keys handed back to
+// the list after a window/door was added or a type chosen with the mouse.
+// Nothing changes; the type list, once clicked by the user, turns.
+TEST(Rotella, AggiungiETipoConLaManoSottoX) {
+  MANO_X_O_SALTA();
+  const struct {
+    const char* nome;
+    const char* elenco;
+    // What the hand does before the wheel; null: the keys stay in the name.
+    std::function<::testing::AssertionResult(ManoX&, ScenaPagina&, QComboBox*)> prima;
+  } casi[] = {
+      {"Aggiungi, tasti nel nome", "comboAggiungi", nullptr},
+      {"Aggiungi, cliccato", "comboAggiungi",
+       [](ManoX& mano, ScenaPagina&, QComboBox* elenco) {
+         ::testing::AssertionResult r = mano.clic(elenco);
+         return r ? chiudiConEsc(mano, elenco) : r;
+       }},
+      {"Aggiungi, aggiunto dalla lista", "comboAggiungi",
+       [](ManoX& mano, ScenaPagina& s, QComboBox* elenco) {
+         return scegliConLaMano(mano, elenco, piattaforma::qs(s.t.tr("COMM_SERRAMENTO")));
+       }},
+      {"Tipo di infisso, tasti nel nome", "comboTipoInfisso", nullptr},
+      {"Tipo di infisso, scelto col mouse", "comboTipoInfisso",
+       [](ManoX& mano, ScenaPagina&, QComboBox* elenco) { return scegliConLaMano(mano, elenco, "Porta 68"); }},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.nome);
+    ManoX mano;
+    ScenaPagina s(ScenaPagina::Scheda);
+    ASSERT_TRUE(mano.davanti(s.t.finestra));
+    QWidget* nome = nellaScheda<QLineEdit>(s, "campoNome");
+    ASSERT_TRUE(mano.clic(nome));
+    ASSERT_TRUE(ManoX::aspetta([nome] { return QApplication::focusWidget() == nome; }));
+    auto elenco = [&] { return s.t.pagina->findChild<QComboBox*>(c.elenco); };
+    if (c.prima) {
+      ASSERT_TRUE(c.prima(mano, s, elenco()));
+    }
+    QWidget* fuoco = QApplication::focusWidget();
+    const std::string stato = s.stato();
+    const int valore = elenco()->currentIndex();
+    for (const int scatto : {-1, -1, 1, 1}) {
+      ASSERT_TRUE(mano.rotella(elenco(), scatto));
+      EXPECT_EQ(elenco()->currentIndex(), valore);
+      EXPECT_EQ(s.stato(), stato);
+    }
+    EXPECT_EQ(QApplication::focusWidget(), fuoco);
+    EXPECT_TRUE(s.dialoghi().domande.empty());
+    if (std::string(c.elenco) == "comboTipoInfisso") {
+      // Clicked by the user, the type list turns with the wheel.
+      ASSERT_TRUE(mano.clic(elenco()));
+      ASSERT_TRUE(chiudiConEsc(mano, elenco()));
+      ASSERT_EQ(QApplication::focusWidget(), elenco());
+      const std::string tipo = s.t.commessa->serramenti[0]->tipoInfisso->nome;
+      ASSERT_TRUE(mano.rotella(elenco(), tipo == "Porta 68" ? 1 : -1));
+      EXPECT_TRUE(ManoX::aspetta([&] { return s.t.commessa->serramenti[0]->tipoInfisso->nome != tipo; }));
+    }
   }
 }
