@@ -11,7 +11,7 @@ PACCHETTI=(
   libpugixml-dev
   libgtest-dev libgmock-dev
   poppler-utils qpdf
-  xvfb xauth libxtst-dev libx11-dev
+  xvfb libxtst-dev libx11-dev
   locales
   "$@"
 )

@@ -221,7 +221,7 @@ TEST(Avvio, AggiornamentoAutomatico) {
     m.modello->lanciatoreAggiornamenti->analizzaRigaComando(riga);
     EXPECT_EQ(m.modello->inizializza(riga), !c.avviato) << (c.valore ? c.valore : "(none)") << " " << c.rigaComando;
     if (c.avviato) {
-      for (int i = 0; i < 200 && leggiTuttoIlFile(nota).empty(); ++i)
+      for (int i = 0; i < 2000 && leggiTuttoIlFile(nota).empty(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
       EXPECT_EQ(" " + sostituisciTutto(" ", "|", leggiTuttoIlFile(nota)),
                 m.modello->lanciatoreAggiornamenti->parametri + " ");

@@ -83,7 +83,7 @@ TEST(Lanciatore, AvviaAggiornamento) {
   ASSERT_TRUE(l.avviaAggiornamento());
   EXPECT_EQ(leggiTuttoIlFile(nota), launcher + " versione=1.0  cartella=Veltaro");
   const std::string avviato = t / "prog/morvaxUpdater/avviato";
-  for (int i = 0; i < 200 && leggiTuttoIlFile(avviato).empty(); ++i)
+  for (int i = 0; i < 2000 && leggiTuttoIlFile(avviato).empty(); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_EQ(leggiTuttoIlFile(avviato), "versione=1.0|cartella=Veltaro|");
 

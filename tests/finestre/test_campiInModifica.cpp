@@ -14,6 +14,7 @@
 
 #include "common/funzioniData.h"
 #include "common/funzioniTesto.h"
+#include "finestre/attesa.h"
 #include "finestre/documentiRegistrati.h"
 #include "finestre/paginaProva.h"
 #include "finestre/rotellaProva.h"
@@ -125,7 +126,7 @@ QAction* voceMenu(FinestraTotale* f, int id) { return f->findChild<QAction*>(QSt
 
 bool attiva(QWidget* w) {
   w->activateWindow();
-  return QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }, 2000);
+  return aspettaChe([w] { return QApplication::activeWindow() == w; });
 }
 
 }  // namespace
@@ -206,7 +207,7 @@ TEST(CampiInModifica, SalvaDelleImpostazioniMemorizzaIlCampoInModifica) {
         ASSERT_TRUE(f->finestraImpostazioni);
         // Come up (a window manager may give it the keys a while later),
         // then left for the main window.
-        (void)QTest::qWaitFor([f] { return QApplication::activeWindow() == f->finestraImpostazioni; }, 1000);
+        EXPECT_TRUE(aspettaChe([f] { return QApplication::activeWindow() == f->finestraImpostazioni; }));
         ASSERT_TRUE(attiva(f));
       }
       t.scrivi(mostra(t, k), c.digitato);

@@ -24,6 +24,7 @@
 #include "common/funzioniTesto.h"
 #include "common/xmlFile.h"
 #include "documents/letturaPdf.h"
+#include "finestre/attesa.h"
 #include "finestre/paginaProva.h"
 #include "finestre/zendrelProva.h"
 #include "finestre/dialoghiQtProva.h"
@@ -1072,10 +1073,10 @@ TEST(DatiCommessa, DocumentoApertoSenzaAttendere) {
 
   // The viewer is still watched, and told of nothing, also when it is closed.
   auto osservatori = [&t] { return t.finestra->findChildren<piattaforma::OsservatoreProcesso*>().size(); };
-  EXPECT_TRUE(QTest::qWaitFor([&] { return osservatori() == 1; }, 1000));
+  EXPECT_TRUE(aspettaChe([&] { return osservatori() == 1; }));
   ASSERT_FALSE(leggiTuttoIlFile(pid).empty());
   kill(std::stoi(leggiTuttoIlFile(pid)), SIGTERM);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return osservatori() == 0; }, 5000));
+  EXPECT_TRUE(aspettaChe([&] { return osservatori() == 0; }));
   EXPECT_EQ(t.dialoghi.domande.size(), 1u);
   EXPECT_TRUE(nessunFiglio());
 }
@@ -1171,10 +1172,18 @@ TEST(DatiCommessa, FallimentiTardiviInUnSoloAvviso) {
   auto osservatori = [&t] { return t.finestra->findChildren<piattaforma::OsservatoreProcesso*>().size(); };
   aperture.falliscono();
   ASSERT_TRUE(QTest::qWaitFor([&] { return osservatori() == 0; }, 10000));
-  QTest::qWait(100);
   std::vector<QMessageBox*> avvisi;
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (auto* b = qobject_cast<QMessageBox*>(w); b && b->isVisible()) avvisi.push_back(b);
+  auto mostrati = [&avvisi] {
+    avvisi.clear();
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* b = qobject_cast<QMessageBox*>(w); b && b->isVisible()) avvisi.push_back(b);
+    return !avvisi.empty();
+  };
+  // Once one is up, the events pending then are handled: a second would be
+  // among them.
+  ASSERT_TRUE(aspettaChe(mostrati));
+  QCoreApplication::processEvents();
+  mostrati();
   ASSERT_EQ(avvisi.size(), 1u);
   QMessageBox* avviso = avvisi[0];
   // The sentence once, first, then each file on a line of its own.

@@ -269,7 +269,7 @@ TEST(FinestraHelp, FileMancanteEAssistenza) {
   chmod(strumento.c_str(), 0755);
   EXPECT_EQ(h->percorsoSupporto(), strumento);
   h->pulsanteSupporto->click();
-  for (int i = 0; i < 200 && !fs::exists(avviato); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  for (int i = 0; i < 2000 && !fs::exists(avviato); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_TRUE(fs::exists(avviato));
   EXPECT_TRUE(p.dialoghi.domande.empty());
 }

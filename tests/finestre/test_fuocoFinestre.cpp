@@ -17,6 +17,7 @@
 
 #include "app/FinestraHelp.h"
 #include "app/Finestracopertina.h"
+#include "finestre/attesa.h"
 #include "finestre/ambienteFinestre.h"
 #include "finestre/dialoghiQtProva.h"
 #include "finestre/paginaProva.h"
@@ -85,9 +86,11 @@ TEST(FuocoFinestre, FinestraApertaPrendeLaTastiera) {
     c.esegui(f);
     QPointer<QWidget> nuova = c.nuova(f);
     ASSERT_FALSE(nuova.isNull());
-    // Every activation asked for has arrived once the main window has had
-    // time to come back.
-    QTest::qWait(100);
+    // Every activation asked for has arrived once the new window is the
+    // active one and the events pending then are handled: one that brings
+    // the main window back comes among them.
+    EXPECT_TRUE(aspettaChe([&] { return QApplication::activeWindow() == nuova.data(); }));
+    QCoreApplication::processEvents();
     EXPECT_EQ(QApplication::activeWindow(), nuova.data());
     QWidget* fuoco = QApplication::focusWidget();
     ASSERT_NE(fuoco, nullptr);
@@ -135,7 +138,7 @@ struct FinestraConCampo {
     if (avviso) {
       EXPECT_TRUE(QTest::qWaitForWindowExposed(avviso));
     }
-    EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &finestra; }, 2000));
+    EXPECT_TRUE(aspettaChe([this] { return QApplication::activeWindow() == &finestra; }));
     return avviso;
   }
 
@@ -166,8 +169,8 @@ TEST(AvvisoSenzaFuoco, RaggiuntoDiPropositoSiChiudeDaTastiera) {
     // is over, however long a busy machine takes to get there.
     EXPECT_TRUE(QTest::qWaitFor([&] { return avviso && avviso->property("inComparsa") == QVariant(false); }, 10000));
     avviso->activateWindow();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == avviso; }, 2000));
-    QTest::qWait(100);
+    EXPECT_TRUE(aspettaChe([&] { return QApplication::activeWindow() == avviso; }));
+    QCoreApplication::processEvents();
     ASSERT_FALSE(avviso.isNull());
     EXPECT_EQ(QApplication::activeWindow(), avviso.data());
     QWidget* fuoco = QApplication::focusWidget();
@@ -176,8 +179,8 @@ TEST(AvvisoSenzaFuoco, RaggiuntoDiPropositoSiChiudeDaTastiera) {
     EXPECT_EQ(fuoco, avviso->button(QMessageBox::Ok));
 
     QTest::keyClick(fuoco, c.tasto);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return avviso.isNull(); }, 2000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == f.campo; }, 2000));
+    EXPECT_TRUE(aspettaChe([&] { return avviso.isNull(); }));
+    EXPECT_TRUE(aspettaChe([&] { return QApplication::focusWidget() == f.campo; }));
     EXPECT_EQ(f.campo->text(), "ab");
   }
 }
@@ -253,7 +256,7 @@ TEST(FuocoFinestre, DialogoDiUnaFinestraLeRendeITasti) {
   // Settings: "Carica logo", a file that is no JPEG, the refusal.
   voceMenu(f, 1)->trigger();
   QPointer<QWidget> impostazioni = f->finestraImpostazioni;
-  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == impostazioni.data(); }, 2000));
+  ASSERT_TRUE(aspettaChe([&] { return QApplication::activeWindow() == impostazioni.data(); }));
   auto* logo = impostazioni->findChild<QPushButton*>("bottoneLogo");
   ASSERT_NE(logo, nullptr);
   {
@@ -264,7 +267,7 @@ TEST(FuocoFinestre, DialogoDiUnaFinestraLeRendeITasti) {
     for (const auto& w : risposte.proprietari) EXPECT_EQ(w.data(), impostazioni.data());
     EXPECT_EQ(risposte.classi[1], "QMessageBox");
   }
-  EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == impostazioni.data(); }, 2000));
+  EXPECT_TRUE(aspettaChe([&] { return QApplication::activeWindow() == impostazioni.data(); }));
   EXPECT_EQ(QApplication::focusWidget(), logo);
   impostazioni->close();
 
@@ -272,19 +275,19 @@ TEST(FuocoFinestre, DialogoDiUnaFinestraLeRendeITasti) {
   voceMenu(f, 4002)->trigger();
   QPointer<QWidget> help = f->findChild<FinestraHelp*>();
   ASSERT_FALSE(help.isNull());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == help.data(); }, 2000));
+  ASSERT_TRUE(aspettaChe([&] { return QApplication::activeWindow() == help.data(); }));
   {
     RispostaAiDialoghi risposte({chiudiDialogo});
     QTest::mouseClick(help->findChild<QPushButton*>("pulsanteSupporto"), Qt::LeftButton);
     ASSERT_EQ(risposte.proprietari.size(), 1u);
     EXPECT_EQ(risposte.proprietari[0].data(), help.data());
   }
-  EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == help.data(); }, 2000));
+  EXPECT_TRUE(aspettaChe([&] { return QApplication::activeWindow() == help.data(); }));
   help->close();
 
   // The job-order page, in the main window: deleting a window/door asks.
   f->activateWindow();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == f; }, 2000));
+  ASSERT_TRUE(aspettaChe([&] { return QApplication::activeWindow() == f; }));
   p.aggiungi();
   {
     RispostaAiDialoghi risposte({chiudiDialogo});
@@ -292,7 +295,7 @@ TEST(FuocoFinestre, DialogoDiUnaFinestraLeRendeITasti) {
     ASSERT_EQ(risposte.proprietari.size(), 1u);
     EXPECT_EQ(risposte.proprietari[0].data(), f);
   }
-  EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == f; }, 2000));
+  EXPECT_TRUE(aspettaChe([&] { return QApplication::activeWindow() == f; }));
 }
 
 // "Vedi logo" in the settings window without a viewer: the message belongs
@@ -308,7 +311,7 @@ TEST(FuocoFinestre, AvvisoDelVisualizzatoreDavantiAlleImpostazioni) {
   p.m->scriviDati("logo.jpg", "\xFF\xD8 logo");
   voceMenu(f, 1)->trigger();
   QPointer<QWidget> impostazioni = f->finestraImpostazioni;
-  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == impostazioni.data(); }, 2000));
+  ASSERT_TRUE(aspettaChe([&] { return QApplication::activeWindow() == impostazioni.data(); }));
   auto* logo = impostazioni->findChild<QPushButton*>("bottoneLogo");
   // No viewer starts at all: the message comes at once, over the settings
   // window.
@@ -319,7 +322,7 @@ TEST(FuocoFinestre, AvvisoDelVisualizzatoreDavantiAlleImpostazioni) {
     ASSERT_EQ(risposte.proprietari.size(), 1u);
     EXPECT_EQ(risposte.proprietari[0].data(), impostazioni.data());
   }
-  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == impostazioni.data(); }, 2000));
+  ASSERT_TRUE(aspettaChe([&] { return QApplication::activeWindow() == impostazioni.data(); }));
   // A viewer that gives up a while later.
   ApritoreScript apritore({scriviScript(cartella, "lento", "sleep 0.3; exit 1")});
   QTest::mouseClick(logo, Qt::LeftButton);
@@ -361,7 +364,7 @@ TEST(FuocoFinestre, PulsanteCheSiSpegneNonSelezionaUnCampo) {
 
   voceMenu(f, 1)->trigger();
   QPointer<QWidget> impostazioni = f->finestraImpostazioni;
-  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == impostazioni.data(); }, 2000));
+  ASSERT_TRUE(aspettaChe([&] { return QApplication::activeWindow() == impostazioni.data(); }));
   auto* logo = impostazioni->findChild<QPushButton*>("bottoneLogo");
   auto* elimina = impostazioni->findChild<QPushButton*>("bottoneEliminaLogo");
   ASSERT_TRUE(logo && elimina && elimina->isEnabled());
@@ -374,7 +377,7 @@ TEST(FuocoFinestre, PulsanteCheSiSpegneNonSelezionaUnCampo) {
   impostazioni->close();
 
   f->activateWindow();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == f; }, 2000));
+  ASSERT_TRUE(aspettaChe([&] { return QApplication::activeWindow() == f; }));
   ZendrelProva::installa(p.modello());
   FinestraCliente* pagina = p.pagina;
   p.aggiungi();

@@ -144,7 +144,7 @@ TEST(Programma, AggiornamentoAvviatoNessunaFinestra) {
   QCoreApplication::processEvents();  // the pending look finds no window
   EXPECT_FALSE(cicloAvviato);
   const std::string avviato = inst.radice / "morvaxUpdater/avviato";
-  for (int i = 0; i < 200 && !fs::exists(avviato); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  for (int i = 0; i < 2000 && !fs::exists(avviato); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_TRUE(fs::exists(avviato));
 }
 

@@ -468,9 +468,12 @@ void scegliColMouse(QComboBox* elenco, const QString& voce) {
   // The list takes no release as a choice for a double-click's time after
   // the click that opened it: a click on the entry that finds the list
   // still open is given again, until the list closes on the choice.
+  // The choice may rebuild the panel the list lies on, list and all.
+  const QRect riquadro = vista->visualRect(indice);
+  const QPointer<QAbstractItemView> aperta = vista;
   EXPECT_TRUE(aspettaChe([&] {
-    if (vista->isVisible()) QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, vista->visualRect(indice).center());
-    return !vista->isVisible();
+    if (aperta && aperta->isVisible()) QTest::mouseClick(aperta->viewport(), Qt::LeftButton, {}, riquadro.center());
+    return !aperta || !aperta->isVisible();
   })) << "the list never took the click on " << voce.toStdString();
   QCoreApplication::processEvents();
 }
@@ -743,16 +746,17 @@ namespace {
 ::testing::AssertionResult scegliConLaMano(ManoX& mano, QComboBox* elenco, const QString& voce) {
   ::testing::AssertionResult r = mano.clic(elenco);
   if (!r) return r;
-  QAbstractItemView* vista = elenco->view();
-  if (!ManoX::aspetta([vista] { return vista->isVisible(); }))
+  // The choice may rebuild the panel the list lies on, list and all.
+  const QPointer<QAbstractItemView> vista = elenco->view();
+  if (!ManoX::aspetta([&vista] { return vista && vista->isVisible(); }))
     return ::testing::AssertionFailure() << "the click never opened the list";
   const int riga = elenco->findText(voce);
   if (riga < 0) return ::testing::AssertionFailure() << "no entry " << voce.toStdString();
   const QPoint punto = vista->visualRect(vista->model()->index(riga, 0)).center();
   bool cliccato = true;
   if (!ManoX::aspetta([&] {
-        if (vista->isVisible()) cliccato = mano.clic(vista->viewport(), punto);
-        return !cliccato || !vista->isVisible();
+        if (vista && vista->isVisible()) cliccato = mano.clic(vista->viewport(), punto);
+        return !cliccato || !vista || !vista->isVisible();
       }) || !cliccato)
     return ::testing::AssertionFailure() << "the list never took the click on " << voce.toStdString();
   return ::testing::AssertionSuccess();
