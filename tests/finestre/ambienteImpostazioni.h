@@ -3,9 +3,12 @@
 // window opened from its menu, modules named as the program asks for them,
 // and reading the settings file back.
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QTest>
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "addon/moduloAggiuntivo.h"
@@ -91,5 +94,23 @@ struct ImpostazioniProva : FinestraProva<> {
     std::vector<std::string> testi;
     for (const auto& d : dialoghi.domande) testi.push_back(d.testo);
     return testi;
+  }
+};
+
+// The settings window opened, with Zendrel's page, and active.
+struct ImpostazioniConZendrel : ImpostazioniProva {
+  Finestraimpostazioni* w = nullptr;
+  ImpostazioniConZendrel() : ImpostazioniProva(modelloConZendrel()) {
+    w = apri();
+    w->activateWindow();
+    QApplication::setActiveWindow(w);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+  }
+  // Every setting of impostazioni.itsl by its name.
+  std::map<std::string, std::string> nelFile() const {
+    std::map<std::string, std::string> v;
+    elementoXml radice = apriFileXml(m->dati("impostazioni.itsl"), "Impostazioni");
+    for (elementoXml e : radice.figli("impostazione")) v[e.attributo("nome")] = e.testo(0);
+    return v;
   }
 };

@@ -15,6 +15,7 @@
 
 #include "finestre/ambienteFinestre.h"
 #include "finestre/attesa.h"
+#include "platform/gui/perditaFuoco.h"
 
 // The calls into Xlib and XTest, kept apart from Qt's names (Xlib's headers
 // define KeyPress, None, Bool ... as macros): they are defined at the end of
@@ -313,6 +314,21 @@ std::vector<unsigned long> modificatori(Qt::KeyboardModifiers m) {
         s_->attendi([&] { return s_->arrivi->tastiRilasciati >= prima + rilasciati; }, "the key");
     if (!r) return r << " (\"" << QString(c).toStdString() << "\")";
   }
+  return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult ManoX::sostituisci(QWidget* campo, const QString& testo) {
+  ::testing::AssertionResult r = clic(campo);
+  if (!r) return r;
+  if (!aspetta([campo] { return QApplication::focusWidget() == campo; }))
+    return ::testing::AssertionFailure() << "the click never gave the keys to " << campo->objectName().toStdString();
+  r = tasto(Qt::Key_A, Qt::ControlModifier);
+  if (!r) return r;
+  r = scrivi(testo);
+  if (!r) return r;
+  if (piattaforma::testoScritto(campo) != testo)
+    return ::testing::AssertionFailure() << "the field shows \"" << piattaforma::testoScritto(campo).toStdString()
+                                         << "\"";
   return ::testing::AssertionSuccess();
 }
 

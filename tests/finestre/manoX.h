@@ -70,6 +70,9 @@ class ManoX {
   // Typed key by key: letters, digits and the signs of the keyboard (",",
   // ".", "-", "/" ...), with Shift where the keyboard needs it.
   ::testing::AssertionResult scrivi(const QString& testo);
+  // A field clicked, its text selected whole (Ctrl+A) and typed over, the
+  // keys left in it.
+  ::testing::AssertionResult sostituisci(QWidget* campo, const QString& testo);
 
   // aspettaChe (attesa.h).
   static bool aspetta(const std::function<bool()>& condizione, int limiteMs = kLimiteMs);

@@ -30,6 +30,7 @@
 #include "common/xmlFile.h"
 #include "finestre/ambienteImpostazioni.h"
 #include "finestre/dialoghiQtProva.h"
+#include "finestre/listaLunga.h"
 #include "finestre/documentiRegistrati.h"
 #include "finestre/manoX.h"
 #include "finestre/paginaProva.h"
@@ -307,15 +308,9 @@ TEST(ClicDopoIlRifiuto, LaTrattenutaFinisceColRilascioOConLaPressioneSuccessiva)
 
 namespace {
 
-// The settings window with Zendrel's page.
-struct Impostazioni : ImpostazioniProva {
-  Finestraimpostazioni* w = nullptr;
-  Impostazioni() : ImpostazioniProva(modelloConZendrel()) {
-    w = apri();
-    w->activateWindow();
-    QApplication::setActiveWindow(w);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
-  }
+// The settings window with Zendrel's page; its fields reached by a click on
+// their tab.
+struct Impostazioni : ImpostazioniConZendrel {
   QWidget* larghezzaTaglio() {
     clicScheda(w->schedeImpostazioni, 1);
     return w->pagineModuli.at(0)->pannello->findChild<QWidget*>("campoTesto_LT");
@@ -377,44 +372,6 @@ TEST(ClicDopoIlRifiuto, SchedaDelleImpostazioniPoiSpuntaESalva) {
     }
 }
 
-namespace {
-
-// A job order of 48 windows/doors "S01" to "S48" of the type "Finestra 68",
-// more than the list shows at once.
-struct ListaLunga : PaginaProva<> {
-  static constexpr int kQuanti = 48;
-  ListaLunga() {
-    caricaPluginCampione(modello());
-    tipoDiProva(modello(), "Finestra 68", 11, "finestra");
-    for (int i = 1; i <= kQuanti; ++i) {
-      commessa->aggiungiSerramento();
-      commessa->serramenti.back()->nome = (i < 10 ? "S0" : "S") + std::to_string(i);
-      commessa->serramenti.back()->impostaTipoInfisso(11);
-    }
-    commessa->salvata = true;
-    pagina->aggiornaTutto();
-  }
-  QTreeWidget* albero() const { return pagina->alberoSerramenti; }
-  QScrollBar* barra() const { return albero()->verticalScrollBar(); }
-  // Where the entry of window/door i is on the screen now; the test fails
-  // when it is not in view.
-  QPoint puntoDi(int i) const {
-    const QRect r = albero()->visualItemRect(pagina->vociSerramenti.at(static_cast<size_t>(i)));
-    EXPECT_TRUE(albero()->viewport()->rect().contains(r)) << "S" << i + 1 << " not in view";
-    return r.center();
-  }
-  // A click (or a double click) on the entry as the list shows it now.
-  void clicSullaVoce(int i, bool doppio = false) {
-    const QPoint punto = puntoDi(i);
-    if (doppio)
-      QTest::mouseDClick(albero()->viewport(), Qt::LeftButton, {}, punto);
-    else
-      QTest::mouseClick(albero()->viewport(), Qt::LeftButton, {}, punto);
-    QCoreApplication::processEvents();
-  }
-};
-
-}  // namespace
 
 // A list of windows/doors scrolled down, a name typed in the card and,
 // without leaving the field, one click (or a double click) on an entry far
@@ -556,22 +513,6 @@ RispostaAiDialoghi::Azione rispondiConLaMano(ManoX& mano, Risposta r, std::vecto
 // The point of a tab on the screen, as a widget and a point of it.
 QPoint centroScheda(QTabWidget* schede, int indice) { return schede->tabBar()->tabRect(indice).center(); }
 
-// A field clicked, its text selected whole and typed over, the keys left
-// in it.
-::testing::AssertionResult sostituisciConLaMano(ManoX& mano, QWidget* campo, const QString& testo) {
-  ::testing::AssertionResult r = mano.clic(campo);
-  if (!r) return r;
-  if (!ManoX::aspetta([campo] { return QApplication::focusWidget() == campo; }))
-    return ::testing::AssertionFailure() << "the click never gave the keys to " << campo->objectName().toStdString();
-  r = mano.tasto(Qt::Key_A, Qt::ControlModifier);
-  if (!r) return r;
-  r = mano.scrivi(testo);
-  if (!r) return r;
-  if (piattaforma::testoScritto(campo) != testo)
-    return ::testing::AssertionFailure() << "the field shows \"" << piattaforma::testoScritto(campo).toStdString()
-                                         << "\"";
-  return ::testing::AssertionSuccess();
-}
 
 }  // namespace
 
@@ -614,7 +555,7 @@ TEST(ClicDopoIlRifiuto, SchedaPoiPulsanteConLaManoSottoX) {
       QWidget* campo = t.campo(c.campo);
       ASSERT_NE(campo, nullptr);
       ASSERT_TRUE(mano.davanti(t.finestra));
-      ASSERT_TRUE(sostituisciConLaMano(mano, campo, c.testo));
+      ASSERT_TRUE(mano.sostituisci(campo, c.testo));
       QTabWidget* schede = c.schede(t);
       ASSERT_TRUE(mano.clic(schede->tabBar(), centroScheda(schede, c.scheda)));
       ASSERT_TRUE(ManoX::aspetta([&] { return testi.size() == 1 && !QApplication::activeModalWidget(); }));
@@ -656,7 +597,7 @@ TEST(ClicDopoIlRifiuto, NomePoiClicSullaListaScorsaConLaManoSottoX) {
     QWidget* vista = t.albero()->viewport();
     ASSERT_TRUE(mano.clic(vista, t.puntoDi(c.rinominato)));
     ASSERT_TRUE(ManoX::aspetta([&] { return t.pagina->selezione == c.rinominato; }));
-    ASSERT_TRUE(sostituisciConLaMano(mano, t.scheda()->campoNome, "Bagno"));
+    ASSERT_TRUE(mano.sostituisci(t.scheda()->campoNome, "Bagno"));
     if (!c.scorriColBarra) {
       // A wheel that does not scroll the list fails the test instead of
       // holding it.
@@ -679,7 +620,7 @@ TEST(ClicDopoIlRifiuto, NomePoiClicSullaListaScorsaConLaManoSottoX) {
     EXPECT_TRUE(t.pagina->vociSerramenti[cliccato]->isSelected());
     std::vector<float> larghezze;
     for (classSerramento* s : t.commessa->serramenti) larghezze.push_back(s->misure.at(0).valore);
-    ASSERT_TRUE(sostituisciConLaMano(mano, t.scheda()->campiMisure.at(0), "1234"));
+    ASSERT_TRUE(mano.sostituisci(t.scheda()->campiMisure.at(0), "1234"));
     ASSERT_TRUE(mano.tasto(Qt::Key_Tab));
     for (int i = 0; i < ListaLunga::kQuanti; ++i)
       EXPECT_EQ(t.commessa->serramenti[i]->misure[0].valore, i == cliccato ? 1234.0f : larghezze[i]) << i;
@@ -699,7 +640,7 @@ TEST(ClicDopoIlRifiuto, NomePoiEspandiConLaManoSottoX) {
     ASSERT_TRUE(mano.davanti(t.finestra));
     ASSERT_TRUE(mano.clic(t.albero()->viewport(), t.puntoDi(0)));
     ASSERT_TRUE(ManoX::aspetta([&] { return t.pagina->selezione == 0; }));
-    ASSERT_TRUE(sostituisciConLaMano(mano, t.scheda()->campoNome, "Bagno"));
+    ASSERT_TRUE(mano.sostituisci(t.scheda()->campoNome, "Bagno"));
     if (scivolato) {
       ASSERT_TRUE(mano.muovi(t.pagina->pulsanteEspandi));
       ASSERT_TRUE(mano.premi());

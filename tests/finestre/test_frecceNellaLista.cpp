@@ -11,28 +11,16 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <string>
+#include <utility>
 
 #include "finestre/attesa.h"
-#include "finestre/paginaProva.h"
+#include "finestre/listaLunga.h"
+#include "finestre/manoX.h"
 
 namespace {
 
-// A job order of 45 windows/doors "S01" to "S45", more than the list shows
-// at once.
-struct Lista45 : PaginaProva<> {
-  static constexpr int kQuanti = 45;
-  Lista45() {
-    caricaPluginCampione(modello());
-    tipoDiProva(modello(), "Finestra 68", 11, "finestra");
-    for (int i = 1; i <= kQuanti; ++i) {
-      commessa->aggiungiSerramento();
-      commessa->serramenti.back()->nome = (i < 10 ? "S0" : "S") + std::to_string(i);
-      commessa->serramenti.back()->impostaTipoInfisso(11);
-    }
-    commessa->salvata = true;
-    pagina->aggiornaTutto();
-  }
-  QTreeWidget* albero() const { return pagina->alberoSerramenti; }
+// The long list, walked with the keys.
+struct ListaNeiTasti : ListaLunga {
   // A key as the window system hands it: to the control that holds the keys.
   void tasto(Qt::Key k, Qt::KeyboardModifiers modificatori = Qt::NoModifier) {
     QTest::keyClick(finestra->windowHandle(), k, modificatori);
@@ -71,12 +59,12 @@ TEST(FrecceNellaLista, DopoUnClicITastiScelgonoLaVoce) {
     int atteso;  // -1: any other entry, -2 the heading
   } casi[] = {
       {"Down", Qt::Key_Down, 11}, {"Up", Qt::Key_Up, 9},        {"Page Down", Qt::Key_PageDown, -1},
-      {"Page Up", Qt::Key_PageUp, -1}, {"Home", Qt::Key_Home, -2}, {"End", Qt::Key_End, Lista45::kQuanti - 1},
+      {"Page Up", Qt::Key_PageUp, -1}, {"Home", Qt::Key_Home, -2}, {"End", Qt::Key_End, ListaNeiTasti::kQuanti - 1},
       {"S", Qt::Key_S, 11},
   };
   for (const auto& c : casi) {
     SCOPED_TRACE(c.nome);
-    Lista45 t;
+    ListaNeiTasti t;
     t.clicca(10);
     ASSERT_TRUE(t.seguita());
     t.tasto(c.tasto);
@@ -96,7 +84,7 @@ TEST(FrecceNellaLista, DopoUnClicITastiScelgonoLaVoce) {
 // The list reached by Tab from "Aggiungi:", and walked by Down to the tenth
 // entry, one entry a key.
 TEST(FrecceNellaLista, RaggiuntaColTabEPercorsaFinoAllaDecima) {
-  Lista45 t;
+  ListaNeiTasti t;
   t.pagina->comboAggiungi->setFocus(Qt::TabFocusReason);
   // A Tab chain that never reaches the list fails the test instead of
   // holding it.
@@ -119,9 +107,9 @@ TEST(FrecceNellaLista, RaggiuntaColTabEPercorsaFinoAllaDecima) {
 // window/door it was typed for, the card shows the entry clicked, and Down
 // goes on from it.
 TEST(FrecceNellaLista, NomeInCorsoPoiClicPoiFrecce) {
-  Lista45 t;
+  ListaNeiTasti t;
   t.clicca(3);
-  Lista45::scrivi(t.scheda()->campoNome, "Bagno");
+  ListaNeiTasti::scrivi(t.scheda()->campoNome, "Bagno");
   t.clicca(20);
   EXPECT_EQ(t.commessa->serramenti[3]->nome, "Bagno");
   EXPECT_EQ(t.pagina->vociSerramenti[3]->text(0), "Bagno");
@@ -140,10 +128,37 @@ TEST(FrecceNellaLista, NomeInCorsoPoiClicPoiFrecce) {
 TEST(FrecceNellaLista, AggiungiTieneITasti) {
   for (int voce : {0, 1}) {
     SCOPED_TRACE(voce);
-    Lista45 t;
+    ListaNeiTasti t;
     t.clicca(4);
-    Lista45::scegliNellaLista(t.pagina->comboAggiungi, voce);
-    EXPECT_EQ(t.commessa->serramenti.size(), static_cast<size_t>(Lista45::kQuanti + voce));
+    ListaNeiTasti::scegliNellaLista(t.pagina->comboAggiungi, voce);
+    EXPECT_EQ(t.commessa->serramenti.size(), static_cast<size_t>(ListaNeiTasti::kQuanti + voce));
     EXPECT_TRUE(aspettaChe([&] { return QApplication::focusWidget() == t.pagina->comboAggiungi; }));
   }
+}
+
+// Through the X server, as the user's hand: a click on an entry, then Down,
+// Down and Up choose the next, the next and the previous; a name typed, a
+// click on an entry far below stores it first, and Down goes on from the
+// entry clicked.
+TEST(FrecceNellaLista, FrecceConLaManoSottoX) {
+  MANO_X_O_SALTA();
+  ManoX mano;
+  ListaNeiTasti t;
+  ASSERT_TRUE(mano.davanti(t.finestra));
+  QWidget* vista = t.albero()->viewport();
+  ASSERT_TRUE(mano.clic(vista, t.puntoDi(10)));
+  ASSERT_TRUE(ManoX::aspetta([&] { return t.pagina->selezione == 10; }));
+  for (const auto& [tasto, atteso] : {std::pair{Qt::Key_Down, 11}, {Qt::Key_Down, 12}, {Qt::Key_Up, 11}}) {
+    ASSERT_TRUE(mano.tasto(tasto));
+    EXPECT_TRUE(ManoX::aspetta([&] { return t.pagina->selezione == atteso; })) << "chosen " << t.pagina->selezione;
+    EXPECT_TRUE(t.seguita());
+  }
+  ASSERT_TRUE(mano.sostituisci(t.scheda()->campoNome, "Bagno"));
+  ASSERT_TRUE(mano.clic(vista, t.puntoDi(20)));
+  ASSERT_TRUE(ManoX::aspetta([&] { return t.pagina->selezione == 20; }));
+  EXPECT_EQ(t.commessa->serramenti[11]->nome, "Bagno");
+  ASSERT_TRUE(mano.tasto(Qt::Key_Down));
+  EXPECT_TRUE(ManoX::aspetta([&] { return t.pagina->selezione == 21; })) << "chosen " << t.pagina->selezione;
+  EXPECT_TRUE(t.seguita());
+  EXPECT_EQ(t.commessa->serramenti[20]->nome, "S21");
 }

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -16,6 +17,7 @@
 #include <chrono>
 #include <functional>
 #include <filesystem>
+#include <system_error>
 #include <thread>
 
 #include "app/FinestraHelp.h"
@@ -186,10 +188,14 @@ TEST(Programma, FinestraPrincipaleInItaliano) {
   EXPECT_NE(h->testoCaricato.find("\xE8"), std::string::npos);  // the help text's accents survive
   h->close();
 
+  // Written beside its place and renamed into it, so that copies of the
+  // tests run at once never see each other's half-written picture.
   const std::string immagine = std::string(VELTARO_BINARY_DIR) + "/finestraPrincipale.png";
-  fs::remove(immagine);
-  EXPECT_TRUE(f->grab().save(QString::fromStdString(immagine)));
-  EXPECT_TRUE(fs::exists(immagine));
+  const std::string scritta = immagine + "." + std::to_string(QCoreApplication::applicationPid()) + ".png";
+  EXPECT_TRUE(f->grab().save(QString::fromStdString(scritta)));
+  std::error_code errore;
+  fs::rename(scritta, immagine, errore);
+  EXPECT_FALSE(errore) << errore.message();
   FinestraHelp* h2 = f->apriHelp();
   EXPECT_TRUE(h2->grab().save(QString::fromStdString(std::string(VELTARO_BINARY_DIR) + "/finestraHelp.png")));
 }

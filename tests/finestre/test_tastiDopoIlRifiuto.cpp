@@ -29,6 +29,7 @@
 #include "finestre/attesa.h"
 #include "finestre/dialoghiQtProva.h"
 #include "finestre/documentiRegistrati.h"
+#include "finestre/manoX.h"
 #include "finestre/paginaProva.h"
 #include "finestre/zendrelProva.h"
 #include "platform/gui/perditaFuoco.h"
@@ -330,23 +331,8 @@ TEST(TastiDopoIlRifiuto, CampoNonPiuMostratoNonRiprendeITasti) {
 
 namespace {
 
-// The settings window with Zendrel's page.
-struct Impostazioni : ImpostazioniProva {
-  Finestraimpostazioni* w = nullptr;
-  Impostazioni() : ImpostazioniProva(modelloConZendrel()) {
-    w = apri();
-    w->activateWindow();
-    QApplication::setActiveWindow(w);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
-  }
-  // Every setting of impostazioni.itsl by its name.
-  std::map<std::string, std::string> nelFile() const {
-    std::map<std::string, std::string> v;
-    elementoXml radice = apriFileXml(m->dati("impostazioni.itsl"), "Impostazioni");
-    for (elementoXml e : radice.figli("impostazione")) v[e.attributo("nome")] = e.testo(0);
-    return v;
-  }
-  // The field, its tab shown.
+// The settings window with Zendrel's page, a field shown by its tab.
+struct Impostazioni : ImpostazioniConZendrel {
   QWidget* campo(int scheda, const char* nome) {
     w->schedeImpostazioni->setCurrentIndex(scheda);
     QCoreApplication::processEvents();
@@ -461,5 +447,58 @@ TEST(TastiDopoIlRifiuto, UnCampoMemorizzatoNonRicostruisceNulla) {
       ASSERT_TRUE(controllo) << "a control was taken out";
       EXPECT_EQ(controllo->isVisible(), mostrato) << controllo->objectName().toStdString();
     }
+  }
+}
+
+// Through the X server, as the user's hand: the refused value typed, the
+// field left by Tab, Shift+Tab or a click on another field, the real
+// message answered with Enter; the correction typed next, then Tab, goes
+// into the field that refused, and nothing else changes.
+TEST(TastiDopoIlRifiuto, CorrezioneConLaManoSottoX) {
+  MANO_X_O_SALTA();
+  const struct {
+    const char* campo;
+    QString rifiutato, corretto;
+    const char* chiave;
+    std::string valore;
+    Uscita uscita;
+  } casi[] = {
+      {"campoMisura0", "1000,5", "1000.5", "0.misura0", "1000.5", Uscita::Tab},
+      {"campoMisura0", "1000,5", "1000.5", "0.misura0", "1000.5", Uscita::IndietroTab},
+      {"campoMisura1", "1200,5", "1200.5", "0.misura1", "1200.5", Uscita::ClicSuUnAltroCampo},
+      {"campoQuantita", "due", "2", "0.quantita", "2", Uscita::Tab},
+      {"campoData", "31/13/2020", "01/02/2021", "data", "01/02/2021", Uscita::Tab},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(std::string(c.campo) + ", " + nomeUscita(c.uscita));
+    ManoX mano;
+    Commessa t;
+    DialoghiQtInstallati qt(t);
+    std::vector<std::string> testi;
+    RispostaAiDialoghi risposte({[&](QWidget* d) {
+      if (auto* box = qobject_cast<QMessageBox*>(d)) testi.push_back(piattaforma::cp(box->text()));
+      ASSERT_TRUE(mano.davanti(d));
+      EXPECT_TRUE(mano.tasto(Qt::Key_Return));
+    }});
+    QWidget* campo = std::string(c.campo) == "campoData" ? campoDati(t, c.campo) : campoScheda(t, c.campo);
+    ASSERT_NE(campo, nullptr);
+    std::map<std::string, std::string> atteso = t.stato();
+    atteso[c.chiave] = c.valore;
+    ASSERT_TRUE(mano.davanti(t.finestra));
+    ASSERT_TRUE(mano.sostituisci(campo, c.rifiutato));
+    switch (c.uscita) {
+      case Uscita::Tab: ASSERT_TRUE(mano.tasto(Qt::Key_Tab)); break;
+      case Uscita::IndietroTab: ASSERT_TRUE(mano.tasto(Qt::Key_Tab, Qt::ShiftModifier)); break;
+      case Uscita::ClicSuUnAltroCampo: ASSERT_TRUE(mano.clic(unAltroCampo(campo))); break;
+    }
+    ASSERT_TRUE(ManoX::aspetta([&] { return testi.size() == 1 && !QApplication::activeModalWidget(); }));
+    ASSERT_TRUE(ManoX::aspetta([&] { return QApplication::focusWidget() == campo && t.finestra->isActiveWindow(); }))
+        << "keys in " << nomeDelFuoco();
+    EXPECT_TRUE(tuttoSelezionato(campo));
+    ASSERT_TRUE(mano.scrivi(c.corretto));
+    ASSERT_TRUE(mano.tasto(Qt::Key_Tab));
+    EXPECT_TRUE(ManoX::aspetta([&] { return t.stato() == atteso; }));
+    EXPECT_EQ(t.stato(), atteso);
+    EXPECT_EQ(testi.size(), 1u);
   }
 }
