@@ -161,8 +161,9 @@ class FinestraTotale : public QMainWindow {
  private:
   // A text not taken as it stands: the refusal is counted (valoriRifiutati),
   // and when a click's press took the focus from the field, that press
-  // reaches no button (piattaforma::fermaIlClicCheHaLasciatoIlCampo): what
-  // the click meant to start is no command given after the message.
+  // reaches no button and opens no list
+  // (piattaforma::fermaIlClicCheHaLasciatoIlCampo): what the click meant to
+  // start is no command given after the message.
   void contaRifiuto();
   unsigned valoriRifiutati_ = 0;
 };

@@ -1116,7 +1116,7 @@ TEST(DatiCommessa, FallimentoTardivoNonPrendeITasti) {
     if (!avviso) return;
     visto = true;
     EXPECT_TRUE(QTest::qWaitForWindowExposed(avviso));
-    static_cast<void>(QTest::qWaitFor([&] { return !avviso || QApplication::activeWindow() != avviso; }, 5000));
+    EXPECT_TRUE(aspettaChe([&] { return !avviso || QApplication::activeWindow() != avviso; }));
     if (!avviso) return;
     fuoco = QApplication::focusWidget();
     if (fuoco) fuocoSu = std::string(fuoco->metaObject()->className()) + " in " + fuoco->window()->objectName().toStdString();

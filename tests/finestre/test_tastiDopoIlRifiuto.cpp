@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -85,12 +87,13 @@ bool tuttoSelezionato(QWidget* campo) {
 }
 
 // Each way of leaving a field.
-enum class Uscita { Tab, IndietroTab, ClicSuUnAltroCampo };
+enum class Uscita { Tab, IndietroTab, ClicSuUnAltroCampo, ClicSuUnElenco };
 const char* nomeUscita(Uscita u) {
   switch (u) {
     case Uscita::Tab: return "Tab";
     case Uscita::IndietroTab: return "Shift+Tab";
     case Uscita::ClicSuUnAltroCampo: return "clic su un altro campo";
+    case Uscita::ClicSuUnElenco: return "clic su un elenco";
   }
   return "";
 }
@@ -230,6 +233,7 @@ TEST(TastiDopoIlRifiuto, LaCorrezioneVaNelCampoCheHaRifiutato) {
           ASSERT_NE(altro, nullptr);
           QTest::mouseClick(altro, Qt::LeftButton);
           break;
+        case Uscita::ClicSuUnElenco: FAIL() << "not a way of this test";
       }
       ASSERT_EQ(testi.size(), 1u);
       EXPECT_EQ(t.stato()[c.chiave], tenuto);
@@ -290,6 +294,38 @@ TEST(TastiDopoIlRifiuto, ComandoFermatoDalRifiuto) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(c.fatto(t));
     EXPECT_EQ(testi.size(), 1u);
+  }
+}
+
+// A refusal raised by a click on a drop-down list ("Tipo di infisso",
+// "Aggiungi:"): that press opens nothing, so the correction typed next goes
+// into the field, not into a list left open; the next click opens the list.
+TEST(TastiDopoIlRifiuto, ClicSuUnElencoNonLoApre) {
+  for (const char* elenco : {"comboTipoInfisso", "comboAggiungi"}) {
+    SCOPED_TRACE(elenco);
+    Commessa t;
+    DialoghiQtInstallati qt(t);
+    std::vector<std::string> testi;
+    RispostaAiDialoghi risposte({conTasto(Qt::Key_Return, testi)});
+    QWidget* campo = campoScheda(t, "campoQuantita");
+    sostituisci(campo, "due");
+    auto* combo = t.finestra->findChild<QComboBox*>(elenco);
+    ASSERT_NE(combo, nullptr);
+    QTest::mouseClick(combo, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(testi.size(), 1u);
+    ASSERT_TRUE(aspettaChe([&] { return QApplication::focusWidget() == campo; })) << "keys in " << nomeDelFuoco();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_FALSE(combo->view()->isVisible());
+    scriviAlFuoco(t.finestra, "3");
+    tasto(t.finestra, Qt::Key_Tab);
+    EXPECT_EQ(t.commessa->serramenti.at(0)->quantita, 3);
+    combo = t.finestra->findChild<QComboBox*>(elenco);
+    QTest::mouseClick(combo, Qt::LeftButton);
+    EXPECT_TRUE(aspettaChe([&] { return combo->view()->isVisible(); }));
+    if (QWidget* tendina = QApplication::activePopupWidget()) QTest::keyClick(tendina, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(t.commessa->serramenti.size(), 2u);
   }
 }
 
@@ -451,9 +487,10 @@ TEST(TastiDopoIlRifiuto, UnCampoMemorizzatoNonRicostruisceNulla) {
 }
 
 // Through the X server, as the user's hand: the refused value typed, the
-// field left by Tab, Shift+Tab or a click on another field, the real
-// message answered with Enter; the correction typed next, then Tab, goes
-// into the field that refused, and nothing else changes.
+// field left by Tab, Shift+Tab, a click on another field or on a drop-down
+// list (which does not open), the real message answered with Enter; the
+// correction typed next, then Tab, goes into the field that refused, and
+// nothing else changes.
 TEST(TastiDopoIlRifiuto, CorrezioneConLaManoSottoX) {
   MANO_X_O_SALTA();
   const struct {
@@ -467,6 +504,7 @@ TEST(TastiDopoIlRifiuto, CorrezioneConLaManoSottoX) {
       {"campoMisura0", "1000,5", "1000.5", "0.misura0", "1000.5", Uscita::IndietroTab},
       {"campoMisura1", "1200,5", "1200.5", "0.misura1", "1200.5", Uscita::ClicSuUnAltroCampo},
       {"campoQuantita", "due", "2", "0.quantita", "2", Uscita::Tab},
+      {"campoQuantita", "due", "2", "0.quantita", "2", Uscita::ClicSuUnElenco},
       {"campoData", "31/13/2020", "01/02/2021", "data", "01/02/2021", Uscita::Tab},
   };
   for (const auto& c : casi) {
@@ -490,11 +528,13 @@ TEST(TastiDopoIlRifiuto, CorrezioneConLaManoSottoX) {
       case Uscita::Tab: ASSERT_TRUE(mano.tasto(Qt::Key_Tab)); break;
       case Uscita::IndietroTab: ASSERT_TRUE(mano.tasto(Qt::Key_Tab, Qt::ShiftModifier)); break;
       case Uscita::ClicSuUnAltroCampo: ASSERT_TRUE(mano.clic(unAltroCampo(campo))); break;
+      case Uscita::ClicSuUnElenco: ASSERT_TRUE(mano.clic(t.scheda()->comboTipoInfisso)); break;
     }
     ASSERT_TRUE(ManoX::aspetta([&] { return testi.size() == 1 && !QApplication::activeModalWidget(); }));
     ASSERT_TRUE(ManoX::aspetta([&] { return QApplication::focusWidget() == campo && t.finestra->isActiveWindow(); }))
         << "keys in " << nomeDelFuoco();
     EXPECT_TRUE(tuttoSelezionato(campo));
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     ASSERT_TRUE(mano.scrivi(c.corretto));
     ASSERT_TRUE(mano.tasto(Qt::Key_Tab));
     EXPECT_TRUE(ManoX::aspetta([&] { return t.stato() == atteso; }));

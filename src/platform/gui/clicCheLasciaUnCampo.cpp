@@ -1,6 +1,7 @@
 #include "platform/gui/clicCheLasciaUnCampo.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMouseEvent>
@@ -49,7 +50,10 @@ class FiltroClic : public QObject {
     auto* controllo = static_cast<QWidget*>(oggetto);
     if (controllo->window() != trattenuta_) return false;
     trattenuta_ = nullptr;
-    return qobject_cast<QAbstractButton*>(controllo) != nullptr;
+    // A button starts nothing, a drop-down list opens nothing: the keys go
+    // back to the field for the correction, and an open list would take
+    // them.
+    return qobject_cast<QAbstractButton*>(controllo) || qobject_cast<QComboBox*>(controllo);
   }
 
   // The press held back is over, whether it reached a control or not.

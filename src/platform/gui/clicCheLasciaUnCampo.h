@@ -3,7 +3,8 @@
 // to the control clicked before it hands it the press, so the field stores
 // its text (PerditaFuoco) while the press is on its way. When the field
 // refuses its value, that press stops there: a button does not start its
-// command, and the user acts on the message first. Only that press is held
+// command, a drop-down list does not open, and the user acts on the message
+// first. Only that press is held
 // back, and only before it reaches its control: the hold-back ends with it,
 // at any release in its window or at the next press the window system hands
 // that window, whichever comes first. A refusal raised otherwise (Tab, a page
@@ -22,8 +23,8 @@ namespace piattaforma {
 void seguiIClicCheLascianoUnCampo();
 
 // A field refused its value. Inside the field's handler run by a click's
-// focus change, the press of that click reaches no button; elsewhere it
-// does nothing.
+// focus change, the press of that click reaches no button and no drop-down
+// list; elsewhere it does nothing.
 void fermaIlClicCheHaLasciatoIlCampo();
 
 }  // namespace piattaforma
