@@ -153,7 +153,6 @@ struct CampoDellaPagina {
   QString corretto;
   const char* chiave;  // in Commessa::stato
   std::string valore;  // stored from the correction
-  std::vector<Uscita> uscite;
 };
 
 QWidget* campoScheda(Commessa& t, const char* nome) {
@@ -168,26 +167,23 @@ QWidget* campoDati(Commessa& t, const char* nome) {
 }
 
 const std::vector<CampoDellaPagina>& campiDellaPagina() {
-  const std::vector<Uscita> tutte = {Uscita::Tab, Uscita::IndietroTab, Uscita::ClicSuUnAltroCampo};
-  const std::vector<Uscita> avanti = {Uscita::Tab, Uscita::ClicSuUnAltroCampo};
   static const std::vector<CampoDellaPagina> campi = {
       {"nome in uso", [](Commessa& t) { return campoScheda(t, "campoNome"); }, "Bagno", Qt::Key_Return,
-       "Cucina grande", "0.nome", "Cucina grande", avanti},
+       "Cucina grande", "0.nome", "Cucina grande"},
       {"nome con lettere non tenute, No", [](Commessa& t) { return campoScheda(t, "campoNome"); },
-       QString::fromUtf16(u"Łódź"), Qt::Key_Escape, "Lodz", "0.nome", "Lodz", avanti},
+       QString::fromUtf16(u"Łódź"), Qt::Key_Escape, "Lodz", "0.nome", "Lodz"},
       {"quantita", [](Commessa& t) { return campoScheda(t, "campoQuantita"); }, "due", Qt::Key_Return, "2",
-       "0.quantita", "2", tutte},
+       "0.quantita", "2"},
       {"spessore telaio", [](Commessa& t) { return campoScheda(t, "campoSpessoreTelaio"); }, "68,5",
-       Qt::Key_Return, "68.5", "0.spessore", "68.5", tutte},
+       Qt::Key_Return, "68.5", "0.spessore", "68.5"},
       {"misura 0", [](Commessa& t) { return campoScheda(t, "campoMisura0"); }, "1000,5", Qt::Key_Return,
-       "1000.5", "0.misura0", "1000.5", tutte},
+       "1000.5", "0.misura0", "1000.5"},
       {"misura 1", [](Commessa& t) { return campoScheda(t, "campoMisura1"); }, "1200,5", Qt::Key_Return,
-       "1200.5", "0.misura1", "1200.5", tutte},
+       "1200.5", "0.misura1", "1200.5"},
       {"data di fatturazione", [](Commessa& t) { return campoDati(t, "campoData"); }, "31/13/2020",
-       Qt::Key_Return, "01/02/2021", "data", "01/02/2021", tutte},
+       Qt::Key_Return, "01/02/2021", "data", "01/02/2021"},
       {"committente, No", [](Commessa& t) { return campoDati(t, "campoCommittente"); },
-       "Cliente " + QString::fromUtf16(u"Łódź"), Qt::Key_Escape, "Cliente Lodz", "committente", "Cliente Lodz",
-       tutte},
+       "Cliente " + QString::fromUtf16(u"Łódź"), Qt::Key_Escape, "Cliente Lodz", "committente", "Cliente Lodz"},
   };
   return campi;
 }
@@ -212,7 +208,7 @@ QWidget* unAltroCampo(QWidget* campo) {
 // field holds it and nothing else changed.
 TEST(TastiDopoIlRifiuto, LaCorrezioneVaNelCampoCheHaRifiutato) {
   for (const CampoDellaPagina& c : campiDellaPagina())
-    for (const Uscita u : c.uscite) {
+    for (const Uscita u : {Uscita::Tab, Uscita::IndietroTab, Uscita::ClicSuUnAltroCampo}) {
       SCOPED_TRACE(std::string(c.nome) + ", " + nomeUscita(u));
       Commessa t;
       DialoghiQtInstallati qt(t);
