@@ -99,13 +99,15 @@ const char* nomeUscita(Uscita u) {
 }
 
 // The job order "Rossi.tsl" saved, with the windows/doors "Cucina" and
-// "Bagno" of the type "Finestra 68" (two measures) and the supplier order
-// module.
+// "Bagno" of the type "Finestra 68" (two measures), numbered, and the
+// supplier order module.
 struct Commessa : PaginaProva<> {
   CartellaTemporanea cartella;
   DocumentiRegistrati documenti;
   ApritoreRegistrato apritore;
   Commessa() {
+    // With its number, which the data panel shows then.
+    modello().scriviImpostazione("usaNCommessa", "1");
     caricaPluginCampione(modello());
     tipoDiProva(modello(), "Finestra 68", 11, "finestra");
     ZendrelProva::installa(modello());
@@ -182,6 +184,8 @@ const std::vector<CampoDellaPagina>& campiDellaPagina() {
        "1200.5", "0.misura1", "1200.5"},
       {"data di fatturazione", [](Commessa& t) { return campoDati(t, "campoData"); }, "31/13/2020",
        Qt::Key_Return, "01/02/2021", "data", "01/02/2021"},
+      {"numero con lettere non tenute, No", [](Commessa& t) { return campoDati(t, "campoNumero"); },
+       QString::fromUtf16(u"Ł12"), Qt::Key_Escape, "L12", "numero", "L12"},
       {"committente, No", [](Commessa& t) { return campoDati(t, "campoCommittente"); },
        "Cliente " + QString::fromUtf16(u"Łódź"), Qt::Key_Escape, "Cliente Lodz", "committente", "Cliente Lodz"},
   };
