@@ -373,6 +373,23 @@ TEST(ClicDopoIlRifiuto, SchedaDelleImpostazioniPoiSpuntaESalva) {
 }
 
 
+namespace {
+
+// How the list is scrolled down before a name is typed, and how the entry
+// far below is clicked.
+const struct {
+  const char* nome;
+  int rinominato;  // whose name is typed
+  bool scorriColBarra, doppio;
+} kCasiListaScorsa[] = {
+    {"barra, clic", 42, true, false},
+    {"barra, doppio clic", 42, true, true},
+    {"rotella, clic", 4, false, false},
+    {"rotella, doppio clic", 4, false, true},
+};
+
+}  // namespace
+
 // A list of windows/doors scrolled down, a name typed in the card and,
 // without leaving the field, one click (or a double click) on an entry far
 // below: the name is stored for the window/door it was typed for, the list
@@ -380,18 +397,8 @@ TEST(ClicDopoIlRifiuto, SchedaDelleImpostazioniPoiSpuntaESalva) {
 // width typed next goes to that one. The same with the list scrolled by the
 // wheel while the name is being typed.
 TEST(ClicDopoIlRifiuto, ClicSuUnaVoceDellaListaScorsaDopoUnNome) {
-  const struct {
-    const char* nome;
-    int rinominato;  // whose name is typed
-    bool scorriColBarra, doppio;
-  } casi[] = {
-      {"barra, clic", 42, true, false},
-      {"barra, doppio clic", 42, true, true},
-      {"rotella, clic", 4, false, false},
-      {"rotella, doppio clic", 4, false, true},
-  };
   const int cliccato = 43;  // S44
-  for (const auto& c : casi) {
+  for (const auto& c : kCasiListaScorsa) {
     SCOPED_TRACE(c.nome);
     ListaLunga t;
     if (c.scorriColBarra) {
@@ -574,18 +581,8 @@ TEST(ClicDopoIlRifiuto, SchedaPoiPulsanteConLaManoSottoX) {
 // is chosen, and a width typed next goes to it.
 TEST(ClicDopoIlRifiuto, NomePoiClicSullaListaScorsaConLaManoSottoX) {
   MANO_X_O_SALTA();
-  const struct {
-    const char* nome;
-    int rinominato;  // whose name is typed
-    bool scorriColBarra, doppio;
-  } casi[] = {
-      {"barra, clic", 42, true, false},
-      {"barra, doppio clic", 42, true, true},
-      {"rotella, clic", 4, false, false},
-      {"rotella, doppio clic", 4, false, true},
-  };
   const int cliccato = 43;  // S44
-  for (const auto& c : casi) {
+  for (const auto& c : kCasiListaScorsa) {
     SCOPED_TRACE(c.nome);
     ManoX mano;
     ListaLunga t;

@@ -144,6 +144,16 @@ struct Commessa : PaginaProva<> {
   }
 };
 
+// The job order with the program's real message boxes, each answered with
+// the key given; their texts as they came.
+struct CommessaConMessaggio {
+  Commessa t;
+  DialoghiQtInstallati qt{t};
+  std::vector<std::string> testi;
+  RispostaAiDialoghi risposte;
+  explicit CommessaConMessaggio(Qt::Key risposta) : risposte({conTasto(risposta, testi)}) {}
+};
+
 // A field of the page that refuses a value: where it is, the value refused,
 // the key that answers its message, the correction and where the model
 // keeps it.
@@ -214,10 +224,9 @@ TEST(TastiDopoIlRifiuto, LaCorrezioneVaNelCampoCheHaRifiutato) {
   for (const CampoDellaPagina& c : campiDellaPagina())
     for (const Uscita u : {Uscita::Tab, Uscita::IndietroTab, Uscita::ClicSuUnAltroCampo}) {
       SCOPED_TRACE(std::string(c.nome) + ", " + nomeUscita(u));
-      Commessa t;
-      DialoghiQtInstallati qt(t);
-      std::vector<std::string> testi;
-      RispostaAiDialoghi risposte({conTasto(c.risposta, testi)});
+      CommessaConMessaggio m(c.risposta);
+      Commessa& t = m.t;
+      const std::vector<std::string>& testi = m.testi;
       QWidget* campo = c.campo(t);
       ASSERT_NE(campo, nullptr);
       std::map<std::string, std::string> atteso = t.stato();
@@ -276,10 +285,9 @@ TEST(TastiDopoIlRifiuto, ComandoFermatoDalRifiuto) {
   };
   for (const auto& c : casi) {
     SCOPED_TRACE(c.nome);
-    Commessa t;
-    DialoghiQtInstallati qt(t);
-    std::vector<std::string> testi;
-    RispostaAiDialoghi risposte({conTasto(Qt::Key_Return, testi)});
+    CommessaConMessaggio m(Qt::Key_Return);
+    Commessa& t = m.t;
+    const std::vector<std::string>& testi = m.testi;
     QWidget* campo = c.campo(t);
     sostituisci(campo, c.rifiutato);
     const auto prima = t.stato();
@@ -303,10 +311,9 @@ TEST(TastiDopoIlRifiuto, ComandoFermatoDalRifiuto) {
 TEST(TastiDopoIlRifiuto, ClicSuUnElencoNonLoApre) {
   for (const char* elenco : {"comboTipoInfisso", "comboAggiungi"}) {
     SCOPED_TRACE(elenco);
-    Commessa t;
-    DialoghiQtInstallati qt(t);
-    std::vector<std::string> testi;
-    RispostaAiDialoghi risposte({conTasto(Qt::Key_Return, testi)});
+    CommessaConMessaggio m(Qt::Key_Return);
+    Commessa& t = m.t;
+    const std::vector<std::string>& testi = m.testi;
     QWidget* campo = campoScheda(t, "campoQuantita");
     sostituisci(campo, "due");
     auto* combo = t.finestra->findChild<QComboBox*>(elenco);
@@ -333,10 +340,9 @@ TEST(TastiDopoIlRifiuto, ClicSuUnElencoNonLoApre) {
 // the card turned to another window/door by a click in the list.
 TEST(TastiDopoIlRifiuto, CampoNonPiuMostratoNonRiprendeITasti) {
   {
-    Commessa t;
-    DialoghiQtInstallati qt(t);
-    std::vector<std::string> testi;
-    RispostaAiDialoghi risposte({conTasto(Qt::Key_Return, testi)});
+    CommessaConMessaggio m(Qt::Key_Return);
+    Commessa& t = m.t;
+    const std::vector<std::string>& testi = m.testi;
     QWidget* campo = campoDati(t, "campoData");
     sostituisci(campo, "31/13/2020");
     QTabBar* barra = t.pagina->schedeDati->tabBar();
@@ -351,10 +357,9 @@ TEST(TastiDopoIlRifiuto, CampoNonPiuMostratoNonRiprendeITasti) {
     EXPECT_NE(QApplication::focusWidget(), campo);
   }
   {
-    Commessa t;
-    DialoghiQtInstallati qt(t);
-    std::vector<std::string> testi;
-    RispostaAiDialoghi risposte({conTasto(Qt::Key_Return, testi)});
+    CommessaConMessaggio m(Qt::Key_Return);
+    Commessa& t = m.t;
+    const std::vector<std::string>& testi = m.testi;
     sostituisci(campoScheda(t, "campoQuantita"), "due");
     t.clicca(1);
     ASSERT_EQ(testi.size(), 1u);
