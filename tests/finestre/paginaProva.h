@@ -4,6 +4,7 @@
 // clicking an item of the list.
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,6 +20,7 @@
 #include "joborder/classSerramento.h"
 #include "joborder_ui/FinestraCliente.h"
 #include "joborder_ui/FinestraSerramento.h"
+#include "platform/gui/perditaFuoco.h"
 #include "platform/gui/testiQt.h"
 
 template <typename T = FinestraTotale>
@@ -128,6 +130,30 @@ struct PaginaProva : FinestraProva<T> {
   }
   std::string testo(QLineEdit* campo) const { return piattaforma::cp(campo->text()); }
 };
+
+// Selected whole and typed over; the keys stay in the field.
+inline void sostituisci(QWidget* campo, const QString& testo) {
+  campo->setFocus(Qt::TabFocusReason);
+  ASSERT_EQ(QApplication::focusWidget(), campo);
+  if (auto* riga = qobject_cast<QLineEdit*>(campo)) riga->selectAll();
+  if (auto* ricco = qobject_cast<QTextEdit*>(campo)) ricco->selectAll();
+  QTest::keyClick(campo, Qt::Key_Delete);
+  PaginaProva<>::digita(campo, testo);
+  ASSERT_EQ(piattaforma::testoScritto(campo), testo);
+}
+
+// A key as the window system hands it: to the window, which gives it to the
+// control that holds its keys, wherever that is.
+inline void tasto(QWidget* finestra, Qt::Key k, Qt::KeyboardModifiers modificatori = Qt::NoModifier) {
+  QTest::keyClick(finestra->windowHandle(), k, modificatori);
+  QCoreApplication::processEvents();
+}
+
+// Who holds the keys, for a failure.
+inline std::string nomeDelFuoco() {
+  QWidget* w = QApplication::focusWidget();
+  return w ? w->objectName().toStdString() : std::string("nobody");
+}
 
 // The sample fixture-type plug-ins of the built program folder, loaded into
 // the model as start-up loads them, and fixture types bound to them by hand.

@@ -83,16 +83,6 @@ void clicScheda(QTabWidget* schede, int indice) {
   QCoreApplication::processEvents();
 }
 
-// Selected whole and typed over; the keys stay in the field.
-void sostituisci(QWidget* campo, const QString& testo) {
-  campo->setFocus(Qt::TabFocusReason);
-  if (auto* riga = qobject_cast<QLineEdit*>(campo)) riga->selectAll();
-  if (auto* ricco = qobject_cast<QTextEdit*>(campo)) ricco->selectAll();
-  QTest::keyClick(campo, Qt::Key_Delete);
-  PaginaProva<>::digita(campo, testo);
-  ASSERT_EQ(piattaforma::testoScritto(campo), testo);
-}
-
 // The main window with the job order "Rossi.tsl" saved (customer "Bologna",
 // one window/door "Cucina" of the type "Finestra 68") and the documents of
 // the supplier order module; its documents are recorded, not written.

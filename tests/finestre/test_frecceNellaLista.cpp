@@ -22,17 +22,12 @@ namespace {
 // The long list, walked with the keys.
 struct ListaNeiTasti : ListaLunga {
   // A key as the window system hands it: to the control that holds the keys.
-  void tasto(Qt::Key k, Qt::KeyboardModifiers modificatori = Qt::NoModifier) {
-    QTest::keyClick(finestra->windowHandle(), k, modificatori);
-    QCoreApplication::processEvents();
-  }
+  void tasto(Qt::Key k) { ::tasto(finestra, k); }
   // The list holds the keys, the window/door of its current entry is chosen
   // and the card shows it (the heading: the job order's data).
   ::testing::AssertionResult seguita() const {
     if (QApplication::focusWidget() != albero())
-      return ::testing::AssertionFailure()
-             << "keys in " << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
-                                                           : std::string("nobody"));
+      return ::testing::AssertionFailure() << "keys in " << nomeDelFuoco();
     QTreeWidgetItem* voce = albero()->currentItem();
     if (!voce || !voce->isSelected()) return ::testing::AssertionFailure() << "no entry chosen";
     const int valore = voce->data(0, Qt::UserRole).toInt();

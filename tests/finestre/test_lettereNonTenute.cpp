@@ -65,16 +65,6 @@ QString testoMostrato(QWidget* w) {
   return piattaforma::testoScritto(w);
 }
 
-// Selected whole and typed over; the keys stay in the field.
-void sostituisci(QWidget* campo, const QString& testo) {
-  campo->setFocus(Qt::TabFocusReason);
-  if (auto* riga = qobject_cast<QLineEdit*>(campo)) riga->selectAll();
-  if (auto* ricco = qobject_cast<QTextEdit*>(campo)) ricco->selectAll();
-  QTest::keyClick(campo, Qt::Key_Delete);
-  PaginaProva<>::digita(campo, testo);
-  EXPECT_EQ(testoMostrato(campo), testo);
-}
-
 // Selected whole, typed over, then left with Tab.
 void sostituisciETab(QWidget* campo, const QString& testo) {
   sostituisci(campo, testo);

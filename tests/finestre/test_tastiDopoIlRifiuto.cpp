@@ -41,21 +41,10 @@
 
 namespace {
 
-// The keys as the window system hands them: to the window, which gives them
-// to the control that holds its keys, wherever that is.
-void tasto(QWidget* finestra, Qt::Key k, Qt::KeyboardModifiers modificatori = Qt::NoModifier) {
-  QTest::keyClick(finestra->windowHandle(), k, modificatori);
-  QCoreApplication::processEvents();
-}
+// Typed as the window system hands the keys, into whatever holds them.
 void scriviAlFuoco(QWidget* finestra, const QString& testo) {
   for (QChar c : testo) QTest::keyClick(finestra->windowHandle(), c.toLatin1());
   QCoreApplication::processEvents();
-}
-
-// Who holds the keys, for a failure.
-std::string nomeDelFuoco() {
-  QWidget* w = QApplication::focusWidget();
-  return w ? w->objectName().toStdString() : std::string("nobody");
 }
 
 // The message answered with a key: Enter takes its default button (OK),
@@ -65,17 +54,6 @@ RispostaAiDialoghi::Azione conTasto(Qt::Key k, std::vector<std::string>& testi) 
     if (auto* box = qobject_cast<QMessageBox*>(d)) testi.push_back(piattaforma::cp(box->text()));
     QTest::keyClick(d->windowHandle(), k);
   };
-}
-
-// Selected whole and typed over; the keys stay in the field.
-void sostituisci(QWidget* campo, const QString& testo) {
-  campo->setFocus(Qt::TabFocusReason);
-  ASSERT_EQ(QApplication::focusWidget(), campo);
-  if (auto* riga = qobject_cast<QLineEdit*>(campo)) riga->selectAll();
-  if (auto* ricco = qobject_cast<QTextEdit*>(campo)) ricco->selectAll();
-  QTest::keyClick(campo, Qt::Key_Delete);
-  PaginaProva<>::digita(campo, testo);
-  ASSERT_EQ(piattaforma::testoScritto(campo), testo);
 }
 
 // The text a field holds, whole and selected (an empty one has nothing to
